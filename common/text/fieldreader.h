@@ -1,0 +1,72 @@
+#pragma once
+
+#include "value.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+
+namespace common {
+
+/// A data or results file that cannot be read as expected. The message names the file,
+/// the line and what was expected there.
+class DataFileError : public std::runtime_error {
+public:
+    explicit DataFileError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+/// Reads a comma-separated text file one field or one whole line at a time.
+///
+/// A comma or a line end closes a field; blanks before a field are skipped; a field that
+/// begins with a double quote runs to the next double quote (and may hold commas); an
+/// unquoted field that reads as a number is a number, any other is a text; an empty line,
+/// or a line of blanks only, gives one empty field.
+class FieldReader {
+public:
+    /// Reads the whole file; throws DataFileError when it cannot be opened or read.
+    explicit FieldReader(const QString &path);
+    /// Reads from the given bytes, reporting them under the given name.
+    FieldReader(QByteArray contents, const QString &name);
+
+    /// True when nothing is left to read.
+    bool atEnd() const { return m_pos >= m_data.size(); }
+
+    /// The next field; throws DataFileError at the end of the file, saying that `what`
+    /// was expected there.
+    Value readField(const QString &what = {});
+    /// The next field, which must be a number; throws DataFileError otherwise.
+    double readNumber(const QString &what);
+    /// Skips n fields.
+    void skipFields(int n, const QString &what = {});
+    /// The rest of the current line, without its line end; throws at the end of the file.
+    QString readLine(const QString &what = {});
+
+    /// The 1-based line of the next character to be read.
+    int lineNumber() const { return m_line; }
+    /// The name used in messages: the file name without its folder.
+    const QString &name() const { return m_name; }
+
+    /// "<name>, line <n>: <text>"
+    QString located(const QString &text) const;
+
+private:
+    bool atLineEnd() const;
+    void consumeLineEnd();
+    QString decode(qsizetype from, qsizetype to) const;
+    [[noreturn]] void failAtEnd(const QString &what) const;
+
+    QByteArray m_data;
+    QString m_name;
+    qsizetype m_pos = 0;
+    int m_line = 1;
+};
+
+} // namespace common

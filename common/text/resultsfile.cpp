@@ -1,0 +1,61 @@
+#include "resultsfile.h"
+
+#include <QDir>
+
+namespace common {
+
+ResultsFile::~ResultsFile()
+{
+    close();
+}
+
+bool ResultsFile::create(const QString &path)
+{
+    close();
+    m_error.clear();
+    discardPendingLine();
+    m_file.setFileName(path);
+    // Unbuffered: each line reaches the system as it is written.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        m_error = QStringLiteral("%1 could not be created: %2")
+                      .arg(QDir::toNativeSeparators(path), m_file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool ResultsFile::close()
+{
+    if (!m_file.isOpen())
+        return !failed();
+    if (!pendingLine().isEmpty()) {
+        write(pendingLine());
+        discardPendingLine();
+    }
+    m_file.close();
+    if (m_file.error() != QFileDevice::NoError && m_error.isEmpty())
+        m_error = QStringLiteral("%1 could not be closed: %2")
+                      .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+    return !failed();
+}
+
+void ResultsFile::lineFinished(const QString &line)
+{
+    write(line + u'\n');
+}
+
+void ResultsFile::write(const QString &text)
+{
+    if (!m_file.isOpen()) {
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("%1 is already closed; nothing more can be written to it")
+                          .arg(QDir::toNativeSeparators(m_file.fileName()));
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    if (m_file.write(bytes) != bytes.size() && m_error.isEmpty())
+        m_error = QStringLiteral("%1 could not be written: %2")
+                      .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+}
+
+} // namespace common

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace common {
+
+/// A cell or variable that holds nothing, a number or a text.
+/// Arithmetic and comparisons use the number that a text holds.
+class Value {
+public:
+    enum class Kind : unsigned char { Empty, Number, Text };
+
+    Value() = default;
+    Value(double number) : m_kind(Kind::Number), m_number(number) {}
+    Value(int number) : m_kind(Kind::Number), m_number(number) {}
+    Value(const QString &text) : m_kind(Kind::Text), m_text(text) {}
+    Value(QString &&text) : m_kind(Kind::Text), m_text(std::move(text)) {}
+
+    Kind kind() const { return m_kind; }
+    bool isEmpty() const { return m_kind == Kind::Empty; }
+    bool isNumber() const { return m_kind == Kind::Number; }
+    bool isText() const { return m_kind == Kind::Text; }
+
+    /// The number held, or the number a text reads as; empty and non-numeric texts give 0.
+    double toNumber() const;
+    /// The number held or read from the text, nothing when there is none.
+    std::optional<double> numeric() const;
+    /// The text held; a number in its shortest form; empty gives "".
+    QString toText() const;
+    /// As printed into a line: a number printed as a number, a text unchanged, empty as nothing.
+    QString printed() const;
+
+    bool operator==(const Value &other) const;
+
+private:
+    Kind m_kind = Kind::Empty;
+    double m_number = 0;
+    QString m_text;
+};
+
+/// Reads a text as a number: blanks around it and thousands separators are allowed
+/// ("1,234" reads as 1234); anything else that is not a plain decimal number gives nothing.
+std::optional<double> readNumber(QStringView text);
+
+} // namespace common

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+
+namespace common {
+
+/// Creates a control of type T on the parent with the given objectName.
+template<typename T>
+T *makeControl(QWidget *parent, const QString &name)
+{
+    auto *control = new T(parent);
+    control->setObjectName(name);
+    return control;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption);
+QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption);
+/// A frame with a caption; option buttons placed in it are exclusive among themselves.
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption,
+                     const QColor &background = Qt::white);
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text = {});
+
+void setBackColor(QWidget *widget, const QColor &color);
+void setTextColor(QWidget *widget, const QColor &color);
+void setBold(QWidget *widget, bool bold = true);
+
+/// Runs the handler when the option becomes selected, by a click or by setSelected().
+template<typename Handler>
+void onSelected(QRadioButton *option, QObject *context, Handler handler)
+{
+    QObject::connect(option, &QRadioButton::toggled, context, [handler](bool checked) {
+        if (checked)
+            handler();
+    });
+}
+
+/// Selects the option (its handler runs when it was not selected).
+void setSelected(QRadioButton *option);
+/// Leaves none of the options selected, without running any handler.
+void clearSelection(std::initializer_list<QRadioButton *> options);
+void clearSelection(const QList<QRadioButton *> &options);
+
+/// A rectangle or line drawn on a window behind its controls; it takes no clicks.
+class Shape : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Shape(QWidget *parent = nullptr, const QString &name = {});
+    void setFill(const QColor &color);
+    void setOutline(const QColor &color, int width = 1);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_fill = Qt::transparent;
+    QColor m_outline = Qt::transparent;
+    int m_outlineWidth = 1;
+};
+
+} // namespace common

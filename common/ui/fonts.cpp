@@ -1,0 +1,55 @@
+#include "fonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+namespace common {
+
+QFont sansFont(double pointSize, bool bold, bool italic)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QFont fixedFont(double pointSize)
+{
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    if (!QFontInfo(font).fixedPitch()) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setFixedPitch(true);
+    }
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+QChar symbolArrow(int code)
+{
+    switch (code) {
+    case 231:
+        return QChar(0x2190); // ←
+    case 232:
+        return QChar(0x2192); // →
+    case 233:
+        return QChar(0x2191); // ↑
+    case 234:
+        return QChar(0x2193); // ↓
+    case 235:
+        return QChar(0x2196); // ↖
+    case 236:
+        return QChar(0x2197); // ↗
+    case 237:
+        return QChar(0x2199); // ↙
+    case 238:
+        return QChar(0x2198); // ↘
+    default:
+        return QChar(u' ');
+    }
+}
+
+} // namespace common

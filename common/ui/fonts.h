@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QChar>
+#include <QFont>
+
+namespace common {
+
+/// The programs' ordinary sans-serif font.
+QFont sansFont(double pointSize = 8.25, bool bold = false, bool italic = false);
+
+/// A fixed-pitch font: Liberation Mono where it is installed, else the system's fixed font.
+QFont fixedFont(double pointSize = 10);
+
+/// The arrow that a character code of the old symbol font drew (231 left, 232 right,
+/// 233 up, 234 down, 235 up-left, 236 up-right, 237 down-left, 238 down-right);
+/// a blank for other codes.
+QChar symbolArrow(int code);
+
+} // namespace common

@@ -1,0 +1,30 @@
+#include "form.h"
+
+#include "windowregistry.h"
+
+#include <QCloseEvent>
+
+namespace common {
+
+Form::Form(WindowRegistry &windows, const QString &name, const QString &caption)
+    : m_windows(windows)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+}
+
+void Form::Form_Load() {}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (m_windows.closeRequested(*this))
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace common

@@ -1,0 +1,34 @@
+#include "mousepointer.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace common {
+
+bool isBusyPointer()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+void setBusyPointer()
+{
+    // One override at most, however often the busy pointer is asked for.
+    if (QGuiApplication::overrideCursor())
+        QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void setNormalPointer()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void beep()
+{
+    QApplication::beep();
+}
+
+} // namespace common

@@ -1,0 +1,290 @@
+#include "picturebox.h"
+
+#include "fonts.h"
+#include "geometry.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+#include <numbers>
+
+namespace common {
+
+namespace {
+
+class PictureBoxAccessible : public QAccessibleWidget {
+public:
+    explicit PictureBoxAccessible(PictureBox *box) : QAccessibleWidget(box, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *box = static_cast<const PictureBox *>(widget());
+        if (t == QAccessible::Value || t == QAccessible::Description)
+            return box->text();
+        if (t == QAccessible::Name && box->accessibleName().isEmpty())
+            return box->objectName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *pictureBoxAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(PictureBox::staticMetaObject.className()) && object
+        && object->isWidgetType())
+        return new PictureBoxAccessible(static_cast<PictureBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+bool Primitive::operator==(const Primitive &other) const
+{
+    return kind == other.kind && color == other.color && a == other.a && b == other.b
+           && radius == other.radius && startAngle == other.startAngle && endAngle == other.endAngle
+           && line == other.line && column == other.column && text == other.text;
+}
+
+PictureBox::PictureBox(QWidget *parent, const QString &name) : QWidget(parent), m_font(sansFont())
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pictureBoxAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setObjectName(name);
+    setAutoFillBackground(true);
+    setBackColor(Qt::white);
+    m_lineTops.push_back(0);
+}
+
+void PictureBox::setBackColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+}
+
+void PictureBox::setBorder(bool border)
+{
+    m_border = border;
+    update();
+}
+
+void PictureBox::setArtwork(Artwork art)
+{
+    m_artwork = std::move(art);
+    update();
+}
+
+QString PictureBox::text() const
+{
+    return lines().join(u'\n');
+}
+
+QStringList PictureBox::lines() const
+{
+    QStringList all = m_lines;
+    if (!pendingLine().isEmpty())
+        all.append(pendingLine());
+    return all;
+}
+
+std::vector<Primitive> PictureBox::shapes() const
+{
+    std::vector<Primitive> result;
+    for (const Primitive &p : m_drawing)
+        if (p.kind != Primitive::Kind::Text)
+            result.push_back(p);
+    return result;
+}
+
+void PictureBox::add(Primitive primitive)
+{
+    m_drawing.push_back(std::move(primitive));
+    changed();
+}
+
+void PictureBox::changed()
+{
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, text());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void PictureBox::textPlaced(int column, const QString &text)
+{
+    Primitive p;
+    p.kind = Primitive::Kind::Text;
+    p.color = m_foreColor;
+    p.line = int(m_lines.size());
+    p.column = column;
+    p.text = text;
+    p.font = m_font;
+    add(std::move(p));
+}
+
+void PictureBox::lineFinished(const QString &line)
+{
+    m_lines.append(line);
+    m_lineTops.push_back(m_lineTops.back() + lineHeightPixels());
+    changed();
+}
+
+double PictureBox::lineHeightPixels() const
+{
+    if (m_lineHeight > 0)
+        return toPixels(m_lineHeight);
+    return QFontMetricsF(m_font).height();
+}
+
+void PictureBox::drawLine(QPointF from, QPointF to, const QColor &color)
+{
+    Primitive p;
+    p.kind = Primitive::Kind::Line;
+    p.color = color;
+    p.a = from;
+    p.b = to;
+    add(std::move(p));
+}
+
+void PictureBox::drawFilledBox(QPointF corner1, QPointF corner2, const QColor &color)
+{
+    Primitive p;
+    p.kind = Primitive::Kind::FilledBox;
+    p.color = color;
+    p.a = corner1;
+    p.b = corner2;
+    add(std::move(p));
+}
+
+void PictureBox::drawBoxOutline(QPointF corner1, QPointF corner2, const QColor &color)
+{
+    Primitive p;
+    p.kind = Primitive::Kind::BoxOutline;
+    p.color = color;
+    p.a = corner1;
+    p.b = corner2;
+    add(std::move(p));
+}
+
+void PictureBox::drawArc(QPointF centre, double radius, const QColor &color, double startAngle,
+                         double endAngle)
+{
+    Primitive p;
+    p.kind = Primitive::Kind::Arc;
+    p.color = color;
+    p.a = centre;
+    p.radius = radius;
+    p.startAngle = startAngle;
+    p.endAngle = endAngle;
+    add(std::move(p));
+}
+
+void PictureBox::drawCircle(QPointF centre, double radius, const QColor &color)
+{
+    Primitive p;
+    p.kind = Primitive::Kind::Circle;
+    p.color = color;
+    p.a = centre;
+    p.radius = radius;
+    add(std::move(p));
+}
+
+void PictureBox::clear()
+{
+    m_drawing.clear();
+    m_lines.clear();
+    m_lineTops.assign(1, 0);
+    discardPendingLine();
+    changed();
+}
+
+QSize PictureBox::sizeHint() const
+{
+    return QSize(200, 100);
+}
+
+double PictureBox::toPixels(double units) const
+{
+    switch (m_scale) {
+    case Scale::Twips:
+        return units / twipsPerPixel;
+    case Scale::Points:
+        return pointsToPixels(units);
+    case Scale::Pixels:
+        return units;
+    }
+    return units;
+}
+
+QPointF PictureBox::toPixels(QPointF point) const
+{
+    return QPointF(toPixels(point.x()), toPixels(point.y()));
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    if (m_artwork)
+        m_artwork(painter, QRectF(rect()).adjusted(2, 2, -2, -2));
+
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const Primitive &p : m_drawing) {
+        QPen pen(p.color);
+        pen.setWidth(1);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        switch (p.kind) {
+        case Primitive::Kind::Text: {
+            painter.setFont(p.font);
+            const QFontMetricsF metrics(p.font);
+            const double top = std::size_t(p.line) < m_lineTops.size() ? m_lineTops[std::size_t(p.line)] : 0;
+            const double x = (p.column - 1) * metrics.averageCharWidth();
+            painter.drawText(QPointF(x, top + metrics.ascent()), p.text);
+            break;
+        }
+        case Primitive::Kind::Line:
+            painter.drawLine(toPixels(p.a), toPixels(p.b));
+            break;
+        case Primitive::Kind::FilledBox:
+            painter.fillRect(QRectF(toPixels(p.a), toPixels(p.b)).normalized().adjusted(0, 0, 1, 1), p.color);
+            break;
+        case Primitive::Kind::BoxOutline:
+            painter.drawRect(QRectF(toPixels(p.a), toPixels(p.b)).normalized());
+            break;
+        case Primitive::Kind::Arc: {
+            if (!std::isfinite(p.startAngle) || !std::isfinite(p.endAngle) || p.startAngle == p.endAngle)
+                break;
+            constexpr double turn = 2 * std::numbers::pi;
+            double span = std::fmod(p.endAngle - p.startAngle, turn);
+            if (span <= 0)
+                span += turn;
+            const double r = toPixels(p.radius);
+            const QPointF c = toPixels(p.a);
+            const QRectF bounds(c.x() - r, c.y() - r, 2 * r, 2 * r);
+            const auto sixteenths = [](double radians) { return int(std::lround(radians * 180 / std::numbers::pi * 16)); };
+            painter.drawArc(bounds, sixteenths(std::fmod(p.startAngle, turn)), sixteenths(span));
+            break;
+        }
+        case Primitive::Kind::Circle: {
+            const double r = toPixels(p.radius);
+            const QPointF c = toPixels(p.a);
+            painter.drawEllipse(c, r, r);
+            break;
+        }
+        }
+    }
+    if (m_border) {
+        painter.setPen(QPen(Qt::black));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+} // namespace common

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "../text/textoutput.h"
+#include "artwork.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QWidget>
+
+#include <vector>
+
+namespace common {
+
+/// One item of a picture box's persistent image.
+struct Primitive {
+    enum class Kind { Text, Line, FilledBox, BoxOutline, Arc, Circle };
+    Kind kind = Kind::Text;
+    QColor color;
+    // Line and boxes: the two points or corners. Arc and circle: a is the centre.
+    QPointF a;
+    QPointF b;
+    double radius = 0;
+    double startAngle = 0; // radians, 0 pointing right, counter-clockwise
+    double endAngle = 0;
+    // Text: the line (from 0), the 1-based column, the text and its font.
+    int line = 0;
+    int column = 0;
+    QString text;
+    QFont font;
+
+    bool operator==(const Primitive &other) const;
+};
+
+/// A box that takes printed text in lines at tab columns and a persistent drawing of
+/// lines, boxes, arcs and circles, painted in the order they were made. It keeps its
+/// printed lines: `text` joins them with "\n", for tests and screen readers alike.
+class PictureBox : public QWidget, public TextOutput {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text)
+
+public:
+    /// The unit of drawing coordinates.
+    enum class Scale { Twips, Points, Pixels };
+
+    explicit PictureBox(QWidget *parent = nullptr, const QString &name = {});
+
+    void setBackColor(const QColor &color);
+    void setForeColor(const QColor &color) { m_foreColor = color; }
+    QColor foreColor() const { return m_foreColor; }
+    /// The font of text printed from now on.
+    void setTextFont(const QFont &font) { m_font = font; }
+    QFont textFont() const { return m_font; }
+    void setBorder(bool border);
+    void setScale(Scale scale) { m_scale = scale; }
+    /// Fixes the height of a text line, in the drawing unit; 0 takes the font's height.
+    void setLineHeight(double height) { m_lineHeight = height; }
+    /// A decorative picture painted under everything else.
+    void setArtwork(Artwork art);
+
+    /// The printed lines, joined by "\n", with a line not yet ended last.
+    QString text() const;
+    QStringList lines() const;
+    const std::vector<Primitive> &drawing() const { return m_drawing; }
+    /// The drawing without its text.
+    std::vector<Primitive> shapes() const;
+
+    void drawLine(QPointF from, QPointF to, const QColor &color);
+    /// The rectangle between two corners, filled and bordered in the colour.
+    void drawFilledBox(QPointF corner1, QPointF corner2, const QColor &color);
+    void drawBoxOutline(QPointF corner1, QPointF corner2, const QColor &color);
+    /// An arc drawn counter-clockwise from the start to the end angle; nothing when equal.
+    void drawArc(QPointF centre, double radius, const QColor &color, double startAngle, double endAngle);
+    void drawCircle(QPointF centre, double radius, const QColor &color);
+
+    /// Clears the printed text and the drawing.
+    void clear();
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void lineFinished(const QString &line) override;
+    void textPlaced(int column, const QString &text) override;
+
+private:
+    double toPixels(double units) const;
+    QPointF toPixels(QPointF point) const;
+    double lineHeightPixels() const;
+    void add(Primitive primitive);
+    void changed();
+
+    std::vector<Primitive> m_drawing;
+    QStringList m_lines;
+    std::vector<double> m_lineTops; // in pixels, one per line, the pending one last
+    QColor m_foreColor = Qt::black;
+    QFont m_font;
+    Scale m_scale = Scale::Twips;
+    double m_lineHeight = 0;
+    bool m_border = false;
+    Artwork m_artwork;
+};
+
+} // namespace common

@@ -1,0 +1,166 @@
+#include "common/text/fieldreader.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace common;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+FieldReader reader(const char *contents)
+{
+    return FieldReader(QByteArray(contents), QStringLiteral("sample.csv"));
+}
+
+QList<Value> readAll(FieldReader &r)
+{
+    QList<Value> fields;
+    while (!r.atEnd())
+        fields.append(r.readField());
+    return fields;
+}
+
+} // namespace
+
+class TestFieldReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fields_data();
+    void fields();
+    void quotedTextMayHoldCommasAndLineEnds();
+    void wholeLinesAndFieldsMix();
+    void reportsTheEndOfTheFile();
+    void reportsATextWhereANumberIsNeeded();
+    void missingFileIsReported();
+    void latin1FileStillReads();
+    void lineNumbersCountEveryLineEnd();
+};
+
+void TestFieldReader::fields_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QStringList>("expected"); // n:<number>, t:<text>, e: for empty
+    QTest::newRow("comma and line end both close a field")
+        << QByteArray("1,apple\n2,pear\n") << QStringList{u"n:1"_s, u"t:apple"_s, u"n:2"_s, u"t:pear"_s};
+    QTest::newRow("blanks before a field are skipped, after an unquoted one dropped")
+        << QByteArray("  12 ,  green apple  \n") << QStringList{u"n:12"_s, u"t:green apple"_s};
+    QTest::newRow("numbers in every plain form")
+        << QByteArray("-1,0.5,.25,-999,1e3\n")
+        << QStringList{u"n:-1"_s, u"n:0.5"_s, u"n:0.25"_s, u"n:-999"_s, u"n:1000"_s};
+    QTest::newRow("a quoted number stays a text") << QByteArray("\"12\"\n") << QStringList{u"t:12"_s};
+    QTest::newRow("an empty line gives one empty field")
+        << QByteArray("a\n\nb\n") << QStringList{u"t:a"_s, u"e:"_s, u"t:b"_s};
+    QTest::newRow("a line of blanks gives one empty field")
+        << QByteArray("a\n   \nb\n") << QStringList{u"t:a"_s, u"e:"_s, u"t:b"_s};
+    QTest::newRow("two commas give an empty field")
+        << QByteArray("1,,2\n") << QStringList{u"n:1"_s, u"e:"_s, u"n:2"_s};
+    QTest::newRow("windows line ends")
+        << QByteArray("1,a\r\n2,b\r\n") << QStringList{u"n:1"_s, u"t:a"_s, u"n:2"_s, u"t:b"_s};
+    QTest::newRow("no line end at the end") << QByteArray("finished") << QStringList{u"t:finished"_s};
+    QTest::newRow("text after a closing quote is dropped")
+        << QByteArray("\"ab\"cd,3\n") << QStringList{u"t:ab"_s, u"n:3"_s};
+    QTest::newRow("micro sign in UTF-8")
+        << QByteArray("\"\xc2\xb5g\"\n") << QStringList{QStringLiteral("t:\u00b5g")};
+}
+
+void TestFieldReader::fields()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QStringList, expected);
+    FieldReader r(contents, QStringLiteral("sample.csv"));
+    QStringList got;
+    for (const Value &v : readAll(r)) {
+        if (v.isEmpty())
+            got.append(QStringLiteral("e:"));
+        else if (v.isNumber())
+            got.append(QStringLiteral("n:") + v.toText());
+        else
+            got.append(QStringLiteral("t:") + v.toText());
+    }
+    QCOMPARE(got, expected);
+}
+
+void TestFieldReader::quotedTextMayHoldCommasAndLineEnds()
+{
+    FieldReader r = reader("\"Beans, baked, in tomato sauce\",120\n\"two\nlines\",5\n");
+    QCOMPARE(r.readField().toText(), QStringLiteral("Beans, baked, in tomato sauce"));
+    QCOMPARE(r.readField().toNumber(), 120.0);
+    QCOMPARE(r.readField().toText(), QStringLiteral("two\nlines"));
+    QCOMPARE(r.readField().toNumber(), 5.0);
+    QVERIFY(r.atEnd());
+}
+
+void TestFieldReader::wholeLinesAndFieldsMix()
+{
+    FieldReader r = reader(" 1 \n  energy, kcal\n\n 2 \n");
+    QCOMPARE(r.readField().toNumber(), 1.0);
+    QCOMPARE(r.readLine(), QStringLiteral("  energy, kcal"));
+    QCOMPARE(r.readLine(), QString());
+    QCOMPARE(r.readField().toNumber(), 2.0);
+    QVERIFY(r.atEnd());
+    QVERIFY_THROWS_EXCEPTION(DataFileError, r.readLine());
+}
+
+void TestFieldReader::reportsTheEndOfTheFile()
+{
+    FieldReader r = reader("1,apple\n");
+    r.skipFields(2);
+    try {
+        r.readField(QStringLiteral("the food number of the next record"));
+        QFAIL("no error at the end of the file");
+    } catch (const DataFileError &error) {
+        QCOMPARE(error.message(),
+                 QStringLiteral("sample.csv, line 2: the file ends where the food number of the next record was expected"));
+    }
+}
+
+void TestFieldReader::reportsATextWhereANumberIsNeeded()
+{
+    FieldReader r = reader("1,2\nname,3\n");
+    r.skipFields(2);
+    try {
+        r.readNumber(QStringLiteral("the food number"));
+        QFAIL("a text was taken as a number");
+    } catch (const DataFileError &error) {
+        QCOMPARE(error.message(),
+                 QStringLiteral("sample.csv, line 2: the food number should be a number, but the file holds \"name\""));
+    }
+    FieldReader empty = reader(",\n");
+    QVERIFY_THROWS_EXCEPTION(DataFileError, empty.readNumber(QStringLiteral("kcal")));
+}
+
+void TestFieldReader::missingFileIsReported()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("absent.csv"));
+    try {
+        FieldReader r(path);
+        QFAIL("a missing file was opened");
+    } catch (const DataFileError &error) {
+        QVERIFY(error.message().startsWith(path + QStringLiteral(" could not be opened")));
+    }
+}
+
+void TestFieldReader::latin1FileStillReads()
+{
+    FieldReader r = reader("\"pat\xe9\",\"\xb5g\"\n");
+    QCOMPARE(r.readField().toText(), QStringLiteral("pat\u00e9"));
+    QCOMPARE(r.readField().toText(), QStringLiteral("\u00b5g"));
+}
+
+void TestFieldReader::lineNumbersCountEveryLineEnd()
+{
+    FieldReader r = reader("1\r\n2\r3\n4");
+    QCOMPARE(r.lineNumber(), 1);
+    r.readField();
+    QCOMPARE(r.lineNumber(), 2);
+    r.readField();
+    QCOMPARE(r.lineNumber(), 3);
+    r.readField();
+    QCOMPARE(r.lineNumber(), 4);
+}
+
+QTEST_APPLESS_MAIN(TestFieldReader)
+#include "test_fieldreader.moc"

@@ -1,0 +1,114 @@
+#include "common/ui/palette.h"
+#include "common/ui/picturebox.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QTest>
+
+#include <numbers>
+
+using namespace common;
+
+class TestPictureBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keepsItsPrintedLinesAsText();
+    void textIsReadableBySceenReaders();
+    void drawingIsKeptInOrder();
+    void clearRemovesTextAndDrawing();
+    void paintsWhatItHolds();
+    void arcWithEqualAnglesDrawsNothingAndBadAnglesDoNotFail();
+};
+
+void TestPictureBox::keepsItsPrintedLinesAsText()
+{
+    PictureBox box(nullptr, QStringLiteral("Picture2"));
+    QCOMPARE(box.objectName(), QStringLiteral("Picture2"));
+    box.line(u"energy", Tab{20}, 150, u"kcal");
+    box.line(Tab{20}, 627, u"kJ");
+    box.put(u"pending");
+    QCOMPARE(box.text(), QStringLiteral("energy              150 kcal\n                    627 kJ\npending"));
+    QCOMPARE(box.property("text").toString(), box.text());
+    QCOMPARE(box.lines().size(), 3);
+}
+
+void TestPictureBox::textIsReadableBySceenReaders()
+{
+    PictureBox box(nullptr, QStringLiteral("Picture1"));
+    box.line(u"Summary of meal ", 1);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Summary of meal  1 "));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Picture1"));
+}
+
+void TestPictureBox::drawingIsKeptInOrder()
+{
+    PictureBox box;
+    box.setScale(PictureBox::Scale::Points);
+    box.drawFilledBox({170, 0.5}, {240, 9}, paletteColor(7));
+    box.drawLine({170, 0}, {240, 0}, paletteColor(15));
+    box.drawArc({330, 30}, 15, paletteColor(10), 0, std::numbers::pi);
+    box.drawCircle({330, 30}, 15, paletteColor(0));
+    box.drawBoxOutline({5, 88}, {15, 96}, paletteColor(0));
+    box.line(u"text is kept apart from shapes");
+    const std::vector<Primitive> shapes = box.shapes();
+    QCOMPARE(shapes.size(), std::size_t(5));
+    QCOMPARE(shapes[0].kind, Primitive::Kind::FilledBox);
+    QCOMPARE(shapes[0].color, QColor(192, 192, 192));
+    QCOMPARE(shapes[1].kind, Primitive::Kind::Line);
+    QCOMPARE(shapes[2].kind, Primitive::Kind::Arc);
+    QCOMPARE(shapes[2].endAngle, std::numbers::pi);
+    QCOMPARE(shapes[3].kind, Primitive::Kind::Circle);
+    QCOMPARE(shapes[4].kind, Primitive::Kind::BoxOutline);
+    QCOMPARE(box.drawing().size(), std::size_t(6));
+    QCOMPARE(box.drawing().back().kind, Primitive::Kind::Text);
+}
+
+void TestPictureBox::clearRemovesTextAndDrawing()
+{
+    PictureBox box;
+    box.line(u"something");
+    box.drawLine({0, 0}, {10, 10}, Qt::red);
+    box.put(u"half a line");
+    box.clear();
+    QCOMPARE(box.text(), QString());
+    QVERIFY(box.drawing().empty());
+    QCOMPARE(box.currentColumn(), 1);
+    box.line(u"again");
+    QCOMPARE(box.text(), QStringLiteral("again"));
+}
+
+void TestPictureBox::paintsWhatItHolds()
+{
+    PictureBox box;
+    box.resize(200, 100);
+    box.setScale(PictureBox::Scale::Pixels);
+    box.drawFilledBox({10, 10}, {50, 50}, QColor(255, 0, 0));
+    box.line(u"x");
+    const QImage image = box.grab().toImage();
+    QCOMPARE(image.pixelColor(30, 30), QColor(255, 0, 0));
+    QCOMPARE(image.pixelColor(150, 80), QColor(255, 255, 255));
+}
+
+void TestPictureBox::arcWithEqualAnglesDrawsNothingAndBadAnglesDoNotFail()
+{
+    PictureBox box;
+    box.resize(100, 100);
+    box.setScale(PictureBox::Scale::Pixels);
+    box.drawArc({50, 50}, 20, QColor(0, 0, 255), 1.0, 1.0);
+    QImage image = box.grab().toImage();
+    bool anyBlue = false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            anyBlue = anyBlue || image.pixelColor(x, y) == QColor(0, 0, 255);
+    QVERIFY(!anyBlue);
+    box.drawArc({50, 50}, 20, QColor(0, 0, 255), -0.5, 7.5);
+    box.drawArc({50, 50}, 20, QColor(0, 0, 255), std::nan(""), 1.0);
+    image = box.grab().toImage();
+    QVERIFY(!image.isNull());
+}
+
+QTEST_MAIN(TestPictureBox)
+#include "test_picturebox.moc"

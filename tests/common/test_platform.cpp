@@ -1,0 +1,160 @@
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/inputdialog.h"
+#include "common/ui/mousepointer.h"
+#include "common/ui/palette.h"
+#include "common/ui/randomsource.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+using namespace common;
+
+namespace {
+
+// Answers the next modal dialog: types the text and presses Return, or presses Escape.
+void answerNextDialog(const QString &text, bool accept)
+{
+    QTimer::singleShot(50, [text, accept] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        if (auto *edit = dialog->findChild<QLineEdit *>())
+            QTest::keyClicks(edit, text);
+        QTest::keyClick(dialog, accept ? Qt::Key_Return : Qt::Key_Escape);
+    });
+}
+
+} // namespace
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void palette_data();
+    void palette();
+    void twips();
+    void symbolArrows();
+    void fixedFontIsFixedPitch();
+    void busyPointer();
+    void inputBoxReturnsTextOrEmpty();
+    void optionSelectionRunsHandlerOnlyOnChange();
+    void randomNumbersStayBelowOne();
+};
+
+void TestPlatform::palette_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("0 black") << 0 << QColor(0, 0, 0);
+    QTest::newRow("1 blue") << 1 << QColor(0, 0, 128);
+    QTest::newRow("7 light grey") << 7 << QColor(192, 192, 192);
+    QTest::newRow("8 grey") << 8 << QColor(128, 128, 128);
+    QTest::newRow("12 light red") << 12 << QColor(255, 0, 0);
+    QTest::newRow("14 yellow") << 14 << QColor(255, 255, 0);
+    QTest::newRow("15 white") << 15 << QColor(255, 255, 255);
+    QTest::newRow("out of range is black") << 16 << QColor(0, 0, 0);
+}
+
+void TestPlatform::palette()
+{
+    QFETCH(int, number);
+    QFETCH(QColor, colour);
+    QCOMPARE(paletteColor(number), colour);
+}
+
+void TestPlatform::twips()
+{
+    QCOMPARE(twipsToPixels(15), 1);
+    QCOMPARE(twipsToPixels(1440), 96);
+    QCOMPARE(twipsRect(720, 2400, 13095, 1695), QRect(48, 160, 873, 113));
+    QCOMPARE(pointsToPixels(72), 96.0);
+}
+
+void TestPlatform::symbolArrows()
+{
+    QCOMPARE(symbolArrow(231), QChar(0x2190));
+    QCOMPARE(symbolArrow(232), QChar(0x2192));
+    QCOMPARE(symbolArrow(234), QChar(0x2193));
+    QCOMPARE(symbolArrow(235), QChar(0x2196));
+    QCOMPARE(symbolArrow(236), QChar(0x2197));
+    QCOMPARE(symbolArrow(237), QChar(0x2199));
+    QCOMPARE(symbolArrow(238), QChar(0x2198));
+    QCOMPARE(symbolArrow(65), QChar(u' '));
+}
+
+void TestPlatform::fixedFontIsFixedPitch()
+{
+    const QFont font = fixedFont(10);
+    QVERIFY(QFontInfo(font).fixedPitch());
+    QCOMPARE(font.pointSizeF(), 10.0);
+}
+
+void TestPlatform::busyPointer()
+{
+    QVERIFY(!isBusyPointer());
+    {
+        BusyPointerGuard guard;
+        QVERIFY(isBusyPointer());
+        setBusyPointer(); // asked again: still one override
+        setNormalPointer();
+        QVERIFY(!isBusyPointer());
+        setBusyPointer();
+    }
+    QVERIFY(!isBusyPointer());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void TestPlatform::inputBoxReturnsTextOrEmpty()
+{
+    answerNextDialog(QStringLiteral("Ann Smith"), true);
+    QCOMPARE(inputBox(nullptr, QStringLiteral("Please enter your name"), QStringLiteral("Quenby"), {}, 500, 2800),
+             QStringLiteral("Ann Smith"));
+    answerNextDialog(QStringLiteral("typed then cancelled"), false);
+    QCOMPARE(inputBox(nullptr, QStringLiteral("Please enter your name"), {}, {}, 2000, 5000), QString());
+}
+
+void TestPlatform::optionSelectionRunsHandlerOnlyOnChange()
+{
+    QWidget frame;
+    QRadioButton *a = makeOption(&frame, QStringLiteral("Option1"), QStringLiteral("0000"));
+    QRadioButton *b = makeOption(&frame, QStringLiteral("Option2"), QStringLiteral("1000"));
+    int value = -1;
+    int runs = 0;
+    onSelected(a, &frame, [&] { value = 0; ++runs; });
+    onSelected(b, &frame, [&] { value = 1000; ++runs; });
+    setSelected(b);
+    QCOMPARE(value, 1000);
+    setSelected(a);
+    QCOMPARE(value, 0);
+    QVERIFY(!b->isChecked());
+    setSelected(a); // already selected: nothing runs
+    QCOMPARE(runs, 2);
+    clearSelection({a, b});
+    QVERIFY(!a->isChecked() && !b->isChecked());
+    QCOMPARE(runs, 2);
+    b->click();
+    QCOMPARE(value, 1000);
+}
+
+void TestPlatform::randomNumbersStayBelowOne()
+{
+    RandomSource random(12345);
+    double lowest = 1;
+    double highest = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const double r = random.next();
+        QVERIFY(r >= 0 && r < 1);
+        lowest = std::min(lowest, r);
+        highest = std::max(highest, r);
+    }
+    QVERIFY(lowest < 0.001);
+    QVERIFY(highest > 0.999);
+}
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"
