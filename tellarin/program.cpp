@@ -1,0 +1,41 @@
+#include "program.h"
+
+#include "windownames.h"
+
+#include "supermarket/a1browse.h"
+#include "supermarket/aisleform.h"
+#include "supermarket/aisles.h"
+#include "supermarket/xselection.h"
+
+#include "common/text/resultspaths.h"
+
+#include <QFileInfo>
+
+namespace tellarin {
+
+void defineWindows(common::WindowRegistry &windows, Shared &shared)
+{
+    windows.define(window::a1browse, [&] { return new A1browse(shared, windows); });
+    windows.define(window::xselection, [&] { return new Xselection(shared, windows); });
+    for (const Aisle &aisle : aisles())
+        windows.define(aisle.window, [&] { return new AisleForm(shared, windows, aisle); });
+
+    // A close box never loses the meals: it does what "end" does.
+    windows.setCloseHandler([&](common::Form &) {
+        if (shared.startupFailed || !windows.isDefined(window::zendform)) {
+            windows.endProgram();
+            return true;
+        }
+        windows.show(window::zendform);
+        return false;
+    });
+}
+
+std::unique_ptr<common::ReportPrinter> openDefaultPrinter(const Shared &shared)
+{
+    const QString folder = QFileInfo(shared.txtpath).absolutePath();
+    return std::make_unique<common::DevicePrinter>(common::joinPath(folder, QStringLiteral("foodout.pdf")),
+                                                   programTitle);
+}
+
+} // namespace tellarin

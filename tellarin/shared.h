@@ -1,0 +1,72 @@
+#pragma once
+
+#include "columns.h"
+
+#include "common/text/resultsfile.h"
+#include "common/text/value.h"
+#include "common/text/valuetable.h"
+#include "common/ui/reportprinter.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace tellarin {
+
+/// A table with one value per column of the food table.
+using ColumnValues = std::array<common::Value, col::count>;
+
+/// The program-wide variables of tellarin. Each window gets a reference to it.
+struct Shared {
+    // The food table: rows 0..4000 are food numbers, columns 0..50.
+    common::ValueTable foodtab{4001, col::count};
+    // The number of the last food record read before the end record; empty when none.
+    common::Value foodcount;
+
+    // The current food, also the read buffer of the food load.
+    common::Value foodno;
+    common::Value foodname;
+    common::Value servingdesc;
+    common::Value foodamount;
+    common::Value servingunit;
+    // The working values, by column (3 and 7..50 are used).
+    ColumnValues nutval;
+
+    // 1 EU labelling RDA, 2 US / Canadian Daily Values; empty until chosen.
+    common::Value refset;
+    // Reference values by nutrient column; empty where a set has none.
+    ColumnValues dailyvalues;
+    ColumnValues eulabelrda;
+    // Percentages of the reference values, by nutrient column.
+    ColumnValues pcdv;
+    ColumnValues pcrda;
+
+    // The walk through the supermarket.
+    QString aislename;
+    qint16 shelfcode = 0;
+
+    // The four meals, indexed 1..4 (0 unused): rows 0..100, columns as the food table.
+    std::array<common::ValueTable, 5> mealtab{
+        common::ValueTable(101, col::count), common::ValueTable(101, col::count),
+        common::ValueTable(101, col::count), common::ValueTable(101, col::count),
+        common::ValueTable(101, col::count)};
+    std::array<int, 5> mealcount{};
+    int mealno = 0;
+    int summarycount = 0;
+
+    // True when the start-up load failed twice: the program cannot go on.
+    bool startupFailed = false;
+
+    // The results files: foodout2.txt (the saved summaries) and foodout.csv (the export).
+    QString txtpath;
+    QString csvpath;
+    common::ResultsFile summariesFile;
+    common::ResultsFile exportFile;
+
+    // Opens the printer for the printout; tests put a recording printer here.
+    std::function<std::unique_ptr<common::ReportPrinter>()> openPrinter;
+};
+
+} // namespace tellarin

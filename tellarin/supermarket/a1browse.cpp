@@ -1,0 +1,155 @@
+#include "a1browse.h"
+
+#include "startupload.h"
+
+#include "tellarin/windownames.h"
+
+#include "common/text/resultspaths.h"
+#include "common/ui/controls.h"
+#include "common/ui/geometry.h"
+#include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
+
+#include <QDir>
+
+namespace tellarin {
+
+namespace {
+
+struct AisleButton {
+    const char16_t *control;
+    const char16_t *caption;
+    const QString &target;
+    const char16_t *picture;
+    const char16_t *artwork;
+};
+
+} // namespace
+
+A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::a1browse, programTitle), m_shared(shared)
+{
+    auto *Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
+    Picture2->setArtwork(common::artwork(QStringLiteral("cart")));
+    common::placeTwips(Picture2, 240, 120, 2415, 1455);
+    auto *Picture3 = new common::PictureBox(this, QStringLiteral("Picture3"));
+    Picture3->setArtwork(common::artwork(QStringLiteral("fruit")));
+    common::placeTwips(Picture3, 12720, 120, 2415, 1455);
+
+    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Compare nutrients with:"),
+                               QColor(255, 255, 192));
+    common::placeTwips(Frame1, 4320, 2400, 6240, 2160);
+    Option1 = common::makeOption(Frame1, QStringLiteral("Option1"), QStringLiteral("US / Canadian Daily Values"));
+    common::placeTwips(Option1, 360, 480, 4200, 375);
+    Option2 = common::makeOption(Frame1, QStringLiteral("Option2"), QStringLiteral("EU labelling RDA"));
+    common::placeTwips(Option2, 360, 1080, 4200, 375);
+    Command1 = common::makeButton(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
+    common::placeTwips(Command1, 4800, 1560, 1215, 375);
+    Command1->hide();
+
+    Label1 = common::makeLabel(this, QStringLiteral("Label1"),
+                               QStringLiteral("You are in the main aisle - click a button to go to a section of the "
+                                              "supermarket"));
+    common::setTextColor(Label1, Qt::red);
+    common::setBold(Label1);
+    Label1->setAlignment(Qt::AlignCenter);
+    common::placeTwips(Label1, 240, 1680, 14880, 375);
+    Label1->hide();
+
+    const AisleButton buttons[] = {
+        {u"greengrocery", u"greengrocery", window::greengroceryform, u"Picture4", u"fruit"},
+        {u"bakery", u"bakery and cereals", window::bakeryform, u"Picture6", u"bread"},
+        {u"dairy", u"dairy, eggs, fats and oils", window::dairyform, u"Picture7", u"milk"},
+        {u"fish", u"fish and seafood", window::fishform, u"Picture8", u"fish"},
+        {u"meat", u"meat and poultry", window::meatform, u"Picture9", u"meat"},
+        {u"beverages", u"soups and beverages", window::beverform, u"Picture5", u"drink"},
+        {u"snacks", u"snacks and sweets", window::snackform, u"Picture10", u"sweets"},
+        {u"sauces", u"sauces and condiments", window::sauceform, u"Picture11", u"sauce"},
+        {u"canned", u"canned, dried and frozen foods", window::cannedform, u"Picture12", u"can"},
+        {u"foodcourt", u"restaurants in the food court", window::foodcourtform, u"Picture13", u"restaurant"},
+    };
+    int index = 0;
+    for (const AisleButton &a : buttons) {
+        const int left = index < 5 ? 3000 : 8160;
+        const int top = 2280 + (index % 5) * 1680;
+        auto *picture = new common::PictureBox(this, QString::fromUtf16(a.picture));
+        picture->setArtwork(common::artwork(QString::fromUtf16(a.artwork)));
+        common::placeTwips(picture, left + 1500, top, 1200, 1080);
+        QPushButton *button = common::makeButton(this, QString::fromUtf16(a.control), QString::fromUtf16(a.caption));
+        common::placeTwips(button, left, top + 1140, 4200, 375);
+        const QString target = a.target;
+        connect(button, &QPushButton::clicked, this, [this, target] { this->windows().show(target); });
+        picture->hide();
+        button->hide();
+        aisleControls << picture << button;
+        ++index;
+    }
+
+    startupfailure = common::makeLabel(this, QStringLiteral("startupfailure"));
+    startupfailure->setWordWrap(true);
+    common::setTextColor(startupfailure, Qt::red);
+    common::setBold(startupfailure);
+    common::placeTwips(startupfailure, 1200, 2400, 12960, 3600);
+    startupfailure->hide();
+
+    QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
+    common::placeTwips(end, 13200, 10560, 1215, 375);
+
+    connect(Option1, &QRadioButton::clicked, this, &A1browse::Option1_Click);
+    connect(Option2, &QRadioButton::clicked, this, &A1browse::Option2_Click);
+    connect(Command1, &QPushButton::clicked, this, &A1browse::Command1_Click);
+    connect(end, &QPushButton::clicked, this, &A1browse::end_Click);
+}
+
+void A1browse::Form_Load()
+{
+    common::clearSelection({Option1, Option2});
+    const StartupOutcome outcome = runStartupLoad(m_shared, QDir::current().filePath(QStringLiteral("tellarindata.csv")),
+                                                  common::temporaryFolder(), common::fallbackFolder());
+    if (!outcome.ok)
+        showStartupFailure(outcome.firstFailure, outcome.retryFailure);
+}
+
+void A1browse::showStartupFailure(const QString &first, const QString &retry)
+{
+    m_shared.startupFailed = true;
+    Frame1->hide();
+    QString text = QStringLiteral("Tellarin cannot start.\n\n%1").arg(first);
+    if (retry != first)
+        text += QStringLiteral("\n\nTrying again with the results files in %1:\n%2")
+                    .arg(QDir::toNativeSeparators(common::fallbackFolder()), retry);
+    text += QStringLiteral("\n\nClose this window or click \"end\" to leave the program.");
+    startupfailure->setText(text);
+    startupfailure->show();
+}
+
+void A1browse::Option1_Click()
+{
+    m_shared.refset = 2;
+    Command1->show();
+}
+
+void A1browse::Option2_Click()
+{
+    m_shared.refset = 1;
+    Command1->show();
+}
+
+void A1browse::Command1_Click()
+{
+    Frame1->hide();
+    Label1->show();
+    for (QWidget *control : std::as_const(aisleControls))
+        control->show();
+}
+
+void A1browse::end_Click()
+{
+    if (m_shared.startupFailed) {
+        windows().endProgram();
+        return;
+    }
+    windows().show(window::zendform);
+}
+
+} // namespace tellarin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tellarin/shared.h"
+
+#include "common/ui/form.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace common {
+class PictureBox;
+}
+
+namespace tellarin {
+
+/// The start-up window and main aisle: loads the food table and opens the results files,
+/// takes the choice of reference values, then leads to the ten aisles.
+class A1browse : public common::Form {
+    Q_OBJECT
+
+public:
+    A1browse(Shared &shared, common::WindowRegistry &windows);
+
+    void Form_Load() override;
+    void Option1_Click();
+    void Option2_Click();
+    void Command1_Click();
+    void end_Click();
+
+private:
+    void showStartupFailure(const QString &first, const QString &retry);
+
+    Shared &m_shared;
+    QGroupBox *Frame1;
+    QRadioButton *Option1;
+    QRadioButton *Option2;
+    QPushButton *Command1;
+    QLabel *Label1;
+    QLabel *startupfailure;
+    QList<QWidget *> aisleControls;
+};
+
+} // namespace tellarin

@@ -1,0 +1,76 @@
+#include "aisleform.h"
+
+#include "shortcutspanel.h"
+
+#include "tellarin/windownames.h"
+
+#include "common/ui/controls.h"
+#include "common/ui/geometry.h"
+#include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
+
+namespace tellarin {
+
+namespace {
+
+// The grid of shelf buttons, in twips.
+constexpr int gridLeft = 240;
+constexpr int gridTop = 720;
+constexpr int columnWidth = 3600;
+constexpr int rowHeight = 1680;
+constexpr int pictureHeight = 1080;
+constexpr int buttonWidth = 3240;
+constexpr int buttonHeight = 375;
+
+} // namespace
+
+AisleForm::AisleForm(Shared &shared, common::WindowRegistry &windows, const Aisle &aisle)
+    : Form(windows, aisle.window, programTitle), m_shared(shared), m_aisle(aisle)
+{
+    Label1 = common::makeLabel(this, QStringLiteral("Label1"), aisle.heading);
+    common::setTextColor(Label1, Qt::red);
+    common::setBold(Label1);
+    common::placeTwips(Label1, gridLeft, 240, 11000, 375);
+
+    for (const ShelfButton &shelf : aisle.buttons) {
+        const int left = gridLeft + (shelf.column - 1) * columnWidth;
+        const int top = gridTop + (shelf.row - 1) * rowHeight;
+        auto *picture = new common::PictureBox(this, QStringLiteral("picture_") + shelf.control);
+        picture->setArtwork(common::artwork(shelf.picture));
+        common::placeTwips(picture, left + (buttonWidth - pictureHeight) / 2, top, pictureHeight, pictureHeight);
+        QPushButton *button = common::makeButton(this, shelf.control, shelf.caption);
+        common::placeTwips(button, left, top + pictureHeight + 60, buttonWidth, buttonHeight);
+        const int code = shelf.shelfCode;
+        connect(button, &QPushButton::clicked, this, [this, code] { shelfButton_Click(code); });
+    }
+
+    auto *corner = new common::PictureBox(this, QStringLiteral("cornerpicture"));
+    corner->setArtwork(common::artwork(QStringLiteral("cart")));
+    common::placeTwips(corner, 11760, 120, 2415, 1455);
+
+    shortcuts = new ShortcutsPanel(this, windows, aisle.window, aisle.ownShortcut);
+    shortcuts->move(common::twipsRect(11400, 1800, 0, 0).topLeft());
+
+    QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
+    common::placeTwips(end, 12600, 10560, 1215, 375);
+    connect(end, &QPushButton::clicked, this, &AisleForm::end_Click);
+}
+
+void AisleForm::Form_Load()
+{
+    m_shared.aislename = m_aisle.aislename;
+}
+
+void AisleForm::shelfButton_Click(int shelfCode)
+{
+    m_shared.shelfcode = qint16(shelfCode);
+    windows().show(window::xselection);
+    windows().unload(m_aisle.window);
+}
+
+void AisleForm::end_Click()
+{
+    windows().show(window::zendform);
+}
+
+} // namespace tellarin

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace tellarin {
+
+/// The shelf window's own title for a shelf code; empty for a code without a title.
+QString shelfTitle(int shelfCode);
+
+} // namespace tellarin

@@ -1,0 +1,67 @@
+#include "shortcutspanel.h"
+
+#include "tellarin/windownames.h"
+
+#include "common/ui/controls.h"
+#include "common/ui/geometry.h"
+#include "common/ui/windowregistry.h"
+
+namespace tellarin {
+
+namespace {
+
+struct Shortcut {
+    const char16_t *control;
+    const char16_t *caption;
+    const QString &target;
+};
+
+} // namespace
+
+ShortcutsPanel::ShortcutsPanel(QWidget *parent, common::WindowRegistry &windows, const QString &ownWindow,
+                               const QString &hiddenButton)
+    : QGroupBox(parent), m_windows(windows), m_ownWindow(ownWindow)
+{
+    setObjectName(QStringLiteral("Frame11"));
+    setTitle(QStringLiteral("shortcuts"));
+    common::setBackColor(this, QColor(0xFF, 0xFF, 0xC0));
+
+    const Shortcut shortcuts[] = {
+        {u"Command20", u"main aisle", window::a1browse},
+        {u"Command21", u"greengrocery", window::greengroceryform},
+        {u"Command22", u"bakery and cereals", window::bakeryform},
+        {u"Command23", u"dairy, oils and fats", window::dairyform},
+        {u"Command24", u"meat and poultry", window::meatform},
+        {u"Command28", u"fish and seafood", window::fishform},
+        {u"Command29", u"canned and frozen", window::cannedform},
+        {u"Command25", u"condiments and sauces", window::sauceform},
+        {u"Command26", u"snacks", window::snackform},
+        {u"Command27", u"beverages", window::beverform},
+        {u"Command30", u"food court restaurants", window::foodcourtform},
+    };
+    int top = 300;
+    for (const Shortcut &s : shortcuts) {
+        const QString name = QString::fromUtf16(s.control);
+        QPushButton *b = common::makeButton(this, name, QString::fromUtf16(s.caption));
+        common::placeTwips(b, 120, top, 2775, 375);
+        top += 435;
+        // The own aisle's button keeps its place as a gap.
+        if (name == hiddenButton) {
+            b->hide();
+            continue;
+        }
+        const QString target = s.target;
+        connect(b, &QPushButton::clicked, this, [this, target] {
+            m_windows.show(target);
+            m_windows.unload(m_ownWindow);
+        });
+    }
+    resize(common::twipsToPixels(3015), common::twipsToPixels(top + 120));
+}
+
+QPushButton *ShortcutsPanel::button(const QString &controlName) const
+{
+    return findChild<QPushButton *>(controlName);
+}
+
+} // namespace tellarin

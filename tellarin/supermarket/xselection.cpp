@@ -1,0 +1,203 @@
+#include "xselection.h"
+
+#include "shelftitles.h"
+#include "shortcutspanel.h"
+
+#include "tellarin/windownames.h"
+
+#include "common/text/numberformat.h"
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
+
+#include <QListWidget>
+
+namespace tellarin {
+
+namespace {
+
+QString padCaption(int value, int width)
+{
+    return common::zeroPadded(value, width);
+}
+
+} // namespace
+
+Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::xselection, programTitle), m_shared(shared)
+{
+    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1->setForeColor(Qt::red);
+    Picture1->setTextFont(common::sansFont(12, true));
+    common::placeTwips(Picture1, 240, 120, 11000, 480);
+
+    List1 = common::makeControl<QListWidget>(this, QStringLiteral("List1"));
+    List1->setSortingEnabled(false);
+    common::placeTwips(List1, 240, 720, 7600, 5880);
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            List1_Click();
+    });
+
+    Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
+    Picture2->setBorder(true);
+    common::placeTwips(Picture2, 240, 6720, 11000, 600);
+
+    thisfood = common::makeButton(this, QStringLiteral("thisfood"), QStringLiteral("choose this food"));
+    common::placeTwips(thisfood, 8160, 720, 3000, 375);
+    avserving = common::makeButton(this, QStringLiteral("avserving"), QStringLiteral("use standard / average serving"));
+    common::placeTwips(avserving, 240, 7440, 3600, 375);
+    serving = common::makeButton(this, QStringLiteral("serving"), QStringLiteral("select serving size"));
+    common::placeTwips(serving, 4080, 7440, 3000, 375);
+
+    Frame2 = common::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Select the amount of food"),
+                               QColor(255, 224, 192));
+    common::placeTwips(Frame2, 240, 7920, 10920, 3120);
+    pads[0] = makePad(Frame2, QStringLiteral("Frame3"), 120, 4,
+                      {{QStringLiteral("Option1"), 0}, {QStringLiteral("Option2"), 1000},
+                       {QStringLiteral("Option3"), 2000}, {QStringLiteral("Option34"), 3000},
+                       {QStringLiteral("Option35"), 4000}, {QStringLiteral("Option36"), 5000}},
+                      amountthousands);
+    std::vector<std::pair<QString, int>> hundreds{{QStringLiteral("Option4"), 0}};
+    std::vector<std::pair<QString, int>> tens{{QStringLiteral("Option14"), 0}};
+    std::vector<std::pair<QString, int>> units{{QStringLiteral("Option24"), 0}};
+    for (int d = 1; d <= 9; ++d) {
+        hundreds.emplace_back(QStringLiteral("Option%1").arg(4 + d), 100 * d);
+        tens.emplace_back(QStringLiteral("Option%1").arg(14 + d), 10 * d);
+        units.emplace_back(QStringLiteral("Option%1").arg(24 + d), d);
+    }
+    pads[1] = makePad(Frame2, QStringLiteral("Frame4"), 2160, 3, hundreds, amounthundreds);
+    pads[2] = makePad(Frame2, QStringLiteral("Frame5"), 4200, 2, tens, amounttens);
+    pads[3] = makePad(Frame2, QStringLiteral("Frame6"), 6240, 1, units, amountunits);
+    thisamount = common::makeButton(Frame2, QStringLiteral("thisamount"), QStringLiteral("use this amount"));
+    common::placeTwips(thisamount, 8400, 1320, 2280, 375);
+
+    Frame11 = new ShortcutsPanel(this, windows, window::xselection);
+    Frame11->move(common::twipsRect(11400, 1800, 0, 0).topLeft());
+
+    QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
+    common::placeTwips(end, 12600, 10560, 1215, 375);
+
+    auto *Picture3 = new common::PictureBox(this, QStringLiteral("Picture3"));
+    Picture3->setArtwork(common::artwork(QStringLiteral("cart")));
+    common::placeTwips(Picture3, 11760, 120, 2415, 1455);
+
+    connect(thisfood, &QPushButton::clicked, this, &Xselection::thisfood_Click);
+    connect(serving, &QPushButton::clicked, this, &Xselection::serving_Click);
+    connect(thisamount, &QPushButton::clicked, this, &Xselection::thisamount_Click);
+    connect(avserving, &QPushButton::clicked, this, &Xselection::avserving_Click);
+    connect(end, &QPushButton::clicked, this, &Xselection::end_Click);
+
+    thisfood->hide();
+    avserving->hide();
+    serving->hide();
+    Frame2->hide();
+}
+
+Xselection::Pad Xselection::makePad(QWidget *parent, const QString &frameName, int left, int captionWidth,
+                                    const std::vector<std::pair<QString, int>> &options, int &value)
+{
+    Pad pad;
+    pad.frame = common::makeFrame(parent, frameName, QString(), QColor(255, 224, 192));
+    common::placeTwips(pad.frame, left, 240, 1920, 2760);
+    int top = 240;
+    for (const auto &[name, optionValue] : options) {
+        QRadioButton *option = common::makeOption(pad.frame, name, padCaption(optionValue, captionWidth));
+        common::placeTwips(option, 120, top, 1680, 240);
+        top += 246;
+        const int v = optionValue;
+        common::onSelected(option, this, [&value, v] { value = v; });
+        pad.options.push_back(option);
+    }
+    return pad;
+}
+
+void Xselection::selectZeroOptions()
+{
+    // A pad's value always follows its selected option, so a zero option that is
+    // already selected leaves its value at 0.
+    for (Pad &pad : pads)
+        common::setSelected(pad.options.front());
+}
+
+void Xselection::Form_Load()
+{
+    Picture1->line(m_shared.aislename, u" : ", shelfTitle(m_shared.shelfcode));
+
+    const int last = int(m_shared.foodcount.toNumber());
+    const common::ValueTable &foods = m_shared.foodtab;
+    for (int row = 1; row <= last && row < foods.rows(); ++row) {
+        const common::Value &shelf = foods.at(row, col::shelf);
+        if (shelf.isEmpty() || shelf.toNumber() != m_shared.shelfcode)
+            continue;
+        const double n = foods.at(row, col::number).toNumber();
+        List1->addItem(common::zeroPadded(qint64(n), 4) + u' ' + foods.at(row, col::name).toText());
+    }
+    selectZeroOptions();
+}
+
+void Xselection::List1_Click()
+{
+    const QListWidgetItem *item = List1->currentItem();
+    if (!item)
+        return;
+    Picture2->clear();
+    const double number = common::readNumber(item->text().left(4)).value_or(0);
+    const int row = int(number);
+    if (row < 0 || row >= m_shared.foodtab.rows())
+        return;
+    m_shared.foodno = number;
+    m_shared.foodname = m_shared.foodtab.at(row, col::name);
+    Picture2->line(m_shared.foodno.toText(), u"  ", m_shared.foodname.toText());
+    m_shared.servingdesc = m_shared.foodtab.at(row, col::servingtext);
+    m_shared.foodamount = m_shared.foodtab.at(row, col::avgserving);
+    m_shared.servingunit = m_shared.foodtab.at(row, col::unit);
+    if (m_shared.foodamount.toNumber() > 0)
+        Picture2->line(m_shared.servingdesc.toText(), u" = ", m_shared.foodamount.toText(), u" ",
+                       m_shared.servingunit.toText());
+    for (Pad &pad : pads)
+        pad.frame->setTitle(m_shared.servingunit.toText());
+    thisfood->show();
+}
+
+void Xselection::thisfood_Click()
+{
+    Picture1->hide();
+    List1->hide();
+    if (m_shared.foodamount.toNumber() > 0)
+        avserving->show();
+    serving->show();
+    thisfood->hide();
+}
+
+void Xselection::serving_Click()
+{
+    selectZeroOptions();
+    Frame2->show();
+}
+
+void Xselection::thisamount_Click()
+{
+    m_shared.foodamount = amountthousands + amounthundreds + amounttens + amountunits;
+    handOver();
+}
+
+void Xselection::avserving_Click()
+{
+    handOver();
+}
+
+void Xselection::handOver()
+{
+    windows().show(window::yanalysis);
+    windows().unload(window::xselection);
+}
+
+void Xselection::end_Click()
+{
+    windows().show(window::zendform);
+}
+
+} // namespace tellarin
