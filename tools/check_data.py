@@ -1,0 +1,298 @@
+#!/usr/bin/env python3
+"""Check the bundled data files.
+
+    python3 tools/check_data.py data              # the committed files, no jar, no network
+    python3 tools/check_data.py data --jar JAR    # also: two builds give the same bytes as data/
+
+Exits 1 and names every fault it finds.  Standard library only.
+"""
+
+import argparse
+import filecmp
+import os
+import subprocess
+import sys
+import tempfile
+
+TELLARIN_SHELVES = set(range(1, 65)) | set(range(67, 89))
+QUENBY_SHELVES = set(range(1, 58))
+BRAND_SHELVES = {51, 52, 54}
+AMINO_NAMES = ["Isoleucine", "Leucine", "Lysine", "Met+Cys", "Phe+Tyr", "Threonine",
+               "Tryptophan", "Valine", "Histidine"]
+FILES = ["tellarindata.csv", "food.csv", "mtwcomp.csv", "rdatab.csv", "aacomp.csv",
+         os.path.join("KRLcomp", "mtwnum.doc"), os.path.join("KRLcomp", "mtnum.doc")]
+
+
+def fields(path):
+    """The programs' field reader: a comma or a line end closes a field, blanks before a
+    field are skipped, a text in double quotes may hold commas.  Yields (line, value,
+    quoted); a value that reads as a number comes back as a float."""
+    with open(path, encoding="utf-8", newline="") as fh:
+        data = fh.read()
+    if "\r" in data:
+        raise ValueError("has carriage returns; lines must end with \\n alone")
+    for lineno, line in enumerate(data.split("\n")[:-1] if data.endswith("\n") else data.split("\n"), 1):
+        i, n = 0, len(line)
+        while True:
+            while i < n and line[i] == " ":
+                i += 1
+            if i < n and line[i] == '"':
+                j = line.find('"', i + 1)
+                if j < 0:
+                    raise ValueError("line %d: unclosed quote" % lineno)
+                yield lineno, line[i + 1:j], True
+                i = j + 1
+                if i < n and line[i] != ",":
+                    raise ValueError("line %d: text after a closing quote" % lineno)
+            else:
+                j = line.find(",", i)
+                j = n if j < 0 else j
+                raw = line[i:j].strip()
+                try:
+                    value = float(raw)
+                    if "e" in raw.lower() or raw.lower() in ("nan", "inf", "-inf", "infinity"):
+                        raise ValueError
+                except ValueError:
+                    value = raw
+                yield lineno, value, False
+                i = j
+            if i >= n:
+                break
+            i += 1  # the comma
+
+
+class Checker:
+    def __init__(self, folder):
+        self.folder = folder
+        self.faults = []
+
+    def fault(self, name, msg):
+        self.faults.append("%s: %s" % (name, msg))
+
+    def records(self, name, width):
+        path = os.path.join(self.folder, name)
+        try:
+            flat = list(fields(path))
+        except (OSError, ValueError) as e:
+            self.fault(name, str(e))
+            return []
+        by_line = {}
+        for lineno, value, quoted in flat:
+            by_line.setdefault(lineno, []).append((value, quoted))
+        return [(lineno, by_line[lineno]) for lineno in sorted(by_line)]
+
+    def check_name(self, name, lineno, value, quoted, what="name"):
+        if not isinstance(value, str) or not quoted:
+            self.fault(name, "line %d: %s is not a quoted text" % (lineno, what))
+            return
+        if len(value) > 60:
+            self.fault(name, "line %d: %s longer than 60 characters" % (lineno, what))
+        if not value.strip():
+            self.fault(name, "line %d: empty %s" % (lineno, what))
+
+    def tellarin(self):
+        name = "tellarindata.csv"
+        recs = self.records(name, 42)
+        if not recs:
+            return
+        last, stocked, ended = None, set(), False
+        for lineno, rec in recs:
+            values = [v for v, _ in rec]
+            if values[0] == -999:
+                ended = True
+                if lineno != recs[-1][0]:
+                    self.fault(name, "line %d: records after the end record" % lineno)
+                break
+            if len(rec) != 42:
+                self.fault(name, "line %d: %d fields, 42 expected" % (lineno, len(rec)))
+                continue
+            number = values[0]
+            if not isinstance(number, float) or number != int(number) or not 0 < number <= 4000:
+                self.fault(name, "line %d: food number %r not a whole number 1..4000" % (lineno, number))
+                continue
+            if last is not None and number <= last:
+                self.fault(name, "line %d: food number %d not above %d" % (lineno, number, last))
+            last = number
+            self.check_name(name, lineno, *rec[1])
+            shelf = values[2]
+            if shelf not in TELLARIN_SHELVES:
+                self.fault(name, "line %d: shelf %r is no shelf code" % (lineno, shelf))
+            else:
+                stocked.add(int(shelf))
+            for k in (3, 5):
+                if not isinstance(values[k], str):
+                    self.fault(name, "line %d: field %d must be a text" % (lineno, k + 1))
+            for k in [4, 6, 7] + list(range(8, 42)):
+                if not isinstance(values[k], float):
+                    self.fault(name, "line %d: field %d is not a number" % (lineno, k + 1))
+            # energy, protein, fat, carbohydrate and alcohol enter the load's sums
+            for k, what in ((8, "kcal"), (9, "protein"), (10, "fat"), (15, "carbohydrate"), (18, "alcohol")):
+                if isinstance(values[k], float) and values[k] < 0:
+                    self.fault(name, "line %d: %s not available" % (lineno, what))
+        if not ended:
+            self.fault(name, "no end record -999")
+        missing = sorted(TELLARIN_SHELVES - stocked)
+        if missing:
+            self.fault(name, "shelves without foods: %s" % missing)
+
+    def quenby(self, name, count, brands):
+        recs = self.records(name, 37)
+        if not recs:
+            return
+        head = recs[0][1]
+        if len(head) != 37 or not isinstance(head[0][0], float) or not -32768 <= head[0][0] <= 32767:
+            self.fault(name, "heading must be 37 fields with a 16-bit number first")
+        expected, stocked, ended = 1, set(), False
+        for lineno, rec in recs[1:]:
+            values = [v for v, _ in rec]
+            if len(rec) != 37:
+                self.fault(name, "line %d: %d fields, 37 expected" % (lineno, len(rec)))
+                continue
+            if values[0] == 9000:
+                ended = True
+                if lineno != recs[-1][0]:
+                    self.fault(name, "line %d: records after the end record" % lineno)
+                break
+            if values[0] != expected:
+                self.fault(name, "line %d: food number %r, %d expected" % (lineno, values[0], expected))
+            expected += 1
+            shelves = values[1:4]
+            for s in shelves:
+                if s == 0:
+                    continue
+                if s not in QUENBY_SHELVES:
+                    self.fault(name, "line %d: shelf %r is no shelf code" % (lineno, s))
+                else:
+                    stocked.add(int(s))
+            if not any(shelves):
+                self.fault(name, "line %d: food on no shelf" % lineno)
+            self.check_name(name, lineno, *rec[4])
+            for k in (5, 6):
+                if not isinstance(values[k], str):
+                    self.fault(name, "line %d: field %d must be a text" % (lineno, k + 1))
+            for k in [7, 8] + list(range(9, 37)):
+                if not isinstance(values[k], float):
+                    self.fault(name, "line %d: field %d is not a number" % (lineno, k + 1))
+        if not ended:
+            self.fault(name, "no end record 9000")
+        if expected - 1 != count:
+            self.fault(name, "%d foods, %d expected" % (expected - 1, count))
+        need = QUENBY_SHELVES if brands else QUENBY_SHELVES - BRAND_SHELVES
+        if sorted(need - stocked):
+            self.fault(name, "shelves without foods: %s" % sorted(need - stocked))
+        if not brands and stocked & BRAND_SHELVES:
+            self.fault(name, "brand shelves %s must not be used" % sorted(stocked & BRAND_SHELVES))
+
+    def flat(self, name):
+        try:
+            return list(fields(os.path.join(self.folder, name)))
+        except (OSError, ValueError) as e:
+            self.fault(name, str(e))
+            return None
+
+    def rdatab(self):
+        name = "rdatab.csv"
+        f = self.flat(name)
+        if f is None:
+            return
+        if len(f) != 15 + 3 * 19 * 15:
+            self.fault(name, "%d fields, %d expected" % (len(f), 15 + 3 * 19 * 15))
+            return
+        for r in range(57):
+            rec = f[15 + r * 15: 30 + r * 15]
+            if not isinstance(rec[0][1], str):
+                self.fault(name, "line %d: label is not a text" % rec[0][0])
+            for lineno, value, _ in rec[1:]:
+                if not isinstance(value, float) or value < 0:
+                    self.fault(name, "line %d: %r is not a value of 0 or more" % (lineno, value))
+        for block in range(3):  # the food-labelling row carries the references the food analysis uses
+            label = f[15 + (block * 19 + 18) * 15: 30 + (block * 19 + 18) * 15]
+            if sum(1 for _, v, _ in label[1:] if isinstance(v, float) and v > 0) < 10:
+                self.fault(name, "block %d: food-labelling row has too few values" % (block + 1))
+
+    def aacomp(self):
+        name = "aacomp.csv"
+        f = self.flat(name)
+        if f is None:
+            return
+        if len(f) != 12 + 31 * 12:
+            self.fault(name, "%d fields, %d expected" % (len(f), 12 + 31 * 12))
+            return
+        if [v for _, v, _ in f[3:12]] != AMINO_NAMES:
+            self.fault(name, "heading names %r" % [v for _, v, _ in f[3:12]])
+        for r in range(31):
+            rec = f[12 + r * 12: 24 + r * 12]
+            lineno = rec[0][0]
+            if not isinstance(rec[0][1], str):
+                self.fault(name, "line %d: name is not a text" % lineno)
+            elif r and len(rec[0][1]) > 16:
+                self.fault(name, "line %d: name too long for the protein window" % lineno)
+            values = [v for _, v, _ in rec[1:]]
+            if not all(isinstance(v, float) for v in values):
+                self.fault(name, "line %d: a value is not a number" % lineno)
+                continue
+            if r == 0 and not all(v > 0 for v in values[2:]):
+                self.fault(name, "the requirement pattern must be positive")
+            if r and (values[0] <= 0 or values[1] <= 0 or any(v < 0 for v in values[2:])):
+                self.fault(name, "line %d: serving and protein must be positive" % lineno)
+
+    def number_lists(self):
+        for name, count in ((os.path.join("KRLcomp", "mtwnum.doc"), 856),
+                            (os.path.join("KRLcomp", "mtnum.doc"), 470)):
+            try:
+                with open(os.path.join(self.folder, name), encoding="utf-8") as fh:
+                    numbers = [int(l.split()[0]) for l in fh if l.strip() and l.split()[0].isdigit()]
+            except OSError as e:
+                self.fault(name, str(e))
+                continue
+            if numbers != list(range(1, count + 1)):
+                self.fault(name, "does not list the foods 1..%d" % count)
+
+    def run(self):
+        self.tellarin()
+        self.quenby("mtwcomp.csv", 856, True)
+        self.quenby("food.csv", 470, False)
+        self.rdatab()
+        self.aacomp()
+        self.number_lists()
+        return self.faults
+
+
+def reproducible(folder, jar):
+    """Two builds into fresh folders: each must give the same bytes as the other and as folder."""
+    faults = []
+    builder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "build_data.py")
+    with tempfile.TemporaryDirectory() as tmp:
+        outs = []
+        for run in ("a", "b"):
+            out = os.path.join(tmp, run)
+            r = subprocess.run([sys.executable, builder, "--jar", jar, "--out", out, "--quiet"],
+                               capture_output=True, text=True)
+            if r.returncode:
+                return ["build_data.py failed: " + r.stderr.strip()]
+            outs.append(out)
+        for name in FILES:
+            a, b, c = (os.path.join(d, name) for d in outs + [folder])
+            if not filecmp.cmp(a, b, shallow=False):
+                faults.append("%s: two builds differ" % name)
+            elif not os.path.exists(c) or not filecmp.cmp(a, c, shallow=False):
+                faults.append("%s: the committed file differs from a fresh build" % name)
+    return faults
+
+
+def main():
+    ap = argparse.ArgumentParser(description="check the bundled data files")
+    ap.add_argument("folder", help="the data folder, e.g. data")
+    ap.add_argument("--jar", help="usda_sr24.jar: also check that the builder reproduces the files")
+    args = ap.parse_args()
+    faults = Checker(args.folder).run()
+    if args.jar:
+        faults += reproducible(args.folder, args.jar)
+    for f in faults:
+        print("FAULT " + f)
+    print("check_data: %d fault%s in %s" % (len(faults), "" if len(faults) == 1 else "s", args.folder))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
