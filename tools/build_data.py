@@ -292,8 +292,8 @@ def aacomp_records(sr):
     return lines
 
 
-def number_list(title, names):
-    out = [title, "", "Number  Food"]
+def number_list(title, source, names):
+    out = [title, source, "", "Number  Food"]
     out += ["%6d  %s" % (n, name) for n, name in names]
     return out
 
@@ -350,10 +350,11 @@ def build(jar, out):
     write(os.path.join(out, "food.csv"), f_lines)
     write(os.path.join(out, "rdatab.csv"), rdatab_records())
     write(os.path.join(out, "aacomp.csv"), aacomp_records(sr))
+    source = "Food numbers of %s; values from the USDA National Nutrient Database for Standard Reference, Release 24"
     write(os.path.join(out, "KRLcomp", "mtwnum.doc"), number_list(
-        "The 856 foods of mtwcomp.csv (our selection from USDA SR24), by number", m_names))
+        "Composition of 856 Foods: a selection from USDA SR24", source % "mtwcomp.csv", m_names))
     write(os.path.join(out, "KRLcomp", "mtnum.doc"), number_list(
-        "The 470 foods of food.csv (our selection from USDA SR24), by number", f_names))
+        "Composition of 470 Foods: a selection from USDA SR24", source % "food.csv", f_names))
     return tel_count, check_table(items)
 
 
