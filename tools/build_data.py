@@ -305,15 +305,15 @@ CHECK_FOODS = ["09003", "09040", "09200", "01077", "01009", "01123", "18069", "1
 def check_table(items):
     seen = {}
     for item, v in items:
-        if item["ndb"] not in seen and item["unit"] == "g":
+        if item["ndb"] not in seen:
             seen[item["ndb"]] = (item, v)
-    out = ["Check table, per 100 g as written to the files:",
-           "%-5s %-40s %7s %7s %7s %8s %7s" % ("ndb", "food", "kcal", "prot g", "fat g", "Ca mg", "C mg")]
+    out = ["Check table, per 100 g (100 ml for ml) as written to the files:",
+           "%-5s %-40s %-3s %6s %7s %7s %7s %6s" % ("ndb", "food", "per", "kcal", "prot g", "fat g", "Ca mg", "C mg")]
     for ndb in CHECK_FOODS:
         if ndb in seen:
             item, v = seen[ndb]
-            out.append("%-5s %-40s %7s %7s %7s %8s %7s" % (
-                ndb, item["name"][:40], num(v["kcal"]), num(v["protein"]), num(v["fat"]),
+            out.append("%-5s %-40s %-3s %6s %7s %7s %7s %6s" % (
+                ndb, item["name"][:40], item["unit"], num(v["kcal"]), num(v["protein"]), num(v["fat"]),
                 num(v["calcium"]), num(v["vitaminc"])))
     return out
 

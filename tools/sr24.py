@@ -50,7 +50,6 @@ def load(jar_path):
 def fetch_jar(workdir):
     """Fetch the cronometer package from the Debian archive into workdir and
     unpack it there; returns the path of the jar.  Nothing is installed."""
-    os.chmod(workdir, 0o755)  # apt's download user must be able to write there
     subprocess.run(["apt-get", "download", "cronometer"], cwd=workdir, check=True)
     debs = sorted(f for f in os.listdir(workdir) if f.startswith("cronometer") and f.endswith(".deb"))
     if not debs:
