@@ -1,6 +1,7 @@
 #include "windowregistry.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace common {
 
@@ -51,8 +52,11 @@ Form *WindowRegistry::show(const QString &name)
     if (!form || find(name) != form || m_ending)
         return form;
     form->showMaximized();
-    form->raise();
-    form->activateWindow();
+    // The headless platform used by the tests has no stacking of windows.
+    if (QGuiApplication::platformName() != u"offscreen") {
+        form->raise();
+        form->activateWindow();
+    }
     return form;
 }
 

@@ -5,9 +5,12 @@
 #include "tellarin/shared.h"
 #include "tellarin/windownames.h"
 
+#include "common/text/numberformat.h"
+#include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>

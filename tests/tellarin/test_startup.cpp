@@ -1,0 +1,192 @@
+#include "foodfixture.h"
+
+#include "tellarin/supermarket/startupload.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace tellarin;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray oneFood()
+{
+    fixture::Food f;
+    f.nutrients = {{col::kcal, u"52"_s}};
+    return fixture::record(f) + fixture::endRecord();
+}
+
+const QStringList aisleButtons{u"greengrocery"_s, u"bakery"_s, u"dairy"_s, u"fish"_s,   u"meat"_s,
+                               u"beverages"_s,    u"snacks"_s, u"sauces"_s, u"canned"_s, u"foodcourt"_s};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadCreatesBothResultsFilesEmptyAndSetsReferenceValues();
+    void aSecondRunReplacesTheResultsFiles();
+    void missingTemporaryFolderMovesResultsHome();
+    void failingFoodFileIsRetriedThenReported();
+    void choosingTheReferenceValues();
+    void beforeAChoiceOnlyTheOptionsAndEndReact();
+    void endBeforeAChoiceShowsTheEndWindow();
+    void comingBackShowsTheMainAisleAsLeft();
+    void closeBoxAfterAFailedStartEndsTheProgram();
+};
+
+void TestStartup::loadCreatesBothResultsFilesEmptyAndSetsReferenceValues()
+{
+    fixture::Program program(oneFood());
+    program.start();
+    const Shared &s = program.shared;
+    QCOMPARE(s.csvpath, program.temp.filePath(u"foodout.csv"_s));
+    QCOMPARE(s.txtpath, program.temp.filePath(u"foodout2.txt"_s));
+    QVERIFY(s.exportFile.isOpen());
+    QVERIFY(s.summariesFile.isOpen());
+    QCOMPARE(fixture::readFile(s.csvpath), QByteArray());
+    QCOMPARE(fixture::readFile(s.txtpath), QByteArray());
+    QCOMPARE(s.foodcount.toNumber(), 1.0);
+    QVERIFY(s.refset.isEmpty());
+
+    struct Expected {
+        int column;
+        double dv;
+        double rda; // 0: none
+    };
+    const Expected expected[] = {{col::protein, 50, 0},    {col::carbohydrate, 300, 0}, {col::calcium, 1000, 800},
+                                 {col::vitaminb1, 1.5, 1.4}, {col::vitaminb2, 1.7, 1.6}, {col::vitaminb12, 6, 1},
+                                 {col::vitamink, 80, 0},   {col::vitaminc, 60, 60}};
+    for (const Expected &e : expected) {
+        QCOMPARE(s.dailyvalues[std::size_t(e.column)].toNumber(), e.dv);
+        QCOMPARE(s.eulabelrda[std::size_t(e.column)].isEmpty(), e.rda == 0);
+        if (e.rda > 0)
+            QCOMPARE(s.eulabelrda[std::size_t(e.column)].toNumber(), e.rda);
+    }
+    int dailyCount = 0;
+    int rdaCount = 0;
+    for (std::size_t c = 0; c < s.dailyvalues.size(); ++c) {
+        dailyCount += s.dailyvalues[c].isNumber();
+        rdaCount += s.eulabelrda[c].isNumber();
+    }
+    QCOMPARE(dailyCount, 25);
+    QCOMPARE(rdaCount, 14);
+}
+
+void TestStartup::aSecondRunReplacesTheResultsFiles()
+{
+    fixture::Program program(oneFood());
+    fixture::writeFile(program.temp.filePath(u"foodout.csv"_s), "an earlier run\n");
+    fixture::writeFile(program.temp.filePath(u"foodout2.txt"_s), "an earlier run\n");
+    program.start();
+    QCOMPARE(fixture::readFile(program.shared.csvpath), QByteArray());
+    QCOMPARE(fixture::readFile(program.shared.txtpath), QByteArray());
+}
+
+void TestStartup::missingTemporaryFolderMovesResultsHome()
+{
+    fixture::Program program(oneFood());
+    qputenv("temp", program.temp.filePath(u"no such folder"_s).toUtf8());
+    program.start();
+    QCOMPARE(program.shared.csvpath, program.home.filePath(u"foodout.csv"_s));
+    QCOMPARE(program.shared.txtpath, program.home.filePath(u"foodout2.txt"_s));
+    QVERIFY(program.shared.exportFile.isOpen());
+    QCOMPARE(program.shared.foodcount.toNumber(), 1.0);
+    QVERIFY(!program.shared.startupFailed);
+    QVERIFY(program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
+}
+
+void TestStartup::failingFoodFileIsRetriedThenReported()
+{
+    fixture::Program program(fixture::record(fixture::Food()));  // no end record
+    program.start();
+    QVERIFY(program.shared.startupFailed);
+    // The retry put the results files in the fallback folder before failing the same way.
+    QCOMPARE(program.shared.csvpath, program.home.filePath(u"foodout.csv"_s));
+    auto *message = program.control<QLabel>(window::a1browse, u"startupfailure"_s);
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(u"tellarindata.csv, line 2: the file ends where a food number or the end record -999 was expected"_s),
+             qPrintable(message->text()));
+    QVERIFY(!program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
+
+    program.control<QPushButton>(window::a1browse, u"end"_s)->click();
+    QCOMPARE(program.quits, 1);
+    QVERIFY(!program.windows->isVisible(window::zendform));
+}
+
+void TestStartup::choosingTheReferenceValues()
+{
+    fixture::Program program(oneFood());
+    program.start();
+    auto *ok = program.control<QPushButton>(window::a1browse, u"Command1"_s);
+    QVERIFY(!ok->isVisible());
+    program.control<QRadioButton>(window::a1browse, u"Option1"_s)->click();
+    QCOMPARE(program.shared.refset.toNumber(), 2.0);
+    QVERIFY(ok->isVisible());
+    program.control<QRadioButton>(window::a1browse, u"Option2"_s)->click();
+    QCOMPARE(program.shared.refset.toNumber(), 1.0);
+    ok->click();
+    QCOMPARE(program.shared.refset.toNumber(), 1.0);
+    QVERIFY(!program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
+    auto *label = program.control<QLabel>(window::a1browse, u"Label1"_s);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), u"You are in the main aisle - click a button to go to a section of the supermarket"_s);
+    for (const QString &name : aisleButtons)
+        QVERIFY2(program.control<QPushButton>(window::a1browse, name)->isVisible(), qPrintable(name));
+    for (int n = 4; n <= 13; ++n)
+        QVERIFY(program.control<QWidget>(window::a1browse, u"Picture%1"_s.arg(n))->isVisible());
+}
+
+void TestStartup::beforeAChoiceOnlyTheOptionsAndEndReact()
+{
+    fixture::Program program(oneFood());
+    program.start();
+    QVERIFY(!program.control<QRadioButton>(window::a1browse, u"Option1"_s)->isChecked());
+    QVERIFY(!program.control<QRadioButton>(window::a1browse, u"Option2"_s)->isChecked());
+    for (const QString &name : aisleButtons)
+        QVERIFY(!program.control<QPushButton>(window::a1browse, name)->isVisible());
+    QVERIFY(program.control<QPushButton>(window::a1browse, u"end"_s)->isVisible());
+}
+
+void TestStartup::endBeforeAChoiceShowsTheEndWindow()
+{
+    fixture::Program program(oneFood());
+    program.start();
+    program.control<QPushButton>(window::a1browse, u"end"_s)->click();
+    QVERIFY(program.windows->isVisible(window::zendform));
+    QVERIFY(program.windows->isVisible(window::a1browse));
+    QVERIFY(program.shared.refset.isEmpty());
+}
+
+void TestStartup::comingBackShowsTheMainAisleAsLeft()
+{
+    fixture::Program program(oneFood());
+    common::Form *mainAisle = program.start();
+    program.control<QRadioButton>(window::a1browse, u"Option1"_s)->click();
+    program.control<QPushButton>(window::a1browse, u"Command1"_s)->click();
+    program.control<QPushButton>(window::a1browse, u"fish"_s)->click();
+    QVERIFY(program.windows->isVisible(window::fishform));
+    program.control<QPushButton>(window::fishform, u"Command20"_s)->click();
+    QCOMPARE(program.windows->find(window::a1browse), mainAisle);
+    QVERIFY(mainAisle->isVisible());
+    QVERIFY(!program.windows->isLoaded(window::fishform));
+    QVERIFY(!program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
+    QVERIFY(program.control<QPushButton>(window::a1browse, u"fish"_s)->isVisible());
+    QCOMPARE(program.shared.foodcount.toNumber(), 1.0); // the load did not run again
+}
+
+void TestStartup::closeBoxAfterAFailedStartEndsTheProgram()
+{
+    fixture::Program program(QByteArray("not a food file\n"));
+    common::Form *form = program.start();
+    QVERIFY(program.shared.startupFailed);
+    QVERIFY(form->close());
+    QCOMPARE(program.quits, 1);
+}
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
