@@ -77,9 +77,9 @@ void FieldReader::consumeLineEnd()
 {
     if (m_pos >= m_data.size())
         return;
-    if (m_data[m_pos] == '\r') {
+    if (m_data.at(m_pos) == '\r') {
         ++m_pos;
-        if (m_pos < m_data.size() && m_data[m_pos] == '\n')
+        if (m_pos < m_data.size() && m_data.at(m_pos) == '\n')
             ++m_pos;
     } else {
         ++m_pos;
@@ -108,56 +108,70 @@ QString FieldReader::decode(qsizetype from, qsizetype to) const
 
 Value FieldReader::readField(const QString &what)
 {
-    while (m_pos < m_data.size() && isBlank(m_data[m_pos]))
-        ++m_pos;
-    if (atEnd())
+    // Raw pointers: this loop reads every field of every data file.
+    const char *const begin = m_data.constData();
+    const char *const end = begin + m_data.size();
+    const char *p = begin + m_pos;
+    while (p != end && isBlank(*p))
+        ++p;
+    if (p == end) {
+        m_pos = p - begin;
         failAtEnd(what);
-
-    const char *data = m_data.constData();
-    if (atLineEnd()) {
-        consumeLineEnd();
-        return Value();
     }
 
-    if (data[m_pos] == '"') {
-        const qsizetype start = ++m_pos;
-        while (m_pos < m_data.size() && data[m_pos] != '"') {
-            if (data[m_pos] == '\n')
+    const auto finishAt = [&](const char *q) {
+        // q stands on the delimiter (or the end): step over it.
+        if (q != end) {
+            if (*q == ',') {
+                ++q;
+            } else if (*q == '\r') {
+                ++q;
+                if (q != end && *q == '\n')
+                    ++q;
                 ++m_line;
-            ++m_pos;
+            } else if (*q == '\n') {
+                ++q;
+                ++m_line;
+            }
         }
-        const qsizetype end = m_pos;
-        if (m_pos < m_data.size())
-            ++m_pos; // the closing quote
-        // Whatever stands between the closing quote and the delimiter is dropped.
-        while (m_pos < m_data.size() && data[m_pos] != ',' && !atLineEnd())
-            ++m_pos;
-        if (m_pos < m_data.size()) {
-            if (data[m_pos] == ',')
-                ++m_pos;
-            else
-                consumeLineEnd();
-        }
-        return Value(decode(start, end));
+        m_pos = q - begin;
+    };
+    const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
+
+    if (isLineEnd(*p)) {
+        finishAt(p);
+        return Value();
     }
 
-    const qsizetype start = m_pos;
-    while (m_pos < m_data.size() && data[m_pos] != ',' && !atLineEnd())
-        ++m_pos;
-    qsizetype end = m_pos;
-    while (end > start && isBlank(data[end - 1]))
-        --end;
-    if (m_pos < m_data.size()) {
-        if (data[m_pos] == ',')
-            ++m_pos;
-        else
-            consumeLineEnd();
+    if (*p == '"') {
+        const char *start = ++p;
+        while (p != end && *p != '"') {
+            if (*p == '\n')
+                ++m_line;
+            ++p;
+        }
+        const char *stop = p;
+        if (p != end)
+            ++p; // the closing quote
+        // Whatever stands between the closing quote and the delimiter is dropped.
+        while (p != end && *p != ',' && !isLineEnd(*p))
+            ++p;
+        finishAt(p);
+        return Value(decode(start - begin, stop - begin));
     }
-    if (end == start)
+
+    const char *start = p;
+    while (p != end && *p != ',' && !isLineEnd(*p))
+        ++p;
+    const char *stop = p;
+    while (stop > start && isBlank(stop[-1]))
+        --stop;
+    finishAt(p);
+    if (stop == start)
         return Value();
-    if (const auto number = parseNumber(data + start, data + end))
+    if (const auto number = parseNumber(start, stop))
         return Value(*number);
-    return Value(decode(start, end));
+    return Value(decode(start - begin, stop - begin));
 }
 
 double FieldReader::readNumber(const QString &what)

@@ -19,7 +19,7 @@ std::optional<double> Value::numeric() const
     case Kind::Number:
         return m_number;
     case Kind::Text:
-        return readNumber(m_text);
+        return readNumber(*m_text);
     }
     return std::nullopt;
 }
@@ -32,7 +32,7 @@ QString Value::toText() const
     case Kind::Number:
         return shortestDecimal(m_number);
     case Kind::Text:
-        return m_text;
+        return *m_text;
     }
     return {};
 }
@@ -45,7 +45,7 @@ QString Value::printed() const
     case Kind::Number:
         return printedNumber(m_number);
     case Kind::Text:
-        return m_text;
+        return *m_text;
     }
     return {};
 }
@@ -60,7 +60,7 @@ bool Value::operator==(const Value &other) const
     case Kind::Number:
         return m_number == other.m_number;
     case Kind::Text:
-        return m_text == other.m_text;
+        return *m_text == *other.m_text;
     }
     return false;
 }

@@ -15,8 +15,44 @@ public:
     Value() = default;
     Value(double number) : m_kind(Kind::Number), m_number(number) {}
     Value(int number) : m_kind(Kind::Number), m_number(number) {}
-    Value(const QString &text) : m_kind(Kind::Text), m_text(text) {}
-    Value(QString &&text) : m_kind(Kind::Text), m_text(std::move(text)) {}
+    Value(const QString &text) : m_kind(Kind::Text), m_text(new QString(text)) {}
+    Value(QString &&text) : m_kind(Kind::Text), m_text(new QString(std::move(text))) {}
+
+    Value(const Value &other) : m_kind(other.m_kind)
+    {
+        if (m_kind == Kind::Text)
+            m_text = new QString(*other.m_text);
+        else
+            m_number = other.m_number;
+    }
+    Value(Value &&other) noexcept : m_kind(other.m_kind)
+    {
+        if (m_kind == Kind::Text)
+            m_text = other.m_text;
+        else
+            m_number = other.m_number;
+        other.m_kind = Kind::Empty;
+    }
+    Value &operator=(const Value &other)
+    {
+        if (this != &other)
+            *this = Value(other);
+        return *this;
+    }
+    Value &operator=(Value &&other) noexcept
+    {
+        if (this != &other) {
+            release();
+            m_kind = other.m_kind;
+            if (m_kind == Kind::Text)
+                m_text = other.m_text;
+            else
+                m_number = other.m_number;
+            other.m_kind = Kind::Empty;
+        }
+        return *this;
+    }
+    ~Value() { release(); }
 
     Kind kind() const { return m_kind; }
     bool isEmpty() const { return m_kind == Kind::Empty; }
@@ -35,9 +71,19 @@ public:
     bool operator==(const Value &other) const;
 
 private:
+    void release()
+    {
+        if (m_kind == Kind::Text)
+            delete m_text;
+        m_kind = Kind::Empty;
+    }
+
+    // Kept small: the food tables hold tens of thousands of cells.
     Kind m_kind = Kind::Empty;
-    double m_number = 0;
-    QString m_text;
+    union {
+        double m_number = 0;
+        QString *m_text;
+    };
 };
 
 /// Reads a text as a number: blanks around it and thousands separators are allowed

@@ -89,21 +89,15 @@ FattyAcidShares fattyAcidShares(double fat, double satfat, double monofat, doubl
 void loadFoodFile(common::FieldReader &file, Shared &shared)
 {
     constexpr double endRecord = -999;
-    ColumnValues buffer;
+    common::ValueTable &foods = shared.foodtab;
     Value foodno;
+    int lastRow = -1;
     for (;;) {
         const int startLine = file.lineNumber();
         foodno = file.readField(QStringLiteral("a food number or the end record -999"));
         if (foodno.isNumber() && foodno.toNumber() == endRecord)
             break;
         shared.foodcount = foodno;
-        buffer[col::number] = foodno;
-        for (int field = 2; field <= 42; ++field) {
-            // Only the end of the file can stop a field; describe the field only then.
-            if (file.atEnd())
-                file.readField(fieldDescription(field, foodno));
-            buffer[std::size_t(columnOfField[field])] = file.readField();
-        }
 
         const auto number = foodno.numeric();
         if (!number || *number != intFloor(*number) || *number < 0 || *number > 4000)
@@ -114,39 +108,50 @@ void loadFoodFile(common::FieldReader &file, Shared &shared)
                     .arg(foodno.toText()));
         const int row = int(*number);
 
-        const double kcal = computed(file, buffer[col::kcal], 9, foodno);
-        const double protein = computed(file, buffer[col::protein], 10, foodno);
-        const double fat = computed(file, buffer[col::fat], 11, foodno);
-        const double satfat = computed(file, buffer[col::satfat], 12, foodno);
-        const double monofat = computed(file, buffer[col::monofat], 13, foodno);
-        const double polyfat = computed(file, buffer[col::polyfat], 14, foodno);
-        const double carbohydrate = computed(file, buffer[col::carbohydrate], 16, foodno);
-        const double alcohol = computed(file, buffer[col::alcohol], 19, foodno);
+        // The fields go straight into the row: every column 1..50 is written again, so a
+        // repeated food number replaces the whole earlier record.
+        foods.at(row, col::number) = foodno;
+        for (int field = 2; field <= 42; ++field) {
+            // Only the end of the file can stop a field; describe the field only then.
+            if (file.atEnd())
+                file.readField(fieldDescription(field, foodno));
+            foods.at(row, columnOfField[std::size_t(field)]) = file.readField();
+        }
 
-        buffer[col::kj] = kilojoules(kcal);
+        const auto value = [&](int column, int field) { return computed(file, foods.at(row, column), field, foodno); };
+        const double kcal = value(col::kcal, 9);
+        const double protein = value(col::protein, 10);
+        const double fat = value(col::fat, 11);
+        const double satfat = value(col::satfat, 12);
+        const double monofat = value(col::monofat, 13);
+        const double polyfat = value(col::polyfat, 14);
+        const double carbohydrate = value(col::carbohydrate, 16);
+        const double alcohol = value(col::alcohol, 19);
+
+        foods.at(row, col::kj) = kilojoules(kcal);
         const EnergyShares energy = energyShares(protein, fat, carbohydrate, alcohol);
-        buffer[col::pcenprot] = energy.protein;
-        buffer[col::pcenfat] = energy.fat;
-        buffer[col::pcencarb] = energy.carbohydrate;
-        buffer[col::pcenalc] = energy.alcohol;
+        foods.at(row, col::pcenprot) = energy.protein;
+        foods.at(row, col::pcenfat) = energy.fat;
+        foods.at(row, col::pcencarb) = energy.carbohydrate;
+        foods.at(row, col::pcenalc) = energy.alcohol;
         const FattyAcidShares fatty = fattyAcidShares(fat, satfat, monofat, polyfat);
-        buffer[col::pcsat] = fatty.saturated;
-        buffer[col::pcmono] = fatty.mono;
-        buffer[col::pcpoly] = fatty.poly;
-
-        for (int column = 1; column < col::count; ++column)
-            shared.foodtab.at(row, column) = buffer[std::size_t(column)];
-
-        // The read buffer: the current food and the working values.
-        shared.foodname = buffer[col::name];
-        shared.servingdesc = buffer[col::servingtext];
-        shared.foodamount = buffer[col::avgserving];
-        shared.servingunit = buffer[col::unit];
-        shared.nutval[col::shelf] = buffer[col::shelf];
-        for (int column = 7; column < col::count; ++column)
-            shared.nutval[std::size_t(column)] = buffer[std::size_t(column)];
+        foods.at(row, col::pcsat) = fatty.saturated;
+        foods.at(row, col::pcmono) = fatty.mono;
+        foods.at(row, col::pcpoly) = fatty.poly;
+        lastRow = row;
     }
     shared.foodno = foodno;
+
+    // The read buffer keeps the last record read: the current food and the working values.
+    if (lastRow >= 0) {
+        shared.foodname = foods.at(lastRow, col::name);
+        shared.servingdesc = foods.at(lastRow, col::servingtext);
+        shared.foodamount = foods.at(lastRow, col::avgserving);
+        shared.servingunit = foods.at(lastRow, col::unit);
+        shared.nutval[col::shelf] = foods.at(lastRow, col::shelf);
+        for (int column = 7; column < col::count; ++column)
+            shared.nutval[std::size_t(column)] = foods.at(lastRow, column);
+    }
 }
 
 } // namespace tellarin

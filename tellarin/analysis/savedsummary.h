@@ -1,0 +1,28 @@
+#pragma once
+
+#include "tellarin/shared.h"
+
+#include "common/text/textoutput.h"
+
+namespace tellarin {
+
+/// What a saved summary lists: the meal, its foods, and the totals and percentages that
+/// the meal summary computed.
+struct SummaryContent {
+    int mealno = 0;
+    int summarycount = 0;
+    const common::ValueTable &meal;
+    const ColumnValues &totals;
+    const ColumnValues &pcdv;
+    const ColumnValues &pcrda;
+};
+
+/// The content of the summary that the meal summary window shows, from the program-wide
+/// variables it leaves behind.
+SummaryContent shownSummary(const Shared &shared);
+
+/// Writes one saved summary: the title, the foods, the energy and nutrient lines with
+/// values at column 30 and percentages at columns 50 and 65, closed by "newpage".
+void writeSavedSummary(common::TextOutput &file, const SummaryContent &summary);
+
+} // namespace tellarin

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tellarin/shared.h"
+
+#include "common/ui/form.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace common {
+class PictureBox;
+}
+
+namespace tellarin {
+
+class ShortcutsPanel;
+
+/// The analysis window: the chosen amount of the current food against the reference
+/// values, and the choice of a meal to put it in.
+class Yanalysis : public common::Form {
+    Q_OBJECT
+
+public:
+    Yanalysis(Shared &shared, common::WindowRegistry &windows);
+
+    void Form_Load() override;
+    /// "Add this food to meal k", k = 1..4.
+    void Option_Click(int meal);
+    /// "Ignore this food".
+    void Option5_Click();
+    void Command1_Click();
+    void seemeals_Click();
+    void end_Click();
+
+private:
+    void printHeading();
+    void printAnalysis();
+    void refuseOption(int meal, const QString &message);
+    void showCounts();
+
+    Shared &m_shared;
+    common::PictureBox *Picture1;
+    common::PictureBox *Picture2;
+    common::PictureBox *Picture3;
+    common::PictureBox *Picture4;
+    common::PictureBox *Picture5;
+    QGroupBox *Frame1;
+    std::array<QRadioButton *, 6> Option{}; // Option[1]..Option[5]
+    QPushButton *Command1;
+    common::PictureBox *Picture12;
+    QLabel *mealmessage;
+    QPushButton *seemeals;
+    ShortcutsPanel *Frame11;
+    // The option whose choice stands: 1..4 a meal, 5 "Ignore this food", 0 none yet.
+    int chosenOption = 0;
+};
+
+} // namespace tellarin
