@@ -2,6 +2,9 @@
 
 #include "windownames.h"
 
+#include "analysis/yanalysis.h"
+#include "analysis/ymeals.h"
+#include "analysis/zendform.h"
 #include "supermarket/a1browse.h"
 #include "supermarket/aisleform.h"
 #include "supermarket/aisles.h"
@@ -19,6 +22,9 @@ void defineWindows(common::WindowRegistry &windows, Shared &shared)
     windows.define(window::xselection, [&] { return new Xselection(shared, windows); });
     for (const Aisle &aisle : aisles())
         windows.define(aisle.window, [&] { return new AisleForm(shared, windows, aisle); });
+    windows.define(window::yanalysis, [&] { return new Yanalysis(shared, windows); });
+    windows.define(window::ymeals, [&] { return new Ymeals(shared, windows); });
+    windows.define(window::zendform, [&] { return new Zendform(shared, windows); });
 
     // A close box never loses the meals: it does what "end" does.
     windows.setCloseHandler([&](common::Form &) {

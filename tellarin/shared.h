@@ -55,6 +55,9 @@ struct Shared {
     std::array<int, 5> mealcount{};
     int mealno = 0;
     int summarycount = 0;
+    // True once the end window has closed the summaries file and written the export:
+    // from then on nothing may add to a meal or save a summary.
+    bool resultsClosed = false;
 
     // True when the start-up load failed twice: the program cannot go on.
     bool startupFailed = false;

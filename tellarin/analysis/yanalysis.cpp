@@ -1,0 +1,250 @@
+#include "yanalysis.h"
+
+#include "mealtables.h"
+#include "nutrientlisting.h"
+#include "portionvalues.h"
+
+#include "tellarin/supermarket/shortcutspanel.h"
+#include "tellarin/windownames.h"
+
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
+
+#include <QSignalBlocker>
+
+namespace tellarin {
+
+namespace {
+
+// The listing and its percentage columns share font and line height, so that lines of
+// the same number stand level.
+constexpr double listingLineTwips = 210;
+constexpr int listingTop = 600;
+constexpr int listingHeight = 39 * 210 + 120;
+
+common::PictureBox *makeListingBox(QWidget *parent, const QString &name, const QColor &color)
+{
+    auto *box = new common::PictureBox(parent, name);
+    box->setTextFont(common::sansFont(9));
+    box->setLineHeight(listingLineTwips);
+    box->setForeColor(color);
+    return box;
+}
+
+QString fullMealMessage(int meal)
+{
+    return QStringLiteral("Meal %1 is full: it already holds %2 foods.").arg(meal).arg(mealCapacity);
+}
+
+QString endedMessage()
+{
+    return QStringLiteral("The meals have already been saved for the end of the program: no more foods can be "
+                          "added to a meal.");
+}
+
+} // namespace
+
+Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::yanalysis, programTitle), m_shared(shared)
+{
+    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1->setForeColor(Qt::red);
+    Picture1->setTextFont(common::sansFont(10, true));
+    common::placeTwips(Picture1, 240, 120, 11400, 360);
+
+    Picture2 = makeListingBox(this, QStringLiteral("Picture2"), Qt::black);
+    common::placeTwips(Picture2, 240, listingTop, 4200, listingHeight);
+    Picture3 = new common::PictureBox(this, QStringLiteral("Picture3"));
+    Picture3->setForeColor(Qt::gray);
+    Picture3->setTextFont(common::sansFont(9));
+    common::placeTwips(Picture3, 240, listingTop + listingHeight + 60, 4200, 300);
+    Picture4 = makeListingBox(this, QStringLiteral("Picture4"), Qt::blue);
+    common::placeTwips(Picture4, 4560, listingTop, 2640, listingHeight);
+    Picture5 = makeListingBox(this, QStringLiteral("Picture5"), Qt::blue);
+    common::placeTwips(Picture5, 4560, listingTop, 2640, listingHeight);
+    Picture4->hide();
+    Picture5->hide();
+
+    auto *corner = new common::PictureBox(this, QStringLiteral("cornerpicture"));
+    corner->setArtwork(common::artwork(QStringLiteral("scales")));
+    common::placeTwips(corner, 12720, 120, 2415, 1455);
+
+    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QString(), QColor(255, 255, 192));
+    common::placeTwips(Frame1, 7440, 1680, 4320, 2640);
+    for (int k = 1; k <= 5; ++k) {
+        const QString caption = k < 5 ? QStringLiteral("Add this food to meal %1").arg(k)
+                                      : QStringLiteral("Ignore this food");
+        Option[std::size_t(k)] = common::makeOption(Frame1, QStringLiteral("Option%1").arg(k), caption);
+        common::placeTwips(Option[std::size_t(k)], 240, 240 + (k - 1) * 420, 3840, 300);
+        if (k < 5)
+            common::onSelected(Option[std::size_t(k)], this, [this, k] { Option_Click(k); });
+    }
+    common::setTextColor(Option[5], Qt::red);
+    common::onSelected(Option[5], this, [this] { Option5_Click(); });
+    Command1 = common::makeButton(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
+    common::placeTwips(Command1, 2880, 2160, 1215, 375);
+    Command1->hide();
+
+    Picture12 = new common::PictureBox(this, QStringLiteral("Picture12"));
+    Picture12->setBorder(true);
+    Picture12->setTextFont(common::sansFont(9));
+    common::placeTwips(Picture12, 7440, 4440, 4320, 1080);
+    Picture12->hide();
+
+    mealmessage = common::makeLabel(this, QStringLiteral("mealmessage"));
+    mealmessage->setWordWrap(true);
+    common::setTextColor(mealmessage, Qt::red);
+    common::placeTwips(mealmessage, 7440, 5640, 4320, 720);
+    mealmessage->hide();
+
+    seemeals = common::makeButton(this, QStringLiteral("seemeals"), QStringLiteral("see summary of meals"));
+    common::placeTwips(seemeals, 7440, 6480, 3000, 375);
+    seemeals->hide();
+
+    Frame11 = new ShortcutsPanel(this, windows, window::yanalysis);
+    Frame11->move(common::twipsRect(12120, 1800, 0, 0).topLeft());
+    Frame11->hide();
+
+    QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
+    common::placeTwips(end, 13200, 10560, 1215, 375);
+
+    connect(Command1, &QPushButton::clicked, this, &Yanalysis::Command1_Click);
+    connect(seemeals, &QPushButton::clicked, this, &Yanalysis::seemeals_Click);
+    connect(end, &QPushButton::clicked, this, &Yanalysis::end_Click);
+}
+
+void Yanalysis::Form_Load()
+{
+    printHeading();
+    printAnalysis();
+
+    // A meal that can take no more foods is not offered.
+    for (int k = 1; k <= 4; ++k)
+        if (m_shared.resultsClosed || mealIsFull(m_shared, k))
+            Option[std::size_t(k)]->setEnabled(false);
+    if (m_shared.resultsClosed) {
+        mealmessage->setText(endedMessage());
+        mealmessage->show();
+    }
+}
+
+void Yanalysis::printHeading()
+{
+    Picture1->line(m_shared.foodname, u" (no", m_shared.foodno, u")  portion = ", m_shared.foodamount,
+                   m_shared.servingunit);
+}
+
+void Yanalysis::printAnalysis()
+{
+    const ColumnValues portion = portionValues(m_shared.foodtab, int(m_shared.foodno.toNumber()),
+                                               m_shared.foodamount.toNumber());
+    for (int column = col::kcal; column <= col::vitaminc; ++column)
+        m_shared.nutval[std::size_t(column)] = portion[std::size_t(column)];
+
+    listing::write(*Picture2, m_shared.nutval);
+    Picture3->line(u"   -  means data not available");
+
+    m_shared.pcdv = percentagesOf(m_shared.nutval, m_shared.dailyvalues);
+    listing::writePercentColumn(*Picture4, m_shared.nutval, m_shared.pcdv, listing::Reference::DailyValue,
+                                {QStringLiteral("% of Daily Value"), QStringLiteral("% DV")});
+    m_shared.pcrda = percentagesOf(m_shared.nutval, m_shared.eulabelrda);
+    listing::writePercentColumn(*Picture5, m_shared.nutval, m_shared.pcrda, listing::Reference::EuRda,
+                                {QStringLiteral("% of EU labelling RDA"), QStringLiteral("% RDA")});
+
+    const double refset = m_shared.refset.toNumber();
+    if (refset == 1)
+        Picture5->show();
+    else if (refset == 2)
+        Picture4->show();
+}
+
+void Yanalysis::Option_Click(int meal)
+{
+    if (m_shared.resultsClosed) {
+        refuseOption(meal, endedMessage());
+        return;
+    }
+    if (!countFoodForMeal(m_shared, meal)) {
+        refuseOption(meal, fullMealMessage(meal));
+        return;
+    }
+    m_shared.mealno = meal;
+    chosenOption = meal;
+    Command1->show();
+}
+
+void Yanalysis::Option5_Click()
+{
+    m_shared.mealno = 0;
+    chosenOption = 5;
+    Command1->show();
+}
+
+void Yanalysis::refuseOption(int meal, const QString &message)
+{
+    // The choice made before stands, and its count stays as it was.
+    if (chosenOption != 0) {
+        QRadioButton *before = Option[std::size_t(chosenOption)];
+        const QSignalBlocker blocker(before);
+        before->setChecked(true);
+    } else {
+        common::clearSelection({Option[std::size_t(meal)]});
+    }
+    Option[std::size_t(meal)]->setEnabled(false);
+    mealmessage->setText(message);
+    mealmessage->show();
+}
+
+void Yanalysis::Command1_Click()
+{
+    const int meal = m_shared.mealno;
+    if (meal != 0 && m_shared.resultsClosed) {
+        mealmessage->setText(endedMessage());
+        mealmessage->show();
+        return;
+    }
+    Frame1->hide();
+    Command1->hide();
+    if (meal == 0) {
+        windows().show(window::a1browse);
+        windows().unload(window::yanalysis);
+        return;
+    }
+
+    showCounts();
+    if (!storeCurrentFood(m_shared, meal)) {
+        mealmessage->setText(fullMealMessage(meal));
+        mealmessage->show();
+    }
+    for (int k = 1; k <= 4; ++k)
+        if (m_shared.mealcount[std::size_t(k)] > 2)
+            seemeals->show();
+    Frame11->show();
+}
+
+void Yanalysis::showCounts()
+{
+    Picture12->clear();
+    for (int k = 1; k <= 4; ++k) {
+        const int count = m_shared.mealcount[std::size_t(k)];
+        if (count > 0)
+            Picture12->line(QStringLiteral("meal %1 ").arg(k), count, u" foods ");
+    }
+    Picture12->show();
+}
+
+void Yanalysis::seemeals_Click()
+{
+    windows().show(window::ymeals);
+    windows().unload(window::yanalysis);
+}
+
+void Yanalysis::end_Click()
+{
+    windows().show(window::zendform);
+}
+
+} // namespace tellarin

@@ -1,0 +1,220 @@
+#include "ymeals.h"
+
+#include "mealtables.h"
+#include "nutrientlisting.h"
+#include "portionvalues.h"
+#include "savedsummary.h"
+
+#include "tellarin/supermarket/shortcutspanel.h"
+#include "tellarin/windownames.h"
+
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
+
+namespace tellarin {
+
+namespace {
+
+// The listing and its percentage columns share font and line height, so that lines of
+// the same number stand level.
+constexpr double listingLineTwips = 210;
+constexpr int listingTop = 840;
+constexpr int listingHeight = 39 * 210 + 120;
+
+common::PictureBox *makeListingBox(QWidget *parent, const QString &name, const QColor &color)
+{
+    auto *box = new common::PictureBox(parent, name);
+    box->setTextFont(common::sansFont(9));
+    box->setLineHeight(listingLineTwips);
+    box->setForeColor(color);
+    return box;
+}
+
+} // namespace
+
+Ymeals::Ymeals(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::ymeals, programTitle), m_shared(shared)
+{
+    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1->setForeColor(Qt::red);
+    Picture1->setTextFont(common::sansFont(10, true));
+    common::placeTwips(Picture1, 240, 120, 11400, 600);
+
+    Picture2 = makeListingBox(this, QStringLiteral("Picture2"), Qt::black);
+    common::placeTwips(Picture2, 240, listingTop, 4200, listingHeight);
+    Picture3 = new common::PictureBox(this, QStringLiteral("Picture3"));
+    Picture3->setForeColor(Qt::gray);
+    Picture3->setTextFont(common::sansFont(9));
+    common::placeTwips(Picture3, 240, listingTop + listingHeight + 60, 4200, 300);
+    Picture4 = makeListingBox(this, QStringLiteral("Picture4"), Qt::blue);
+    common::placeTwips(Picture4, 4560, listingTop, 2640, listingHeight);
+    Picture5 = makeListingBox(this, QStringLiteral("Picture5"), Qt::blue);
+    common::placeTwips(Picture5, 4560, listingTop, 2640, listingHeight);
+    Picture4->hide();
+    Picture5->hide();
+
+    auto *corner = new common::PictureBox(this, QStringLiteral("cornerpicture"));
+    corner->setArtwork(common::artwork(QStringLiteral("cart")));
+    common::placeTwips(corner, 12720, 120, 2415, 1455);
+
+    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QString(), QColor(255, 255, 192));
+    common::placeTwips(Frame1, 7440, 1680, 3600, 2400);
+    for (int k = 1; k <= 4; ++k) {
+        Option[std::size_t(k)] =
+            common::makeOption(Frame1, QStringLiteral("Option%1").arg(k), QStringLiteral("see meal %1").arg(k));
+        common::placeTwips(Option[std::size_t(k)], 240, 240 + (k - 1) * 420, 2400, 300);
+        Option[std::size_t(k)]->hide();
+        common::onSelected(Option[std::size_t(k)], this, [this, k] { Option_Click(k); });
+    }
+    Command1 = common::makeButton(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
+    common::placeTwips(Command1, 2160, 1920, 1215, 375);
+    Command1->hide();
+
+    savethese = common::makeButton(this, QStringLiteral("savethese"), QStringLiteral("save these results to print"));
+    common::placeTwips(savethese, 7440, 4320, 3600, 375);
+    savethese->hide();
+    seemeals = common::makeButton(this, QStringLiteral("seemeals"), QStringLiteral("see summary of meals"));
+    common::placeTwips(seemeals, 7440, 4920, 3600, 375);
+    seemeals->hide();
+
+    savemessage = common::makeLabel(this, QStringLiteral("savemessage"));
+    savemessage->setWordWrap(true);
+    common::setTextColor(savemessage, Qt::red);
+    common::placeTwips(savemessage, 7440, 5520, 4440, 1440);
+    savemessage->hide();
+
+    Frame11 = new ShortcutsPanel(this, windows, window::ymeals);
+    Frame11->move(common::twipsRect(12120, 1800, 0, 0).topLeft());
+
+    QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
+    common::placeTwips(end, 13200, 10560, 1215, 375);
+
+    connect(Command1, &QPushButton::clicked, this, &Ymeals::Command1_Click);
+    connect(savethese, &QPushButton::clicked, this, &Ymeals::savethese_Click);
+    connect(seemeals, &QPushButton::clicked, this, &Ymeals::seemeals_Click);
+    connect(end, &QPushButton::clicked, this, &Ymeals::end_Click);
+}
+
+void Ymeals::Form_Load()
+{
+    common::clearSelection({Option[1], Option[2], Option[3], Option[4]});
+    Frame1->show();
+    clearTotals();
+    offerMeals();
+}
+
+void Ymeals::clearTotals()
+{
+    mealsums.fill(common::Value());
+    for (int column : listing::columns())
+        mealsums[std::size_t(column)] = 0;
+}
+
+void Ymeals::offerMeals()
+{
+    // A meal of a single food is not offered.
+    for (int k = 1; k <= 4; ++k)
+        if (m_shared.mealcount[std::size_t(k)] >= 2)
+            Option[std::size_t(k)]->show();
+}
+
+void Ymeals::Option_Click(int meal)
+{
+    m_shared.mealno = meal;
+    m_shared.summarycount = m_shared.mealcount[std::size_t(meal)];
+    Command1->show();
+}
+
+void Ymeals::Command1_Click()
+{
+    Frame1->hide();
+    savethese->show();
+
+    Picture1->line(u"Summary of meal ", m_shared.mealno, u" with ", m_shared.summarycount, u" foods");
+    Picture1->line(u"This may be based on incomplete data for some foods");
+
+    const ColumnValues totals = mealTotals(m_shared.mealtab[std::size_t(m_shared.mealno)],
+                                           std::min(m_shared.summarycount, mealCapacity));
+    for (int column : listing::columns()) {
+        const auto c = std::size_t(column);
+        mealsums[c] = mealsums[c].toNumber() + totals[c].toNumber();
+        m_shared.nutval[c] = mealsums[c];
+    }
+
+    listing::write(*Picture2, m_shared.nutval);
+    Picture3->line(u"   -  means data not available");
+
+    m_shared.pcdv = percentagesOf(m_shared.nutval, m_shared.dailyvalues);
+    m_shared.pcrda = percentagesOf(m_shared.nutval, m_shared.eulabelrda);
+    listing::writePercentColumn(*Picture4, m_shared.nutval, m_shared.pcdv, listing::Reference::DailyValue,
+                                {QStringLiteral("%of Daily Value"), QStringLiteral("%DV")});
+    listing::writePercentColumn(*Picture5, m_shared.nutval, m_shared.pcrda, listing::Reference::EuRda,
+                                {QStringLiteral("%of EU labelling RDA"), QStringLiteral("%RDA")});
+
+    const double refset = m_shared.refset.toNumber();
+    if (refset == 1)
+        Picture5->show();
+    else if (refset == 2)
+        Picture4->show();
+    seemeals->show();
+}
+
+void Ymeals::seemeals_Click()
+{
+    clearTotals();
+    Picture1->clear();
+    Picture3->clear();
+    offerMeals();
+    Picture2->clear();
+    Picture5->clear();
+    Picture5->hide();
+    Picture4->clear();
+    Picture4->hide();
+    common::clearSelection({Option[1], Option[2], Option[3], Option[4]});
+    Command1->hide();
+    Frame1->show();
+}
+
+void Ymeals::savethese_Click()
+{
+    common::ResultsFile &file = m_shared.summariesFile;
+    if (m_shared.resultsClosed || !file.isOpen()) {
+        savethese->hide();
+        showSaveMessage(QStringLiteral("The saved results have already been closed for printing: this summary "
+                                       "can no longer be saved."));
+        return;
+    }
+
+    const bool failedBefore = file.failed();
+    writeSavedSummary(file, shownSummary(m_shared));
+    // The food lines use the current food's name and unit as their working fields.
+    const int last = std::min(m_shared.summarycount, mealCapacity);
+    if (m_shared.mealno >= 1 && m_shared.mealno <= 4 && last >= 1) {
+        const common::ValueTable &meal = m_shared.mealtab[std::size_t(m_shared.mealno)];
+        m_shared.servingunit = meal.at(last, col::unit);
+        m_shared.foodname = meal.at(last, col::name);
+    }
+    savethese->hide();
+
+    if (file.failed())
+        showSaveMessage(failedBefore ? QStringLiteral("The saved results file could not be written before, so it "
+                                                      "may be incomplete: %1")
+                                           .arg(file.errorString())
+                                     : QStringLiteral("This summary could not be saved: %1").arg(file.errorString()));
+}
+
+void Ymeals::showSaveMessage(const QString &message)
+{
+    savemessage->setText(message);
+    savemessage->show();
+}
+
+void Ymeals::end_Click()
+{
+    windows().show(window::zendform);
+}
+
+} // namespace tellarin

@@ -1,0 +1,172 @@
+#include "zendform.h"
+
+#include "mealexport.h"
+#include "printout.h"
+
+#include "tellarin/windownames.h"
+
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/inputdialog.h"
+#include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
+
+#include <QCloseEvent>
+#include <QDir>
+
+#include <optional>
+
+namespace tellarin {
+
+namespace {
+
+QString reason(const common::ResultsFile &file)
+{
+    if (!file.errorString().isEmpty())
+        return file.errorString();
+    return QStringLiteral("%1 is not open.").arg(QDir::toNativeSeparators(file.path()));
+}
+
+} // namespace
+
+Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::zendform, programTitle), m_shared(shared)
+{
+    setFont(common::sansFont(9.75, true));
+    // The end is final: nothing may add to a meal or save a summary once the results
+    // are written, so this window takes all input until the program ends.
+    setWindowModality(Qt::ApplicationModal);
+
+    auto *Shape1 = new common::Shape(this, QStringLiteral("Shape1"));
+    Shape1->setOutline(Qt::black);
+    common::placeTwips(Shape1, 0, 0, 15360, 11520);
+
+    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1->setTextFont(common::sansFont(9.75, true));
+    common::placeTwips(Picture1, 720, 2400, 13095, 1695);
+
+    Command1 = common::makeButton(this, QStringLiteral("Command1"), QStringLiteral("print saved results and end"));
+    common::placeTwips(Command1, 2520, 4440, 3495, 375);
+    QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end without printing"));
+    common::placeTwips(end, 9480, 4440, 3450, 375);
+
+    auto *Picture16 = new common::PictureBox(this, QStringLiteral("Picture16"));
+    Picture16->setArtwork(common::artwork(QStringLiteral("cart")));
+    common::placeTwips(Picture16, 12720, 120, 2415, 1455);
+
+    endmessage = common::makeLabel(this, QStringLiteral("endmessage"));
+    endmessage->setWordWrap(true);
+    common::setTextColor(endmessage, Qt::red);
+    common::placeTwips(endmessage, 720, 5160, 13095, 2400);
+    endmessage->hide();
+
+    connect(Command1, &QPushButton::clicked, this, &Zendform::Command1_Click);
+    connect(end, &QPushButton::clicked, this, &Zendform::end_Click);
+}
+
+void Zendform::Form_Load()
+{
+    m_shared.resultsClosed = true;
+    const bool summariesClosed = closeSummariesFile();
+    const bool exported = writeExport();
+    if (exported) {
+        Picture1->endLine();
+        Picture1->endLine();
+        Picture1->line(common::Tab{5}, u"Data for individual foods have been saved in the file foodout.csv in your "
+                                       u"temporary file storage area");
+        Picture1->line(common::Tab{5}, u"You can open this file with spreadsheet software to print out detailed "
+                                       u"results or perform further calculations");
+    }
+    QStringList failures;
+    if (!exported)
+        failures << QStringLiteral("The foods of the meals could not be saved in the file foodout.csv: %1")
+                        .arg(reason(m_shared.exportFile));
+    if (!summariesClosed)
+        failures << QStringLiteral("The saved results may be incomplete: %1").arg(reason(m_shared.summariesFile));
+    if (!failures.isEmpty()) {
+        endmessage->setText(failures.join(u"\n\n"));
+        endmessage->show();
+    }
+}
+
+bool Zendform::closeSummariesFile()
+{
+    common::ResultsFile &file = m_shared.summariesFile;
+    if (!file.isOpen())
+        return false;
+    file.line(u"finished");
+    return file.close();
+}
+
+bool Zendform::writeExport()
+{
+    common::ResultsFile &file = m_shared.exportFile;
+    if (!file.isOpen())
+        return false;
+    writeMealExport(file, m_shared);
+    return !file.failed();
+}
+
+void Zendform::Command1_Click()
+{
+    const QString name = common::inputBox(this, QStringLiteral("Please enter your name to identify your printout"),
+                                          QString(), QString(), 2000, 5000);
+    if (print(name))
+        endTheProgram();
+}
+
+bool Zendform::print(const QString &name)
+{
+    std::optional<common::FieldReader> summaries;
+    try {
+        summaries.emplace(m_shared.txtpath);
+    } catch (const common::DataFileError &error) {
+        showPrintFailure(QStringLiteral("The saved results could not be read back for printing: %1").arg(error.message()));
+        return false;
+    }
+
+    std::unique_ptr<common::ReportPrinter> printer = m_shared.openPrinter ? m_shared.openPrinter() : nullptr;
+    const auto *device = dynamic_cast<const common::DevicePrinter *>(printer.get());
+    if (!printer || (device && !device->isOpen())) {
+        showPrintFailure(QStringLiteral("Nothing could be printed: %1")
+                        .arg(printer ? printer->errorString() : QStringLiteral("no printer is available.")));
+        return false;
+    }
+
+    printSavedSummaries(*printer, *summaries, name);
+    if (!printer->finish()) {
+        showPrintFailure(QStringLiteral("The printout could not be completed: %1").arg(printer->errorString()));
+        return false;
+    }
+    if (device && device->printsToFile())
+        common::showPrintoutFile(this, programTitle, device->pdfPath());
+    return true;
+}
+
+void Zendform::showPrintFailure(const QString &message)
+{
+    // Trying again would meet the same failure; the way out is to end without printing.
+    Command1->hide();
+    endmessage->setText(message + QStringLiteral("\n\nClick \"end without printing\" to leave the program."));
+    endmessage->show();
+}
+
+void Zendform::end_Click()
+{
+    endTheProgram();
+}
+
+void Zendform::endTheProgram()
+{
+    m_shared.exportFile.close();
+    windows().endProgram();
+}
+
+void Zendform::closeEvent(QCloseEvent *event)
+{
+    endTheProgram();
+    event->accept();
+}
+
+} // namespace tellarin

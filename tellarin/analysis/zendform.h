@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tellarin/shared.h"
+
+#include "common/ui/form.h"
+
+class QLabel;
+class QPushButton;
+
+namespace common {
+class PictureBox;
+}
+
+namespace tellarin {
+
+/// The end window: closes the saved summaries, exports the meals, then prints the saved
+/// summaries or not, and ends the program. Once loaded it takes all input.
+class Zendform : public common::Form {
+    Q_OBJECT
+
+public:
+    Zendform(Shared &shared, common::WindowRegistry &windows);
+
+    void Form_Load() override;
+    void Command1_Click();
+    void end_Click();
+
+protected:
+    /// The close box ends the program without printing.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool closeSummariesFile();
+    bool writeExport();
+    bool print(const QString &name);
+    void showPrintFailure(const QString &message);
+    void endTheProgram();
+
+    Shared &m_shared;
+    common::PictureBox *Picture1;
+    QPushButton *Command1;
+    QLabel *endmessage;
+};
+
+} // namespace tellarin
