@@ -118,6 +118,17 @@ void PictureBox::changed()
 
 void PictureBox::textPlaced(int column, const QString &text)
 {
+    // Text that follows on directly, with no tab between, is painted as one run, so that
+    // a proportional font keeps its natural spacing.
+    if (!m_drawing.empty()) {
+        Primitive &last = m_drawing.back();
+        if (last.kind == Primitive::Kind::Text && last.line == int(m_lines.size())
+            && last.column + int(last.text.size()) == column && last.color == m_foreColor && last.font == m_font) {
+            last.text += text;
+            changed();
+            return;
+        }
+    }
     Primitive p;
     p.kind = Primitive::Kind::Text;
     p.color = m_foreColor;

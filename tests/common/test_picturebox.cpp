@@ -16,6 +16,7 @@ private slots:
     void keepsItsPrintedLinesAsText();
     void textIsReadableBySceenReaders();
     void drawingIsKeptInOrder();
+    void textIsPaintedInRunsStartingAtTabs();
     void clearRemovesTextAndDrawing();
     void paintsWhatItHolds();
     void arcWithEqualAnglesDrawsNothingAndBadAnglesDoNotFail();
@@ -64,6 +65,24 @@ void TestPictureBox::drawingIsKeptInOrder()
     QCOMPARE(shapes[4].kind, Primitive::Kind::BoxOutline);
     QCOMPARE(box.drawing().size(), std::size_t(6));
     QCOMPARE(box.drawing().back().kind, Primitive::Kind::Text);
+}
+
+void TestPictureBox::textIsPaintedInRunsStartingAtTabs()
+{
+    PictureBox box;
+    box.line(u"1514", u"  ", u"Chicken", Tab{20}, 140, u"g");
+    box.setForeColor(Qt::blue);
+    box.line(u"in blue ", u"all along");
+    std::vector<Primitive> runs;
+    for (const Primitive &p : box.drawing())
+        runs.push_back(p);
+    QCOMPARE(runs.size(), std::size_t(3));
+    QCOMPARE(runs[0].text, QStringLiteral("1514  Chicken"));
+    QCOMPARE(runs[0].column, 1);
+    QCOMPARE(runs[1].text, QStringLiteral(" 140 g"));
+    QCOMPARE(runs[1].column, 20);
+    QCOMPARE(runs[2].line, 1);
+    QCOMPARE(runs[2].color, QColor(Qt::blue));
 }
 
 void TestPictureBox::clearRemovesTextAndDrawing()
