@@ -1,0 +1,195 @@
+#include "addfood.h"
+
+#include "databasetexts.h"
+
+#include "quenby/navigation.h"
+#include "quenby/windownames.h"
+
+#include "common/text/numberformat.h"
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/mousepointer.h"
+#include "common/ui/picturebox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quenby {
+
+namespace {
+
+const QColor yellow(255, 255, 0);
+
+constexpr int padTop = 720;
+constexpr int optionPitch = 300;
+// The database has a printed list on one side of this count; at the count itself neither.
+constexpr int listBoundary = 500;
+
+QLabel *framedLabel(QWidget *parent, const QString &name, const QColor &text, const QColor &back)
+{
+    QLabel *label = common::makeLabel(parent, name);
+    label->setFont(common::sansFont(8.25, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    common::setTextColor(label, text);
+    common::setBackColor(label, back);
+    return label;
+}
+
+} // namespace
+
+Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::addfood, QStringLiteral("Quenby: adding a food by number")), m_shared(shared)
+{
+    Label1 = common::makeLabel(this, QStringLiteral("Label1"));
+    Label1->setFont(common::sansFont(8.25, true));
+    common::setTextColor(Label1, Qt::red);
+    common::placeTwips(Label1, 240, 120, 9000, 375);
+
+    hundreds = makeColumn(QStringLiteral("Frame1"), 240, 1, 1095, m_shared.hundredsdigit);
+    tens = makeColumn(QStringLiteral("Frame2"), 1440, 11, 975, m_shared.tensdigit);
+    units = makeColumn(QStringLiteral("Frame3"), 2520, 21, 855, m_shared.unitsdigit);
+
+    OK = common::makeButton(this, QStringLiteral("OK"), QStringLiteral("OK"));
+    common::placeTwips(OK, 3600, 2040, 1215, 375);
+
+    Label2 = framedLabel(this, QStringLiteral("Label2"), yellow, QColor(0, 0, 255));
+    common::placeTwips(Label2, 5040, 720, 4320, 1095);
+    Label3 = common::makeLabel(this, QStringLiteral("Label3"));
+    common::setTextColor(Label3, Qt::red);
+    common::placeTwips(Label3, 5040, 1920, 4320, 1095);
+    Label4 = framedLabel(this, QStringLiteral("Label4"), Qt::white, QColor(255, 0, 0));
+    common::placeTwips(Label4, 5040, 720, 4320, 1095);
+    // The refusal's "OK" sits in the lower right corner of the refusal, above it.
+    Command2 = common::makeButton(this, QStringLiteral("Command2"), QStringLiteral("OK"));
+    common::placeTwips(Command2, 8400, 1380, 900, 375);
+    goanalyse = common::makeButton(this, QStringLiteral("goanalyse"), QStringLiteral("Analyse this food"));
+    common::placeTwips(goanalyse, 5040, 3120, 2175, 375);
+    gomain = common::makeButton(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"));
+    common::placeTwips(gomain, 5040, 3720, 2175, 375);
+
+    Label5 = common::makeLabel(this, QStringLiteral("Label5"));
+    Label5->setAlignment(Qt::AlignCenter);
+    common::placeTwips(Label5, 240, padTop + 10 * optionPitch + 480, 4560, 255);
+
+    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1->setForeColor(QColor(0, 0, 255));
+    common::placeTwips(Picture1, 240, padTop + 10 * optionPitch + 840, 9360, 540);
+
+    for (QWidget *hidden : std::initializer_list<QWidget *>{Label2, Label3, Label4, Command2, goanalyse})
+        hidden->hide();
+    Label4->raise();
+    Command2->raise();
+
+    connect(OK, &QPushButton::clicked, this, &Addfood::OK_Click);
+    connect(Command2, &QPushButton::clicked, this, &Addfood::Command2_Click);
+    connect(goanalyse, &QPushButton::clicked, this, &Addfood::goanalyse_Click);
+    connect(gomain, &QPushButton::clicked, this, &Addfood::gomain_Click);
+}
+
+std::array<QRadioButton *, 10> Addfood::makeColumn(const QString &frameName, int left, int firstOption, int width,
+                                                   int &digit)
+{
+    QGroupBox *frame = common::makeFrame(this, frameName, QString(), yellow);
+    common::placeTwips(frame, left, padTop, width, 10 * optionPitch + 240);
+    // The captions show the digit in its place: "300", "30", "3".
+    const int places = firstOption == 1 ? 2 : firstOption == 11 ? 1 : 0;
+    std::array<QRadioButton *, 10> options{};
+    for (int d = 0; d <= 9; ++d) {
+        QString caption = QString::number(d) + QString(places, u'0');
+        QRadioButton *option =
+            common::makeOption(frame, QStringLiteral("Option%1").arg(firstOption + d), caption);
+        common::placeTwips(option, 120, 120 + d * optionPitch, width - 180, 252);
+        common::onSelected(option, this, [&digit, d] { digit = d; });
+        options[std::size_t(d)] = option;
+    }
+    return options;
+}
+
+void Addfood::Form_Load()
+{
+    const int foodcount = m_shared.foodcount;
+    if (foodcount < 900)
+        hundreds[9]->hide();
+    if (foodcount < 500)
+        for (int d = 5; d <= 9; ++d)
+            hundreds[std::size_t(d)]->hide();
+
+    m_shared.hundredsdigit = 0;
+    m_shared.tensdigit = 0;
+    m_shared.unitsdigit = 0;
+    for (auto *column : {&hundreds, &tens, &units}) {
+        const QSignalBlocker blocker(column->front());
+        column->front()->setChecked(true);
+    }
+    common::setNormalPointer();
+
+    const QString &lf = m_shared.linefeed;
+    Label1->setText(QStringLiteral("Enter the number of the food from the printed list, then click the 'OK' button"));
+    Label3->setText(QStringLiteral("If this food is correct, ") + lf + QStringLiteral("  click the 'Analyse this food' button")
+                    + lf + lf + QStringLiteral("If not, ") + lf
+                    + QStringLiteral("  enter another number and click 'OK' above again."));
+    Label5->setText(QStringLiteral("You have information about the composition of %1 foods").arg(foodcount));
+
+    const DatabaseTexts *list = foodcount > listBoundary   ? &largeDatabase()
+                                : foodcount < listBoundary ? &smallDatabase()
+                                                           : nullptr;
+    const QString title = list ? list->bookTitle : QString();
+    const QString file = list ? list->listFile : QString();
+    Picture1->line(u"The numbers for the foods are those used in the book ", title);
+    Picture1->line(u"You can print out a list of these foods from the file ", file, u" in the KRLcomp directory");
+}
+
+void Addfood::OK_Click()
+{
+    m_shared.chosenfood =
+        qint16(100 * m_shared.hundredsdigit + 10 * m_shared.tensdigit + m_shared.unitsdigit);
+    const QString &lf = m_shared.linefeed;
+    if (m_shared.chosenfood == 0) {
+        refuse(QStringLiteral("You must choose the number of a food") + lf + QStringLiteral("press OK and try again"));
+        return;
+    }
+    if (m_shared.chosenfood > m_shared.foodcount) {
+        refuse(QStringLiteral("There are only %1 foods in the database").arg(m_shared.foodcount) + lf
+               + QStringLiteral("press OK and try again"));
+        return;
+    }
+    m_shared.foodname = m_shared.foodtab.at(m_shared.chosenfood, col::name);
+    Label2->setText(lf + QString::number(m_shared.chosenfood) + lf + m_shared.foodname.toText());
+    Label2->show();
+    Label3->show();
+    goanalyse->show();
+}
+
+void Addfood::refuse(const QString &text)
+{
+    common::beep();
+    Label4->setText(text);
+    Label4->show();
+    Command2->show();
+    OK->hide();
+}
+
+void Addfood::Command2_Click()
+{
+    Label4->hide();
+    Command2->hide();
+    OK->show();
+}
+
+void Addfood::goanalyse_Click()
+{
+    m_shared.numberchosen = 1;
+    moveTo(windows(), window::analyse, window::addfood, Leave::Unload);
+}
+
+void Addfood::gomain_Click()
+{
+    moveTo(windows(), window::Form1, window::addfood, Leave::Unload);
+}
+
+} // namespace quenby

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "quenby/shared.h"
+
+#include "common/ui/form.h"
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace common {
+class PictureBox;
+}
+
+namespace quenby {
+
+/// Adding a food by its number: three columns of digit buttons compose the number, "OK"
+/// shows the food's name or refuses the number, and "Analyse this food" hands the food to
+/// the analysis.
+class Addfood : public common::Form {
+    Q_OBJECT
+
+public:
+    Addfood(Shared &shared, common::WindowRegistry &windows);
+
+    void Form_Load() override;
+    void OK_Click();
+    void Command2_Click();
+    void goanalyse_Click();
+    void gomain_Click();
+
+private:
+    /// One column of the pad: ten options, digit d being option first + d.
+    std::array<QRadioButton *, 10> makeColumn(const QString &frameName, int left, int firstOption, int width,
+                                              int &digit);
+    void refuse(const QString &text);
+
+    Shared &m_shared;
+    QLabel *Label1;
+    std::array<QRadioButton *, 10> hundreds;
+    std::array<QRadioButton *, 10> tens;
+    std::array<QRadioButton *, 10> units;
+    QPushButton *OK;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label4;
+    QPushButton *Command2;
+    QPushButton *goanalyse;
+    QPushButton *gomain;
+    QLabel *Label5;
+    common::PictureBox *Picture1;
+};
+
+} // namespace quenby

@@ -1,0 +1,112 @@
+#include "browse1.h"
+
+#include "topbar.h"
+
+#include "quenby/navigation.h"
+#include "quenby/windownames.h"
+
+#include "common/ui/controls.h"
+#include "common/ui/geometry.h"
+#include "common/ui/mousepointer.h"
+#include "common/ui/picturebox.h"
+
+#include <QPushButton>
+
+namespace quenby {
+
+namespace {
+
+struct EntranceButton {
+    const char16_t *control;
+    const char16_t *caption;
+    const QString &target;
+    int left;
+    int top;
+    int width;
+};
+
+struct GoodsPicture {
+    const char16_t *subject;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+} // namespace
+
+Browse1::Browse1(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::browse1, QStringLiteral("Quenby : Browse the shelves of the virtual supermarket")),
+      m_shared(shared)
+{
+    makeTopBar(this, QStringLiteral("  Browse the supermarket shelves and click on a button or click 'Leave' to return"));
+
+    QPushButton *leave = common::makeButton(this, QStringLiteral("leave"), QStringLiteral("Leave"));
+    common::setBold(leave);
+    common::placeTwips(leave, 3240, 420, 1215, 375);
+    connect(leave, &QPushButton::clicked, this, &Browse1::leave_Click);
+
+    // A left column, a right column and a bottom row, with pictures of the goods between.
+    const EntranceButton buttons[] = {
+        {u"gogreengrocery", u"Greengrocery: fruit and vegetables", window::greengr, 240, 1320, 2760},
+        {u"gobakery", u"Bread cakes and cereals, bakery", window::bakery, 240, 2520, 2760},
+        {u"godairy", u"Milk, eggs and dairy produce", window::dairy, 240, 3720, 2760},
+        {u"goprepared", u"Take-away and prepared dishes", window::prepare, 4680, 1320, 2760},
+        {u"gomeat", u"Meat and delicatessen", window::meat, 4680, 2520, 2760},
+        {u"gofish", u"Fish and seafood", window::fish, 4680, 3720, 2760},
+        {u"gosnacks", u"Sweets, nuts and snacks", window::snacks, 240, 5160, 2280},
+        {u"gobeverages", u"Beverages and juices", window::bevers, 2760, 5160, 2280},
+        {u"gocanned", u"Canned, bottled and dried food", window::canned, 5280, 5160, 2280},
+    };
+    for (const EntranceButton &entrance : buttons) {
+        QPushButton *button =
+            common::makeButton(this, QString::fromUtf16(entrance.control), QString::fromUtf16(entrance.caption));
+        common::placeTwips(button, entrance.left, entrance.top, entrance.width, 375);
+        const QString target = entrance.target;
+        connect(button, &QPushButton::clicked, this, [this, target] { section_Click(target); });
+    }
+
+    const GoodsPicture pictures[] = {
+        {u"fruit", 3120, 1080, 1440, 1020}, {u"bread", 3120, 2280, 1440, 1020}, {u"cheese", 3120, 3480, 1440, 1020},
+        {u"sweets", 840, 4260, 1080, 780},  {u"drink", 3360, 4260, 1080, 780},  {u"can", 5880, 4260, 1080, 780},
+    };
+    int index = 1;
+    for (const GoodsPicture &goods : pictures) {
+        auto *picture = new common::PictureBox(this, QStringLiteral("goods%1").arg(index++));
+        picture->setArtwork(common::artwork(QString::fromUtf16(goods.subject)));
+        common::placeTwips(picture, goods.left, goods.top, goods.width, goods.height);
+    }
+
+    Label1 = common::makeLabel(this, QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    common::placeTwips(Label1, 240, 5760, 7320, 600);
+    Label2 = common::makeLabel(this, QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    common::placeTwips(Label2, 7800, 420, 1680, 6240);
+}
+
+void Browse1::Form_Load()
+{
+    common::setNormalPointer();
+    const QString &lf = m_shared.linefeed;
+    Label1->setText(QStringLiteral("Many foods will be found in more than one part of the virtual supermarket,") + lf
+                    + QStringLiteral("so finding a food should be easier than it is in real life."));
+    Label2->setText(QStringLiteral("You can get back to this screen from any section of the virtual supermarket by "
+                                   "clicking 'Go back'")
+                    + lf + lf + lf + lf
+                    + QStringLiteral("You will also see a series of buttons down the right-hand side which will let "
+                                     "you jump from one section to another without returnong to this 'Browse' screen"));
+}
+
+void Browse1::section_Click(const QString &target)
+{
+    moveTo(windows(), target, window::browse1, Leave::Unload);
+}
+
+void Browse1::leave_Click()
+{
+    moveTo(windows(), window::Form1, window::browse1, Leave::Unload);
+}
+
+} // namespace quenby

@@ -1,0 +1,250 @@
+#include "dataload.h"
+
+#include "common/text/resultspaths.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace quenby {
+
+namespace {
+
+using common::DataFileError;
+using common::FieldReader;
+using common::Value;
+
+constexpr int compositionFields = 37;
+constexpr double endRecordNumber = 9000;
+constexpr int highestFoodNumber = 2000;
+constexpr int referenceFields = 15;
+constexpr int aminoAcids = 9;
+constexpr int aminoAcidRecords = 31;
+constexpr int aminoAcidValues = 11;
+
+const char *const compositionWords[compositionFields + 1] = {
+    "",        "number",    "shelf1",    "shelf2",   "shelf3",       "name",         "servingtext",
+    "unit",    "avgserving", "field 9",  "kcal",     "kj",           "protein",      "carbohydrate",
+    "starch",  "sugars",    "fat",       "satfat",   "monofat",      "polyfat",      "cholesterol",
+    "fibre",   "nsp",       "vitamina",  "carotene", "vitamind",     "vitamine",     "vitaminb1",
+    "vitaminb2", "niacin",  "vitaminb6", "folate",   "vitaminc",     "sodium",       "calcium",
+    "iron",    "iodine",    "alcohol",
+};
+
+const char *const referenceWords[refcol::count] = {
+    "",          "protein",   "vitamina", "vitamind", "vitamine", "vitaminb1", "vitaminb2", "niacin",
+    "vitaminb6", "folate",    "vitaminc", "sodium",   "calcium",  "iron",      "iodine",
+};
+
+const char *const referenceBlocks[4] = {"", "UK", "USA", "EU"};
+
+// Only the names, texts and the unread field 9 of a composition record may hold a text.
+bool isNumericColumn(int column)
+{
+    return column != col::number && column != col::name && column != col::servingtext && column != col::unit
+           && column != 9;
+}
+
+// The next field. The description of what was expected is made only when the file ends
+// here, so that reading stays cheap.
+template<typename Describe>
+Value readDescribed(FieldReader &file, Describe describe)
+{
+    if (file.atEnd())
+        file.readField(describe());
+    return file.readField();
+}
+
+// The next field, which must be a number or empty.
+template<typename Describe>
+Value readNumeric(FieldReader &file, Describe describe)
+{
+    const int line = file.lineNumber();
+    Value field = readDescribed(file, describe);
+    if (field.isText())
+        throw DataFileError(QStringLiteral("%1, line %2: %3 should be a number, but the file holds \"%4\"")
+                                .arg(file.name())
+                                .arg(line)
+                                .arg(describe(), field.toText()));
+    return field;
+}
+
+int foodNumber(const FieldReader &file, const Value &field, int line)
+{
+    const auto number = field.numeric();
+    if (number && *number == std::floor(*number) && *number >= 0 && *number <= highestFoodNumber)
+        return int(*number);
+    if (field.isEmpty() && file.atEnd())
+        throw DataFileError(QStringLiteral("%1, line %2: the file ends without the end record %3")
+                                .arg(file.name())
+                                .arg(line)
+                                .arg(endRecordNumber));
+    const QString found = field.isEmpty() ? QStringLiteral("an empty field")
+                                          : QStringLiteral("\"%1\"").arg(field.toText());
+    throw DataFileError(
+        QStringLiteral("%1, line %2: the food number should be a whole number from 0 to %3, but the file holds %4")
+            .arg(file.name())
+            .arg(line)
+            .arg(highestFoodNumber)
+            .arg(found));
+}
+
+} // namespace
+
+QString compositionFileName(int dbchoice)
+{
+    return dbchoice == 2 ? QStringLiteral("mtwcomp.csv") : QStringLiteral("food.csv");
+}
+
+const QStringList &exportFieldNames()
+{
+    static const QStringList names{
+        QStringLiteral("meal"),    QStringLiteral("amount"),  QStringLiteral("name"),     QStringLiteral("kcal"),
+        QStringLiteral("kj"),      QStringLiteral("prot"),    QStringLiteral("carbo"),    QStringLiteral("sugars"),
+        QStringLiteral("starch"),  QStringLiteral("fat"),     QStringLiteral("sat"),      QStringLiteral("mono"),
+        QStringLiteral("poly"),    QStringLiteral("alcohol"), QStringLiteral("fibre"),    QStringLiteral("nsp"),
+        QStringLiteral("cholest"), QStringLiteral("vit A"),   QStringLiteral("carotene"), QStringLiteral("vit D"),
+        QStringLiteral("vit E"),   QStringLiteral("vit B1"),  QStringLiteral("vit B2"),   QStringLiteral("niacin"),
+        QStringLiteral("vit B6"),  QStringLiteral("folate"),  QStringLiteral("vit C"),    QStringLiteral("na"),
+        QStringLiteral("ca"),      QStringLiteral("fe"),      QStringLiteral("I"),
+    };
+    return names;
+}
+
+QString exportHeading()
+{
+    return exportFieldNames().join(u',');
+}
+
+QString createResultsFiles(Shared &shared, const QString &folder, const QString &fallbackFolder)
+{
+    QStringList failures;
+    for (const QString &place : {folder, fallbackFolder}) {
+        shared.txtpath = common::joinPath(place, QStringLiteral("foodout.txt"));
+        shared.csvpath = common::joinPath(place, QStringLiteral("foodout.csv"));
+        if (!shared.resultsFile.create(shared.txtpath)) {
+            failures << shared.resultsFile.errorString();
+        } else if (!shared.exportFile.create(shared.csvpath)) {
+            failures << shared.exportFile.errorString();
+        } else {
+            shared.exportFile.line(exportHeading());
+            if (!shared.exportFile.failed())
+                return {};
+            failures << shared.exportFile.errorString();
+        }
+        shared.resultsFile.close();
+        shared.exportFile.close();
+    }
+    shared.txtpath.clear();
+    shared.csvpath.clear();
+    return failures.join(u'\n');
+}
+
+void loadCompositionFile(FieldReader &file, Shared &shared)
+{
+    // The heading is dropped, whatever it holds.
+    for (int field = 1; field <= compositionFields; ++field)
+        readDescribed(file, [field] { return QStringLiteral("field %1 of the heading record").arg(field); });
+
+    std::array<Value, compositionFields + 1> record;
+    for (;;) {
+        const int line = file.lineNumber();
+        const Value first = readDescribed(file, [] {
+            return QStringLiteral("a food number or the end record %1").arg(endRecordNumber);
+        });
+        if (first.numeric() == endRecordNumber)
+            break;
+        const int n = foodNumber(file, first, line);
+        record[col::number] = double(n);
+        for (int column = 2; column <= compositionFields; ++column) {
+            const auto describe = [column, n] {
+                return QStringLiteral("field %1 (%2) of food %3")
+                    .arg(column)
+                    .arg(QString::fromLatin1(compositionWords[column]))
+                    .arg(n);
+            };
+            record[std::size_t(column)] = isNumericColumn(column) ? readNumeric(file, describe)
+                                                                  : readDescribed(file, describe);
+        }
+        // A later record of the same number replaces every column of the earlier one.
+        for (int column = 1; column <= compositionFields; ++column)
+            shared.foodtab.at(n, column) = std::move(record[std::size_t(column)]);
+        shared.foodcount = n;
+    }
+}
+
+void clearMealTotals(Shared &shared)
+{
+    for (int row = 1; row <= 5; ++row)
+        for (int column = 1; column < col::count; ++column)
+            shared.mealtot.at(row, column) = 0;
+}
+
+void loadReferenceIntakes(FieldReader &file, int refset, Shared &shared)
+{
+    const int block = std::clamp(refset, 1, 3);
+    file.skipFields(referenceFields, QStringLiteral("the heading of %1 fields").arg(referenceFields));
+    for (int earlier = 1; earlier < block; ++earlier)
+        file.skipFields(populationGroups * referenceFields,
+                        QStringLiteral("the %1 block of reference intakes").arg(QString::fromLatin1(referenceBlocks[earlier])));
+    for (int group = 1; group <= populationGroups; ++group) {
+        readDescribed(file, [group, block] {
+            return QStringLiteral("the label of population group %1 of the %2 block")
+                .arg(group)
+                .arg(QString::fromLatin1(referenceBlocks[block]));
+        });
+        for (int column = 1; column < refcol::count; ++column)
+            shared.refint.at(group, column) = readNumeric(file, [group, column, block] {
+                return QStringLiteral("the %1 value of population group %2 of the %3 block")
+                    .arg(QString::fromLatin1(referenceWords[column]))
+                    .arg(group)
+                    .arg(QString::fromLatin1(referenceBlocks[block]));
+            });
+    }
+}
+
+void loadAminoAcids(FieldReader &file, Shared &shared)
+{
+    file.skipFields(3, QStringLiteral("the heading"));
+    for (int k = 1; k <= aminoAcids; ++k)
+        shared.aaname[std::size_t(k)] =
+            readDescribed(file, [k] { return QStringLiteral("the name of amino acid %1 in the heading").arg(k); });
+    for (int row = 0; row < aminoAcidRecords; ++row) {
+        shared.aafoodname[std::size_t(row)] =
+            readDescribed(file, [row] { return QStringLiteral("the name of record %1").arg(row); });
+        for (int column = 1; column <= aminoAcidValues; ++column)
+            shared.aatable.at(row, column) = readNumeric(file, [row, column] {
+                return QStringLiteral("value %1 of record %2").arg(column).arg(row);
+            });
+    }
+}
+
+DataLoadOutcome runDataLoad(Shared &shared, const QString &dataFolder, const QString &temporaryFolder,
+                            const QString &fallbackFolder)
+{
+    DataLoadOutcome outcome;
+    outcome.failure = createResultsFiles(shared, temporaryFolder, fallbackFolder);
+    if (!outcome.ok())
+        return outcome;
+    outcome.resultsCreated = true;
+
+    const QDir folder(dataFolder);
+    try {
+        {
+            FieldReader composition(folder.filePath(compositionFileName(shared.dbchoice)));
+            loadCompositionFile(composition, shared);
+        }
+        clearMealTotals(shared);
+        FieldReader references(folder.filePath(QStringLiteral("rdatab.csv")));
+        loadReferenceIntakes(references, shared.refset, shared);
+        FieldReader aminoAcidFile(folder.filePath(QStringLiteral("aacomp.csv")));
+        loadAminoAcids(aminoAcidFile, shared);
+    } catch (const DataFileError &error) {
+        outcome.failure = error.message();
+    }
+    return outcome;
+}
+
+} // namespace quenby

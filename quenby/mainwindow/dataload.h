@@ -1,0 +1,59 @@
+#pragma once
+
+#include "quenby/shared.h"
+
+#include "common/text/fieldreader.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace quenby {
+
+/// The composition file of the chosen database: food.csv (1, 470 foods) or mtwcomp.csv
+/// (2, 856 foods).
+QString compositionFileName(int dbchoice);
+
+/// The 31 names of the fields of an export row, in their order.
+const QStringList &exportFieldNames();
+/// The first line of foodout.csv: the 31 names joined by commas.
+QString exportHeading();
+
+/// Creates foodout.txt and foodout.csv empty in the folder, or both in the fallback folder
+/// when either cannot be created there, sets txtpath and csvpath and writes the heading
+/// line of the export file. Returns what went wrong when neither folder takes them; both
+/// paths are then empty.
+QString createResultsFiles(Shared &shared, const QString &folder, const QString &fallbackFolder);
+
+/// Reads a composition file into foodtab: a heading record, records of 37 fields stored in
+/// the row of their food number (0..2000), ended by the first record numbered 9000. Sets
+/// foodcount to the number of the last record stored. Throws common::DataFileError on a
+/// number out of range, a text where a number belongs, or a file that ends too soon.
+void loadCompositionFile(common::FieldReader &file, Shared &shared);
+
+/// Rows 1..5, columns 1..37 of mealtot to the number 0.
+void clearMealTotals(Shared &shared);
+
+/// Reads block refset (1..3) of rdatab.csv into refint rows 1..19, columns 1..14.
+/// Throws common::DataFileError when the file is short or holds a text for a value.
+void loadReferenceIntakes(common::FieldReader &file, int refset, Shared &shared);
+
+/// Reads aacomp.csv into aaname, aafoodname and aatable. Throws common::DataFileError when
+/// the file is short or holds a text for a value.
+void loadAminoAcids(common::FieldReader &file, Shared &shared);
+
+struct DataLoadOutcome {
+    /// True when both results files were created (in the temporary or the fallback folder).
+    bool resultsCreated = false;
+    /// What went wrong, naming the file; empty when everything was loaded.
+    QString failure;
+
+    bool ok() const { return failure.isEmpty(); }
+};
+
+/// The whole data load, in its order: the results files, the composition file of
+/// dbchoice, the meal totals, the reference intakes of refset and the amino acids. The
+/// data files are read from dataFolder. Stops at the first failure.
+DataLoadOutcome runDataLoad(Shared &shared, const QString &dataFolder, const QString &temporaryFolder,
+                            const QString &fallbackFolder);
+
+} // namespace quenby

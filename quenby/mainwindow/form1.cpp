@@ -1,0 +1,370 @@
+#include "form1.h"
+
+#include "databasetexts.h"
+#include "dataload.h"
+#include "wrappingoption.h"
+
+#include "quenby/navigation.h"
+#include "quenby/windownames.h"
+
+#include "common/text/resultspaths.h"
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/mousepointer.h"
+#include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
+
+#include <QDir>
+#include <QFontMetrics>
+
+namespace quenby {
+
+namespace {
+
+const QColor cyan(0, 255, 255);
+const QColor yellow(255, 255, 0);
+
+QPushButton *studyButton(QWidget *parent, const char16_t *name, const char16_t *caption, int left, int top)
+{
+    QPushButton *button = common::makeButton(parent, QString::fromUtf16(name), QString::fromUtf16(caption));
+    common::placeTwips(button, left, top, 2535, 375);
+    button->hide();
+    return button;
+}
+
+// Breaks a text into lines that fit the width in the font, at blanks where it can.
+QStringList wrapped(const QString &text, const QFont &font, int width)
+{
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    for (const QString &paragraph : text.split(u'\n')) {
+        QString line;
+        for (const QString &word : paragraph.split(u' ')) {
+            const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+} // namespace
+
+Form1::Form1(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::Form1, programTitle), m_shared(shared)
+{
+    createIntroduction();
+    createDatabaseChoice();
+    createReferenceChoice();
+    createStudyButtons();
+    createEndControls();
+}
+
+void Form1::createIntroduction()
+{
+    auto *Shape1 = new common::Shape(this, QStringLiteral("Shape1"));
+    Shape1->setFill(Qt::white);
+    common::placeTwips(Shape1, 0, 0, 7680, 5460);
+    auto *Shape2 = new common::Shape(this, QStringLiteral("Shape2"));
+    Shape2->setOutline(Qt::black);
+    common::placeTwips(Shape2, 0, 0, 9600, 6840);
+
+    QLabel *Label3 = common::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Quenby"));
+    Label3->setFont(common::sansFont(24, true));
+    common::setTextColor(Label3, QColor(0, 128, 0));
+    common::placeTwips(Label3, 480, 360, 4932, 492);
+
+    QLabel *Label4 = common::makeLabel(
+        this, QStringLiteral("Label4"),
+        QStringLiteral("A program to investigate the nutrient content of foods, sources of nutrients, and nutrient "
+                       "requirements."));
+    Label4->setFont(common::sansFont(8.25, true));
+    common::setTextColor(Label4, QColor(0, 0, 255));
+    Label4->setWordWrap(true);
+    common::placeTwips(Label4, 480, 1080, 4815, 420);
+
+    Picture5 = new common::PictureBox(this, QStringLiteral("Picture5"));
+    Picture5->setArtwork(common::artwork(QStringLiteral("fruit")));
+    common::placeTwips(Picture5, 360, 1680, 1215, 1335);
+    Picture3 = new common::PictureBox(this, QStringLiteral("Picture3"));
+    Picture3->setArtwork(common::artwork(QStringLiteral("scales")));
+    Picture3->setCursor(Qt::PointingHandCursor);
+    Picture3->installEventFilter(this);
+    common::placeTwips(Picture3, 6120, 240, 1335, 1215);
+
+    Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
+    Picture2->setForeColor(QColor(128, 128, 128));
+    common::placeTwips(Picture2, 7800, 1320, 1692, 3972);
+
+    Picture7 = new common::PictureBox(this, QStringLiteral("Picture7"));
+    Picture7->setTextFont(common::sansFont(7.5));
+    common::placeTwips(Picture7, 1680, 2520, 5895, 735);
+    Picture7->hide();
+
+    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1->setTextFont(common::sansFont(8.25, false, true));
+    common::placeTwips(Picture1, 1680, 3840, 5892, 372);
+    Picture1->hide();
+
+    Label1 = common::makeLabel(this, QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    common::placeTwips(Label1, 240, 5520, 7452, 252);
+    Label1->hide();
+
+    Picture8 = new common::PictureBox(this, QStringLiteral("Picture8"));
+    common::placeTwips(Picture8, 120, 5880, 9372, 852);
+    Picture8->hide();
+}
+
+void Form1::createDatabaseChoice()
+{
+    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"),
+                               QStringLiteral("You may use one of these two databases of nutrient analysis of foods"),
+                               cyan);
+    common::placeTwips(Frame1, 240, 3120, 6495, 1815);
+    // The citations run to several lines.
+    Option1 = new WrappingOption(Frame1, QStringLiteral("Option1"),
+                                 QStringLiteral("The data for 856 foods from ") + largeDatabase().citation);
+    common::placeTwips(Option1, 120, 240, 4935, 780);
+    Option2 = new WrappingOption(Frame1, QStringLiteral("Option2"),
+                                 QStringLiteral("The data for 470 foods from ") + smallDatabase().citation);
+    common::placeTwips(Option2, 120, 1020, 4935, 780);
+    Command4 = common::makeButton(Frame1, QStringLiteral("Command4"), QStringLiteral("OK"));
+    common::placeTwips(Command4, 5160, 1320, 1215, 375);
+    Command4->hide();
+
+    common::onSelected(Option1, this, [this] { Option1_Click(); });
+    common::onSelected(Option2, this, [this] { Option2_Click(); });
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+}
+
+void Form1::createReferenceChoice()
+{
+    Frame2 = common::makeFrame(
+        this, QStringLiteral("Frame2"),
+        QStringLiteral("You may use one of the following sets of Reference Intakes to evaluate meals and diets"), yellow);
+    common::placeTwips(Frame2, 240, 3120, 6495, 1815);
+    Option3 = common::makeOption(Frame2, QStringLiteral("Option3"),
+                                 QStringLiteral("UK Reference Nutrient Intakes (RNI - 1991)"));
+    common::placeTwips(Option3, 120, 360, 4215, 375);
+    Option4 = common::makeOption(Frame2, QStringLiteral("Option4"),
+                                 QStringLiteral("USA Recommended Dietary Allowances (RDA - 1989)"));
+    common::placeTwips(Option4, 120, 840, 4215, 375);
+    Option5 = common::makeOption(Frame2, QStringLiteral("Option5"),
+                                 QStringLiteral("EU Population Reference Intakes (PRI - 1993)"));
+    common::placeTwips(Option5, 120, 1320, 4215, 375);
+    Command5 = common::makeButton(Frame2, QStringLiteral("Command5"), QStringLiteral("OK"));
+    common::placeTwips(Command5, 5160, 1320, 1215, 375);
+    Command5->hide();
+    Frame2->hide();
+
+    common::onSelected(Option3, this, [this] { Option3_Click(); });
+    common::onSelected(Option4, this, [this] { Option4_Click(); });
+    common::onSelected(Option5, this, [this] { Option5_Click(); });
+    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+}
+
+void Form1::createStudyButtons()
+{
+    goactivity = studyButton(this, u"goactivity", u"Investigate energy needs", 240, 3600);
+    goprotreq = studyButton(this, u"goprotreq", u"Investigate protein requirements", 240, 4080);
+    goprotq = studyButton(this, u"goprotq", u"Investigate protein quality", 240, 4560);
+    gobrowse = studyButton(this, u"gobrowse", u"Browse the supermarket", 2880, 3600);
+    addbyno = studyButton(this, u"addbyno", u"Add a food by number", 2880, 4080);
+    gosources = studyButton(this, u"gosources", u"Investigate sources of nutrients", 2880, 4560);
+
+    connect(goactivity, &QPushButton::clicked, this, &Form1::goactivity_Click);
+    connect(goprotreq, &QPushButton::clicked, this, &Form1::goprotreq_Click);
+    connect(goprotq, &QPushButton::clicked, this, &Form1::goprotq_Click);
+    connect(gobrowse, &QPushButton::clicked, this, &Form1::gobrowse_Click);
+    connect(addbyno, &QPushButton::clicked, this, &Form1::addbyno_Click);
+    connect(gosources, &QPushButton::clicked, this, &Form1::gosources_Click);
+}
+
+void Form1::createEndControls()
+{
+    Command1 = common::makeButton(this, QStringLiteral("Command1"), QStringLiteral("End the program"));
+    common::placeTwips(Command1, 5400, 5040, 2175, 375);
+
+    Frame3 = common::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Select one of the following options"),
+                               cyan);
+    common::placeTwips(Frame3, 240, 2640, 7332, 1932);
+    Option6 = common::makeOption(Frame3, QStringLiteral("Option6"), QStringLiteral("Print all of the saved results"));
+    common::placeTwips(Option6, 240, 360, 5400, 372);
+    Option7 = common::makeOption(Frame3, QStringLiteral("Option7"),
+                                 QStringLiteral("Print summaries of meals, not analysis of individual foods"));
+    common::placeTwips(Option7, 240, 840, 5400, 372);
+    Option8 = common::makeOption(Frame3, QStringLiteral("Option8"),
+                                 QStringLiteral("End the program without  printing any of the saved results"));
+    common::placeTwips(Option8, 240, 1320, 5400, 372);
+    Command2 = common::makeButton(Frame3, QStringLiteral("Command2"), QStringLiteral("OK"));
+    common::placeTwips(Command2, 5760, 1320, 1452, 372);
+    Command2->hide();
+    Frame3->hide();
+
+    Picture6 = new common::PictureBox(this, QStringLiteral("Picture6"));
+    Picture6->setBorder(true);
+    common::placeTwips(Picture6, 1680, 3240, 5892, 732);
+    Picture6->hide();
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    common::onSelected(Option6, this, [this] { Option6_Click(); });
+    common::onSelected(Option7, this, [this] { Option7_Click(); });
+    common::onSelected(Option8, this, [this] { Option8_Click(); });
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+}
+
+void Form1::Form_Load()
+{
+    printIntroductionTexts();
+    common::setNormalPointer();
+
+    // The person under study and the diary start so once per run; the studies change them.
+    m_shared.persontype = QStringLiteral("man");
+    m_shared.possessive = QStringLiteral("his");
+    m_shared.pronoun = QStringLiteral("he");
+    m_shared.age = 25;
+    m_shared.height = 172;
+    m_shared.weight = 67;
+    m_shared.acthours.fill(0);
+    m_shared.actmins.fill(0);
+    m_shared.acthours[1] = 24;
+    m_shared.linefeed = QString(QChar(10));
+}
+
+void Form1::printIntroductionTexts()
+{
+    Picture7->line(u"As you use this program, you will be offered the chance of saving the results of");
+    Picture7->line(u"your investigations to print - when you finish you will be offered the chance to");
+    Picture7->line(u"print the saved results or not, as you choose.");
+
+    for (const char16_t *line :
+         {u"This area is only", u"visible if you are", u"using a high screen", u"resolution.", u"",
+          u"All the essential", u"information will be in", u"the box to the left", u"",
+          u"This area will contain", u"additional information,", u"and sometimes pictures.", u"",
+          u"Even if you can see an", u"area to the right of, and", u"below this area, using", u"a very high screen",
+          u"resolution, it will not", u"contain any information."})
+        Picture2->line(QString::fromUtf16(line));
+}
+
+void Form1::Option1_Click()
+{
+    m_shared.dbchoice = 2;
+    Command4->show();
+}
+
+void Form1::Option2_Click()
+{
+    m_shared.dbchoice = 1;
+    Command4->show();
+}
+
+void Form1::Command4_Click()
+{
+    Frame1->hide();
+    Frame2->show();
+}
+
+void Form1::Option3_Click()
+{
+    m_shared.refset = 1;
+    Command5->show();
+}
+
+void Form1::Option4_Click()
+{
+    m_shared.refset = 2;
+    Command5->show();
+}
+
+void Form1::Option5_Click()
+{
+    m_shared.refset = 3;
+    Command5->show();
+}
+
+void Form1::Command5_Click()
+{
+    Frame2->hide();
+    Picture7->show();
+    Picture8->show();
+    const common::BusyPointerGuard busy;
+    Picture1->show();
+    Picture1->line(u"Please wait while the data files are read into memory");
+    Picture1->repaint();
+
+    const DataLoadOutcome outcome =
+        runDataLoad(m_shared, QDir::currentPath(), common::temporaryFolder(), common::fallbackFolder());
+    if (outcome.resultsCreated)
+        printResultsPlace();
+    if (!outcome.ok()) {
+        showLoadFailure(outcome.failure);
+        return;
+    }
+
+    Picture1->hide();
+    for (QPushButton *button : {gobrowse, addbyno, goactivity, goprotreq, goprotq, gosources})
+        button->show();
+    Label1->setText(QStringLiteral("You have information about the composition of %1 foods").arg(m_shared.foodcount));
+    Label1->show();
+}
+
+void Form1::printResultsPlace()
+{
+    Picture8->line();
+    Picture8->line(u"  The results you save to print are saved in  ", m_shared.txtpath, u" and ", m_shared.csvpath);
+    Picture8->line(u"  These files are erased and created again each time the program is started.");
+}
+
+void Form1::showLoadFailure(const QString &failure)
+{
+    // The study buttons stay hidden: they would work on tables half read.
+    Picture1->clear();
+    common::placeTwips(Picture1, 240, 3120, 7332, 1860);
+    Picture1->setTextFont(common::sansFont(8.25, true));
+    Picture1->setForeColor(QColor(128, 0, 0));
+    const int width = Picture1->width() - 8;
+    QStringList lines{QStringLiteral("The data files could not be read into memory:")};
+    lines << wrapped(failure, Picture1->textFont(), width);
+    lines << QString() << QStringLiteral("Please click \"End the program\" to leave Quenby.");
+    for (const QString &line : std::as_const(lines))
+        Picture1->line(line);
+}
+
+void Form1::gobrowse_Click()
+{
+    moveTo(windows(), window::browse1, window::Form1, Leave::Hide);
+}
+
+void Form1::addbyno_Click()
+{
+    moveTo(windows(), window::addfood, window::Form1, Leave::Hide);
+}
+
+void Form1::goactivity_Click()
+{
+    moveTo(windows(), window::person, window::Form1, Leave::Hide);
+}
+
+void Form1::goprotreq_Click()
+{
+    moveTo(windows(), window::protreq, window::Form1, Leave::Hide);
+}
+
+void Form1::goprotq_Click()
+{
+    moveTo(windows(), window::protq, window::Form1, Leave::Hide);
+}
+
+void Form1::gosources_Click()
+{
+    moveTo(windows(), window::source, window::Form1, Leave::Stay);
+}
+
+} // namespace quenby

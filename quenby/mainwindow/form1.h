@@ -1,0 +1,104 @@
+#pragma once
+
+#include "quenby/shared.h"
+
+#include "common/ui/form.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace common {
+class PictureBox;
+}
+
+namespace quenby {
+
+/// The main window, for the whole run: the introduction, the choice of database and of
+/// reference intakes, the data load, the six study buttons, and the end of the run with
+/// the choice of what to print.
+class Form1 : public common::Form {
+    Q_OBJECT
+
+public:
+    Form1(Shared &shared, common::WindowRegistry &windows);
+
+    void Form_Load() override;
+
+    // The start-up choices and the data load (form1.cpp).
+    void Option1_Click();
+    void Option2_Click();
+    void Command4_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void Option5_Click();
+    void Command5_Click();
+
+    void gobrowse_Click();
+    void addbyno_Click();
+    void goactivity_Click();
+    void goprotreq_Click();
+    void goprotq_Click();
+    void gosources_Click();
+
+    // The end of the run (form1end.cpp).
+    void Command1_Click();
+    void Option6_Click();
+    void Option7_Click();
+    void Option8_Click();
+    void Picture3_Click();
+    void Command2_Click();
+
+    /// 1 print all, 2 all but the food sections, 3 nothing; 0 until chosen.
+    int printchoice = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createIntroduction();
+    void createDatabaseChoice();
+    void createReferenceChoice();
+    void createStudyButtons();
+    void createEndControls();
+    void printIntroductionTexts();
+    void printResultsPlace();
+    void showLoadFailure(const QString &failure);
+    void printAndReport();
+    void tellUser(const QString &objectName, const QString &text);
+
+    Shared &m_shared;
+
+    common::PictureBox *Picture5;
+    common::PictureBox *Picture3;
+    common::PictureBox *Picture2;
+    common::PictureBox *Picture7;
+    QGroupBox *Frame1;
+    QRadioButton *Option1;
+    QRadioButton *Option2;
+    QPushButton *Command4;
+    QGroupBox *Frame2;
+    QRadioButton *Option3;
+    QRadioButton *Option4;
+    QRadioButton *Option5;
+    QPushButton *Command5;
+    common::PictureBox *Picture1;
+    QPushButton *goactivity;
+    QPushButton *goprotreq;
+    QPushButton *goprotq;
+    QPushButton *gobrowse;
+    QPushButton *addbyno;
+    QPushButton *gosources;
+    QPushButton *Command1;
+    QLabel *Label1;
+    common::PictureBox *Picture8;
+    QGroupBox *Frame3;
+    QRadioButton *Option6;
+    QRadioButton *Option7;
+    QRadioButton *Option8;
+    QPushButton *Command2;
+    common::PictureBox *Picture6;
+};
+
+} // namespace quenby

@@ -1,0 +1,19 @@
+#include "topbar.h"
+
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+
+namespace quenby {
+
+QLabel *makeTopBar(QWidget *parent, const QString &text)
+{
+    QLabel *bar = common::makeLabel(parent, QStringLiteral("topbar"), text);
+    bar->setFont(common::sansFont(9.75));
+    common::setTextColor(bar, Qt::red);
+    common::setBackColor(bar, QColor(255, 255, 0));
+    common::placeTwips(bar, 0, 0, 9600, 300);
+    return bar;
+}
+
+} // namespace quenby

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QLabel>
+
+namespace quenby {
+
+/// The bar across the top of a supermarket window: red text on yellow.
+QLabel *makeTopBar(QWidget *parent, const QString &text);
+
+} // namespace quenby

@@ -1,0 +1,46 @@
+#include "program.h"
+
+#include "windownames.h"
+
+#include "mainwindow/addfood.h"
+#include "mainwindow/browse1.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/sectionform.h"
+#include "mainwindow/supermarket.h"
+
+#include "common/text/resultspaths.h"
+
+#include <QFileInfo>
+
+namespace quenby {
+
+void defineWindows(common::WindowRegistry &windows, Shared &shared)
+{
+    windows.define(window::Form1, [&] { return new Form1(shared, windows); });
+    windows.define(window::browse1, [&] { return new Browse1(shared, windows); });
+    for (const Section &section : sections())
+        windows.define(section.window, [&] { return new SectionForm(shared, windows, section); });
+    windows.define(window::addfood, [&] { return new Addfood(shared, windows); });
+
+    // The studies define their windows here as they come:
+    // analyse and seemeal (analysis/), person, convert, Activit and varyen (energy/),
+    // protreq, nbal, protq, protq1 and source (protein/).
+
+    // A close box ends the run as "End the program" does without printing: the results
+    // files are closed with everything saved so far.
+    windows.setCloseHandler([&](common::Form &) {
+        shared.resultsFile.close();
+        shared.exportFile.close();
+        windows.endProgram();
+        return true;
+    });
+}
+
+std::unique_ptr<common::ReportPrinter> openDefaultPrinter(const Shared &shared)
+{
+    const QString folder = QFileInfo(shared.txtpath).absolutePath();
+    return std::make_unique<common::DevicePrinter>(common::joinPath(folder, QStringLiteral("foodout.pdf")),
+                                                   programTitle);
+}
+
+} // namespace quenby

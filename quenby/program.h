@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shared.h"
+
+#include "common/ui/windowregistry.h"
+
+namespace quenby {
+
+/// Defines every window of quenby in the registry and what a window's close box does.
+void defineWindows(common::WindowRegistry &windows, Shared &shared);
+
+/// The default printer, or foodout.pdf beside the results files when there is none.
+std::unique_ptr<common::ReportPrinter> openDefaultPrinter(const Shared &shared);
+
+} // namespace quenby

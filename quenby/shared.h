@@ -1,0 +1,170 @@
+#pragma once
+
+#include "columns.h"
+
+#include "common/text/resultsfile.h"
+#include "common/text/value.h"
+#include "common/text/valuetable.h"
+#include "common/ui/reportprinter.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace quenby {
+
+/// One value per column of the food table, indexed by the column words of columns.h.
+using ColumnValues = std::array<common::Value, col::count>;
+
+/// The seven activity classes of the diary, indexed 1..7 (0 unused).
+inline constexpr int activityClasses = 7;
+template<typename T>
+using PerActivityClass = std::array<T, activityClasses + 1>;
+
+/// The program-wide variables of quenby. Each window gets a reference to it; nothing in it
+/// is reset when a window is unloaded. A cell never filled is empty.
+struct Shared {
+    // --- The start-up choices of the main window.
+    // 1: the 470-food database (food.csv), 2: the 856-food database (mtwcomp.csv); 0 until chosen.
+    int dbchoice = 0;
+    // 1 UK RNI, 2 USA RDA, 3 EU PRI: the block of rdatab.csv read into refint; 0 until chosen.
+    int refset = 0;
+
+    // --- The tables of the data load, read-only after it.
+    // The food table: row n holds food number n (0..2000), columns 0..37 (col::).
+    common::ValueTable foodtab{2001, col::count};
+    // The number of the last food record read before the end record (not the largest).
+    int foodcount = 0;
+    // The reference intakes of refset: rows 1..19 the population groups (19 = labelgroup),
+    // columns 1..14 (refcol::); row 0 and column 0 stay empty.
+    common::ValueTable refint{populationGroups + 1, refcol::count};
+    // The amino acids: aaname 1..9; aafoodname and aatable rows 0 (the requirement pattern)
+    // to 30 (the foods); aatable columns 1 serving, 2 protein, 3..11 the amino acids.
+    // Index 0 of aaname and rows 31 and 32 stay empty.
+    std::array<common::Value, 10> aaname;
+    std::array<common::Value, 33> aafoodname;
+    common::ValueTable aatable{33, 12};
+
+    // --- The reference in use by the analyses.
+    // The row of refint compared with (1..19).
+    int refgroup = 0;
+    // Printed after a percentage of the reference: " % RNI", " % RDA", " % PRI" (the
+    // nutrient-sources window keeps it without the leading blank).
+    QString refunit;
+    // Names the population group chosen in the meal analysis; empty until one is chosen.
+    QString grouplabel;
+
+    // --- The meals: rows 1..4 the meals, row 5 the total to date; column 1 (col::nfoods)
+    // counts the foods, columns 10..37 sum their portions. The data load sets rows 1..5,
+    // columns 1..37 to the number 0; row 0 and column 0 stay empty.
+    common::ValueTable mealtot{6, col::count};
+    // 1..4 the meal a food goes to (0: none); 5 the total to date in the meal analysis.
+    int mealno = 0;
+
+    // --- The current food.
+    common::Value foodno;
+    common::Value foodname;
+    common::Value servingdesc;
+    common::Value foodamount;
+    common::Value servingunit;
+    // The average serving; -1 when the food has none.
+    common::Value servingweight;
+    // The number composed on the add-by-number window; also the counter of the analysis
+    // window's shelf list, so it holds the composed number only until that list is built.
+    qint16 chosenfood = 0;
+    // 1 when the analysis is to open on chosenfood and foodname; the analysis sets it back to 0.
+    int numberchosen = 0;
+    // The shelf last chosen by a shelf button (1..57) and its words.
+    qint16 shelfcode = 0;
+    QString shelfname;
+    // The digits of the add-by-number pad; unitsdigit also serves the nitrogen balance pad.
+    int hundredsdigit = 0;
+    int tensdigit = 0;
+    int unitsdigit = 0;
+
+    // --- The working values of one food portion or one meal, by column (10..37), and the
+    // values derived from them. A value may hold the text a display mask made of it.
+    ColumnValues nutval;
+    common::Value pcenprot;
+    common::Value pcencarb;
+    common::Value pcenfat;
+    common::Value sumfa;
+    common::Value satshare;
+    common::Value monoshare;
+    common::Value polyshare;
+    common::Value alcunits;
+    common::Value saltg;
+    // Whole-number percentages of the reference intake, by food table column; -1 when they
+    // cannot be computed.
+    ColumnValues pcref;
+
+    // --- The person under study. The main window's load sets the defaults once per run.
+    QString persontype;
+    QString possessive;
+    QString pronoun;
+    int age = 0;    // years
+    int height = 0; // cm
+    // kg: a number, or the text with one decimal that a window stored.
+    common::Value weight;
+    // The body mass index, as display text.
+    common::Value bmi;
+    // The basal metabolic rate: MJ per day, then per day in energyunit, then the text "##,##0".
+    common::Value bmr;
+    // " kJ " or " kcal ".
+    QString energyunit;
+    // The physical activity level, text "##.#0".
+    common::Value pal;
+
+    // --- The activity diary: whole hours and minutes of each class (they add up to 24 h),
+    // and what the diary section prints of them.
+    PerActivityClass<int> acthours{};
+    PerActivityClass<int> actmins{};
+    PerActivityClass<common::Value> actenergy;
+    common::Value totalenergy;
+    common::Value bmrperminute;
+
+    // --- The experiments: the weight simulation and the nitrogen balance experiment.
+    // Rows 0..10 (one per week) by columns 0..10.
+    common::ValueTable expttable{11, 11};
+    int weekno = 0;
+    common::Value weekintake;
+    // The weight when the experiment began.
+    common::Value startweight;
+
+    // --- The protein quality study: the score table (rows 0..4, columns 0..11) and the two
+    // foods chosen with their mixture. They outlive the window.
+    common::ValueTable scoretable{5, 12};
+    int food1no = 0;
+    int food2no = 0;
+    common::Value food1name;
+    common::Value food2name;
+    common::Value food1serving;
+    common::Value food2serving;
+    common::Value food1protein;
+    common::Value food2protein;
+    common::Value food1score;
+    common::Value food2score;
+    common::Value mixscore;
+    int food1limit = 0;
+    int food2limit = 0;
+    int mixlimit = 0;
+    common::Value mixprotein;
+
+    // A line feed alone, for captions of several lines.
+    QString linefeed;
+
+    // --- The results files, created by the data load and closed by "End the program".
+    QString txtpath;
+    QString csvpath;
+    // File 6, foodout.txt: the saved sections, each a code line, its lines and blank lines.
+    common::ResultsFile resultsFile;
+    // File 7, foodout.csv: the heading line and one row per food added to a meal.
+    common::ResultsFile exportFile;
+
+    // Opens the printer for the end printout; tests put a recording printer here.
+    std::function<std::unique_ptr<common::ReportPrinter>()> openPrinter;
+};
+
+} // namespace quenby

@@ -1,0 +1,257 @@
+#pragma once
+
+#include "quenby/columns.h"
+#include "quenby/program.h"
+#include "quenby/shared.h"
+#include "quenby/windownames.h"
+
+#include "common/ui/form.h"
+#include "common/ui/windowregistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+
+namespace fixture {
+
+/// One record of a composition file; every other field is 0 unless set by column.
+struct Food {
+    int number = 1;
+    QString name = QStringLiteral("Apple, raw");
+    int shelf1 = 1;
+    int shelf2 = 0;
+    int shelf3 = 0;
+    QString servingtext = QStringLiteral("1 medium");
+    QString unit = QStringLiteral("g");
+    double avgserving = 100;
+    std::map<int, QString> fields; // by column, as written in the file
+};
+
+inline Food food(int number, const QString &name = {})
+{
+    Food f;
+    f.number = number;
+    f.name = name.isEmpty() ? QStringLiteral("food %1").arg(number) : name;
+    return f;
+}
+
+/// The 37 fields of the record, as one line.
+inline QByteArray record(const Food &food)
+{
+    QStringList fields{QString::number(food.number), QString::number(food.shelf1), QString::number(food.shelf2),
+                       QString::number(food.shelf3), u'"' + food.name + u'"', u'"' + food.servingtext + u'"',
+                       u'"' + food.unit + u'"', QString::number(food.avgserving)};
+    for (int column = 9; column <= 37; ++column) {
+        const auto found = food.fields.find(column);
+        fields.append(found == food.fields.end() ? QStringLiteral("0") : found->second);
+    }
+    return fields.join(u',').toUtf8() + '\n';
+}
+
+inline QByteArray heading()
+{
+    QStringList fields{QStringLiteral("0")};
+    for (int column = 2; column <= 37; ++column)
+        fields.append(QStringLiteral("\"heading %1\"").arg(column));
+    return fields.join(u',').toUtf8() + '\n';
+}
+
+inline QByteArray endRecord()
+{
+    return QByteArray("9000") + QByteArray(",0").repeated(36) + '\n';
+}
+
+inline QByteArray compositionFile(std::initializer_list<Food> foods, bool withEnd = true)
+{
+    QByteArray contents = heading();
+    for (const Food &f : foods)
+        contents += record(f);
+    if (withEnd)
+        contents += endRecord();
+    return contents;
+}
+
+/// The value that the reference file holds for a block, population group and column.
+inline double referenceValue(int block, int group, int column)
+{
+    return block * 10000 + group * 100 + column;
+}
+
+/// A heading and three blocks of 19 groups, each value telling where it stands.
+inline QByteArray referenceFile(int blocks = 3)
+{
+    QByteArray contents = "\"group\"" + QByteArray(",\"nutrient\"").repeated(14) + '\n';
+    for (int block = 1; block <= blocks; ++block)
+        for (int group = 1; group <= 19; ++group) {
+            QStringList fields{QStringLiteral("\"block %1 group %2, label\"").arg(block).arg(group)};
+            for (int column = 1; column <= 14; ++column)
+                fields.append(QString::number(referenceValue(block, group, column)));
+            contents += fields.join(u',').toUtf8() + '\n';
+        }
+    return contents;
+}
+
+/// The value that the amino acid file holds for a record and column.
+inline double aminoAcidValue(int row, int column)
+{
+    return row * 100 + column + 0.5;
+}
+
+inline QByteArray aminoAcidFile(int records = 31)
+{
+    QByteArray contents = "\"food\",\"serving\",\"protein\"";
+    for (int k = 1; k <= 9; ++k)
+        contents += ",\"amino acid " + QByteArray::number(k) + '"';
+    contents += '\n';
+    for (int row = 0; row < records; ++row) {
+        QStringList fields{QStringLiteral("\"record %1\"").arg(row)};
+        for (int column = 1; column <= 11; ++column)
+            fields.append(QString::number(aminoAcidValue(row, column)));
+        contents += fields.join(u',').toUtf8() + '\n';
+    }
+    return contents;
+}
+
+inline void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+/// A printer for the program that puts what it is given into a recording printer that the
+/// test keeps.
+class RecordingProxy : public common::ReportPrinter {
+public:
+    explicit RecordingProxy(common::RecordingPrinter &target) : m_target(target) {}
+    void setFont(const QString &name, double pointSize) override { m_target.setFont(name, pointSize); }
+    void newPage() override
+    {
+        if (!pendingLine().isEmpty())
+            endLine();
+        m_target.newPage();
+    }
+    bool finish() override
+    {
+        if (!pendingLine().isEmpty())
+            endLine();
+        return m_target.finish();
+    }
+    QString errorString() const override { return {}; }
+
+protected:
+    void lineFinished(const QString &line) override { m_target.line(line); }
+
+private:
+    common::RecordingPrinter &m_target;
+};
+
+/// Runs the action on the next modal dialog that opens, within a few seconds.
+template<typename Action>
+void onNextModal(Action action)
+{
+    auto *timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, tries] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            timer->deleteLater();
+            action(modal);
+        } else if (++*tries > 300) {
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+}
+
+/// The whole program on data files of its own: a data folder (the current folder while it
+/// lives), a temporary folder for the results and a home folder for the fallback. The
+/// windows of the studies are stand-ins that only show themselves.
+class Program {
+public:
+    explicit Program(const QByteArray &largeFoods = compositionFile({food(1), food(2), food(3)}),
+                     const QByteArray &smallFoods = compositionFile({food(1), food(2)}))
+    {
+        writeFile(data.filePath(QStringLiteral("mtwcomp.csv")), largeFoods);
+        writeFile(data.filePath(QStringLiteral("food.csv")), smallFoods);
+        writeFile(data.filePath(QStringLiteral("rdatab.csv")), referenceFile());
+        writeFile(data.filePath(QStringLiteral("aacomp.csv")), aminoAcidFile());
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(data.path());
+        qputenv("temp", temp.path().toUtf8());
+        qputenv("HOME", home.path().toUtf8());
+        windows = std::make_unique<common::WindowRegistry>();
+        windows->setQuitFunction([this] { ++quits; });
+        quenby::defineWindows(*windows, shared);
+        for (const QString &name : {quenby::window::analyse, quenby::window::seemeal, quenby::window::person,
+                                    quenby::window::protreq, quenby::window::protq, quenby::window::source})
+            if (!windows->isDefined(name))
+                windows->define(name, [this, name] { return new common::Form(*windows, name, name); });
+        shared.openPrinter = [this]() -> std::unique_ptr<common::ReportPrinter> {
+            ++printersOpened;
+            return std::make_unique<RecordingProxy>(printed);
+        };
+    }
+    ~Program()
+    {
+        windows.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(previousFolder);
+    }
+
+    common::Form *start() { return windows->show(quenby::window::Form1); }
+
+    template<typename T>
+    T *control(const QString &window, const QString &name) const
+    {
+        common::Form *form = windows->find(window);
+        return form ? form->findChild<T *>(name) : nullptr;
+    }
+
+    void click(const QString &window, const QString &name) const
+    {
+        QAbstractButton *button = control<QAbstractButton>(window, name);
+        QVERIFY2(button, qPrintable(window + u'.' + name));
+        QVERIFY2(button->isVisible(), qPrintable(window + u'.' + name + QStringLiteral(" is hidden")));
+        button->click();
+    }
+
+    /// Starts the program and takes the two choices (1 or 2, 1 to 3), which runs the data load.
+    void load(int dbchoice = 2, int refset = 1)
+    {
+        start();
+        click(quenby::window::Form1, dbchoice == 2 ? QStringLiteral("Option1") : QStringLiteral("Option2"));
+        click(quenby::window::Form1, QStringLiteral("Command4"));
+        click(quenby::window::Form1, QStringLiteral("Option%1").arg(2 + refset));
+        click(quenby::window::Form1, QStringLiteral("Command5"));
+    }
+
+    void flushUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QTemporaryDir data;
+    QTemporaryDir temp;
+    QTemporaryDir home;
+    QString previousFolder;
+    quenby::Shared shared;
+    std::unique_ptr<common::WindowRegistry> windows;
+    common::RecordingPrinter printed;
+    int printersOpened = 0;
+    int quits = 0;
+};
+
+} // namespace fixture

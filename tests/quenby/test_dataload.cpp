@@ -1,0 +1,410 @@
+#include "quenbyfixture.h"
+
+#include "quenby/mainwindow/dataload.h"
+
+using namespace quenby;
+using namespace Qt::StringLiterals;
+using fixture::Food;
+
+namespace {
+
+// Loads the contents as the named composition file; returns the error, empty on success.
+QString loadFoods(const QByteArray &contents, Shared &shared, const QString &name = u"mtwcomp.csv"_s)
+{
+    common::FieldReader reader(contents, name);
+    try {
+        loadCompositionFile(reader, shared);
+    } catch (const common::DataFileError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+QString loadReferences(const QByteArray &contents, int refset, Shared &shared)
+{
+    common::FieldReader reader(contents, u"rdatab.csv"_s);
+    try {
+        loadReferenceIntakes(reader, refset, shared);
+    } catch (const common::DataFileError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+bool rowIsEmpty(const Shared &shared, int row)
+{
+    for (int column = 0; column < col::count; ++column)
+        if (!shared.foodtab.at(row, column).isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TestDataLoad : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recordsFillTheRowsOfTheirNumbers();
+    void recordZeroIsStoredInRowZero();
+    void aRepeatedNumberReplacesEveryColumn();
+    void fieldsGoToTheirColumns();
+    void foodcountIsTheLastRecordNotTheLargest();
+    void nothingOfTheHeadingOrAfterTheEndIsStored();
+    void compositionFailures_data();
+    void compositionFailures();
+    void referenceBlocks_data();
+    void referenceBlocks();
+    void thirdBlockStartsAtField587();
+    void referenceFailures_data();
+    void referenceFailures();
+    void aminoAcids();
+    void aminoAcidFileTooShort();
+    void mealTotalsAreNumberZero();
+    void resultsFilesInTheTemporaryFolder();
+    void resultsFilesMoveToTheFallbackFolder();
+    void resultsFilesNowhereToGo();
+    void wholeLoadReadsTheChosenFiles();
+    void wholeLoadStopsAtAMissingFile_data();
+    void wholeLoadStopsAtAMissingFile();
+};
+
+void TestDataLoad::recordsFillTheRowsOfTheirNumbers()
+{
+    Shared shared;
+    QCOMPARE(loadFoods(fixture::compositionFile({fixture::food(5), fixture::food(3), fixture::food(4)}), shared),
+             QString());
+    for (int row : {3, 4, 5})
+        QCOMPARE(shared.foodtab.at(row, col::name).toText(), u"food %1"_s.arg(row));
+    for (int row = 0; row <= 2000; ++row)
+        if (row < 3 || row > 5)
+            QVERIFY2(rowIsEmpty(shared, row), qPrintable(QString::number(row)));
+    QCOMPARE(shared.foodcount, 4);
+}
+
+void TestDataLoad::recordZeroIsStoredInRowZero()
+{
+    Shared shared;
+    QCOMPARE(loadFoods(fixture::compositionFile({fixture::food(0), fixture::food(2000)}), shared), QString());
+    QCOMPARE(shared.foodtab.at(0, col::name).toText(), u"food 0"_s);
+    QCOMPARE(shared.foodtab.at(0, col::number), common::Value(0));
+    QCOMPARE(shared.foodtab.at(2000, col::name).toText(), u"food 2000"_s);
+    QVERIFY(shared.foodtab.at(0, 0).isEmpty());
+}
+
+void TestDataLoad::aRepeatedNumberReplacesEveryColumn()
+{
+    Food first = fixture::food(7, u"first"_s);
+    first.fields = {{col::kcal, u"52"_s}, {col::iodine, u"3"_s}, {9, u"11111"_s}};
+    Food second = fixture::food(7, u"second"_s);
+    second.servingtext = QString();
+    second.fields = {{col::kcal, u"60"_s}, {col::iodine, QString()}};
+    Shared shared;
+    QCOMPARE(loadFoods(fixture::compositionFile({first, second}), shared), QString());
+    const auto &t = shared.foodtab;
+    QCOMPARE(t.at(7, col::name).toText(), u"second"_s);
+    QCOMPARE(t.at(7, col::servingtext).toText(), QString()); // "" quoted: an empty text
+    QCOMPARE(t.at(7, col::kcal).toNumber(), 60.0);
+    QVERIFY(t.at(7, col::iodine).isEmpty()); // the empty field replaced the 3
+    QCOMPARE(t.at(7, 9).toNumber(), 0.0);
+}
+
+void TestDataLoad::fieldsGoToTheirColumns()
+{
+    Food f = fixture::food(12, u"Cheese, cheddar, \"mild\""_s);
+    f.name = u"Cheese, cheddar"_s;
+    f.shelf1 = 22;
+    f.shelf2 = 26;
+    f.shelf3 = 57;
+    f.servingtext = u"1 slice, 1 oz"_s;
+    f.unit = u"ml"_s;
+    f.avgserving = -1;
+    for (int column = 9; column <= 37; ++column)
+        f.fields[column] = QString::number(column * 1.5);
+    f.fields[col::iron] = u"-1"_s;
+    Shared shared;
+    QCOMPARE(loadFoods(fixture::compositionFile({f}), shared), QString());
+    const auto &t = shared.foodtab;
+    QCOMPARE(t.at(12, col::number).toNumber(), 12.0);
+    QCOMPARE(t.at(12, col::shelf1).toNumber(), 22.0);
+    QCOMPARE(t.at(12, col::shelf2).toNumber(), 26.0);
+    QCOMPARE(t.at(12, col::shelf3).toNumber(), 57.0);
+    QCOMPARE(t.at(12, col::name).toText(), u"Cheese, cheddar"_s);
+    QCOMPARE(t.at(12, col::servingtext).toText(), u"1 slice, 1 oz"_s);
+    QCOMPARE(t.at(12, col::unit).toText(), u"ml"_s);
+    QCOMPARE(t.at(12, col::avgserving).toNumber(), -1.0);
+    for (int column = 9; column <= 37; ++column)
+        if (column != col::iron)
+            QCOMPARE(t.at(12, column).toNumber(), column * 1.5);
+    QCOMPARE(t.at(12, col::iron).toNumber(), -1.0);
+    QCOMPARE(t.at(12, col::kcal).toNumber(), 15.0);
+    QCOMPARE(t.at(12, col::alcohol).toNumber(), 55.5);
+    QVERIFY(t.at(12, 0).isEmpty());
+}
+
+void TestDataLoad::foodcountIsTheLastRecordNotTheLargest()
+{
+    Shared shared;
+    QCOMPARE(loadFoods(fixture::compositionFile({fixture::food(856), fixture::food(400), fixture::food(300)}), shared),
+             QString());
+    QCOMPARE(shared.foodcount, 300);
+    QCOMPARE(shared.foodtab.at(856, col::name).toText(), u"food 856"_s);
+}
+
+void TestDataLoad::nothingOfTheHeadingOrAfterTheEndIsStored()
+{
+    QByteArray contents = "7,1,2,3,\"heading name\"" + QByteArray(",\"x\"").repeated(32) + '\n';
+    contents += fixture::record(fixture::food(2)) + fixture::endRecord();
+    contents += fixture::record(fixture::food(3)) + "this, is not, a record\n";
+    Shared shared;
+    QCOMPARE(loadFoods(contents, shared), QString());
+    QVERIFY(rowIsEmpty(shared, 7));
+    QVERIFY(rowIsEmpty(shared, 3));
+    QCOMPARE(shared.foodcount, 2);
+}
+
+void TestDataLoad::compositionFailures_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray one = fixture::record(fixture::food(1));
+    QTest::newRow("no end record") << fixture::compositionFile({fixture::food(1)}, false)
+                                   << u"mtwcomp.csv, line 3: the file ends where a food number or the end record 9000 was expected"_s;
+    QTest::newRow("no end record, a blank line last")
+        << fixture::compositionFile({fixture::food(1)}, false) + "\n"
+        << u"mtwcomp.csv, line 3: the file ends without the end record 9000"_s;
+    QTest::newRow("number above 2000") << fixture::compositionFile({fixture::food(1), fixture::food(2001)})
+                                       << u"mtwcomp.csv, line 3: the food number should be a whole number from 0 to 2000, but the file holds \"2001\""_s;
+    QTest::newRow("negative number") << fixture::compositionFile({fixture::food(-1)})
+                                     << u"mtwcomp.csv, line 2: the food number should be a whole number from 0 to 2000, but the file holds \"-1\""_s;
+    QTest::newRow("fraction") << fixture::heading() + "12.5" + one.mid(1) + fixture::endRecord()
+                              << u"mtwcomp.csv, line 2: the food number should be a whole number from 0 to 2000, but the file holds \"12.5\""_s;
+    QTest::newRow("a text for the number") << fixture::heading() + "\"Apple\"" + one.mid(1)
+                                           << u"mtwcomp.csv, line 2: the food number should be a whole number from 0 to 2000, but the file holds \"Apple\""_s;
+    Food textual = fixture::food(4);
+    textual.fields[col::protein] = u"\"n/a\""_s;
+    QTest::newRow("a text for a nutrient") << fixture::compositionFile({textual})
+                                           << u"mtwcomp.csv, line 2: field 12 (protein) of food 4 should be a number, but the file holds \"n/a\""_s;
+    // A record short of a field takes the next record's number as its last field and goes astray.
+    QTest::newRow("a record a field short")
+        << fixture::heading() + one.left(one.lastIndexOf(',')) + '\n' + fixture::record(fixture::food(2)) + fixture::endRecord()
+        << u"mtwcomp.csv, line 3: field 4 (shelf3) of food 1 should be a number, but the file holds \"food 2\""_s;
+    QTest::newRow("file ends in a record") << fixture::heading() + "5,1,0,0,\"short\"\n"
+                                           << u"mtwcomp.csv, line 3: the file ends where field 6 (servingtext) of food 5 was expected"_s;
+    QTest::newRow("empty file") << QByteArray() << u"mtwcomp.csv, line 1: the file ends where field 1 of the heading record was expected"_s;
+}
+
+void TestDataLoad::compositionFailures()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    Shared shared;
+    QCOMPARE(loadFoods(contents, shared), message);
+}
+
+void TestDataLoad::referenceBlocks_data()
+{
+    QTest::addColumn<int>("refset");
+    QTest::newRow("UK") << 1;
+    QTest::newRow("USA") << 2;
+    QTest::newRow("EU") << 3;
+}
+
+void TestDataLoad::referenceBlocks()
+{
+    QFETCH(int, refset);
+    Shared shared;
+    QCOMPARE(loadReferences(fixture::referenceFile(), refset, shared), QString());
+    for (int group = 1; group <= 19; ++group) {
+        QVERIFY(shared.refint.at(group, 0).isEmpty());
+        for (int column = 1; column <= 14; ++column)
+            QCOMPARE(shared.refint.at(group, column), common::Value(fixture::referenceValue(refset, group, column)));
+    }
+    for (int column = 0; column <= 14; ++column)
+        QVERIFY(shared.refint.at(0, column).isEmpty());
+}
+
+void TestDataLoad::thirdBlockStartsAtField587()
+{
+    // Every field holds its own place in the file; the labels are texts.
+    QStringList fields;
+    for (int field = 1; field <= 15 + 3 * 285; ++field)
+        fields << ((field - 1) % 15 == 0 ? u"\"label %1\""_s.arg(field) : QString::number(field));
+    QByteArray contents;
+    for (int start = 0; start < fields.size(); start += 15)
+        contents += fields.mid(start, 15).join(u',').toUtf8() + '\n';
+    Shared shared;
+    QCOMPARE(loadReferences(contents, 3, shared), QString());
+    for (int column = 1; column <= 14; ++column)
+        QCOMPARE(shared.refint.at(1, column).toNumber(), 586.0 + column);
+    QCOMPARE(shared.refint.at(19, 14).toNumber(), 870.0);
+}
+
+void TestDataLoad::referenceFailures_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("refset");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("only two blocks") << fixture::referenceFile(2) << 3
+                                     << u"rdatab.csv, line 40: the file ends where the label of population group 1 of the EU block was expected"_s;
+    QTest::newRow("ends in the skipped block") << fixture::referenceFile(1) << 3
+                                               << u"rdatab.csv, line 21: the file ends where the USA block of reference intakes was expected"_s;
+    QByteArray textual = fixture::referenceFile();
+    textual.replace(",10305,", ",\"none\",");
+    QTest::newRow("a text for a value") << textual << 1
+                                        << u"rdatab.csv, line 4: the vitaminb1 value of population group 3 of the UK block should be a number, but the file holds \"none\""_s;
+}
+
+void TestDataLoad::referenceFailures()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, refset);
+    QFETCH(QString, message);
+    Shared shared;
+    QCOMPARE(loadReferences(contents, refset, shared), message);
+}
+
+void TestDataLoad::aminoAcids()
+{
+    Shared shared;
+    common::FieldReader reader(fixture::aminoAcidFile(), u"aacomp.csv"_s);
+    loadAminoAcids(reader, shared);
+    QVERIFY(shared.aaname[0].isEmpty());
+    for (int k = 1; k <= 9; ++k)
+        QCOMPARE(shared.aaname[std::size_t(k)].toText(), u"amino acid %1"_s.arg(k));
+    for (int row = 0; row <= 30; ++row) {
+        QCOMPARE(shared.aafoodname[std::size_t(row)].toText(), u"record %1"_s.arg(row));
+        QVERIFY(shared.aatable.at(row, 0).isEmpty());
+        for (int column = 1; column <= 11; ++column)
+            QCOMPARE(shared.aatable.at(row, column).toNumber(), fixture::aminoAcidValue(row, column));
+    }
+    for (int row : {31, 32}) {
+        QVERIFY(shared.aafoodname[std::size_t(row)].isEmpty());
+        for (int column = 0; column <= 11; ++column)
+            QVERIFY(shared.aatable.at(row, column).isEmpty());
+    }
+}
+
+void TestDataLoad::aminoAcidFileTooShort()
+{
+    Shared shared;
+    common::FieldReader reader(fixture::aminoAcidFile(30), u"aacomp.csv"_s);
+    try {
+        loadAminoAcids(reader, shared);
+        QFAIL("a file of 30 records was taken");
+    } catch (const common::DataFileError &error) {
+        QCOMPARE(error.message(), u"aacomp.csv, line 32: the file ends where the name of record 30 was expected"_s);
+    }
+}
+
+void TestDataLoad::mealTotalsAreNumberZero()
+{
+    Shared shared;
+    clearMealTotals(shared);
+    for (int row = 0; row <= 5; ++row)
+        for (int column = 0; column <= 37; ++column) {
+            const common::Value &cell = shared.mealtot.at(row, column);
+            if (row == 0 || column == 0)
+                QVERIFY(cell.isEmpty());
+            else
+                QCOMPARE(cell, common::Value(0));
+        }
+}
+
+void TestDataLoad::resultsFilesInTheTemporaryFolder()
+{
+    QTemporaryDir temp;
+    QTemporaryDir home;
+    fixture::writeFile(temp.filePath(u"foodout.txt"_s), "sections of an earlier run\n");
+    Shared shared;
+    QCOMPARE(createResultsFiles(shared, temp.path(), home.path()), QString());
+    QCOMPARE(shared.txtpath, temp.filePath(u"foodout.txt"_s));
+    QCOMPARE(shared.csvpath, temp.filePath(u"foodout.csv"_s));
+    QVERIFY(shared.resultsFile.isOpen());
+    QVERIFY(shared.exportFile.isOpen());
+    QCOMPARE(fixture::readFile(shared.txtpath), QByteArray());
+    QCOMPARE(fixture::readFile(shared.csvpath),
+             QByteArray("meal,amount,name,kcal,kj,prot,carbo,sugars,starch,fat,sat,mono,poly,alcohol,fibre,nsp,"
+                        "cholest,vit A,carotene,vit D,vit E,vit B1,vit B2,niacin,vit B6,folate,vit C,na,ca,fe,I\n"));
+    QCOMPARE(exportFieldNames().size(), 31);
+}
+
+void TestDataLoad::resultsFilesMoveToTheFallbackFolder()
+{
+    QTemporaryDir temp;
+    QTemporaryDir home;
+    Shared shared;
+    QCOMPARE(createResultsFiles(shared, temp.filePath(u"no such folder"_s), home.path()), QString());
+    QCOMPARE(shared.txtpath, home.filePath(u"foodout.txt"_s));
+    QCOMPARE(shared.csvpath, home.filePath(u"foodout.csv"_s));
+    QVERIFY(shared.resultsFile.isOpen());
+    QCOMPARE(fixture::readFile(shared.csvpath).count('\n'), 1);
+}
+
+void TestDataLoad::resultsFilesNowhereToGo()
+{
+    QTemporaryDir temp;
+    Shared shared;
+    const QString failure =
+        createResultsFiles(shared, temp.filePath(u"no such folder"_s), temp.filePath(u"nor this one"_s));
+    QVERIFY2(failure.contains(u"no such folder/foodout.txt could not be created"_s), qPrintable(failure));
+    QVERIFY2(failure.contains(u"nor this one/foodout.txt could not be created"_s), qPrintable(failure));
+    QVERIFY(shared.txtpath.isEmpty());
+    QVERIFY(shared.csvpath.isEmpty());
+    QVERIFY(!shared.resultsFile.isOpen());
+}
+
+void TestDataLoad::wholeLoadReadsTheChosenFiles()
+{
+    QTemporaryDir data;
+    QTemporaryDir temp;
+    fixture::writeFile(data.filePath(u"food.csv"_s), fixture::compositionFile({fixture::food(470)}));
+    fixture::writeFile(data.filePath(u"mtwcomp.csv"_s), fixture::compositionFile({fixture::food(856)}));
+    fixture::writeFile(data.filePath(u"rdatab.csv"_s), fixture::referenceFile());
+    fixture::writeFile(data.filePath(u"aacomp.csv"_s), fixture::aminoAcidFile());
+    for (int dbchoice : {1, 2}) {
+        Shared shared;
+        shared.dbchoice = dbchoice;
+        shared.refset = 2;
+        const DataLoadOutcome outcome = runDataLoad(shared, data.path(), temp.path(), temp.path());
+        QVERIFY2(outcome.ok(), qPrintable(outcome.failure));
+        QVERIFY(outcome.resultsCreated);
+        QCOMPARE(shared.foodcount, dbchoice == 1 ? 470 : 856);
+        QCOMPARE(shared.refint.at(19, 14).toNumber(), fixture::referenceValue(2, 19, 14));
+        QCOMPARE(shared.mealtot.at(5, col::kcal), common::Value(0));
+        QCOMPARE(shared.aafoodname[30].toText(), u"record 30"_s);
+    }
+}
+
+void TestDataLoad::wholeLoadStopsAtAMissingFile_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("composition") << u"mtwcomp.csv"_s;
+    QTest::newRow("reference intakes") << u"rdatab.csv"_s;
+    QTest::newRow("amino acids") << u"aacomp.csv"_s;
+}
+
+void TestDataLoad::wholeLoadStopsAtAMissingFile()
+{
+    QFETCH(QString, missing);
+    QTemporaryDir data;
+    QTemporaryDir temp;
+    fixture::writeFile(data.filePath(u"mtwcomp.csv"_s), fixture::compositionFile({fixture::food(3)}));
+    fixture::writeFile(data.filePath(u"rdatab.csv"_s), fixture::referenceFile());
+    fixture::writeFile(data.filePath(u"aacomp.csv"_s), fixture::aminoAcidFile());
+    QVERIFY(QFile::remove(data.filePath(missing)));
+    Shared shared;
+    shared.dbchoice = 2;
+    shared.refset = 1;
+    const DataLoadOutcome outcome = runDataLoad(shared, data.path(), temp.path(), temp.path());
+    QVERIFY(outcome.resultsCreated);
+    QVERIFY(shared.resultsFile.isOpen());
+    QCOMPARE(outcome.failure,
+             u"%1 could not be opened: No such file or directory"_s.arg(data.filePath(missing)));
+    // Nothing after the missing file was read.
+    QCOMPARE(shared.aafoodname[0].isEmpty(), true);
+}
+
+QTEST_MAIN(TestDataLoad)
+#include "test_dataload.moc"
