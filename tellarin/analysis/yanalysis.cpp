@@ -122,11 +122,18 @@ void Yanalysis::Form_Load()
     printAnalysis();
 
     // A meal that can take no more foods is not offered.
-    for (int k = 1; k <= 4; ++k)
-        if (m_shared.resultsClosed || mealIsFull(m_shared, k))
-            Option[std::size_t(k)]->setEnabled(false);
-    if (m_shared.resultsClosed) {
-        mealmessage->setText(endedMessage());
+    QStringList refusals;
+    for (int k = 1; k <= 4; ++k) {
+        if (!m_shared.resultsClosed && !mealIsFull(m_shared, k))
+            continue;
+        Option[std::size_t(k)]->setEnabled(false);
+        if (!m_shared.resultsClosed)
+            refusals << fullMealMessage(k);
+    }
+    if (m_shared.resultsClosed)
+        refusals = QStringList{endedMessage()};
+    if (!refusals.isEmpty()) {
+        mealmessage->setText(refusals.join(u'\n'));
         mealmessage->show();
     }
 }
