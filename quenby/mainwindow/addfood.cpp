@@ -158,7 +158,7 @@ void Addfood::OK_Click()
                + QStringLiteral("press OK and try again"));
         return;
     }
-    m_shared.foodname = m_shared.foodtab.at(m_shared.chosenfood, col::name);
+    m_shared.foodname = std::as_const(m_shared.foodtab).at(m_shared.chosenfood, col::name);
     Label2->setText(lf + QString::number(m_shared.chosenfood) + lf + m_shared.foodname.toText());
     Label2->show();
     Label3->show();

@@ -162,17 +162,19 @@ private:
     common::RecordingPrinter &m_target;
 };
 
-/// Runs the action on the next modal dialog that opens, within a few seconds.
+/// Runs the action on the next modal dialog that opens within a few seconds; with a name,
+/// on the next one of that objectName.
 template<typename Action>
-void onNextModal(Action action)
+void onNextModal(Action action, const QString &objectName = {})
 {
     auto *timer = new QTimer;
     auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, tries] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, tries, objectName] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && (objectName.isEmpty() || modal->objectName() == objectName)) {
             timer->deleteLater();
             action(modal);
-        } else if (++*tries > 300) {
+        } else if (++*tries > 500) {
             timer->deleteLater();
         }
     });

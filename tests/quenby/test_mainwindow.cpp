@@ -1,0 +1,499 @@
+#include "quenbyfixture.h"
+
+#include "quenby/mainwindow/dataload.h"
+#include "quenby/mainwindow/form1.h"
+#include "quenby/mainwindow/resultssections.h"
+
+#include "common/ui/mousepointer.h"
+#include "common/ui/picturebox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace quenby;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList studyButtonNames{u"gobrowse"_s, u"addbyno"_s, u"goactivity"_s,
+                               u"goprotreq"_s, u"goprotq"_s, u"gosources"_s};
+
+QString pictureText(const fixture::Program &program, const QString &name)
+{
+    const auto *box = program.control<common::PictureBox>(window::Form1, name);
+    return box ? box->text() : u"(no %1)"_s.arg(name);
+}
+
+bool shown(const fixture::Program &program, const QString &name)
+{
+    const QWidget *control = program.control<QWidget>(window::Form1, name);
+    return control && control->isVisible();
+}
+
+// Appends a section as a study would: its code line, its lines, two blank lines.
+void saveSection(Shared &shared, int code, const QString &text)
+{
+    section::begin(shared.resultsFile, code);
+    for (int k = 1; k <= section::length(code); ++k)
+        shared.resultsFile.line(u"%1 %2"_s.arg(text).arg(k));
+    shared.resultsFile.line();
+    shared.resultsFile.line();
+}
+
+// Types the name into the name dialog when it opens, or cancels it for an empty name.
+void answerNameDialog(const QString &name)
+{
+    fixture::onNextModal(
+        [name](QWidget *dialog) {
+            if (name.isNull()) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                return;
+            }
+            if (auto *edit = dialog->findChild<QLineEdit *>())
+                QTest::keyClicks(edit, name);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        },
+        u"inputbox"_s);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadSetsTheDefaultsAndTheIntroduction();
+    void choicesComeInTheirOrder();
+    void theLastDatabaseClickedIsLoaded();
+    void dataLoadShowsTheStudiesAndWhereResultsGo();
+    void foodCountIsTheLastRecordRead();
+    void referenceChoiceSelectsTheBlock_data();
+    void referenceChoiceSelectsTheBlock();
+    void resultsMoveHomeWhenTempIsMissing();
+    void studyButtons_data();
+    void studyButtons();
+    void comingBackShowsTheWindowAsLeft();
+    void aFailedLoadIsReportedAndTheProgramStillEnds_data();
+    void aFailedLoadIsReportedAndTheProgramStillEnds();
+    void noFolderForTheResults();
+    void endTheProgramClosesTheFilesAndOffersThePrint();
+    void thePictureChoosesNotToPrint();
+    void endingBeforeTheLoadPrintsNothing();
+    void printingTheSavedResults();
+    void cancellingTheNameDialogLeavesTheNameEmpty();
+    void withoutAPrinterThePrintoutIsAPdf();
+    void closeBoxEndsTheRunWithNothingLost();
+};
+
+void TestMainWindow::loadSetsTheDefaultsAndTheIntroduction()
+{
+    fixture::Program program;
+    program.start();
+    const Shared &s = program.shared;
+    QCOMPARE(s.persontype, u"man"_s);
+    QCOMPARE(s.possessive, u"his"_s);
+    QCOMPARE(s.pronoun, u"he"_s);
+    QCOMPARE(s.age, 25);
+    QCOMPARE(s.height, 172);
+    QCOMPARE(s.weight, common::Value(67));
+    QCOMPARE(s.acthours, (PerActivityClass<int>{0, 24, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(s.actmins, (PerActivityClass<int>{}));
+    QCOMPARE(s.linefeed, u"\n"_s);
+    QVERIFY(!common::isBusyPointer());
+
+    QCOMPARE(pictureText(program, u"Picture7"_s),
+             u"As you use this program, you will be offered the chance of saving the results of\n"
+             "your investigations to print - when you finish you will be offered the chance to\n"
+             "print the saved results or not, as you choose."_s);
+    QCOMPARE(pictureText(program, u"Picture2"_s),
+             u"This area is only\nvisible if you are\nusing a high screen\nresolution.\n\n"
+             "All the essential\ninformation will be in\nthe box to the left\n\n"
+             "This area will contain\nadditional information,\nand sometimes pictures.\n\n"
+             "Even if you can see an\narea to the right of, and\nbelow this area, using\na very high screen\n"
+             "resolution, it will not\ncontain any information."_s);
+    QVERIFY(!shown(program, u"Picture7"_s));
+    QCOMPARE(program.windows->find(window::Form1)->windowTitle(), u"Quenby"_s);
+    QCOMPARE(program.control<QLabel>(window::Form1, u"Label3"_s)->text(), u"Quenby"_s);
+}
+
+void TestMainWindow::choicesComeInTheirOrder()
+{
+    fixture::Program program;
+    program.start();
+    QVERIFY(shown(program, u"Frame1"_s));
+    QVERIFY(!shown(program, u"Frame2"_s));
+    QVERIFY(!shown(program, u"Command4"_s));
+    QVERIFY(shown(program, u"Command1"_s));
+    for (const QString &button : studyButtonNames)
+        QVERIFY(!shown(program, button));
+    QCOMPARE(program.control<QGroupBox>(window::Form1, u"Frame1"_s)->title(),
+             u"You may use one of these two databases of nutrient analysis of foods"_s);
+    QCOMPARE(program.control<QRadioButton>(window::Form1, u"Option1"_s)->text(),
+             u"The data for 856 foods from the authors' selection of 856 foods from the USDA National Nutrient "
+             "Database for Standard Reference, Release 24 (US Department of Agriculture, Agricultural Research "
+             "Service, 2011)"_s);
+    QVERIFY(program.control<QRadioButton>(window::Form1, u"Option2"_s)->text().startsWith(u"The data for 470 foods from "_s));
+
+    program.click(window::Form1, u"Option1"_s);
+    QCOMPARE(program.shared.dbchoice, 2);
+    QVERIFY(shown(program, u"Command4"_s));
+    program.click(window::Form1, u"Command4"_s);
+    QVERIFY(!shown(program, u"Frame1"_s));
+    QVERIFY(shown(program, u"Frame2"_s));
+    QCOMPARE(program.control<QGroupBox>(window::Form1, u"Frame2"_s)->title(),
+             u"You may use one of the following sets of Reference Intakes to evaluate meals and diets"_s);
+    QVERIFY(!shown(program, u"Command5"_s));
+    const QStringList captions{u"UK Reference Nutrient Intakes (RNI - 1991)"_s,
+                               u"USA Recommended Dietary Allowances (RDA - 1989)"_s,
+                               u"EU Population Reference Intakes (PRI - 1993)"_s};
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(program.control<QRadioButton>(window::Form1, u"Option%1"_s.arg(3 + k))->text(), captions[k]);
+    program.click(window::Form1, u"Option5"_s);
+    QCOMPARE(program.shared.refset, 3);
+    program.click(window::Form1, u"Option4"_s);
+    QCOMPARE(program.shared.refset, 2);
+    QVERIFY(shown(program, u"Command5"_s));
+    // Nothing is loaded until the second "OK".
+    QCOMPARE(program.shared.foodcount, 0);
+    QVERIFY(program.shared.txtpath.isEmpty());
+}
+
+void TestMainWindow::theLastDatabaseClickedIsLoaded()
+{
+    fixture::Program program(fixture::compositionFile({fixture::food(856)}),
+                             fixture::compositionFile({fixture::food(470)}));
+    program.start();
+    program.click(window::Form1, u"Option1"_s);
+    program.click(window::Form1, u"Option2"_s);
+    QCOMPARE(program.shared.dbchoice, 1);
+    program.click(window::Form1, u"Command4"_s);
+    program.click(window::Form1, u"Option3"_s);
+    program.click(window::Form1, u"Command5"_s);
+    QCOMPARE(program.shared.foodcount, 470);
+    QVERIFY(program.shared.foodtab.at(856, col::name).isEmpty());
+}
+
+void TestMainWindow::dataLoadShowsTheStudiesAndWhereResultsGo()
+{
+    fixture::Program program;
+    program.load();
+    const Shared &s = program.shared;
+    QVERIFY(!shown(program, u"Frame2"_s));
+    QVERIFY(!shown(program, u"Picture1"_s));
+    QCOMPARE(pictureText(program, u"Picture1"_s), u"Please wait while the data files are read into memory"_s);
+    QVERIFY(shown(program, u"Picture7"_s));
+    QVERIFY(shown(program, u"Picture8"_s));
+    for (const QString &button : studyButtonNames)
+        QVERIFY2(shown(program, button), qPrintable(button));
+    QVERIFY(shown(program, u"Label1"_s));
+    QCOMPARE(program.control<QLabel>(window::Form1, u"Label1"_s)->text(),
+             u"You have information about the composition of 3 foods"_s);
+    QVERIFY(!common::isBusyPointer());
+
+    QCOMPARE(s.txtpath, program.temp.filePath(u"foodout.txt"_s));
+    QCOMPARE(s.csvpath, program.temp.filePath(u"foodout.csv"_s));
+    QCOMPARE(pictureText(program, u"Picture8"_s),
+             u"\n  The results you save to print are saved in  %1 and %2\n"
+             "  These files are erased and created again each time the program is started."_s.arg(s.txtpath, s.csvpath));
+    QVERIFY(s.resultsFile.isOpen());
+    QVERIFY(s.exportFile.isOpen());
+    QCOMPARE(fixture::readFile(s.txtpath), QByteArray());
+    QCOMPARE(fixture::readFile(s.csvpath), exportHeading().toUtf8() + '\n');
+    QCOMPARE(s.mealtot.at(5, col::kcal), common::Value(0));
+    QVERIFY(s.mealtot.at(0, col::kcal).isEmpty());
+    QVERIFY(s.mealtot.at(5, 0).isEmpty());
+    QCOMPARE(s.aafoodname[0].toText(), u"record 0"_s);
+    QCOMPARE(s.foodtab.at(3, col::name).toText(), u"food 3"_s);
+}
+
+void TestMainWindow::foodCountIsTheLastRecordRead()
+{
+    fixture::Program program(fixture::compositionFile({fixture::food(600), fixture::food(300)}));
+    program.load();
+    QCOMPARE(program.control<QLabel>(window::Form1, u"Label1"_s)->text(),
+             u"You have information about the composition of 300 foods"_s);
+}
+
+void TestMainWindow::referenceChoiceSelectsTheBlock_data()
+{
+    QTest::addColumn<int>("refset");
+    QTest::newRow("UK") << 1;
+    QTest::newRow("USA") << 2;
+    QTest::newRow("EU") << 3;
+}
+
+void TestMainWindow::referenceChoiceSelectsTheBlock()
+{
+    QFETCH(int, refset);
+    fixture::Program program;
+    program.load(2, refset);
+    QCOMPARE(program.shared.refset, refset);
+    QCOMPARE(program.shared.refint.at(1, 1).toNumber(), fixture::referenceValue(refset, 1, 1));
+    QCOMPARE(program.shared.refint.at(19, 14).toNumber(), fixture::referenceValue(refset, 19, 14));
+}
+
+void TestMainWindow::resultsMoveHomeWhenTempIsMissing()
+{
+    fixture::Program program;
+    qputenv("temp", program.temp.filePath(u"no such folder"_s).toUtf8());
+    program.load();
+    QCOMPARE(program.shared.txtpath, program.home.filePath(u"foodout.txt"_s));
+    QCOMPARE(program.shared.csvpath, program.home.filePath(u"foodout.csv"_s));
+    QVERIFY(pictureText(program, u"Picture8"_s).contains(program.home.filePath(u"foodout.txt"_s)));
+    QVERIFY(shown(program, u"gobrowse"_s));
+    QVERIFY(!shown(program, u"Picture1"_s));
+}
+
+void TestMainWindow::studyButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("mainStaysVisible");
+    QTest::newRow("supermarket") << u"gobrowse"_s << window::browse1 << false;
+    QTest::newRow("food by number") << u"addbyno"_s << window::addfood << false;
+    QTest::newRow("energy needs") << u"goactivity"_s << window::person << false;
+    QTest::newRow("protein requirements") << u"goprotreq"_s << window::protreq << false;
+    QTest::newRow("protein quality") << u"goprotq"_s << window::protq << false;
+    QTest::newRow("nutrient sources") << u"gosources"_s << window::source << true;
+}
+
+void TestMainWindow::studyButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, target);
+    QFETCH(bool, mainStaysVisible);
+    fixture::Program program;
+    program.load();
+    program.click(window::Form1, button);
+    QVERIFY(program.windows->isVisible(target));
+    QCOMPARE(program.windows->isVisible(window::Form1), mainStaysVisible);
+    QVERIFY(program.windows->isLoaded(window::Form1));
+    QVERIFY(!common::isBusyPointer());
+}
+
+void TestMainWindow::comingBackShowsTheWindowAsLeft()
+{
+    fixture::Program program;
+    program.load();
+    common::Form *main = program.windows->find(window::Form1);
+    program.click(window::Form1, u"goactivity"_s);
+    // The study changes the person under study, then goes back to the main menu.
+    program.shared.weight = u"70.0"_s;
+    program.shared.age = 40;
+    program.shared.acthours[1] = 20;
+    program.windows->show(window::Form1);
+    program.windows->unload(window::person);
+    QCOMPARE(program.windows->find(window::Form1), main);
+    for (const QString &button : studyButtonNames)
+        QVERIFY(shown(program, button));
+    QVERIFY(shown(program, u"Label1"_s));
+    QCOMPARE(program.shared.weight, common::Value(u"70.0"_s));
+    QCOMPARE(program.shared.age, 40);
+    QCOMPARE(program.shared.acthours[1], 20);
+}
+
+void TestMainWindow::aFailedLoadIsReportedAndTheProgramStillEnds_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("contents"); // empty: the file is missing
+    QTest::addColumn<QString>("message");
+    QTest::newRow("composition file missing") << u"mtwcomp.csv"_s << QByteArray() << u"mtwcomp.csv could not be opened"_s;
+    QTest::newRow("no end record") << u"mtwcomp.csv"_s << fixture::compositionFile({fixture::food(1)}, false)
+                                   << u"mtwcomp.csv, line 3: the file ends where a food number or the end record 9000 was expected"_s;
+    QTest::newRow("number out of range") << u"mtwcomp.csv"_s << fixture::compositionFile({fixture::food(2500)})
+                                         << u"mtwcomp.csv, line 2: the food number should be a whole number from 0 to 2000"_s;
+    QTest::newRow("reference intakes short") << u"rdatab.csv"_s << fixture::referenceFile(0)
+                                             << u"rdatab.csv, line 2: the file ends where the label of population group 1 of the UK block was expected"_s;
+    QTest::newRow("amino acids missing") << u"aacomp.csv"_s << QByteArray() << u"aacomp.csv could not be opened"_s;
+}
+
+void TestMainWindow::aFailedLoadIsReportedAndTheProgramStillEnds()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    fixture::Program program;
+    if (contents.isEmpty())
+        QVERIFY(QFile::remove(program.data.filePath(file)));
+    else
+        fixture::writeFile(program.data.filePath(file), contents);
+    program.load();
+    QVERIFY(shown(program, u"Picture1"_s));
+    const QString report = pictureText(program, u"Picture1"_s).replace(u'\n', u' ');
+    QVERIFY2(report.startsWith(u"The data files could not be read into memory:"_s), qPrintable(report));
+    QVERIFY2(report.contains(message), qPrintable(report));
+    for (const QString &button : studyButtonNames)
+        QVERIFY(!shown(program, button));
+    QVERIFY(!shown(program, u"Label1"_s));
+    QVERIFY(!common::isBusyPointer());
+    // The results files were made before the data were read.
+    QVERIFY(pictureText(program, u"Picture8"_s).contains(program.shared.txtpath));
+
+    program.click(window::Form1, u"Command1"_s);
+    QVERIFY(!program.shared.resultsFile.isOpen());
+    program.click(window::Form1, u"Option8"_s);
+    program.click(window::Form1, u"Command2"_s);
+    QCOMPARE(program.quits, 1);
+}
+
+void TestMainWindow::noFolderForTheResults()
+{
+    fixture::Program program;
+    qputenv("temp", program.temp.filePath(u"no such folder"_s).toUtf8());
+    qputenv("HOME", program.home.filePath(u"nor this one"_s).toUtf8());
+    program.load();
+    const QString report = pictureText(program, u"Picture1"_s).replace(u'\n', u' ');
+    QVERIFY2(report.contains(u"nor this one/foodout.txt could not be created"_s), qPrintable(report));
+    QVERIFY(!shown(program, u"gobrowse"_s));
+    QCOMPARE(program.shared.foodcount, 0);
+    // With no results file there is nothing to print.
+    program.click(window::Form1, u"Command1"_s);
+    program.click(window::Form1, u"Option6"_s);
+    program.click(window::Form1, u"Command2"_s);
+    QCOMPARE(program.printersOpened, 0);
+    QCOMPARE(program.quits, 1);
+}
+
+void TestMainWindow::endTheProgramClosesTheFilesAndOffersThePrint()
+{
+    fixture::Program program;
+    program.load();
+    program.click(window::Form1, u"Command1"_s);
+    QVERIFY(!program.shared.resultsFile.isOpen());
+    QVERIFY(!program.shared.exportFile.isOpen());
+    QVERIFY(shown(program, u"Frame3"_s));
+    QCOMPARE(program.control<QGroupBox>(window::Form1, u"Frame3"_s)->title(), u"Select one of the following options"_s);
+    QVERIFY(!shown(program, u"Picture7"_s));
+    QVERIFY(!shown(program, u"Command1"_s));
+    for (const QString &button : studyButtonNames)
+        QVERIFY(!shown(program, button));
+    QVERIFY(shown(program, u"Label1"_s));
+    QVERIFY(shown(program, u"Picture8"_s));
+
+    auto *main = program.windows->find<quenby::Form1>(window::Form1);
+    QVERIFY(!shown(program, u"Command2"_s));
+    const QStringList options{u"Option6"_s, u"Option7"_s, u"Option8"_s};
+    for (int k = 0; k < 3; ++k) {
+        program.click(window::Form1, options[k]);
+        QCOMPARE(main->printchoice, k + 1);
+        QVERIFY(shown(program, u"Command2"_s));
+    }
+    program.click(window::Form1, u"Command2"_s);
+    QCOMPARE(program.printersOpened, 0);
+    QCOMPARE(program.quits, 1);
+}
+
+void TestMainWindow::thePictureChoosesNotToPrint()
+{
+    fixture::Program program;
+    program.load();
+    auto *picture = program.control<QWidget>(window::Form1, u"Picture3"_s);
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QCOMPARE(program.windows->find<quenby::Form1>(window::Form1)->printchoice, 3);
+    QVERIFY(!shown(program, u"Command2"_s)); // inside the hidden frame
+    program.click(window::Form1, u"Command1"_s);
+    QVERIFY(shown(program, u"Command2"_s));
+    program.click(window::Form1, u"Command2"_s);
+    QCOMPARE(program.printersOpened, 0);
+    QCOMPARE(program.quits, 1);
+}
+
+void TestMainWindow::endingBeforeTheLoadPrintsNothing()
+{
+    fixture::Program program;
+    // A results file of an earlier run is not this run's.
+    fixture::writeFile(program.temp.filePath(u"foodout.txt"_s), " 3 \nan earlier run\n");
+    program.start();
+    program.click(window::Form1, u"Command1"_s);
+    program.click(window::Form1, u"Option6"_s);
+    program.click(window::Form1, u"Command2"_s);
+    QCOMPARE(program.printersOpened, 0);
+    QCOMPARE(program.quits, 1);
+}
+
+void TestMainWindow::printingTheSavedResults()
+{
+    fixture::Program program;
+    program.load();
+    saveSection(program.shared, section::food, u"food line"_s);
+    saveSection(program.shared, section::meal, u"meal line"_s);
+    program.click(window::Form1, u"Command1"_s);
+    program.click(window::Form1, u"Option7"_s);
+    answerNameDialog(u"Ann Other"_s);
+    program.click(window::Form1, u"Command2"_s);
+
+    QCOMPARE(program.quits, 1);
+    QCOMPARE(program.printersOpened, 1);
+    QCOMPARE(program.printed.fontName(), u"courier"_s);
+    QCOMPARE(program.printed.fontSize(), 10.0);
+    QVERIFY(program.printed.isFinished());
+    const QList<QStringList> &pages = program.printed.pages();
+    QCOMPARE(pages.size(), 1);
+    const QStringList &page = pages[0];
+    QCOMPARE(page[1], u"         Quenby : page 1 of printout for Ann Other"_s);
+    QCOMPARE(page.count(u"         food line 1"_s), 0); // the food section is left out
+    QCOMPARE(page[3], u"         meal line 1"_s);
+    QCOMPARE(page[37], u"         meal line 35"_s);
+    QCOMPARE(page[40], u"         End of printout for Ann Other"_s);
+    QVERIFY(!common::isBusyPointer());
+}
+
+void TestMainWindow::cancellingTheNameDialogLeavesTheNameEmpty()
+{
+    fixture::Program program;
+    program.load();
+    program.click(window::Form1, u"Command1"_s);
+    program.click(window::Form1, u"Option6"_s);
+    answerNameDialog(QString());
+    program.click(window::Form1, u"Command2"_s);
+    QCOMPARE(program.quits, 1);
+    QCOMPARE(program.printed.pages().value(0).value(1), u"         Quenby : page 1 of printout for "_s);
+}
+
+void TestMainWindow::withoutAPrinterThePrintoutIsAPdf()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a printer; the test would print on it");
+    fixture::Program program;
+    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
+    program.load();
+    saveSection(program.shared, section::diary, u"diary line"_s);
+    program.click(window::Form1, u"Command1"_s);
+    program.click(window::Form1, u"Option6"_s);
+    answerNameDialog(u"Ann"_s);
+    QString told;
+    fixture::onNextModal(
+        [&told](QWidget *box) {
+            told = static_cast<QMessageBox *>(box)->text();
+            static_cast<QMessageBox *>(box)->accept();
+        },
+        u"printoutfile"_s);
+    program.click(window::Form1, u"Command2"_s);
+    const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
+    QVERIFY2(told.contains(pdf), qPrintable(told));
+    QVERIFY(fixture::readFile(pdf).startsWith("%PDF"));
+    QCOMPARE(program.quits, 1);
+}
+
+void TestMainWindow::closeBoxEndsTheRunWithNothingLost()
+{
+    fixture::Program program;
+    program.load();
+    saveSection(program.shared, section::protein, u"protein line"_s);
+    program.shared.exportFile.put(u"1,100,food 1"_s); // a row not yet ended
+    QVERIFY(program.windows->find(window::Form1)->close());
+    QCOMPARE(program.quits, 1);
+    QVERIFY(!program.shared.resultsFile.isOpen());
+    QVERIFY(!program.shared.exportFile.isOpen());
+    QCOMPARE(fixture::readFile(program.shared.txtpath).count('\n'), 1 + 20 + 2);
+    QVERIFY(fixture::readFile(program.shared.csvpath).endsWith("I\n1,100,food 1"));
+    QCOMPARE(program.printersOpened, 0);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

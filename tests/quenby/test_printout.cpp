@@ -1,0 +1,187 @@
+#include "quenby/mainwindow/printout.h"
+#include "quenby/mainwindow/resultssections.h"
+
+#include "common/text/textoutput.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace quenby;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString rule = QString(9, u' ') + QString(75, u'_');
+
+// Section i of the given code as its writer leaves it: the code line, its lines (each
+// naming the section, with commas and leading blanks to be kept), then blank lines.
+QByteArray sectionText(int index, int code, const QByteArray &after = "\n   \n")
+{
+    common::LineBuffer lines;
+    section::begin(lines, code);
+    for (int k = 1; k <= section::length(code); ++k)
+        lines.line(u"  s%1 line %2, code %3"_s.arg(index).arg(k).arg(code));
+    return lines.lines().join(u'\n').toUtf8() + '\n' + after;
+}
+
+QByteArray resultsFile(const QList<int> &codes)
+{
+    QByteArray contents;
+    for (int i = 0; i < codes.size(); ++i)
+        contents += sectionText(i, codes[i]);
+    return contents;
+}
+
+QList<QStringList> print(const QByteArray &contents, int choice, const QString &name = u"Ann Other"_s)
+{
+    common::FieldReader reader(contents, u"foodout.txt"_s);
+    common::RecordingPrinter printer;
+    printSavedResults(reader, choice, name, printer);
+    printer.finish();
+    return printer.pages();
+}
+
+QStringList heading(int page, const QString &name = u"Ann Other"_s)
+{
+    return {rule, u"         Quenby : page %1 of printout for %2"_s.arg(page).arg(name), rule};
+}
+
+QStringList closing(const QString &name = u"Ann Other"_s)
+{
+    return {QString(), QString(), u"         End of printout for "_s + name, QString(), rule};
+}
+
+// The sections that begin on each page. A page without its heading, or a section printed
+// in part, is added to the problems.
+QList<QList<int>> sectionsByPage(const QList<QStringList> &pages, QStringList &problems)
+{
+    static const QRegularExpression first(u"^ {9}  s(\\d+) line 1, code (\\d)$"_s);
+    QList<QList<int>> result;
+    for (int p = 0; p < pages.size(); ++p) {
+        const QStringList &page = pages[p];
+        if (page.mid(0, 3) != heading(p + 1))
+            problems << u"page %1 does not start with its heading"_s.arg(p + 1);
+        QList<int> found;
+        for (int i = 3; i < page.size(); ++i) {
+            const auto match = first.match(page[i]);
+            if (!match.hasMatch())
+                continue;
+            const int index = match.captured(1).toInt();
+            const int code = match.captured(2).toInt();
+            const int length = section::length(code);
+            for (int k = 1; k <= length; ++k)
+                if (i + k - 1 >= page.size()
+                    || page[i + k - 1] != u"           s%1 line %2, code %3"_s.arg(index).arg(k).arg(code))
+                    problems << u"section %1 is not whole on page %2"_s.arg(index).arg(p + 1);
+            found << index;
+        }
+        result << found;
+    }
+    return result;
+}
+
+} // namespace
+
+class TestPrintout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pageRules_data();
+    void pageRules();
+    void noSectionsGiveOnePageWithTheClosingLines();
+    void linesArePrintedUnchangedAtColumnTen();
+    void blankLinesBetweenSectionsAreNeverPrinted();
+    void aFileEndingInsideASectionPrintsWhatThereIs();
+    void anEmptyNameLeavesTheHeadingsWithoutOne();
+};
+
+void TestPrintout::pageRules_data()
+{
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QList<QList<int>>>("pages");
+
+    using Pages = QList<QList<int>>;
+    QTest::newRow("a meal section first has page 2") << QList<int>{2} << printchoice::all << Pages{{}, {0}};
+    QTest::newRow("five diaries: three on page 1")
+        << QList<int>{3, 3, 3, 3, 3} << printchoice::all << Pages{{0, 1, 2}, {3, 4}};
+    QTest::newRow("eight: three, then four a page")
+        << QList<int>{3, 4, 5, 1, 3, 4, 5, 1} << printchoice::all << Pages{{0, 1, 2}, {3, 4, 5, 6}, {7}};
+    QTest::newRow("food, meal, food: a page each") << QList<int>{1, 2, 1} << printchoice::all << Pages{{0}, {1}, {2}};
+    QTest::newRow("a meal after others has its own page")
+        << QList<int>{4, 5, 2, 3} << printchoice::all << Pages{{0, 1}, {2}, {3}};
+    QTest::newRow("summaries: unprinted food sections still start pages")
+        << QList<int>{2, 1, 1, 1, 1, 1} << printchoice::mealSummaries << Pages{{0}, {}, {}};
+    QTest::newRow("summaries: meal sections follow each other")
+        << QList<int>{2, 2, 2, 3} << printchoice::mealSummaries << Pages{{0, 1, 2}, {3}};
+    QTest::newRow("summaries: a meal after others shares their page")
+        << QList<int>{3, 2} << printchoice::mealSummaries << Pages{{0, 1}};
+    QTest::newRow("summaries: food sections count on the first page")
+        << QList<int>{1, 1, 1, 3} << printchoice::mealSummaries << Pages{{}, {3}};
+}
+
+void TestPrintout::pageRules()
+{
+    QFETCH(QList<int>, codes);
+    QFETCH(int, choice);
+    QFETCH(QList<QList<int>>, pages);
+    const QList<QStringList> printed = print(resultsFile(codes), choice);
+    QStringList problems;
+    QCOMPARE(sectionsByPage(printed, problems), pages);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    QCOMPARE(printed.last().mid(printed.last().size() - 5), closing());
+}
+
+void TestPrintout::noSectionsGiveOnePageWithTheClosingLines()
+{
+    QCOMPARE(print(QByteArray(), printchoice::all), QList<QStringList>{heading(1) + closing()});
+}
+
+void TestPrintout::linesArePrintedUnchangedAtColumnTen()
+{
+    QByteArray contents = " 3 \n";
+    QStringList lines;
+    for (int k = 1; k <= 20; ++k)
+        lines << u"Tab, \"quotes\" and commas,  %1"_s.arg(k);
+    lines[0] = QString(75, u'_');
+    lines[1] = QString();
+    lines[2] = u"   Activity diary for a man aged  25  years"_s;
+    contents += lines.join(u'\n').toUtf8() + '\n';
+    QStringList expected = heading(1);
+    for (const QString &line : std::as_const(lines))
+        expected << QString(9, u' ') + line;
+    QCOMPARE(print(contents, printchoice::all), QList<QStringList>{expected + closing()});
+}
+
+void TestPrintout::blankLinesBetweenSectionsAreNeverPrinted()
+{
+    const QByteArray contents = "\n\n" + sectionText(0, 1, "\n\n      \n\n") + sectionText(1, 5, "") + "\n \n"
+                                + sectionText(2, 2, "\n\n");
+    const QList<QStringList> pages = print(contents, printchoice::all);
+    QStringList problems;
+    QCOMPARE(sectionsByPage(pages, problems), (QList<QList<int>>{{0, 1}, {2}}));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    QCOMPARE(pages[0].size(), 3 + 20 + 20);
+    QCOMPARE(pages[1].size(), 3 + 35 + 5);
+}
+
+void TestPrintout::aFileEndingInsideASectionPrintsWhatThereIs()
+{
+    QByteArray contents = sectionText(0, 3);
+    contents += " 2 \n  s1 line 1, code 2\n  s1 line 2, code 2\n";
+    const QList<QStringList> pages = print(contents, printchoice::all);
+    QCOMPARE(pages.size(), 2);
+    const QStringList partOfTheMeal{u"           s1 line 1, code 2"_s, u"           s1 line 2, code 2"_s};
+    QCOMPARE(pages[1], heading(2) + partOfTheMeal + closing());
+}
+
+void TestPrintout::anEmptyNameLeavesTheHeadingsWithoutOne()
+{
+    const QList<QStringList> pages = print(resultsFile({2}), printchoice::all, QString());
+    QCOMPARE(pages[0], heading(1, QString()));
+    QCOMPARE(pages[1].mid(0, 3), heading(2, QString()));
+    QCOMPARE(pages[1].mid(pages[1].size() - 5), closing(QString()));
+}
+
+QTEST_MAIN(TestPrintout)
+#include "test_printout.moc"
