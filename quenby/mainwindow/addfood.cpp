@@ -66,7 +66,7 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     common::placeTwips(Label4, 5040, 720, 4320, 1095);
     // The refusal's "OK" sits in the lower right corner of the refusal, above it.
     Command2 = common::makeButton(this, QStringLiteral("Command2"), QStringLiteral("OK"));
-    common::placeTwips(Command2, 8400, 1380, 900, 375);
+    common::placeTwips(Command2, 8520, 1380, 780, 375);
     goanalyse = common::makeButton(this, QStringLiteral("goanalyse"), QStringLiteral("Analyse this food"));
     common::placeTwips(goanalyse, 5040, 3120, 2175, 375);
     gomain = common::makeButton(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"));

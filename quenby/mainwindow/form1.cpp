@@ -100,7 +100,7 @@ void Form1::createIntroduction()
 
     Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
     Picture2->setForeColor(QColor(128, 128, 128));
-    common::placeTwips(Picture2, 7800, 1320, 1692, 3972);
+    common::placeTwips(Picture2, 7800, 1320, 1770, 3972);
 
     Picture7 = new common::PictureBox(this, QStringLiteral("Picture7"));
     Picture7->setTextFont(common::sansFont(7.5));
