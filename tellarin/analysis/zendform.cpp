@@ -122,15 +122,18 @@ bool Zendform::print(const QString &name)
     try {
         summaries.emplace(m_shared.txtpath);
     } catch (const common::DataFileError &error) {
-        showPrintFailure(QStringLiteral("The saved results could not be read back for printing: %1").arg(error.message()));
+        showPrintFailure(
+            QStringLiteral("The saved results could not be read back for printing: %1").arg(error.message()));
         return false;
     }
 
-    std::unique_ptr<common::ReportPrinter> printer = m_shared.openPrinter ? m_shared.openPrinter() : nullptr;
+    // The print job lives with this window until the program ends.
+    printer = m_shared.openPrinter ? m_shared.openPrinter() : nullptr;
     const auto *device = dynamic_cast<const common::DevicePrinter *>(printer.get());
     if (!printer || (device && !device->isOpen())) {
         showPrintFailure(QStringLiteral("Nothing could be printed: %1")
-                        .arg(printer ? printer->errorString() : QStringLiteral("no printer is available.")));
+                             .arg(printer ? printer->errorString() : QStringLiteral("no printer is available.")));
+        printer.reset();
         return false;
     }
 
@@ -148,7 +151,10 @@ void Zendform::showPrintFailure(const QString &message)
 {
     // Trying again would meet the same failure; the way out is to end without printing.
     Command1->hide();
-    endmessage->setText(message + QStringLiteral("\n\nClick \"end without printing\" to leave the program."));
+    // What the load had to report stays above.
+    QString text = endmessage->isVisibleTo(this) ? endmessage->text() + QStringLiteral("\n\n") : QString();
+    text += message + QStringLiteral("\n\nClick \"end without printing\" to leave the program.");
+    endmessage->setText(text);
     endmessage->show();
 }
 

@@ -4,6 +4,8 @@
 
 #include "common/ui/form.h"
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
 
@@ -37,6 +39,7 @@ private:
     void endTheProgram();
 
     Shared &m_shared;
+    std::unique_ptr<common::ReportPrinter> printer;
     common::PictureBox *Picture1;
     QPushButton *Command1;
     QLabel *endmessage;

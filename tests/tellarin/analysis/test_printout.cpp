@@ -1,0 +1,292 @@
+#include "analysisfixture.h"
+#include "savedmealtwo.h"
+
+#include "tellarin/analysis/printout.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrinterInfo>
+
+using namespace tellarin;
+using namespace Qt::StringLiterals;
+using analysisfixture::Run;
+using analysisfixture::savedMealTwo;
+
+namespace {
+
+const QString printedRule = u"    "_s + common::rule(80);
+
+QStringList firstPageHeading(const QString &name)
+{
+    return {printedRule,
+            QString(),
+            u"    Tellarin"_s,
+            printedRule,
+            u"    The summary may be based on incomplete data for some foods"_s,
+            u"    % DV is percentage of US/Canadian Daily Value"_s,
+            u"    % RDA is percentage of EU labelling RDA"_s,
+            printedRule,
+            QString(),
+            u"    printout for "_s + name,
+            QString()};
+}
+
+const QStringList pageHeading{printedRule, QString(), u"Tellarin"_s, QString(), printedRule, QString()};
+
+QStringList endLines(const QString &name)
+{
+    return {QString(), QString(), u"end of printout for "_s + name};
+}
+
+// The saved summary of meal 2 as the printout shows it: each line from column 5, the
+// lines holding only a blank as empty lines, without its closing "newpage".
+QStringList printedMealTwo()
+{
+    QStringList lines;
+    for (const QString &line : savedMealTwo.mid(0, savedMealTwo.size() - 1))
+        lines.append(line.trimmed().isEmpty() ? QString() : u"    "_s + line.trimmed());
+    return lines;
+}
+
+QByteArray summariesFile(int summaries)
+{
+    QByteArray contents;
+    for (int n = 0; n < summaries; ++n)
+        contents += (savedMealTwo.join(u'\n') + u'\n').toUtf8();
+    return contents + "finished\n";
+}
+
+QList<QStringList> printout(const QByteArray &contents, const QString &name)
+{
+    common::FieldReader reader(contents, u"foodout2.txt"_s);
+    common::RecordingPrinter printer;
+    printSavedSummaries(printer, reader, name);
+    return printer.pages();
+}
+
+// A program at the end window with meal 2 summarised and saved once, printing into a
+// recording printer that it keeps.
+class EndRun : public Run {
+public:
+    EndRun()
+    {
+        addFood(7, 150, 2);
+        addFood(12, 40, 2);
+        for (int n = 0; n < 3; ++n)
+            addFood(12, 100, 1);
+        toSummary();
+        summarise(2);
+        click(window::ymeals, u"savethese"_s);
+        click(window::ymeals, u"end"_s);
+        shared.openPrinter = [this] {
+            ++printersOpened;
+            auto printer = std::make_unique<common::RecordingPrinter>();
+            recorded = printer.get();
+            return printer;
+        };
+    }
+
+    QString endMessage() const
+    {
+        auto *label = control<QLabel>(window::zendform, u"endmessage"_s);
+        return label && label->isVisible() ? label->text() : QString();
+    }
+
+    common::RecordingPrinter *recorded = nullptr;
+    int printersOpened = 0;
+};
+
+} // namespace
+
+class TestPrintout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noSummarySaved();
+    void everySummaryEndsItsPage_data();
+    void everySummaryEndsItsPage();
+    void fieldsOfTheFile();
+    void fileCutShortStillEndsThePrintout();
+    void printingEndsTheProgram_data();
+    void printingEndsTheProgram();
+    void withoutAPrinterThePrintoutGoesToAPdfFile();
+    void printerThatCannotBeUsedIsReported();
+    void unreadableSummariesAreReported();
+    void endWithoutPrinting();
+    void closeBoxOfTheEndWindowEndsWithoutPrinting();
+    void closeBoxOfAnotherWindowShowsTheEndWindow();
+};
+
+void TestPrintout::noSummarySaved()
+{
+    common::FieldReader reader(QByteArray("finished\n"), u"foodout2.txt"_s);
+    common::RecordingPrinter printer;
+    printSavedSummaries(printer, reader, u"Ann"_s);
+    QCOMPARE(printer.pages(), QList<QStringList>{firstPageHeading(u"Ann"_s) + endLines(u"Ann"_s)});
+    QCOMPARE(printer.fontName(), u"courier new"_s);
+    QCOMPARE(printer.fontSize(), 10.0);
+}
+
+void TestPrintout::everySummaryEndsItsPage_data()
+{
+    QTest::addColumn<int>("summaries");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<QStringList>>("pages");
+    QTest::newRow("one summary") << 1 << u"Ann"_s
+                                 << QList<QStringList>{firstPageHeading(u"Ann"_s) + printedMealTwo(),
+                                                       pageHeading + endLines(u"Ann"_s)};
+    QTest::newRow("two summaries, no name")
+        << 2 << QString()
+        << QList<QStringList>{firstPageHeading(QString()) + printedMealTwo(), pageHeading + printedMealTwo(),
+                              pageHeading + endLines(QString())};
+}
+
+void TestPrintout::everySummaryEndsItsPage()
+{
+    QFETCH(int, summaries);
+    QFETCH(QString, name);
+    QFETCH(QList<QStringList>, pages);
+    QCOMPARE(printout(summariesFile(summaries), name), pages);
+}
+
+void TestPrintout::fieldsOfTheFile()
+{
+    const QList<QStringList> pages =
+        printout("Bread, white  40 g\n   \n42\n\"quoted, text\"\nnewpage \nfinished\nnot read\n", u"Ann"_s);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[0].mid(11), (QStringList{u"    Bread"_s, u"    white  40 g"_s, QString(), u"     42 "_s,
+                                            u"    quoted, text"_s}));
+    QCOMPARE(pages[1], pageHeading + endLines(u"Ann"_s));
+}
+
+void TestPrintout::fileCutShortStillEndsThePrintout()
+{
+    const QList<QStringList> pages = printout("meal 1  :  2 foods added\n  ", u"Ann"_s);
+    QCOMPARE(pages, QList<QStringList>{firstPageHeading(u"Ann"_s) + QStringList{u"    meal 1  :  2 foods added"_s}
+                                       + endLines(u"Ann"_s)});
+}
+
+void TestPrintout::printingEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("name entered") << true << u"Ann Smith"_s;
+    QTest::newRow("dialog cancelled") << false << QString();
+}
+
+void TestPrintout::printingEndsTheProgram()
+{
+    QFETCH(bool, accept);
+    QFETCH(QString, name);
+    EndRun program;
+    QString prompt;
+    analysisfixture::whenModalOpens(u"inputbox"_s, [&prompt, accept](QWidget *dialog) {
+        prompt = dialog->findChild<QLabel *>()->text();
+        if (accept)
+            QTest::keyClicks(dialog->findChild<QLineEdit *>(), u"Ann Smith"_s);
+        QTest::keyClick(dialog, accept ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    program.click(window::zendform, u"Command1"_s);
+
+    QCOMPARE(prompt, u"Please enter your name to identify your printout"_s);
+    QCOMPARE(program.printersOpened, 1);
+    QVERIFY(program.recorded->isFinished());
+    QCOMPARE(program.recorded->pages(), (QList<QStringList>{firstPageHeading(name) + printedMealTwo(),
+                                                            pageHeading + endLines(name)}));
+    QCOMPARE(program.quits, 1);
+    QVERIFY(!program.shared.exportFile.isOpen());
+    QCOMPARE(program.endMessage(), QString());
+}
+
+void TestPrintout::withoutAPrinterThePrintoutGoesToAPdfFile()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("This machine has a default printer.");
+    EndRun program;
+    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
+    const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
+    int quitsWhileTheBoxWasOpen = -1;
+    QString boxText;
+    analysisfixture::answerNameDialog(u"Ann"_s);
+    analysisfixture::whenModalOpens(u"printoutfile"_s, [&](QWidget *box) {
+        quitsWhileTheBoxWasOpen = program.quits;
+        boxText = static_cast<QMessageBox *>(box)->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    program.click(window::zendform, u"Command1"_s);
+
+    QCOMPARE(quitsWhileTheBoxWasOpen, 0);
+    QVERIFY2(boxText.contains(QDir::toNativeSeparators(pdf)), qPrintable(boxText));
+    QCOMPARE(program.quits, 1);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QVERIFY(fixture::readFile(pdf).startsWith("%PDF"));
+}
+
+void TestPrintout::printerThatCannotBeUsedIsReported()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("This machine has a default printer.");
+    EndRun program;
+    const QString pdf = program.temp.filePath(u"no such folder/foodout.pdf"_s);
+    program.shared.openPrinter = [pdf] { return std::make_unique<common::DevicePrinter>(pdf, u"Tellarin"_s); };
+    analysisfixture::answerNameDialog(u"Ann"_s);
+    program.click(window::zendform, u"Command1"_s);
+
+    QCOMPARE(program.quits, 0);
+    QCOMPARE(program.endMessage(), u"Nothing could be printed: The printout could not be written to %1.\n\nClick "
+                                   u"\"end without printing\" to leave the program."_s
+                                       .arg(QDir::toNativeSeparators(pdf)));
+    QVERIFY(!program.shown(window::zendform, u"Command1"_s));
+    program.click(window::zendform, u"end"_s);
+    QCOMPARE(program.quits, 1);
+}
+
+void TestPrintout::unreadableSummariesAreReported()
+{
+    EndRun program;
+    QVERIFY(QFile::remove(program.shared.txtpath));
+    analysisfixture::answerNameDialog(u"Ann"_s);
+    program.click(window::zendform, u"Command1"_s);
+    QCOMPARE(program.quits, 0);
+    QCOMPARE(program.printersOpened, 0);
+    QVERIFY2(program.endMessage().startsWith(u"The saved results could not be read back for printing: "_s),
+             qPrintable(program.endMessage()));
+}
+
+void TestPrintout::endWithoutPrinting()
+{
+    EndRun program;
+    const QByteArray exported = fixture::readFile(program.shared.csvpath);
+    program.click(window::zendform, u"end"_s);
+    QCOMPARE(program.quits, 1);
+    QCOMPARE(program.printersOpened, 0);
+    QVERIFY(!program.shared.exportFile.isOpen());
+    QCOMPARE(fixture::readFile(program.shared.csvpath), exported);
+    QVERIFY(exported.startsWith("meal 1\n"));
+}
+
+void TestPrintout::closeBoxOfTheEndWindowEndsWithoutPrinting()
+{
+    EndRun program;
+    QVERIFY(program.windows->find(window::zendform)->close());
+    QCOMPARE(program.quits, 1);
+    QCOMPARE(program.printersOpened, 0);
+    QVERIFY(!program.shared.exportFile.isOpen());
+}
+
+void TestPrintout::closeBoxOfAnotherWindowShowsTheEndWindow()
+{
+    Run program;
+    program.addFood(7, 150, 3);
+    // The close box does what "end" does: the meals reach the export.
+    QVERIFY(!program.windows->find(window::yanalysis)->close());
+    QVERIFY(program.windows->isVisible(window::zendform));
+    QCOMPARE(program.quits, 0);
+    const QString exported = program.resultsText(program.shared.csvpath);
+    QVERIFY2(exported.contains(u"\nmeal 3\n"_s), qPrintable(exported));
+    QVERIFY(exported.contains(u"\nTest food,1 portion, 150 ,g, 375 ,"_s));
+    QCOMPARE(program.resultsText(program.shared.txtpath), u"finished\n"_s);
+}
+
+QTEST_MAIN(TestPrintout)
+#include "test_printout.moc"
