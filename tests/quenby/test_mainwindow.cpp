@@ -82,11 +82,13 @@ private slots:
     void aFailedLoadIsReportedAndTheProgramStillEnds();
     void noFolderForTheResults();
     void endTheProgramClosesTheFilesAndOffersThePrint();
+    void aFullDiskIsReportedAtTheEnd();
     void thePictureChoosesNotToPrint();
     void endingBeforeTheLoadPrintsNothing();
     void printingTheSavedResults();
     void cancellingTheNameDialogLeavesTheNameEmpty();
     void withoutAPrinterThePrintoutIsAPdf();
+    void aPrinterThatFailsIsReported();
     void closeBoxEndsTheRunWithNothingLost();
 };
 
@@ -388,6 +390,22 @@ void TestMainWindow::endTheProgramClosesTheFilesAndOffersThePrint()
     QCOMPARE(program.quits, 1);
 }
 
+void TestMainWindow::aFullDiskIsReportedAtTheEnd()
+{
+    if (!QFile::exists(u"/dev/full"_s))
+        QSKIP("this system has no /dev/full");
+    fixture::Program program;
+    program.load();
+    // The disk fills while a study saves its section.
+    QVERIFY(program.shared.resultsFile.create(u"/dev/full"_s));
+    saveSection(program.shared, section::diary, u"diary line"_s);
+    program.click(window::Form1, u"Command1"_s);
+    const QString text = pictureText(program, u"Picture8"_s);
+    QVERIFY2(text.endsWith(u"  Not everything could be saved: /dev/full could not be written: No space left on device"_s),
+             qPrintable(text));
+    QVERIFY(shown(program, u"Frame3"_s));
+}
+
 void TestMainWindow::thePictureChoosesNotToPrint()
 {
     fixture::Program program;
@@ -477,6 +495,30 @@ void TestMainWindow::withoutAPrinterThePrintoutIsAPdf()
     const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
     QVERIFY2(told.contains(pdf), qPrintable(told));
     QVERIFY(fixture::readFile(pdf).startsWith("%PDF"));
+    QCOMPARE(program.quits, 1);
+}
+
+void TestMainWindow::aPrinterThatFailsIsReported()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a printer; the test would print on it");
+    fixture::Program program;
+    const QString pdf = program.temp.filePath(u"no such folder/foodout.pdf"_s);
+    program.shared.openPrinter = [pdf] { return std::make_unique<common::DevicePrinter>(pdf, u"Quenby"_s); };
+    program.load();
+    program.click(window::Form1, u"Command1"_s);
+    program.click(window::Form1, u"Option6"_s);
+    QString told;
+    fixture::onNextModal(
+        [&told](QWidget *box) {
+            told = static_cast<QMessageBox *>(box)->text();
+            static_cast<QMessageBox *>(box)->accept();
+        },
+        u"printfailure"_s);
+    program.click(window::Form1, u"Command2"_s);
+    QVERIFY2(told.startsWith(u"The saved results could not be printed: The printout could not be written to %1"_s.arg(pdf)),
+             qPrintable(told));
+    QVERIFY2(told.endsWith(u"They are kept in %1."_s.arg(program.shared.txtpath)), qPrintable(told));
     QCOMPARE(program.quits, 1);
 }
 
