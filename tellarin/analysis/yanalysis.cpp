@@ -1,5 +1,6 @@
 #include "yanalysis.h"
 
+#include "listingbox.h"
 #include "mealtables.h"
 #include "nutrientlisting.h"
 #include "portionvalues.h"
@@ -19,20 +20,7 @@ namespace tellarin {
 
 namespace {
 
-// The listing and its percentage columns share font and line height, so that lines of
-// the same number stand level.
-constexpr double listingLineTwips = 210;
 constexpr int listingTop = 600;
-constexpr int listingHeight = 39 * 210 + 120;
-
-common::PictureBox *makeListingBox(QWidget *parent, const QString &name, const QColor &color)
-{
-    auto *box = new common::PictureBox(parent, name);
-    box->setTextFont(common::sansFont(9));
-    box->setLineHeight(listingLineTwips);
-    box->setForeColor(color);
-    return box;
-}
 
 QString fullMealMessage(int meal)
 {
@@ -56,15 +44,15 @@ Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     common::placeTwips(Picture1, 240, 120, 11400, 360);
 
     Picture2 = makeListingBox(this, QStringLiteral("Picture2"), Qt::black);
-    common::placeTwips(Picture2, 240, listingTop, 4200, listingHeight);
+    common::placeTwips(Picture2, 240, listingTop, 4200, listingBoxHeight);
     Picture3 = new common::PictureBox(this, QStringLiteral("Picture3"));
     Picture3->setForeColor(Qt::gray);
     Picture3->setTextFont(common::sansFont(9));
-    common::placeTwips(Picture3, 240, listingTop + listingHeight + 60, 4200, 300);
+    common::placeTwips(Picture3, 240, listingTop + listingBoxHeight + 60, 4200, 300);
     Picture4 = makeListingBox(this, QStringLiteral("Picture4"), Qt::blue);
-    common::placeTwips(Picture4, 4560, listingTop, 2640, listingHeight);
+    common::placeTwips(Picture4, 4560, listingTop, 2640, listingBoxHeight);
     Picture5 = makeListingBox(this, QStringLiteral("Picture5"), Qt::blue);
-    common::placeTwips(Picture5, 4560, listingTop, 2640, listingHeight);
+    common::placeTwips(Picture5, 4560, listingTop, 2640, listingBoxHeight);
     Picture4->hide();
     Picture5->hide();
 
@@ -121,7 +109,7 @@ void Yanalysis::Form_Load()
     printHeading();
     printAnalysis();
 
-    // A meal that can take no more foods is not offered.
+    // A full meal is not offered, nor any meal once the results are written.
     QStringList refusals;
     for (int k = 1; k <= 4; ++k) {
         if (!m_shared.resultsClosed && !mealIsFull(m_shared, k))
@@ -146,8 +134,9 @@ void Yanalysis::printHeading()
 
 void Yanalysis::printAnalysis()
 {
-    const ColumnValues portion = portionValues(m_shared.foodtab, int(m_shared.foodno.toNumber()),
-                                               m_shared.foodamount.toNumber());
+    const double food = m_shared.foodno.toNumber();
+    const int row = food >= 0 && food < m_shared.foodtab.rows() ? int(food) : -1;
+    const ColumnValues portion = portionValues(m_shared.foodtab, row, m_shared.foodamount.toNumber());
     for (int column = col::kcal; column <= col::vitaminc; ++column)
         m_shared.nutval[std::size_t(column)] = portion[std::size_t(column)];
 

@@ -1,5 +1,6 @@
 #include "ymeals.h"
 
+#include "listingbox.h"
 #include "mealtables.h"
 #include "nutrientlisting.h"
 #include "portionvalues.h"
@@ -18,20 +19,7 @@ namespace tellarin {
 
 namespace {
 
-// The listing and its percentage columns share font and line height, so that lines of
-// the same number stand level.
-constexpr double listingLineTwips = 210;
 constexpr int listingTop = 840;
-constexpr int listingHeight = 39 * 210 + 120;
-
-common::PictureBox *makeListingBox(QWidget *parent, const QString &name, const QColor &color)
-{
-    auto *box = new common::PictureBox(parent, name);
-    box->setTextFont(common::sansFont(9));
-    box->setLineHeight(listingLineTwips);
-    box->setForeColor(color);
-    return box;
-}
 
 } // namespace
 
@@ -44,15 +32,15 @@ Ymeals::Ymeals(Shared &shared, common::WindowRegistry &windows)
     common::placeTwips(Picture1, 240, 120, 11400, 600);
 
     Picture2 = makeListingBox(this, QStringLiteral("Picture2"), Qt::black);
-    common::placeTwips(Picture2, 240, listingTop, 4200, listingHeight);
+    common::placeTwips(Picture2, 240, listingTop, 4200, listingBoxHeight);
     Picture3 = new common::PictureBox(this, QStringLiteral("Picture3"));
     Picture3->setForeColor(Qt::gray);
     Picture3->setTextFont(common::sansFont(9));
-    common::placeTwips(Picture3, 240, listingTop + listingHeight + 60, 4200, 300);
+    common::placeTwips(Picture3, 240, listingTop + listingBoxHeight + 60, 4200, 300);
     Picture4 = makeListingBox(this, QStringLiteral("Picture4"), Qt::blue);
-    common::placeTwips(Picture4, 4560, listingTop, 2640, listingHeight);
+    common::placeTwips(Picture4, 4560, listingTop, 2640, listingBoxHeight);
     Picture5 = makeListingBox(this, QStringLiteral("Picture5"), Qt::blue);
-    common::placeTwips(Picture5, 4560, listingTop, 2640, listingHeight);
+    common::placeTwips(Picture5, 4560, listingTop, 2640, listingBoxHeight);
     Picture4->hide();
     Picture5->hide();
 
