@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "studies.h"
 #include "windownames.h"
 
 #include "mainwindow/addfood.h"
@@ -22,9 +23,9 @@ void defineWindows(common::WindowRegistry &windows, Shared &shared)
         windows.define(section.window, [&] { return new SectionForm(shared, windows, section); });
     windows.define(window::addfood, [&] { return new Addfood(shared, windows); });
 
-    // The studies define their windows here as they come:
-    // analyse and seemeal (analysis/), person, convert, Activit and varyen (energy/),
-    // protreq, nbal, protq, protq1 and source (protein/).
+    defineAnalysisWindows(windows, shared);
+    defineEnergyWindows(windows, shared);
+    defineProteinWindows(windows, shared);
 
     // A close box ends the run as "End the program" does without printing: the results
     // files are closed with everything saved so far.

@@ -1,0 +1,11 @@
+#include "quenby/studies.h"
+
+namespace quenby {
+
+void defineAnalysisWindows(common::WindowRegistry &windows, Shared &shared)
+{
+    Q_UNUSED(windows);
+    Q_UNUSED(shared);
+}
+
+} // namespace quenby
