@@ -1,6 +1,8 @@
 // Median timings of what a user waits for. Run by hand, from any folder, on a quiet machine:
 //   build/tests/benchmark/benchmark           (on the desktop)
 //   QT_QPA_PLATFORM=offscreen build/tests/benchmark/benchmark
+#include "quenby/mainwindow/dataload.h"
+#include "quenby/shared.h"
 #include "tellarin/columns.h"
 #include "tellarin/program.h"
 #include "tellarin/shared.h"
@@ -163,6 +165,14 @@ int main(int argc, char *argv[])
         tellarin::loadFoodFile(reader, shared);
     });
 
+    // quenby's data load: the 856 foods, a block of reference intakes and the amino acids,
+    // with the creation of both results files.
+    const double quenbyLoad = measure(200, [&] {
+        quenby::Shared q;
+        q.dbchoice = 2;
+        q.refset = 3;
+        quenby::runDataLoad(q, dataFolder, temp.path(), temp.path());
+    });
     const double bareWindow = coldStarts("--bare", 21);
     const double firstWindow = coldStarts("--tellarin", 21);
     QDir::setCurrent(dataFolder);
@@ -199,6 +209,7 @@ int main(int argc, char *argv[])
 
     std::printf("food load, 4001 records:             %8.2f ms\n", load4001);
     std::printf("food load, bundled tellarindata.csv: %8.2f ms\n", loadBundled);
+    std::printf("quenby data load, 856 foods:         %8.2f ms\n", quenbyLoad);
     std::printf("cold start, bare Qt window painted:  %8.2f ms\n", bareWindow);
     std::printf("cold start, tellarin window painted: %8.2f ms (%+.2f ms)\n", firstWindow, firstWindow - bareWindow);
     std::printf("main aisle to an aisle window:       %8.2f ms\n", aisleChange);
