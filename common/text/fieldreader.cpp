@@ -43,12 +43,20 @@ std::optional<double> parseNumber(const char *first, const char *last)
 
 FieldReader::FieldReader(const QString &path) : m_name(QFileInfo(path).fileName())
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DataFileError(QStringLiteral("%1 could not be opened: %2").arg(path, file.errorString()));
-    m_data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw DataFileError(QStringLiteral("%1 could not be read: %2").arg(path, file.errorString()));
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        throw DataFileError(QStringLiteral("%1 could not be opened: %2").arg(path, file->errorString()));
+    const qint64 size = file->size();
+    if (size > 0 && file->isSequential() == false) {
+        if (const uchar *mapped = file->map(0, size)) {
+            m_data = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
+            m_file = std::move(file);
+            return;
+        }
+    }
+    m_data = file->readAll();
+    if (file->error() != QFileDevice::NoError)
+        throw DataFileError(QStringLiteral("%1 could not be read: %2").arg(path, file->errorString()));
 }
 
 FieldReader::FieldReader(QByteArray contents, const QString &name)

@@ -3,8 +3,10 @@
 #include "value.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
+#include <memory>
 #include <stdexcept>
 
 namespace common {
@@ -63,6 +65,8 @@ private:
     QString decode(qsizetype from, qsizetype to) const;
     [[noreturn]] void failAtEnd(const QString &what) const;
 
+    // A file is mapped, not copied; m_data then points into the mapping that m_file holds.
+    std::unique_ptr<QFile> m_file;
     QByteArray m_data;
     QString m_name;
     qsizetype m_pos = 0;
