@@ -1,6 +1,8 @@
 #include "listingbox.h"
 
+#include "common/ui/artwork.h"
 #include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
 #include "common/ui/picturebox.h"
 
 namespace tellarin {
@@ -12,6 +14,33 @@ common::PictureBox *makeListingBox(QWidget *parent, const QString &name, const Q
     box->setLineHeight(210);
     box->setForeColor(textColor);
     return box;
+}
+
+ListingScreen makeListingScreen(QWidget *parent, int headingHeight, int listingTop, const QString &cornerPicture)
+{
+    ListingScreen screen{};
+    screen.heading = new common::PictureBox(parent, QStringLiteral("Picture1"));
+    screen.heading->setForeColor(Qt::red);
+    screen.heading->setTextFont(common::sansFont(10, true));
+    common::placeTwips(screen.heading, 240, 120, 11400, headingHeight);
+
+    screen.listing = makeListingBox(parent, QStringLiteral("Picture2"), Qt::black);
+    common::placeTwips(screen.listing, 240, listingTop, 4200, listingBoxHeight);
+    screen.legend = new common::PictureBox(parent, QStringLiteral("Picture3"));
+    screen.legend->setForeColor(Qt::gray);
+    screen.legend->setTextFont(common::sansFont(9));
+    common::placeTwips(screen.legend, 240, listingTop + listingBoxHeight + 60, 4200, 300);
+    screen.dailyValueColumn = makeListingBox(parent, QStringLiteral("Picture4"), Qt::blue);
+    common::placeTwips(screen.dailyValueColumn, 4560, listingTop, 2640, listingBoxHeight);
+    screen.euRdaColumn = makeListingBox(parent, QStringLiteral("Picture5"), Qt::blue);
+    common::placeTwips(screen.euRdaColumn, 4560, listingTop, 2640, listingBoxHeight);
+    screen.dailyValueColumn->hide();
+    screen.euRdaColumn->hide();
+
+    auto *corner = new common::PictureBox(parent, QStringLiteral("cornerpicture"));
+    corner->setArtwork(common::artwork(cornerPicture));
+    common::placeTwips(corner, 12720, 120, 2415, 1455);
+    return screen;
 }
 
 } // namespace tellarin

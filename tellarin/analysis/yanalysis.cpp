@@ -38,27 +38,12 @@ QString endedMessage()
 Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::yanalysis, programTitle), m_shared(shared)
 {
-    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
-    Picture1->setForeColor(Qt::red);
-    Picture1->setTextFont(common::sansFont(10, true));
-    common::placeTwips(Picture1, 240, 120, 11400, 360);
-
-    Picture2 = makeListingBox(this, QStringLiteral("Picture2"), Qt::black);
-    common::placeTwips(Picture2, 240, listingTop, 4200, listingBoxHeight);
-    Picture3 = new common::PictureBox(this, QStringLiteral("Picture3"));
-    Picture3->setForeColor(Qt::gray);
-    Picture3->setTextFont(common::sansFont(9));
-    common::placeTwips(Picture3, 240, listingTop + listingBoxHeight + 60, 4200, 300);
-    Picture4 = makeListingBox(this, QStringLiteral("Picture4"), Qt::blue);
-    common::placeTwips(Picture4, 4560, listingTop, 2640, listingBoxHeight);
-    Picture5 = makeListingBox(this, QStringLiteral("Picture5"), Qt::blue);
-    common::placeTwips(Picture5, 4560, listingTop, 2640, listingBoxHeight);
-    Picture4->hide();
-    Picture5->hide();
-
-    auto *corner = new common::PictureBox(this, QStringLiteral("cornerpicture"));
-    corner->setArtwork(common::artwork(QStringLiteral("scales")));
-    common::placeTwips(corner, 12720, 120, 2415, 1455);
+    const ListingScreen screen = makeListingScreen(this, 360, listingTop, QStringLiteral("scales"));
+    Picture1 = screen.heading;
+    Picture2 = screen.listing;
+    Picture3 = screen.legend;
+    Picture4 = screen.dailyValueColumn;
+    Picture5 = screen.euRdaColumn;
 
     Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QString(), QColor(255, 255, 192));
     common::placeTwips(Frame1, 7440, 1680, 4320, 2640);
