@@ -10,6 +10,7 @@
 #include "common/ui/geometry.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/picturebutton.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -69,13 +70,10 @@ void SectionForm::createShelves()
     for (const ShelfButton &shelf : m_section.shelves) {
         const int left = gridLeft + (shelf.column - 1) * columnWidth;
         const int top = gridTop + (shelf.row - 1) * rowHeight;
-        auto *picture = new common::PictureBox(this, QStringLiteral("picture_") + shelf.control);
-        picture->setArtwork(common::artwork(shelf.picture));
-        common::placeTwips(picture, left + (buttonWidth - pictureHeight) / 2, top, pictureHeight, pictureHeight);
-        QPushButton *button = common::makeButton(this, shelf.control, shelf.caption);
-        common::placeTwips(button, left, top + pictureHeight + 60, buttonWidth, buttonHeight);
-        connect(button, &QPushButton::clicked, this, [this, &shelf] { shelf_Click(shelf); });
-        m_shelves[shelf.control] = {button, picture};
+        const common::PictureButton made = common::makePictureButton(
+            this, shelf.control, shelf.caption, shelf.picture, left, top, buttonWidth, pictureHeight, buttonHeight);
+        connect(made.button, &QPushButton::clicked, this, [this, &shelf] { shelf_Click(shelf); });
+        m_shelves[shelf.control] = {made.button, made.picture};
     }
 }
 

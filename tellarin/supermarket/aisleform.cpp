@@ -7,6 +7,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/geometry.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/picturebutton.h"
 #include "common/ui/windowregistry.h"
 
 namespace tellarin {
@@ -35,11 +36,9 @@ AisleForm::AisleForm(Shared &shared, common::WindowRegistry &windows, const Aisl
     for (const ShelfButton &shelf : aisle.buttons) {
         const int left = gridLeft + (shelf.column - 1) * columnWidth;
         const int top = gridTop + (shelf.row - 1) * rowHeight;
-        auto *picture = new common::PictureBox(this, QStringLiteral("picture_") + shelf.control);
-        picture->setArtwork(common::artwork(shelf.picture));
-        common::placeTwips(picture, left + (buttonWidth - pictureHeight) / 2, top, pictureHeight, pictureHeight);
-        QPushButton *button = common::makeButton(this, shelf.control, shelf.caption);
-        common::placeTwips(button, left, top + pictureHeight + 60, buttonWidth, buttonHeight);
+        QPushButton *button = common::makePictureButton(this, shelf.control, shelf.caption, shelf.picture, left, top,
+                                                        buttonWidth, pictureHeight, buttonHeight)
+                                  .button;
         const int code = shelf.shelfCode;
         connect(button, &QPushButton::clicked, this, [this, code] { shelfButton_Click(code); });
     }

@@ -1,0 +1,23 @@
+#include "picturebutton.h"
+
+#include "artwork.h"
+#include "controls.h"
+#include "geometry.h"
+#include "picturebox.h"
+
+namespace common {
+
+PictureButton makePictureButton(QWidget *parent, const QString &control, const QString &caption,
+                                const QString &subject, int left, int top, int buttonWidth, int pictureHeight,
+                                int buttonHeight)
+{
+    PictureButton made{};
+    made.picture = new PictureBox(parent, QStringLiteral("picture_") + control);
+    made.picture->setArtwork(artwork(subject));
+    placeTwips(made.picture, left + (buttonWidth - pictureHeight) / 2, top, pictureHeight, pictureHeight);
+    made.button = makeButton(parent, control, caption);
+    placeTwips(made.button, left, top + pictureHeight + 60, buttonWidth, buttonHeight);
+    return made;
+}
+
+} // namespace common
