@@ -165,6 +165,28 @@ struct Shared {
 
     // Opens the printer for the end printout; tests put a recording printer here.
     std::function<std::unique_ptr<common::ReportPrinter>()> openPrinter;
+
+    // --- Protein and nutrient sources
+    // The nitrogen balance experiment: the requirement (g protein per day), the highest
+    // daily balance, the growth allowance and the deficit to repay (mmol N), the week's
+    // intake and the hundreds and tens of its pad (the units are unitsdigit).
+    double proteinreq = 0;
+    int balancecap = 0;
+    double growthallowance = 0;
+    double ndeficit = 0;
+    int proteinintake = 0;
+    int intakehundreds = 0;
+    int intaketens = 0;
+    // Gives the seed of each new nitrogen balance experiment; unset, the clock seeds it.
+    std::function<unsigned()> randomseed;
+    // The nutrient-sources search: the nutrient, its food table column and reference
+    // intake, and the band of percentages of that intake with its word.
+    QString nutrientword;
+    int nutrientcol = 0;
+    common::Value nutrientref;
+    QString bandword;
+    int bandlower = 0;
+    int bandupper = 0;
 };
 
 } // namespace quenby
