@@ -1,0 +1,442 @@
+#include "activit.h"
+
+#include "activityclasses.h"
+#include "diary.h"
+#include "diarysection.h"
+#include "sectionsave.h"
+
+#include "quenby/navigation.h"
+#include "quenby/windownames.h"
+
+#include "common/ui/artwork.h"
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/mousepointer.h"
+#include "common/ui/palette.h"
+#include "common/ui/picturebox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quenby {
+
+namespace {
+
+const QColor cyan(0, 255, 255);
+const QColor blue(0, 0, 255);
+const QColor darkBlue(0, 0, 128);
+const QColor grey(128, 128, 128);
+const QColor red(255, 0, 0);
+const QColor yellow(255, 255, 0);
+
+constexpr int lowerArea = 3720;
+constexpr int resultsLeft = 1920;
+
+int rowTop(int k)
+{
+    return 360 + 480 * (k - 1);
+}
+
+// A picture for the examples of each class.
+constexpr const char16_t *exampleSubjects[] = {u"book", u"vegetables", u"soup", u"cart", u"herbs", u"person", u"drink"};
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                    int height = 375)
+{
+    QPushButton *b = common::makeButton(parent, name, caption);
+    common::placeTwips(b, left, top, width, height);
+    return b;
+}
+
+QLabel *resultLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                    int height = 330)
+{
+    QLabel *label = common::makeLabel(parent, name, text);
+    label->setFont(common::sansFont(8.25, true));
+    common::setTextColor(label, blue);
+    common::setBackColor(label, cyan);
+    common::placeTwips(label, left, top, width, height);
+    return label;
+}
+
+QRadioButton *entryOption(QWidget *parent, int number, const QString &caption, int left, int top, int &value,
+                          int stored, QObject *context)
+{
+    QRadioButton *option = common::makeOption(parent, QStringLiteral("Option%1").arg(number), caption);
+    common::setTextColor(option, Qt::white);
+    common::placeTwips(option, left, top, 600, 252);
+    common::onSelected(option, context, [&value, stored] { value = stored; });
+    return option;
+}
+
+common::PictureBox *refusalBox(QWidget *parent, const QString &name, const QColor &text)
+{
+    auto *box = new common::PictureBox(parent, name);
+    box->setBackColor(red);
+    box->setForeColor(text);
+    box->setTextFont(common::sansFont(8.25, true));
+    common::placeTwips(box, resultsLeft, 4620, 5580, 855);
+    box->hide();
+    return box;
+}
+
+} // namespace
+
+Activit::Activit(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::Activit, QStringLiteral("Quenby: Activity diary")), m_shared(shared)
+{
+    Label23 = common::makeLabel(this, QStringLiteral("Label23"));
+    Label23->setFont(common::sansFont(8.25, true));
+    Label23->setAlignment(Qt::AlignCenter);
+    common::setTextColor(Label23, yellow);
+    common::setBackColor(Label23, Qt::black);
+    common::placeTwips(Label23, 0, 0, 9600, 300);
+
+    createRows();
+    createResults();
+    createEntryPanel();
+    createRefusals();
+    createExamples();
+    createButtons();
+}
+
+void Activit::createRows()
+{
+    for (int k = 1; k <= activityClasses; ++k) {
+        const std::size_t i = std::size_t(k);
+        const int top = rowTop(k);
+        auto *square = new common::Shape(this, QStringLiteral("Shape%1").arg(k + 2));
+        square->setFill(common::paletteColor(activityClass(k).colour));
+        square->setOutline(Qt::black);
+        common::placeTwips(square, 120, top + 90, 240, 240);
+
+        classLabels[i] = common::makeLabel(this, QStringLiteral("Label%1").arg(k));
+        common::setBackColor(classLabels[i], common::paletteColor(15));
+        common::placeTwips(classLabels[i], 480, top, 3255, 420);
+
+        parex[i] = button(this, QStringLiteral("parex%1").arg(k), QStringLiteral("examples"), 3840, top + 45, 975, 330);
+        connect(parex[i], &QPushButton::clicked, this, [this, k] { parex_Click(k); });
+
+        timeLabels[i] = common::makeLabel(this, QStringLiteral("Label%1").arg(k + 7));
+        timeLabels[i]->setAlignment(Qt::AlignCenter);
+        timeLabels[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        common::setBackColor(timeLabels[i], common::paletteColor(15));
+        common::placeTwips(timeLabels[i], 4920, top + 45, 1455, 330);
+
+        if (k >= 2) {
+            tim[i] = button(this, QStringLiteral("tim%1").arg(k), QStringLiteral("enter time"), 6480, top + 45, 1095, 330);
+            connect(tim[i], &QPushButton::clicked, this, [this, k] { tim_Click(k); });
+        }
+
+        energyLabels[i] = common::makeLabel(this, QStringLiteral("Label%1").arg(k + 15));
+        energyLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        energyLabels[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        common::placeTwips(energyLabels[i], 7680, top + 45, 1695, 330);
+    }
+}
+
+void Activit::createResults()
+{
+    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    common::placeTwips(Picture1, 120, lowerArea + 60, 1692, 1572);
+
+    Label26 = resultLabel(this, QStringLiteral("Label26"), QString(), resultsLeft, lowerArea + 60, 5520, 45);
+    Label25 = resultLabel(this, QStringLiteral("Label25"), QStringLiteral("Total daily energy expenditure "),
+                          resultsLeft, lowerArea + 120, 3480);
+    Label24 = resultLabel(this, QStringLiteral("Label24"), QString(), resultsLeft + 3480, lowerArea + 120, 2040);
+    Label27 = resultLabel(this, QStringLiteral("Label27"), QStringLiteral("Physical Activity Level (PAL)"),
+                          resultsLeft, lowerArea + 450, 3480);
+    Label28 = resultLabel(this, QStringLiteral("Label28"), QString(), resultsLeft + 3480, lowerArea + 450, 2040);
+    Label29 = resultLabel(this, QStringLiteral("Label29"), QString(), resultsLeft, lowerArea + 780, 5520, 45);
+
+    Picture11 = new common::PictureBox(this, QStringLiteral("Picture11"));
+    Picture11->setForeColor(grey);
+    common::placeTwips(Picture11, 120, 7080, 9375, 960);
+}
+
+void Activit::createEntryPanel()
+{
+    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"),
+                               QStringLiteral("Enter the time spent in this type of activity"), darkBlue);
+    common::setTextColor(Frame1, yellow);
+    common::placeTwips(Frame1, resultsLeft, 4620, 5580, 1860);
+
+    QGroupBox *Frame2 = common::makeFrame(Frame1, QStringLiteral("Frame2"), QString(), darkBlue);
+    common::placeTwips(Frame2, 120, 240, 900, 1140);
+    Option1 = entryOption(Frame2, 1, QStringLiteral("00 h"), 120, 180, entryhourtens, 0, this);
+    entryOption(Frame2, 2, QStringLiteral("10 h"), 120, 480, entryhourtens, 10, this);
+    entryOption(Frame2, 3, QStringLiteral("20 h"), 120, 780, entryhourtens, 20, this);
+
+    // "0 h" stands alone, then 1 to 9 hours in three columns of three.
+    Option4 = entryOption(Frame1, 4, QStringLiteral("0 h"), 1140, 420, entryhourunits, 0, this);
+    for (int h = 1; h <= 9; ++h)
+        entryOption(Frame1, 4 + h, QStringLiteral("%1 h").arg(h), 1740 + 600 * ((h - 1) / 3), 420 + 300 * ((h - 1) % 3),
+                    entryhourunits, h, this);
+
+    QGroupBox *Frame3 = common::makeFrame(Frame1, QStringLiteral("Frame3"), QStringLiteral("minutes"), darkBlue);
+    common::setTextColor(Frame3, Qt::white);
+    common::placeTwips(Frame3, 3660, 240, 1800, 1140);
+    struct Minute {
+        int option;
+        int minutes;
+    };
+    // Four columns of three: 0 5 10 / 15 20 25 / 30 35 40 / 45 50 55.
+    const Minute minutes[] = {{14, 0},  {15, 5},  {16, 10}, {17, 15}, {18, 20}, {19, 25},
+                              {20, 30}, {21, 35}, {22, 40}, {26, 45}, {24, 50}, {25, 55}};
+    for (int i = 0; i < 12; ++i) {
+        QRadioButton *option = entryOption(Frame3, minutes[i].option, QString::number(minutes[i].minutes),
+                                           90 + 420 * (i / 3), 240 + 270 * (i % 3), entryminutes, minutes[i].minutes,
+                                           this);
+        option->resize(common::twipsToPixels(420), option->height());
+        if (i == 0)
+            Option14 = option;
+    }
+    // A second "45", beyond the edge of the frame.
+    entryOption(Frame3, 23, QStringLiteral("45"), 2400, 240, entryminutes, 45, this);
+
+    settime = button(Frame1, QStringLiteral("settime"), QStringLiteral("OK"), 4320, 1440, 1140, 330);
+    connect(settime, &QPushButton::clicked, this, &Activit::settime_Click);
+    Frame1->hide();
+}
+
+void Activit::createRefusals()
+{
+    Picture2 = refusalBox(this, QStringLiteral("Picture2"), yellow);
+    Command2 = button(Picture2, QStringLiteral("Command2"), QStringLiteral("OK"), 4320, 420, 1095, 330);
+    connect(Command2, &QPushButton::clicked, this, &Activit::Command2_Click);
+
+    Picture3 = refusalBox(this, QStringLiteral("Picture3"), Qt::black);
+    Command1 = button(Picture3, QStringLiteral("Command1"), QStringLiteral("OK"), 4320, 420, 1095, 330);
+    connect(Command1, &QPushButton::clicked, this, &Activit::Command1_Click);
+}
+
+void Activit::createExamples()
+{
+    Label15 = common::makeLabel(this, QStringLiteral("Label15"));
+    Label15->setFont(common::sansFont(8.25, true));
+    Label15->setWordWrap(true);
+    Label15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label15->setMargin(6);
+    common::placeTwips(Label15, 120, lowerArea + 60, 7320, 2280);
+    Label15->hide();
+
+    Command3 = button(this, QStringLiteral("Command3"), QStringLiteral("OK"), 120, lowerArea + 2400, 1215);
+    Command3->hide();
+    connect(Command3, &QPushButton::clicked, this, &Activit::Command3_Click);
+
+    for (int k = 1; k <= activityClasses; ++k) {
+        auto *picture = new common::PictureBox(this, QStringLiteral("Picture%1").arg(k + 3));
+        picture->setArtwork(common::artwork(QString::fromUtf16(exampleSubjects[k - 1])));
+        common::placeTwips(picture, 7560, lowerArea + 60, 1935, 1800);
+        picture->hide();
+        examplePictures[std::size_t(k)] = picture;
+    }
+}
+
+void Activit::createButtons()
+{
+    gomain = button(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"), 7560, lowerArea + 60, 1935);
+    govaryfood = button(this, QStringLiteral("govaryfood"), QStringLiteral("Vary food intake"), 7560, lowerArea + 540, 1935);
+    printit = button(this, QStringLiteral("printit"), QStringLiteral("Save to print"), 7560, lowerArea + 1020, 1935);
+    connect(gomain, &QPushButton::clicked, this, &Activit::gomain_Click);
+    connect(govaryfood, &QPushButton::clicked, this, &Activit::govaryfood_Click);
+    connect(printit, &QPushButton::clicked, this, &Activit::printit_Click);
+
+    savefailure = common::makeLabel(this, QStringLiteral("savefailure"));
+    savefailure->setFont(common::sansFont(8.25, true));
+    savefailure->setWordWrap(true);
+    common::setTextColor(savefailure, QColor(128, 0, 0));
+    common::placeTwips(savefailure, 120, 6600, 9375, 420);
+    savefailure->hide();
+}
+
+void Activit::Form_Load()
+{
+    entryminutes = 0;
+    takeDiaryBmr(m_shared);
+
+    Label23->setText(QStringLiteral("Activity diary for a ") + m_shared.persontype + QStringLiteral(" age ")
+                     + QString::number(m_shared.age) + QStringLiteral(" :  wt = ") + m_shared.weight.toText()
+                     + QStringLiteral(" kg :  ht = ") + QString::number(m_shared.height)
+                     + QStringLiteral(" cm  :  BMR = ") + m_shared.bmr.toText() + m_shared.energyunit);
+    for (int k = 1; k <= activityClasses; ++k)
+        classLabels[std::size_t(k)]->setText(activityClass(k).name + m_shared.linefeed + activityClass(k).rangeLine);
+    showDiary();
+
+    Picture11->line();
+    Picture11->line(u"  BMR = Basal Metabolic Rate = the energy cost of maintaining the body, with no physical activity");
+    Picture11->line(u"  PAR = Physical Activity Ratio = the energy cost of physical activity, expressed as a multiple of BMR");
+    Picture11->line(u"  PAL = Physical Activity Level = the overall average of PAR through the day, expressed as a multiple of BMR");
+}
+
+// The times, the energies, the total and the PAL as the diary holds them.
+void Activit::showDiary()
+{
+    updateDiaryResults(m_shared);
+    for (int k = 1; k <= activityClasses; ++k) {
+        const std::size_t i = std::size_t(k);
+        timeLabels[i]->setText(timeText(m_shared.acthours[i], m_shared.actmins[i]));
+        energyLabels[i]->setText(m_shared.actenergy[i].toText() + m_shared.energyunit);
+    }
+    Label24->setText(m_shared.totalenergy.toText() + m_shared.energyunit);
+    Label28->setText(m_shared.pal.toText() + QStringLiteral(" x BMR"));
+}
+
+void Activit::setHighlight(int k, const QColor &colour)
+{
+    common::setBackColor(classLabels[std::size_t(k)], colour);
+    common::setBackColor(timeLabels[std::size_t(k)], colour);
+}
+
+void Activit::showEntryButtons()
+{
+    for (int k = 2; k <= activityClasses; ++k)
+        tim[std::size_t(k)]->show();
+}
+
+void Activit::showResultLabels(bool visible)
+{
+    for (QLabel *label : {Label24, Label25, Label26, Label27, Label28, Label29})
+        label->setVisible(visible);
+}
+
+void Activit::tim_Click(int k)
+{
+    govaryfood->hide();
+    Label15->hide();
+    for (int j = 1; j <= activityClasses; ++j)
+        examplePictures[std::size_t(j)]->hide();
+    Command3->hide();
+    Picture1->show();
+    entryclass = k;
+    setHighlight(k, common::paletteColor(14));
+    for (int j = 2; j <= activityClasses; ++j)
+        tim[std::size_t(j)]->hide();
+    Frame1->show();
+    Frame1->raise();
+    common::setSelected(Option1);
+    common::setSelected(Option4);
+    common::setSelected(Option14);
+    entryhourtens = 0;
+    entryhourunits = 0;
+    entryminutes = 0;
+    showResultLabels(true);
+    gomain->show();
+}
+
+void Activit::refuse(common::PictureBox *box)
+{
+    box->clear();
+    box->line(u"There are only 24 hours in a day");
+    box->show();
+    box->raise();
+}
+
+void Activit::settime_Click()
+{
+    const int hours = entryhourtens + entryhourunits;
+    const int minutes = entryminutes;
+    const int k = entryclass;
+    if (60 * hours + minutes > minutesInADay) {
+        Frame1->hide();
+        refuse(Picture2);
+        return;
+    }
+    entryhourtens = 0;
+    entryhourunits = 0;
+    entryminutes = 0;
+    Frame1->hide();
+
+    if (enterActivityTime(m_shared, k, hours, minutes) != TimeEntry::Accepted) {
+        common::beep();
+        emit beeped();
+        refuse(Picture3);
+        return;
+    }
+    showDiary();
+    for (int j = 1; j <= activityClasses; ++j)
+        setHighlight(j, common::paletteColor(15));
+    showEntryButtons();
+    drawDiaryPie(*Picture1, m_shared);
+    govaryfood->show();
+    printit->show();
+}
+
+void Activit::Command2_Click()
+{
+    Picture2->hide();
+    showEntryButtons();
+}
+
+void Activit::Command1_Click()
+{
+    Picture3->hide();
+    showEntryButtons();
+}
+
+void Activit::parex_Click(int k)
+{
+    Frame1->hide();
+    // The examples cover the lower area, a refusal box included.
+    Picture2->hide();
+    Picture3->hide();
+    printit->hide();
+    govaryfood->hide();
+    gomain->hide();
+
+    const ActivityClass &activity = activityClass(k);
+    Label15->setText(activity.examples.join(m_shared.linefeed));
+    common::setBackColor(Label15, activity.boxColour);
+    common::setTextColor(Label15, activity.textColour);
+    Label15->show();
+    Command3->show();
+    showResultLabels(false);
+    Picture1->hide();
+    for (int j = 1; j <= activityClasses; ++j)
+        examplePictures[std::size_t(j)]->setVisible(j == k);
+}
+
+void Activit::Command3_Click()
+{
+    Label15->hide();
+    Command3->hide();
+    for (int j = 1; j <= activityClasses; ++j)
+        examplePictures[std::size_t(j)]->hide();
+    Picture1->show();
+    printit->show();
+    govaryfood->show();
+    gomain->show();
+    showResultLabels(true);
+    // An entry left open by the examples is given up, so that a time can be entered again.
+    for (int j = 1; j <= activityClasses; ++j)
+        setHighlight(j, common::paletteColor(15));
+    showEntryButtons();
+}
+
+void Activit::printit_Click()
+{
+    const common::BusyPointerGuard busy;
+    printit->hide();
+    const QString failure =
+        appendSection(m_shared.resultsFile, [this](common::TextOutput &out) { writeDiarySection(out, m_shared); });
+    savefailure->setVisible(!failure.isEmpty());
+    if (!failure.isEmpty()) {
+        savefailure->setText(QStringLiteral("The diary could not be saved to print. ") + failure);
+        printit->show();
+    }
+}
+
+void Activit::govaryfood_Click()
+{
+    moveTo(windows(), window::varyen, window::Activit, Leave::Unload);
+}
+
+void Activit::gomain_Click()
+{
+    moveTo(windows(), window::Form1, window::Activit, Leave::Unload);
+}
+
+} // namespace quenby

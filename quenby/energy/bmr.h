@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace quenby {
+
+/// kJ in a kcal.
+inline constexpr double kjPerKcal = 4.186;
+
+/// The basal metabolic rate in MJ per day, unrounded: a × weight + b × height in metres + c,
+/// with the coefficients of the person's sex ("man" and "boy" male, "woman" and "girl"
+/// female) and age band (under 3, 3-9, 10-17, 18-29, 30-59, 60 and over).
+double calcbmr(const QString &persontype, int age, double weightKg, double heightCm);
+
+/// The energy texts that follow energy values, a blank on each side.
+namespace energyunits {
+inline const QString kJ = QStringLiteral(" kJ ");
+inline const QString kcal = QStringLiteral(" kcal ");
+} // namespace energyunits
+
+/// A daily energy in MJ in the given unit (energyunits::kJ or energyunits::kcal).
+double fromMegajoules(double mj, const QString &energyunit);
+
+} // namespace quenby

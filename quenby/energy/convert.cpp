@@ -1,0 +1,248 @@
+#include "convert.h"
+
+#include "imperial.h"
+
+#include "quenby/navigation.h"
+#include "quenby/windownames.h"
+
+#include "common/ui/artwork.h"
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/picturebox.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace quenby {
+
+namespace {
+
+using common::Tab;
+
+const QColor cyan(0, 255, 255);
+const QColor blue(0, 0, 128);
+const QColor padBack(255, 255, 192);
+
+QPushButton *button(QWidget *parent, const char16_t *name, const char16_t *caption, int left, int top,
+                    int width = 1215)
+{
+    QPushButton *b = common::makeButton(parent, QString::fromUtf16(name), QString::fromUtf16(caption));
+    common::placeTwips(b, left, top, width, 375);
+    return b;
+}
+
+void addPicture(QWidget *parent, const QString &name, const char16_t *subject, int left, int top, int width,
+                int height)
+{
+    auto *box = new common::PictureBox(parent, name);
+    box->setArtwork(common::artwork(QString::fromUtf16(subject)));
+    common::placeTwips(box, left, top, width, height);
+}
+
+QStringList numbered(int first, int last, const QString &suffix = {})
+{
+    QStringList captions;
+    for (int n = first; n <= last; ++n)
+        captions.append(QString::number(n) + suffix);
+    return captions;
+}
+
+} // namespace
+
+Convert::Convert(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::convert, QStringLiteral("Quenby: conversion to metric units")), m_shared(shared)
+{
+    createChoice();
+    createFeetPad();
+    createStonesPad();
+    createPoundsPad();
+}
+
+void Convert::createChoice()
+{
+    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Choose a conversion "), padBack);
+    common::placeTwips(Frame1, 240, 240, 4200, 2160);
+    Command1 = button(Frame1, u"Command1", u"height, feet and inches to cm", 120, 300, 3960);
+    Command4 = button(Frame1, u"Command4", u"weight, stones and pounds to kg", 120, 780, 3960);
+    Command5 = button(Frame1, u"Command5", u"weight, pounds to kg", 120, 1260, 3960);
+    Command7 = button(Frame1, u"Command7", u"Go back", 120, 1740, 3960);
+
+    Picture5 = new common::PictureBox(this, QStringLiteral("Picture5"));
+    Picture5->setArtwork(common::artwork(QStringLiteral("scales")));
+    common::placeTwips(Picture5, 4680, 240, 2400, 2160);
+
+    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1->setBackColor(blue);
+    Picture1->setForeColor(cyan);
+    Picture1->setTextFont(common::sansFont(8.25, true));
+    common::placeTwips(Picture1, 240, 2640, 4200, 900);
+    Picture1->hide();
+
+    connect(Command1, &QPushButton::clicked, this, &Convert::Command1_Click);
+    connect(Command4, &QPushButton::clicked, this, &Convert::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Convert::Command5_Click);
+    connect(Command7, &QPushButton::clicked, this, &Convert::Command7_Click);
+}
+
+void Convert::createFeetPad()
+{
+    Frame2 = common::makeFrame(this, QStringLiteral("Frame2"),
+                               QStringLiteral(" Enter height in feet and inches, then press OK"), padBack);
+    common::placeTwips(Frame2, 240, 240, 4200, 4080);
+    feetColumn = std::make_unique<PadColumn>(Frame2, QStringLiteral("feetColumn"), 120, 300, 840,
+                                             optionNumbers(4, 6), numbered(1, 6, QStringLiteral(" ft")), this,
+                                             [this](int place) { feet = place + 1; });
+    inchesColumn = std::make_unique<PadColumn>(Frame2, QStringLiteral("inchesColumn"), 1200, 300, 960,
+                                               optionNumbers(10, 12), numbered(0, 11, QStringLiteral(" in")), this,
+                                               [this](int place) { inches = place; });
+    Command2 = button(Frame2, u"Command2", u"OK", 2640, 3480);
+    addPicture(Frame2, QStringLiteral("feetPicture"), u"person", 2520, 300, 1500, 1500);
+    Frame2->hide();
+    connect(Command2, &QPushButton::clicked, this, &Convert::Command2_Click);
+}
+
+void Convert::createStonesPad()
+{
+    Frame4 = common::makeFrame(this, QStringLiteral("Frame4"),
+                               QStringLiteral(" Enter weight in stones and pounds, then press OK "), padBack);
+    common::placeTwips(Frame4, 240, 240, 5400, 4920);
+    QGroupBox *stonesFrame = common::makeFrame(Frame4, QStringLiteral("stonesFrame"), QStringLiteral(" stones "), padBack);
+    common::placeTwips(stonesFrame, 120, 300, 1800, 3420);
+    stoneTensColumn = std::make_unique<PadColumn>(stonesFrame, QStringLiteral("stonetensColumn"), 120, 300, 720,
+                                                  optionNumbers(22, 4), digitCaptions(4, 1), this,
+                                                  [this](int d) { stonetens = d; });
+    stoneUnitsColumn = std::make_unique<PadColumn>(stonesFrame, QStringLiteral("stoneunitsColumn"), 960, 300, 720,
+                                                   optionNumbers(26, 10), digitCaptions(10, 0), this,
+                                                   [this](int d) { stoneunits = d; });
+    QGroupBox *poundsFrame = common::makeFrame(Frame4, QStringLiteral("poundsFrame"), QStringLiteral(" pounds "), padBack);
+    common::placeTwips(poundsFrame, 2040, 300, 1080, 4560);
+    poundsColumn = std::make_unique<PadColumn>(poundsFrame, QStringLiteral("poundsColumn"), 120, 300, 840,
+                                               optionNumbers(36, 14), numbered(0, 13), this,
+                                               [this](int n) { pounds = n; });
+    Command3 = button(Frame4, u"Command3", u"OK", 3360, 4320);
+    addPicture(Frame4, QStringLiteral("stonesPicture"), u"scales", 3240, 300, 1800, 1500);
+    Frame4->hide();
+    connect(Command3, &QPushButton::clicked, this, &Convert::Command3_Click);
+}
+
+void Convert::createPoundsPad()
+{
+    Frame8 = common::makeFrame(this, QStringLiteral("Frame8"), QStringLiteral(" Enter weight in pounds, then press OK "),
+                               padBack);
+    common::placeTwips(Frame8, 240, 240, 4200, 3840);
+    poundHundredsColumn = std::make_unique<PadColumn>(Frame8, QStringLiteral("poundhundredsColumn"), 120, 300, 840,
+                                                      QList<int>{1, 2, 3, 50, 51}, digitCaptions(5, 2), this,
+                                                      [this](int d) { poundhundreds = d; });
+    poundTensColumn = std::make_unique<PadColumn>(Frame8, QStringLiteral("poundtensColumn"), 1080, 300, 720,
+                                                  optionNumbers(52, 10), digitCaptions(10, 1), this,
+                                                  [this](int d) { poundtens = d; });
+    poundUnitsColumn = std::make_unique<PadColumn>(Frame8, QStringLiteral("poundunitsColumn"), 1920, 300, 720,
+                                                   optionNumbers(62, 10), digitCaptions(10, 0), this,
+                                                   [this](int d) { poundunits = d; });
+    Command6 = button(Frame8, u"Command6", u"OK", 2760, 3240);
+    addPicture(Frame8, QStringLiteral("poundsPicture"), u"scales", 2760, 300, 1200, 1200);
+    Frame8->hide();
+    connect(Command6, &QPushButton::clicked, this, &Convert::Command6_Click);
+}
+
+void Convert::Form_Load()
+{
+    inches = 0;
+    feet = 0;
+    stones = 0;
+    pounds = 0;
+    inchesColumn->select(0);
+    stoneUnitsColumn->select(0);
+    poundsColumn->select(0);
+    poundHundredsColumn->select(0);
+    poundTensColumn->select(0);
+    poundUnitsColumn->select(0);
+}
+
+void Convert::openPad(QGroupBox *pad)
+{
+    Frame1->hide();
+    Picture1->hide();
+    pad->show();
+    Picture5->hide();
+}
+
+// Each pad opens as it was at load, its values and the buttons shown alike, so that what
+// it shows is what its OK takes.
+
+void Convert::Command1_Click()
+{
+    feetColumn->clear();
+    feet = 0;
+    inchesColumn->select(0);
+    openPad(Frame2);
+}
+
+void Convert::Command4_Click()
+{
+    stoneTensColumn->clear();
+    stonetens = 0;
+    stoneUnitsColumn->select(0);
+    poundsColumn->select(0);
+    stones = 0;
+    openPad(Frame4);
+}
+
+void Convert::Command5_Click()
+{
+    poundHundredsColumn->select(0);
+    poundTensColumn->select(0);
+    poundUnitsColumn->select(0);
+    pounds = 0;
+    openPad(Frame8);
+}
+
+void Convert::showResult(QGroupBox *pad)
+{
+    pad->hide();
+    Picture1->show();
+    Frame1->show();
+    Picture5->show();
+}
+
+void Convert::Command2_Click()
+{
+    m_shared.height = centimetresFromFeet(feet, inches);
+    Picture1->clear();
+    Picture1->line();
+    Picture1->line(Tab{3}, feet, u"feet", inches, u"inches");
+    Picture1->line(Tab{10}, u"= ", m_shared.height, u"cm");
+    showResult(Frame2);
+}
+
+void Convert::Command3_Click()
+{
+    stones = 10 * stonetens + stoneunits;
+    const int kg = kilogramsFromStones(stones, pounds);
+    m_shared.weight = kg;
+    Picture1->clear();
+    Picture1->line();
+    Picture1->line(Tab{3}, stones, u"stone", pounds, u"pounds");
+    Picture1->line(Tab{10}, u"= ", kg, u"kg");
+    showResult(Frame4);
+}
+
+void Convert::Command6_Click()
+{
+    pounds = 100 * poundhundreds + 10 * poundtens + poundunits;
+    const int kg = kilogramsFromPounds(pounds);
+    m_shared.weight = kg;
+    Picture1->clear();
+    Picture1->line();
+    Picture1->line(Tab{3}, pounds, u"pounds");
+    Picture1->line(Tab{10}, u"= ", kg, u"kg");
+    showResult(Frame8);
+}
+
+void Convert::Command7_Click()
+{
+    windows().unload(window::convert);
+}
+
+} // namespace quenby

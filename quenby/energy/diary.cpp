@@ -1,0 +1,88 @@
+#include "diary.h"
+
+#include "activityclasses.h"
+
+#include "common/text/numberformat.h"
+#include "common/ui/palette.h"
+#include "common/ui/picturebox.h"
+
+#include <numbers>
+
+namespace quenby {
+
+int classMinutes(const Shared &shared, int k)
+{
+    return 60 * shared.acthours[std::size_t(k)] + shared.actmins[std::size_t(k)];
+}
+
+QString timeText(int hours, int minutes)
+{
+    return QString::number(hours) + QStringLiteral(" h : ") + QString::number(minutes) + QStringLiteral(" min");
+}
+
+void takeDiaryBmr(Shared &shared)
+{
+    const double perDay = shared.bmr.toNumber();
+    shared.bmrperminute = perDay / minutesInADay;
+    shared.bmr = common::formatMask(perDay, u"##,##0");
+}
+
+double classEnergy(const Shared &shared, int k)
+{
+    return activityClass(k).par * shared.bmrperminute.toNumber() * classMinutes(shared, k);
+}
+
+void updateDiaryResults(Shared &shared)
+{
+    double total = 0;
+    for (int k = 1; k <= activityClasses; ++k) {
+        const double energy = classEnergy(shared, k);
+        shared.actenergy[std::size_t(k)] = common::formatMask(energy, u"##,##0");
+        total += energy;
+    }
+    shared.totalenergy = common::formatMask(total, u"####,##0");
+    const double bmr = shared.bmr.toNumber();
+    shared.pal = bmr == 0 ? QStringLiteral("-") : common::formatMask(total / bmr, u"##.#0");
+}
+
+TimeEntry enterActivityTime(Shared &shared, int k, int hours, int minutes)
+{
+    const int entry = 60 * hours + minutes;
+    if (entry > minutesInADay)
+        return TimeEntry::LongerThanADay;
+    int classesTwoToSeven = entry;
+    for (int j = 2; j <= activityClasses; ++j)
+        if (j != k)
+            classesTwoToSeven += classMinutes(shared, j);
+    if (classesTwoToSeven > minutesInADay)
+        return TimeEntry::ClassesOverADay;
+
+    shared.acthours[std::size_t(k)] = hours;
+    shared.actmins[std::size_t(k)] = minutes;
+    const int rest = minutesInADay - classesTwoToSeven;
+    shared.acthours[1] = rest / 60;
+    shared.actmins[1] = rest - 60 * shared.acthours[1];
+    return TimeEntry::Accepted;
+}
+
+std::vector<PieSector> diaryPieSectors(const Shared &shared)
+{
+    std::vector<PieSector> sectors;
+    for (int k = 1; k <= activityClasses; ++k) {
+        const int degrees = 360 * classMinutes(shared, k) / minutesInADay;
+        sectors.push_back({degrees * std::numbers::pi / 180, common::paletteColor(activityClass(k).colour)});
+    }
+    return sectors;
+}
+
+void drawDiaryPie(common::PictureBox &picture, const Shared &shared)
+{
+    picture.clear();
+    PieStyle style;
+    style.skipEmptySectors = true;
+    style.endLines = true;
+    style.outlineSectors = true;
+    drawPie(picture, QPointF(800, 800), 600, 5, diaryPieSectors(shared), style);
+}
+
+} // namespace quenby

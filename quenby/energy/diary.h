@@ -1,0 +1,54 @@
+#pragma once
+
+#include "quenby/charts.h"
+#include "quenby/shared.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace common {
+class PictureBox;
+}
+
+namespace quenby {
+
+inline constexpr int minutesInADay = 1440;
+
+/// The minutes of activity class k (1..7).
+int classMinutes(const Shared &shared, int k);
+
+/// The time of a class as its label shows it: "24 h : 0 min".
+QString timeText(int hours, int minutes);
+
+/// What the diary does with the BMR per day it is given: the basal energy per minute
+/// (`bmrperminute`) from it unrounded, then `bmr` rounded into the text "##,##0".
+void takeDiaryBmr(Shared &shared);
+
+/// The energy of each class, the total and the PAL from the times, `bmrperminute` and the
+/// rounded `bmr`: `actenergy` "##,##0", `totalenergy` "####,##0", `pal` "##.#0" (a dash
+/// when the rounded BMR is 0).
+void updateDiaryResults(Shared &shared);
+
+/// The energy of class k per day, unrounded.
+double classEnergy(const Shared &shared, int k);
+
+enum class TimeEntry {
+    Accepted,
+    /// The entry alone is longer than a day; nothing changes.
+    LongerThanADay,
+    /// Classes 2 to 7 together would be longer than a day; nothing changes.
+    ClassesOverADay,
+};
+
+/// Enters the time of class k (2..7); class 1 takes the rest of the day.
+TimeEntry enterActivityTime(Shared &shared, int k, int hours, int minutes);
+
+/// The pie sectors of the day: each class's share of the day in whole degrees, rounded
+/// down, in its colour.
+std::vector<PieSector> diaryPieSectors(const Shared &shared);
+
+/// Clears the picture and draws the pie of the day in it, in twips.
+void drawDiaryPie(common::PictureBox &picture, const Shared &shared);
+
+} // namespace quenby

@@ -1,0 +1,71 @@
+#include "diarysection.h"
+
+#include "activityclasses.h"
+
+#include "quenby/mainwindow/resultssections.h"
+
+namespace quenby {
+
+using common::Tab;
+
+namespace {
+
+constexpr int closingBlankLines = 9;
+
+void putEnergy(common::TextOutput &out, const common::Value &energy, const QString &energyunit)
+{
+    if (const int column = diaryEnergyColumn(energy))
+        out.put(Tab{column});
+    out.put(energy, energyunit);
+}
+
+} // namespace
+
+int diaryEnergyColumn(const common::Value &energy)
+{
+    const double x = energy.toNumber();
+    if (x < 0)
+        return 0;
+    if (x < 10)
+        return 68;
+    if (x < 100)
+        return 67;
+    if (x < 1000)
+        return 66;
+    if (x < 10000)
+        return 64;
+    return 63;
+}
+
+void writeDiarySection(common::TextOutput &out, const Shared &shared)
+{
+    section::begin(out, section::diary);
+    out.line(common::rule(75));
+    out.line();
+    out.line(u"Activity diary for a ", shared.persontype, u" age ", shared.age, u" : weight = ", shared.weight,
+             u" kg: height = ", shared.height, u" cm");
+    out.line(u"Body Mass Index (BMI) = ", shared.bmi, u" : Basal Metabolic Rate (BMR) = ", shared.bmr,
+             shared.energyunit);
+    out.line();
+    for (int k = 1; k <= activityClasses; ++k) {
+        const ActivityClass &activity = activityClass(k);
+        const int hours = shared.acthours[std::size_t(k)];
+        const int minutes = shared.actmins[std::size_t(k)];
+        out.put(activity.sectionText, Tab{hours < 10 ? 35 : 34}, hours, u"h :", Tab{minutes < 10 ? 42 : 41}, minutes,
+                activity.parText);
+        putEnergy(out, shared.actenergy[std::size_t(k)], shared.energyunit);
+        out.endLine();
+    }
+    out.line();
+    out.put(Tab{20}, u"Total daily energy expenditure");
+    putEnergy(out, shared.totalenergy, shared.energyunit);
+    out.endLine();
+    out.line(Tab{20}, u"Physical Activity Level (PAL)", Tab{shared.energyunit == u" kJ " ? 63 : 64}, shared.pal,
+             u" x BMR");
+    out.line();
+    out.line(common::rule(75));
+    for (int i = 0; i < closingBlankLines; ++i)
+        out.line();
+}
+
+} // namespace quenby

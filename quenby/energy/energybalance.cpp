@@ -1,0 +1,139 @@
+#include "energybalance.h"
+
+#include "bmr.h"
+
+#include "common/text/numberformat.h"
+#include "common/ui/picturebox.h"
+
+namespace quenby {
+
+using common::Tab;
+
+namespace {
+
+// kg gained per MJ of surplus.
+constexpr double kgPerMj = 0.033;
+// Graph units per kg, per week and per day.
+constexpr double unitsPerKg = 50;
+constexpr double weekWidth = 490;
+constexpr double dayWidth = 70;
+
+const QColor gridGrey(150, 150, 150);
+const QColor weightRed(255, 0, 0);
+
+} // namespace
+
+const std::array<IntakeOption, 12> &intakeOptions()
+{
+    static const std::array<IntakeOption, 12> options{{
+        {QStringLiteral("100% of requirement"), 1},
+        {QStringLiteral("10% under-feeding"), 0.9},
+        {QStringLiteral("20% under-feeding"), 0.8},
+        {QStringLiteral("30% under-feeding"), 0.7},
+        {QStringLiteral("40% under-feeding"), 0.6},
+        {QStringLiteral("50% under-feeding"), 0.5},
+        {QStringLiteral("starvation"), 0},
+        {QStringLiteral("10% over-feeding"), 1.1},
+        {QStringLiteral("20% over-feeding"), 1.2},
+        {QStringLiteral("30% over-feeding"), 1.3},
+        {QStringLiteral("40% over-feeding"), 1.4},
+        {QStringLiteral("50% over-feeding"), 1.5},
+    }};
+    return options;
+}
+
+int intakeColumn(double intake)
+{
+    if (intake < 10)
+        return 18;
+    if (intake < 100)
+        return 17;
+    if (intake < 1000)
+        return 16;
+    if (intake < 10000)
+        return 14;
+    if (intake < 100000)
+        return 13;
+    // "100,000" still ends in column 18 rather than being left out.
+    return 12;
+}
+
+int percentColumn(double percent)
+{
+    if (percent == 0)
+        return 28;
+    if (percent < 100)
+        return 27;
+    return 26;
+}
+
+int weightColumn(double weight)
+{
+    if (weight < 10)
+        return 47;
+    if (weight < 100)
+        return 46;
+    return 45;
+}
+
+void printWeekRow(common::TextOutput &out, int week, const common::Value &intake, const QString &energyunit,
+                  int percent, const common::Value &weight)
+{
+    out.line(Tab{5}, week, Tab{intakeColumn(intake.toNumber())}, intake, energyunit, Tab{percentColumn(percent)},
+             percent, Tab{weightColumn(weight.toNumber())}, weight, u" kg");
+}
+
+WeightSimulation::WeightSimulation(const QString &persontype, int age, int height, const common::Value &weight,
+                                   const common::Value &bmr, const common::Value &pal)
+    : m_persontype(persontype), m_age(age), m_height(height), m_pal(pal.toNumber()),
+      m_energyreq(common::intFloor(pal.toNumber() * bmr.toNumber())),
+      m_energyreqmj(calcbmr(persontype, age, weight.toNumber(), height) * pal.toNumber()), m_simweight(weight)
+{
+}
+
+common::Value WeightSimulation::intakeText(double intakefactor) const
+{
+    return common::formatMask(common::intFloor(m_energyreq * intakefactor), u"###,##0");
+}
+
+int WeightSimulation::percentOf(double intakefactor)
+{
+    return int(common::intFloor(intakefactor * 100));
+}
+
+WeightSimulation::Week WeightSimulation::runWeek(int weekno, double intakefactor)
+{
+    Week week;
+    week.intake = intakeText(intakefactor);
+    week.percent = percentOf(intakefactor);
+    double weight = m_simweight.toNumber();
+    for (int day = 1; day <= 7; ++day) {
+        const double expenditure = calcbmr(m_persontype, m_age, weight, m_height) * m_pal;
+        const double intake = m_energyreqmj * intakefactor;
+        const double change = kgPerMj * (intake - expenditure);
+        weight += change;
+        const QPointF point(weekWidth * (weekno + 1) + dayWidth * day, m_graph.y() - unitsPerKg * change);
+        week.days[std::size_t(day - 1)] = {m_graph, point};
+        m_graph = point;
+    }
+    // Each week starts from the weight to a tenth of a kilogram.
+    m_simweight = common::formatMask(weight, u"##0.0");
+    week.weight = m_simweight;
+    return week;
+}
+
+void drawWeightGrid(common::PictureBox &picture)
+{
+    for (int i = 1; i <= 11; ++i)
+        picture.drawLine(QPointF(weekWidth * i, 100), QPointF(weekWidth * i, 2500), gridGrey);
+    for (int i = 0; i <= 12; ++i)
+        picture.drawLine(QPointF(weekWidth, 200 * i + 100), QPointF(5390, 200 * i + 100), gridGrey);
+}
+
+void drawWeek(common::PictureBox &picture, const WeightSimulation::Week &week)
+{
+    for (const WeightSimulation::Day &day : week.days)
+        picture.drawFilledBox(day.from, day.to, weightRed);
+}
+
+} // namespace quenby

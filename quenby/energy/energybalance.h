@@ -1,0 +1,86 @@
+#pragma once
+
+#include "common/text/textoutput.h"
+#include "common/text/value.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <array>
+
+namespace common {
+class PictureBox;
+}
+
+namespace quenby {
+
+/// The intake of a week as a fraction of the requirement, as the options offer it.
+struct IntakeOption {
+    QString caption;
+    double factor;
+};
+
+/// Option1 to Option12.
+const std::array<IntakeOption, 12> &intakeOptions();
+
+/// Tab columns that right-align the numbers of a week's row. The intake ends in column 18
+/// whatever its size; the percentage and the weight are right-aligned too.
+int intakeColumn(double intake);
+int percentColumn(double percent);
+/// The weight column of the window's table; the section's stands ten columns further left.
+int weightColumn(double weight);
+
+/// The row of a week in the window's table.
+void printWeekRow(common::TextOutput &out, int week, const common::Value &intake, const QString &energyunit,
+                  int percent, const common::Value &weight);
+
+/// The weight of the person simulated day by day under a chosen intake, with the points of
+/// the weight graph. The requirement is the BMR of the weight at the start times the PAL.
+class WeightSimulation {
+public:
+    /// A day of the graph: the box from the last point to the new one.
+    struct Day {
+        QPointF from;
+        QPointF to;
+    };
+    struct Week {
+        common::Value intake; // per day in the energy unit, "###,##0"
+        int percent = 0;      // of the requirement
+        std::array<Day, 7> days;
+        common::Value weight; // at the end of the week, "##0.0"
+    };
+
+    WeightSimulation(const QString &persontype, int age, int height, const common::Value &weight,
+                     const common::Value &bmr, const common::Value &pal);
+
+    /// The daily requirement in the energy unit, rounded down.
+    double energyreq() const { return m_energyreq; }
+    /// The daily requirement in MJ.
+    double energyreqmj() const { return m_energyreqmj; }
+    const common::Value &simweight() const { return m_simweight; }
+
+    /// The intake of the requirement at a factor, per day in the energy unit, "###,##0".
+    common::Value intakeText(double intakefactor) const;
+    /// The percentage of the requirement of a factor.
+    static int percentOf(double intakefactor);
+
+    /// Simulates the seven days of the week numbered weekno (1..9) at the intake factor.
+    Week runWeek(int weekno, double intakefactor);
+
+private:
+    QString m_persontype;
+    int m_age;
+    int m_height;
+    double m_pal;
+    double m_energyreq;
+    double m_energyreqmj;
+    common::Value m_simweight;
+    QPointF m_graph{490, 1000};
+};
+
+/// The grey grid of the weight graph, in twips.
+void drawWeightGrid(common::PictureBox &picture);
+/// The boxes of a week's days, in red.
+void drawWeek(common::PictureBox &picture, const WeightSimulation::Week &week);
+
+} // namespace quenby

@@ -1,0 +1,48 @@
+#include "energysection.h"
+
+#include "energybalance.h"
+
+#include "quenby/mainwindow/resultssections.h"
+
+#include "common/text/numberformat.h"
+
+#include <utility>
+
+namespace quenby {
+
+using common::Tab;
+
+namespace {
+
+constexpr int weeks = 10; // the start and nine weeks
+constexpr int closingBlankLines = 12;
+// The section's weight column stands left of the window's.
+constexpr int weightShift = 10;
+
+} // namespace
+
+void writeEnergyBalanceSection(common::TextOutput &out, const Shared &shared)
+{
+    section::begin(out, section::energyBalance);
+    out.line(common::rule(75));
+    out.line();
+    out.line(u"Energy balance studies for a ", shared.persontype, u" age", shared.age, u"weighing ", shared.weight,
+             u" kg");
+    out.line(u"BMR = ", shared.bmr, shared.energyunit, u" : PAL = ", shared.pal, u" x BMR ");
+    out.line(common::rule(75));
+    out.line(u" week", Tab{14}, u"intake", Tab{36}, u"weight");
+    const common::ValueTable &table = std::as_const(shared.expttable);
+    for (int w = 0; w < weeks; ++w) {
+        const common::Value &intake = table.at(w, 1);
+        const common::Value &percent = table.at(w, 2);
+        const double weight = table.at(w, 3).toNumber();
+        out.line(Tab{4}, w, Tab{intakeColumn(intake.toNumber())}, intake, shared.energyunit,
+                 Tab{percentColumn(percent.toNumber())}, percent, u"%", Tab{weightColumn(weight) - weightShift},
+                 common::formatMask(weight, u"###.0"), u" kg");
+    }
+    out.line(common::rule(75));
+    for (int i = 0; i < closingBlankLines; ++i)
+        out.line();
+}
+
+} // namespace quenby

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "quenby/shared.h"
+
+#include "common/text/textoutput.h"
+
+namespace quenby {
+
+/// Writes the energy-balance section (code 4): the person, the BMR and PAL, and the table
+/// of weeks 0 to 9 from expttable (intake, percentage of the requirement, weight), then
+/// blank lines.
+void writeEnergyBalanceSection(common::TextOutput &out, const Shared &shared);
+
+} // namespace quenby

@@ -1,0 +1,335 @@
+#include "person.h"
+
+#include "bmr.h"
+#include "bodymass.h"
+
+#include "quenby/navigation.h"
+#include "quenby/windownames.h"
+
+#include "common/text/numberformat.h"
+#include "common/ui/artwork.h"
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/mousepointer.h"
+#include "common/ui/picturebox.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quenby {
+
+namespace {
+
+const QColor blue(0, 0, 128);
+const QColor grey(128, 128, 128);
+const QColor red(255, 0, 0);
+const QColor padBack(255, 255, 192);
+
+struct PersonType {
+    const char16_t *persontype;
+    const char16_t *pronoun;
+    const char16_t *possessive;
+};
+
+// In the order of Option1 to Option4.
+constexpr PersonType personTypes[] = {
+    {u"girl", u"she", u"her"},
+    {u"boy", u"he", u"his"},
+    {u"woman", u"she", u"her"},
+    {u"man", u"he", u"his"},
+};
+
+constexpr int padTop = 1860;
+constexpr int frameHeight = 3480;
+constexpr int columnTop = 300;
+
+QPushButton *button(QWidget *parent, const char16_t *name, const char16_t *caption, int left, int top,
+                    int width = 2535)
+{
+    QPushButton *b = common::makeButton(parent, QString::fromUtf16(name), QString::fromUtf16(caption));
+    common::placeTwips(b, left, top, width, 375);
+    return b;
+}
+
+common::PictureBox *picture(QWidget *parent, const QString &name, const char16_t *subject, int left, int top,
+                            int width, int height)
+{
+    auto *box = new common::PictureBox(parent, name);
+    box->setArtwork(common::artwork(QString::fromUtf16(subject)));
+    common::placeTwips(box, left, top, width, height);
+    return box;
+}
+
+// The digit of the place (100, 10, 1) in a whole number, kept within the buttons of the column.
+int digitOf(int number, int place, int highest)
+{
+    return std::clamp(number / place % 10, 0, highest);
+}
+
+} // namespace
+
+Person::Person(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::person, QStringLiteral("Quenby: Selecting a person to study")), m_shared(shared)
+{
+    createSummary();
+    createButtons();
+    createPads();
+    createPictures();
+}
+
+void Person::createSummary()
+{
+    Picture10 = new common::PictureBox(this, QStringLiteral("Picture10"));
+    Picture10->setForeColor(grey);
+    common::placeTwips(Picture10, 240, 120, 9120, 300);
+
+    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1->setBackColor(blue);
+    Picture1->setForeColor(Qt::white);
+    Picture1->setTextFont(common::sansFont(8.25, true));
+    common::placeTwips(Picture1, 240, 600, 6600, 1740);
+
+    Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
+    Picture2->setForeColor(red);
+    Picture2->setTextFont(common::sansFont(8.25, true));
+    Picture2->setBorder(true);
+    common::placeTwips(Picture2, 240, 600, 6600, 1100);
+    convertit = button(Picture2, u"convertit", u"convert height to cm or weight to kg", 120, 620, 3600);
+    Picture2->hide();
+}
+
+void Person::createButtons()
+{
+    changepers = button(this, u"changepers", u"Another person", 240, 2520);
+    studythis = button(this, u"studythis", u"Study this person", 2880, 2520);
+    gomain = button(this, u"gomain", u"Back to main menu", 5520, 2520);
+    goactiv = button(this, u"goactiv", u"Investigate activity and energy balance", 240, 3240, 3855);
+    goprot = button(this, u"goprot", u"Investigate protein requirements", 240, 4440, 3855);
+    // Below the pads, since they stay usable in the edit mode.
+    usekJ = button(this, u"usekJ", u"Energy in kJ", 240, 5520, 1815);
+    usekcal = button(this, u"usekcal", u"Energy in kcal", 2160, 5520, 1815);
+    Command2 = button(this, u"Command2", u"OK", 8160, 4965, 1215);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{goactiv, goprot, usekcal, usekJ, Command2})
+        hidden->hide();
+
+    connect(changepers, &QPushButton::clicked, this, &Person::changepers_Click);
+    connect(studythis, &QPushButton::clicked, this, &Person::studythis_Click);
+    connect(gomain, &QPushButton::clicked, this, &Person::gomain_Click);
+    connect(goactiv, &QPushButton::clicked, this, &Person::goactiv_Click);
+    connect(goprot, &QPushButton::clicked, this, &Person::goprot_Click);
+    connect(usekJ, &QPushButton::clicked, this, &Person::usekJ_Click);
+    connect(usekcal, &QPushButton::clicked, this, &Person::usekcal_Click);
+    connect(convertit, &QPushButton::clicked, this, &Person::convertit_Click);
+    connect(Command2, &QPushButton::clicked, this, &Person::Command2_Click);
+}
+
+void Person::createPads()
+{
+    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("  study a  "), padBack);
+    common::placeTwips(Frame1, 240, padTop, 1335, 1560);
+    for (int i = 0; i < 4; ++i) {
+        QRadioButton *option = common::makeOption(Frame1, QStringLiteral("Option%1").arg(i + 1),
+                                                  QString::fromUtf16(personTypes[i].persontype));
+        common::placeTwips(option, 120, columnTop + 300 * i, 1095, 252);
+        common::onSelected(option, this, [this, i] { persontype_Click(i + 1); });
+        persontypes[std::size_t(i)] = option;
+    }
+
+    Frame2 = common::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral(" age (years) "), padBack);
+    common::placeTwips(Frame2, 1680, padTop, 1455, frameHeight);
+    ageTensColumn = std::make_unique<PadColumn>(Frame2, QStringLiteral("agetensColumn"), 120, columnTop, 600,
+                                                optionNumbers(5, 10), digitCaptions(10, 1), this,
+                                                [this](int d) { agetens = d; });
+    ageUnitsColumn = std::make_unique<PadColumn>(Frame2, QStringLiteral("ageunitsColumn"), 780, columnTop, 555,
+                                                 optionNumbers(15, 10), digitCaptions(10, 0), this,
+                                                 [this](int d) { ageunits = d; });
+
+    Frame3 = common::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral(" height (cm)"), padBack);
+    common::placeTwips(Frame3, 3240, padTop, 2295, frameHeight);
+    heightHundredsColumn = std::make_unique<PadColumn>(Frame3, QStringLiteral("heighthundredsColumn"), 120, columnTop,
+                                                       735, optionNumbers(25, 3), digitCaptions(3, 2), this,
+                                                       [this](int d) { heighthundreds = d; });
+    heightTensColumn = std::make_unique<PadColumn>(Frame3, QStringLiteral("heighttensColumn"), 960, columnTop, 600,
+                                                   optionNumbers(28, 10), digitCaptions(10, 1), this,
+                                                   [this](int d) { heighttens = d; });
+    heightUnitsColumn = std::make_unique<PadColumn>(Frame3, QStringLiteral("heightunitsColumn"), 1620, columnTop, 555,
+                                                    optionNumbers(38, 10), digitCaptions(10, 0), this,
+                                                    [this](int d) { heightunits = d; });
+
+    Frame4 = common::makeFrame(this, QStringLiteral("Frame4"), QStringLiteral(" weight (kg)"), padBack);
+    common::placeTwips(Frame4, 5640, padTop, 2295, frameHeight);
+    weightHundredsColumn = std::make_unique<PadColumn>(Frame4, QStringLiteral("weighthundredsColumn"), 120, columnTop,
+                                                       735, optionNumbers(48, 2), digitCaptions(2, 2), this,
+                                                       [this](int d) { weighthundreds = d; });
+    weightTensColumn = std::make_unique<PadColumn>(Frame4, QStringLiteral("weighttensColumn"), 960, columnTop, 600,
+                                                   optionNumbers(50, 10), digitCaptions(10, 1), this,
+                                                   [this](int d) { weighttens = d; });
+    weightUnitsColumn = std::make_unique<PadColumn>(Frame4, QStringLiteral("weightunitsColumn"), 1620, columnTop, 555,
+                                                    optionNumbers(60, 10), digitCaptions(10, 0), this,
+                                                    [this](int d) { weightunits = d; });
+
+    // Each pad has a picture below its hundreds.
+    picture(Frame3, QStringLiteral("heightPicture"), u"person", 120, 1380, 735, 1200);
+    picture(Frame4, QStringLiteral("weightPicture"), u"scales", 120, 1080, 735, 1200);
+
+    for (QGroupBox *frame : {Frame1, Frame2, Frame3, Frame4})
+        frame->hide();
+}
+
+void Person::createPictures()
+{
+    Picture7 = picture(this, QStringLiteral("Picture7"), u"person", 7080, 600, 2280, 1740);
+    Picture3 = picture(this, QStringLiteral("Picture3"), u"person", 8160, padTop, 1215, 1215);
+    Picture4 = picture(this, QStringLiteral("Picture4"), u"scales", 8160, padTop + 1440, 1215, 1215);
+    Picture8 = picture(this, QStringLiteral("Picture8"), u"bread", 4320, 3000, 1215, 1035);
+    Picture9 = picture(this, QStringLiteral("Picture9"), u"meat", 4320, 4200, 1215, 1035);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{Picture3, Picture4, Picture8, Picture9})
+        hidden->hide();
+}
+
+void Person::Form_Load()
+{
+    Picture10->line(u"BMI is Body Mass Index; it is the ratio of weight (in kg) / height (in m) squared");
+    m_shared.weight = common::formatMask(m_shared.weight.toNumber(), u"###.0");
+    showSummary(SummaryForm::AtLoad);
+}
+
+void Person::showSummary(SummaryForm form)
+{
+    Picture1->clear();
+    m_shared.bmi = bmiText(m_shared.weight.toNumber(), m_shared.height);
+    printPersonSummary(*Picture1, m_shared, form);
+}
+
+void Person::studythis_Click()
+{
+    for (QWidget *hidden : std::initializer_list<QWidget *>{Picture1, studythis, changepers, Picture7})
+        hidden->hide();
+    for (QWidget *shown : std::initializer_list<QWidget *>{goprot, goactiv, gomain, Picture8, Picture9})
+        shown->show();
+}
+
+void Person::changepers_Click()
+{
+    Picture8->hide();
+    Picture9->hide();
+    Picture3->show();
+    Picture4->show();
+    for (QWidget *hidden : std::initializer_list<QWidget *>{goprot, goactiv, gomain, changepers, studythis, Picture1})
+        hidden->hide();
+
+    Picture2->clear();
+    Picture2->line(u"enter the changed information about the person");
+    Picture2->line(u"you wish to study,then click 'OK' to continue.");
+    Picture2->show();
+    Picture7->hide();
+    Command2->show();
+
+    for (std::size_t i = 0; i < persontypes.size(); ++i)
+        if (m_shared.persontype == QString::fromUtf16(personTypes[i].persontype))
+            common::setSelected(persontypes[i]);
+
+    // The pads take whole digits, so that what they show is what OK stores; a column's
+    // highest button stands for every larger digit.
+    const int age = std::max(m_shared.age, 0);
+    ageTensColumn->select(digitOf(age, 10, 9));
+    ageUnitsColumn->select(digitOf(age, 1, 9));
+    const int height = std::max(m_shared.height, 0);
+    heightHundredsColumn->select(std::min(height / 100, 2));
+    heightTensColumn->select(digitOf(height, 10, 9));
+    heightUnitsColumn->select(digitOf(height, 1, 9));
+    const int weight = int(std::max(common::intFloor(m_shared.weight.toNumber()), 0.0));
+    weightHundredsColumn->select(std::min(weight / 100, 1));
+    weightTensColumn->select(digitOf(weight, 10, 9));
+    weightUnitsColumn->select(digitOf(weight, 1, 9));
+
+    for (QGroupBox *frame : {Frame1, Frame2, Frame3, Frame4})
+        frame->show();
+}
+
+void Person::persontype_Click(int option)
+{
+    const PersonType &type = personTypes[option - 1];
+    m_shared.persontype = QString::fromUtf16(type.persontype);
+    m_shared.pronoun = QString::fromUtf16(type.pronoun);
+    m_shared.possessive = QString::fromUtf16(type.possessive);
+}
+
+void Person::Command2_Click()
+{
+    m_shared.age = 10 * agetens + ageunits;
+    m_shared.height = 100 * heighthundreds + 10 * heighttens + heightunits;
+    m_shared.weight = 100 * weighthundreds + 10 * weighttens + weightunits;
+
+    changepers->hide();
+    Command2->hide();
+    for (QWidget *hidden : std::initializer_list<QWidget *>{Frame1, Frame2, Frame3, Frame4, Picture2})
+        hidden->hide();
+
+    showSummary(SummaryForm::AfterOk);
+    Picture1->show();
+
+    Picture7->hide();
+    Picture8->show();
+    Picture9->show();
+    Picture3->hide();
+    Picture4->hide();
+    goprot->show();
+    goactiv->show();
+    studythis->hide();
+    changepers->show();
+}
+
+void Person::goactiv_Click()
+{
+    const common::BusyPointerGuard busy;
+    goprot->hide();
+    goactiv->hide();
+    gomain->hide();
+    m_shared.bmr = calcbmr(m_shared.persontype, m_shared.age, m_shared.weight.toNumber(), m_shared.height);
+    usekcal->show();
+    usekJ->show();
+    Picture9->hide();
+}
+
+void Person::chooseUnit(const QString &energyunit)
+{
+    m_shared.energyunit = energyunit;
+    // From the record as it stands now: the unit buttons stay usable while the person is
+    // being changed, and the diary must get the BMR of the person it names.
+    const double mj = calcbmr(m_shared.persontype, m_shared.age, m_shared.weight.toNumber(), m_shared.height);
+    m_shared.bmr = fromMegajoules(mj, energyunit);
+    moveTo(windows(), window::Activit, window::person, Leave::Unload);
+}
+
+void Person::usekJ_Click()
+{
+    chooseUnit(energyunits::kJ);
+}
+
+void Person::usekcal_Click()
+{
+    chooseUnit(energyunits::kcal);
+}
+
+void Person::convertit_Click()
+{
+    moveTo(windows(), window::convert, window::person, Leave::Stay);
+}
+
+void Person::goprot_Click()
+{
+    moveTo(windows(), window::protreq, window::person, Leave::Unload);
+}
+
+void Person::gomain_Click()
+{
+    moveTo(windows(), window::Form1, window::person, Leave::Unload);
+}
+
+} // namespace quenby

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "digitpad.h"
+#include "personsummary.h"
+
+#include "quenby/shared.h"
+
+#include "common/ui/form.h"
+
+#include <array>
+#include <memory>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace common {
+class PictureBox;
+}
+
+namespace quenby {
+
+/// The person under study: the summary with the body mass index and the range expected,
+/// the pads that change the person, and the ways on to the energy and protein studies.
+class Person : public common::Form {
+    Q_OBJECT
+
+public:
+    Person(Shared &shared, common::WindowRegistry &windows);
+
+    void Form_Load() override;
+    void studythis_Click();
+    void changepers_Click();
+    void Command2_Click();
+    void goactiv_Click();
+    void usekJ_Click();
+    void usekcal_Click();
+    void convertit_Click();
+    void goprot_Click();
+    void gomain_Click();
+    /// Option1 to Option4: girl, boy, woman, man.
+    void persontype_Click(int option);
+
+private:
+    void createSummary();
+    void createButtons();
+    void createPads();
+    void createPictures();
+    void showSummary(SummaryForm form);
+    void chooseUnit(const QString &energyunit);
+
+    Shared &m_shared;
+
+    common::PictureBox *Picture10;
+    common::PictureBox *Picture1;
+    QPushButton *changepers;
+    QPushButton *studythis;
+    QPushButton *gomain;
+    QPushButton *goactiv;
+    QPushButton *goprot;
+    QPushButton *usekcal;
+    QPushButton *usekJ;
+    common::PictureBox *Picture2;
+    QPushButton *convertit;
+    QGroupBox *Frame1;
+    QGroupBox *Frame2;
+    QGroupBox *Frame3;
+    QGroupBox *Frame4;
+    QPushButton *Command2;
+    common::PictureBox *Picture7;
+    common::PictureBox *Picture3;
+    common::PictureBox *Picture4;
+    common::PictureBox *Picture8;
+    common::PictureBox *Picture9;
+
+    std::array<QRadioButton *, 4> persontypes{};
+    std::unique_ptr<PadColumn> ageTensColumn;
+    std::unique_ptr<PadColumn> ageUnitsColumn;
+    std::unique_ptr<PadColumn> heightHundredsColumn;
+    std::unique_ptr<PadColumn> heightTensColumn;
+    std::unique_ptr<PadColumn> heightUnitsColumn;
+    std::unique_ptr<PadColumn> weightHundredsColumn;
+    std::unique_ptr<PadColumn> weightTensColumn;
+    std::unique_ptr<PadColumn> weightUnitsColumn;
+
+    // The digits of the pads.
+    int agetens = 0;
+    int ageunits = 0;
+    int heighthundreds = 0;
+    int heighttens = 0;
+    int heightunits = 0;
+    int weighthundreds = 0;
+    int weighttens = 0;
+    int weightunits = 0;
+};
+
+} // namespace quenby

@@ -1,0 +1,233 @@
+#include "varyen.h"
+
+#include "energysection.h"
+#include "sectionsave.h"
+
+#include "quenby/navigation.h"
+#include "quenby/windownames.h"
+
+#include "common/text/numberformat.h"
+#include "common/ui/artwork.h"
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/mousepointer.h"
+#include "common/ui/picturebox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quenby {
+
+namespace {
+
+using common::Tab;
+
+const QColor frameBack(255, 255, 192);
+constexpr int lastWeek = 9;
+
+QPushButton *button(QWidget *parent, const char16_t *name, const char16_t *caption, int left, int top,
+                    int width = 2535)
+{
+    QPushButton *b = common::makeButton(parent, QString::fromUtf16(name), QString::fromUtf16(caption));
+    common::placeTwips(b, left, top, width, 375);
+    return b;
+}
+
+} // namespace
+
+Varyen::Varyen(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::varyen, QStringLiteral("Quenby: Experiments varying energy intake")), m_shared(shared)
+{
+    createControls();
+}
+
+void Varyen::createControls()
+{
+    Label1 = common::makeLabel(this, QStringLiteral("Label1"));
+    Label1->setFont(common::sansFont(8.25, true));
+    common::placeTwips(Label1, 240, 120, 9120, 300);
+    Label2 = common::makeLabel(this, QStringLiteral("Label2"));
+    common::placeTwips(Label2, 240, 420, 9120, 300);
+
+    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"),
+                               QStringLiteral(" In these studies you may vary food intake for 1 week at a time as "
+                                              "follows, and see the effect on body weight"),
+                               frameBack);
+    common::placeTwips(Frame1, 240, 780, 7560, 2760);
+    for (int i = 0; i < 12; ++i) {
+        // Under-feeding on the left, over-feeding on the right.
+        const int column = i < 7 ? 0 : 1;
+        const int row = i < 7 ? i : i - 7;
+        QRadioButton *option = common::makeOption(Frame1, QStringLiteral("Option%1").arg(i + 1),
+                                                  intakeOptions()[std::size_t(i)].caption);
+        common::placeTwips(option, 240 + 3000 * column, 360 + 300 * row, 2760, 252);
+        common::onSelected(option, this, [this, i] { intake_Click(i + 1); });
+        options[std::size_t(i)] = option;
+    }
+    Command2 = button(Frame1, u"Command2", u"OK", 6120, 2220, 1215);
+    connect(Command2, &QPushButton::clicked, this, &Varyen::Command2_Click);
+
+    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    common::placeTwips(Picture1, 240, 780, 6240, 2760);
+    Picture1->hide();
+    Picture3 = new common::PictureBox(this, QStringLiteral("Picture3"));
+    Picture3->setArtwork(common::artwork(QStringLiteral("scales")));
+    common::placeTwips(Picture3, 6600, 780, 1935, 1800);
+    Picture3->hide();
+
+    Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
+    Picture2->setScale(common::PictureBox::Scale::Twips);
+    Picture2->setBorder(true);
+    common::placeTwips(Picture2, 240, 3660, 5532, 2772);
+
+    anotherweek = button(this, u"anotherweek", u"Another week", 6000, 3660);
+    printit = button(this, u"printit", u"Save this to print", 6000, 4140);
+    newexpt = button(this, u"newexpt", u"Another experiment", 6000, 4620);
+    godiary = button(this, u"godiary", u"Back to activity diary", 6000, 5100);
+    goperson = button(this, u"goperson", u"Another person", 6000, 5580);
+    gomain = button(this, u"gomain", u"Back to main menu", 6000, 6060);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{anotherweek, printit, newexpt})
+        hidden->hide();
+    connect(anotherweek, &QPushButton::clicked, this, &Varyen::anotherweek_Click);
+    connect(printit, &QPushButton::clicked, this, &Varyen::printit_Click);
+    connect(newexpt, &QPushButton::clicked, this, &Varyen::newexpt_Click);
+    connect(godiary, &QPushButton::clicked, this, &Varyen::godiary_Click);
+    connect(goperson, &QPushButton::clicked, this, &Varyen::goperson_Click);
+    connect(gomain, &QPushButton::clicked, this, &Varyen::gomain_Click);
+
+    savefailure = common::makeLabel(this, QStringLiteral("savefailure"));
+    savefailure->setFont(common::sansFont(8.25, true));
+    savefailure->setWordWrap(true);
+    common::setTextColor(savefailure, QColor(128, 0, 0));
+    common::placeTwips(savefailure, 240, 6540, 9120, 420);
+    savefailure->hide();
+}
+
+void Varyen::Form_Load()
+{
+    startExperiment();
+}
+
+void Varyen::startExperiment()
+{
+    Picture1->clear();
+    Picture2->clear();
+    for (QWidget *hidden : std::initializer_list<QWidget *>{Picture1, Picture3, anotherweek, printit, newexpt,
+                                                             savefailure})
+        hidden->hide();
+    Frame1->show();
+    common::setSelected(options[0]);
+
+    common::ValueTable &table = m_shared.expttable;
+    for (int w = 0; w <= lastWeek; ++w)
+        for (int c = 1; c <= 3; ++c)
+            table.at(w, c) = 0;
+    m_shared.startweight = m_shared.weight;
+    simulation.emplace(m_shared.persontype, m_shared.age, m_shared.height, m_shared.weight, m_shared.bmr,
+                       m_shared.pal);
+    m_shared.weekno = 0;
+
+    Label1->setText(QStringLiteral("Energy balance studies for a ") + m_shared.persontype + QStringLiteral(" age ")
+                    + QString::number(m_shared.age) + QStringLiteral(" weighing ") + m_shared.weight.toText()
+                    + QStringLiteral(" kg"));
+    Label2->setText(QStringLiteral("BMR = ") + m_shared.bmr.toText() + m_shared.energyunit + QStringLiteral(" : PAL ")
+                    + m_shared.pal.toText() + QStringLiteral(" x BMR : energy requirement = ")
+                    + common::shortestDecimal(simulation->energyreq()) + m_shared.energyunit);
+
+    Picture1->line(Tab{4}, u"week", Tab{14}, u"intake:", Tab{26}, u"% of requirement", Tab{46},
+                   u"weight at end of week");
+    intakefactor = 1;
+    m_shared.weekintake = simulation->intakeText(intakefactor);
+    m_shared.weight = common::formatMask(m_shared.weight.toNumber(), u"##0.0");
+    printWeekRow(*Picture1, 0, m_shared.weekintake, m_shared.energyunit, WeightSimulation::percentOf(intakefactor),
+                 m_shared.weight);
+    table.at(0, 1) = m_shared.weekintake;
+    table.at(0, 2) = WeightSimulation::percentOf(intakefactor);
+    table.at(0, 3) = simulation->simweight();
+
+    drawWeightGrid(*Picture2);
+}
+
+void Varyen::intake_Click(int option)
+{
+    intakefactor = intakeOptions()[std::size_t(option - 1)].factor;
+}
+
+void Varyen::Command2_Click()
+{
+    if (m_shared.weekno >= lastWeek)
+        return; // expttable has rows for nine weeks only
+    Frame1->hide();
+    Picture3->show();
+    ++m_shared.weekno;
+
+    const WeightSimulation::Week week = simulation->runWeek(m_shared.weekno, intakefactor);
+    m_shared.weekintake = week.intake;
+    drawWeek(*Picture2, week);
+    printWeekRow(*Picture1, m_shared.weekno, week.intake, m_shared.energyunit, week.percent, week.weight);
+
+    Picture1->show();
+    if (m_shared.weekno < lastWeek) {
+        anotherweek->show();
+    } else {
+        newexpt->show();
+        printit->show();
+    }
+    common::ValueTable &table = m_shared.expttable;
+    table.at(m_shared.weekno, 1) = week.intake;
+    table.at(m_shared.weekno, 2) = week.percent;
+    table.at(m_shared.weekno, 3) = week.weight;
+}
+
+void Varyen::anotherweek_Click()
+{
+    Picture1->hide();
+    Picture3->hide();
+    anotherweek->hide();
+    Frame1->show();
+}
+
+void Varyen::newexpt_Click()
+{
+    m_shared.weight = m_shared.startweight;
+    // A new experiment from the same start; the results of this one stay saved if they were.
+    startExperiment();
+}
+
+void Varyen::printit_Click()
+{
+    const common::BusyPointerGuard busy;
+    const QString failure = appendSection(
+        m_shared.resultsFile, [this](common::TextOutput &out) { writeEnergyBalanceSection(out, m_shared); });
+    savefailure->setVisible(!failure.isEmpty());
+    if (failure.isEmpty())
+        printit->hide();
+    else
+        savefailure->setText(QStringLiteral("The results could not be saved to print. ") + failure);
+}
+
+void Varyen::leaveFor(const QString &target)
+{
+    m_shared.weight = m_shared.startweight;
+    moveTo(windows(), target, window::varyen, Leave::Unload);
+}
+
+void Varyen::godiary_Click()
+{
+    leaveFor(window::Activit);
+}
+
+void Varyen::goperson_Click()
+{
+    leaveFor(window::person);
+}
+
+void Varyen::gomain_Click()
+{
+    leaveFor(window::Form1);
+}
+
+} // namespace quenby
