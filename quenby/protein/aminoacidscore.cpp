@@ -1,0 +1,185 @@
+#include "aminoacidscore.h"
+
+#include "common/text/numberformat.h"
+#include "common/ui/picturebox.h"
+
+#include <array>
+
+namespace quenby::aminoacids {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Higher than any ratio the data give, so that the first one replaces it.
+constexpr double noLowestYet = 100;
+
+constexpr double rowHeight = 9.8;
+constexpr double barStart = 20;
+constexpr double barPerRatio = 75;
+constexpr double rowEnd = 97.5;
+
+struct Lowest {
+    double ratio = noLowestYet;
+    int column = 0;
+};
+
+// Stores the ratios of the amounts (by column) in the row and tracks the lowest; of equal
+// lowest ratios the first column wins.
+Lowest storeRatios(Shared &shared, int row, const std::array<double, lastColumn + 1> &amounts)
+{
+    Lowest lowest;
+    for (int i = firstColumn; i <= lastColumn; ++i) {
+        const double r = ratio(amounts[std::size_t(i)], std::as_const(shared.scoretable).at(0, i).toNumber());
+        shared.scoretable.at(row, i) = r;
+        if (r < lowest.ratio) {
+            lowest.ratio = r;
+            lowest.column = i;
+        }
+    }
+    return lowest;
+}
+
+const common::Value &aaValue(const Shared &shared, int n, int column)
+{
+    return std::as_const(shared.aatable).at(n, column);
+}
+
+void printScoreLine(common::PictureBox &picture, const Shared &shared, const common::Value &score, int limit)
+{
+    picture.put(u"  score = ", score);
+    if (isLimited(score) && limit >= firstColumn && limit <= lastColumn)
+        picture.put(u"   :   limited by ", shared.aaname[std::size_t(limit - 2)]);
+    picture.endLine();
+}
+
+} // namespace
+
+ChosenFood chosenFood(Shared &shared, int which)
+{
+    if (which == 2)
+        return {shared.food2no,      shared.food2name,  shared.food2serving,
+                shared.food2protein, shared.food2score, shared.food2limit};
+    return {shared.food1no,      shared.food1name,  shared.food1serving,
+            shared.food1protein, shared.food1score, shared.food1limit};
+}
+
+double ratio(double amount, double requirement)
+{
+    if (!(requirement > 0))
+        return 1;
+    return amount / requirement;
+}
+
+QString scoreText(double lowest)
+{
+    const QString text = common::formatMask(lowest, u"0.#0");
+    if (common::Value(text).toNumber() > 1)
+        return common::formatMask(1, u"#.#0");
+    return text;
+}
+
+bool isLimited(const common::Value &score)
+{
+    return score.toNumber() < 1;
+}
+
+int listNumber(const QString &listText)
+{
+    return listText.left(2).trimmed().toInt();
+}
+
+QString listText(int n, const QString &name)
+{
+    return QString::number(n) + u"  "_s + name;
+}
+
+void copyRequirement(Shared &shared)
+{
+    for (int column = 1; column <= lastColumn; ++column)
+        shared.scoretable.at(0, column) = aaValue(shared, 0, column);
+}
+
+void chooseFood(Shared &shared, int which, int n)
+{
+    const ChosenFood food = chosenFood(shared, which);
+    food.no = n;
+    food.name = shared.aafoodname[std::size_t(n)];
+    food.serving = aaValue(shared, n, 1);
+    food.protein = food.serving.toNumber() * aaValue(shared, n, 2).toNumber() / 100;
+
+    std::array<double, lastColumn + 1> amounts{};
+    for (int i = firstColumn; i <= lastColumn; ++i)
+        amounts[std::size_t(i)] = aaValue(shared, n, i).toNumber();
+    const Lowest lowest = storeRatios(shared, which, amounts);
+    if (lowest.column != 0)
+        food.limit = lowest.column;
+    food.score = scoreText(lowest.ratio);
+}
+
+void workOutMixture(Shared &shared)
+{
+    const double p1 = shared.food1protein.toNumber();
+    const double p2 = shared.food2protein.toNumber();
+    shared.mixprotein = common::formatMask(p1 + p2, u"#0.0");
+
+    std::array<double, lastColumn + 1> amounts{};
+    for (int i = firstColumn; i <= lastColumn; ++i) {
+        const double weighted = p1 * aaValue(shared, shared.food1no, i).toNumber()
+                                + p2 * aaValue(shared, shared.food2no, i).toNumber();
+        // Two foods whose proteins cancel out make no mixture to speak of.
+        amounts[std::size_t(i)] = p1 + p2 == 0 ? 0 : weighted / (p1 + p2);
+    }
+    const Lowest lowest = storeRatios(shared, mixtureRow, amounts);
+    if (lowest.column != 0)
+        shared.mixlimit = lowest.column;
+    shared.mixscore = scoreText(lowest.ratio);
+}
+
+QString chartName(const common::Value &name)
+{
+    const QString text = name.toText();
+    if (text == u"Met+Cys")
+        return u"M+C"_s;
+    if (text == u"Phe+Tyr")
+        return u"P+T"_s;
+    return text;
+}
+
+void drawChart(common::PictureBox &picture, const Shared &shared, int row, const QColor &colour)
+{
+    picture.clear();
+    for (int k = 1; k <= count; ++k)
+        picture.line(chartName(shared.aaname[std::size_t(k)]));
+    for (int k = 1; k <= count; ++k)
+        picture.drawFilledBox(QPointF(barStart, rowHeight * (k - 1)), QPointF(rowEnd, rowHeight * k), Qt::black);
+    for (int k = 1; k <= count; ++k) {
+        const double r = std::as_const(shared.scoretable).at(row, k + 2).toNumber();
+        const QPointF corner1(barStart, rowHeight * (k - 1));
+        const QPointF corner2(barStart + barPerRatio * r, rowHeight * k);
+        picture.drawFilledBox(corner1, corner2, colour);
+        picture.drawBoxOutline(corner1, corner2, Qt::black);
+    }
+}
+
+void printFoodLines(common::PictureBox &picture, const Shared &shared, int which)
+{
+    const bool second = which == 2;
+    const int no = second ? shared.food2no : shared.food1no;
+    const common::Value &protein = second ? shared.food2protein : shared.food1protein;
+    picture.line(second ? shared.food2serving : shared.food1serving, no == foodInMillilitres ? u"mL " : u"g ",
+                 second ? shared.food2name : shared.food1name, common::Tab{protein.toNumber() < 10 ? 23 : 22},
+                 common::formatMask(protein.toNumber(), u"#0.0"), u" g protein");
+    printScoreLine(picture, shared, second ? shared.food2score : shared.food1score,
+                   second ? shared.food2limit : shared.food1limit);
+}
+
+void printMixtureLines(common::PictureBox &picture, const Shared &shared)
+{
+    // The column follows the protein as shown, so 9.97 g, shown as 10.0, stands at 22.
+    picture.line(u"  mixture", common::Tab{shared.mixprotein.toNumber() < 10 ? 23 : 22}, shared.mixprotein,
+                 u" g protein");
+    printScoreLine(picture, shared, shared.mixscore, shared.mixlimit);
+}
+
+} // namespace quenby::aminoacids

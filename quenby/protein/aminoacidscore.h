@@ -1,0 +1,80 @@
+#pragma once
+
+#include "quenby/shared.h"
+
+#include <QColor>
+#include <QString>
+
+namespace common {
+class PictureBox;
+}
+
+// The amino acid score of a protein: each essential amino acid as a ratio of the
+// requirement pattern (aatable row 0), the lowest ratio being the score and its amino
+// acid the limiting one. Food 1, food 2 and their mixture keep their ratios in rows 1, 2
+// and 3 of scoretable.
+namespace quenby::aminoacids {
+
+inline constexpr int firstColumn = 3; // amino acid k is column k + 2
+inline constexpr int lastColumn = 11;
+inline constexpr int count = 9;
+inline constexpr int foods = 30;
+/// The one food of the list measured in mL.
+inline constexpr int foodInMillilitres = 16;
+
+inline constexpr int mixtureRow = 3;
+
+/// The values of one of the two chosen foods, as program-wide values.
+struct ChosenFood {
+    int &no;
+    common::Value &name;
+    common::Value &serving;
+    common::Value &protein;
+    common::Value &score;
+    int &limit;
+};
+
+/// Food 1 or food 2 (which = 1 or 2).
+ChosenFood chosenFood(Shared &shared, int which);
+
+/// The ratio of an amount to its requirement. A requirement of 0 or less asks for
+/// nothing, so any amount meets it: the ratio is 1.
+double ratio(double amount, double requirement);
+
+/// The score shown: the lowest ratio with two decimals ("0.46"), never above "1.00".
+QString scoreText(double lowest);
+
+/// True when the score shown is below 1, so that a limiting amino acid is named.
+bool isLimited(const common::Value &score);
+
+/// The food number of a list text: the value of its first two characters ("7 " is 7).
+int listNumber(const QString &listText);
+
+/// The text of food n in the lists: n, two blanks and its name.
+QString listText(int n, const QString &name);
+
+/// Copies the requirement pattern into scoretable row 0.
+void copyRequirement(Shared &shared);
+
+/// Chooses food n as food 1 or 2: its name, serving, protein per serving, ratios, score
+/// and limiting amino acid.
+void chooseFood(Shared &shared, int which, int n);
+
+/// The mixture of both servings: its protein ("#0.0"), ratios weighted by each food's
+/// protein, score and limiting amino acid.
+void workOutMixture(Shared &shared);
+
+/// The name of amino acid k as the chart shows it: "Met+Cys" and "Phe+Tyr" shortened.
+QString chartName(const common::Value &name);
+
+/// The bar chart of scoretable row in the colour: the names, the black rows to a little
+/// beyond 100 %, and each ratio's bar (75 points for 100 %).
+void drawChart(common::PictureBox &picture, const Shared &shared, int row, const QColor &colour);
+
+/// The two lines of a chosen food: serving, name and protein; score and limiting amino acid.
+void printFoodLines(common::PictureBox &picture, const Shared &shared, int which);
+
+/// The two lines of the mixture.
+void printMixtureLines(common::PictureBox &picture, const Shared &shared);
+
+} // namespace quenby::aminoacids

@@ -1,0 +1,132 @@
+#include "nitrogenbalance.h"
+
+#include "common/text/numberformat.h"
+
+#include <array>
+#include <cmath>
+
+namespace quenby::nitrogenbalance {
+
+namespace {
+
+// g of body tissue per g of protein gained or lost.
+constexpr double tissuePerProtein = 100.0 / 15;
+// The growth factor by age from 1 to 17: for both sexes, and for girls and women where
+// they differ (from 10 years).
+constexpr std::array<double, 18> maleFactor{0,     0.336, 0.304, 0.272, 0.248, 0.216, 0.208, 0.208, 0.208,
+                                            0.192, 0.192, 0.184, 0.2,   0.176, 0.168, 0.136, 0.12,  0.088};
+constexpr std::array<double, 18> femaleFactor{0,     0.336, 0.304, 0.272, 0.248, 0.216, 0.208, 0.208, 0.208,
+                                              0.192, 0.2,   0.184, 0.168, 0.152, 0.12,  0.096, 0.064, 0.04};
+
+double weightOf(const Shared &shared)
+{
+    return shared.weight.toNumber();
+}
+
+} // namespace
+
+double mmolNitrogen(double gramsProtein)
+{
+    return 1000 * gramsProtein / proteinPerNitrogen / nitrogenPerMol;
+}
+
+double growthFactor(int age, const QString &persontype)
+{
+    if (age >= 18)
+        return 0;
+    // The table starts at 1 year; a baby is given the allowance of the youngest row.
+    const std::size_t row = std::size_t(age < 1 ? 1 : age);
+    const bool female = persontype == u"woman" || persontype == u"girl";
+    return female ? femaleFactor[row] : maleFactor[row];
+}
+
+double growthAllowance(double weight, int age, const QString &persontype)
+{
+    return mmolNitrogen(weight * growthFactor(age, persontype));
+}
+
+int balanceCap(double proteinreq)
+{
+    return int(common::intFloor(mmolNitrogen(proteinreq) * 1.2));
+}
+
+int usualIntake(double proteinreq)
+{
+    return int(common::intFloor(2 * proteinreq));
+}
+
+int scatter(double r)
+{
+    float single = float(r);
+    // A number just below 1 may round up to 1 in single precision.
+    if (single >= 1.0f)
+        single = std::nextafter(1.0f, 0.0f);
+    if (single < 0.0f)
+        single = 0.0f;
+    const float spread = 20.0f * single - 10.0f;
+    return int(std::floor(spread));
+}
+
+void startExperiment(Shared &shared)
+{
+    for (int week = 1; week <= weeks; ++week)
+        for (int column = 1; column <= 10; ++column)
+            shared.expttable.at(week, column) = 0;
+    shared.startweight = shared.weight;
+    shared.intakehundreds = 0;
+    shared.intaketens = 0;
+    shared.unitsdigit = 0;
+    shared.weekintake = 0;
+    shared.ndeficit = 0;
+    shared.weekno = 1;
+    shared.proteinreq = requirementPerKg * weightOf(shared);
+    shared.balancecap = balanceCap(shared.proteinreq);
+    shared.growthallowance = growthAllowance(weightOf(shared), shared.age, shared.persontype);
+}
+
+int padIntake(const Shared &shared)
+{
+    return 100 * shared.intakehundreds + 10 * shared.intaketens + shared.unitsdigit;
+}
+
+int simulateDay(Shared &shared, int day, double r)
+{
+    const double surplus = shared.proteinintake - shared.proteinreq;
+
+    // The body loses tissue in a deficit and regains it, but never beyond where it began.
+    const double weight = weightOf(shared) + surplus * tissuePerProtein / 1000;
+    if (weight > shared.startweight.toNumber())
+        shared.weight = shared.startweight;
+    else
+        shared.weight = weight;
+    shared.proteinreq = requirementPerKg * weightOf(shared);
+
+    double balance = mmolNitrogen(surplus);
+    if (balance > shared.balancecap)
+        balance = common::intFloor(0.8 * shared.balancecap);
+
+    const double previous = shared.ndeficit;
+    shared.ndeficit += balance;
+    if (shared.ndeficit > 0)
+        shared.ndeficit = 0;
+
+    const double allowance = shared.growthallowance;
+    const double deficit = shared.ndeficit;
+    // An adult with nothing to repay stays in balance; a positive balance after a deficit
+    // shrinks as the deficit is repaid; a child with nothing to repay grows at the allowance.
+    // (previous is below 0 whenever the deficit is: a positive balance cannot make it so.)
+    if (deficit >= 0 && allowance == 0)
+        balance = 0;
+    if (allowance > 0 && balance > allowance && deficit < 0)
+        balance = balance * deficit / previous;
+    if (allowance > 0 && balance >= allowance && deficit >= 0)
+        balance = allowance;
+    if (allowance == 0 && balance > 0 && deficit < 0)
+        balance = balance * deficit / previous;
+
+    const int result = int(common::intFloor(balance + scatter(r)));
+    shared.expttable.at(shared.weekno, day + 1) = result;
+    return result;
+}
+
+} // namespace quenby::nitrogenbalance

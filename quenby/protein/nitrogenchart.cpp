@@ -1,0 +1,43 @@
+#include "nitrogenchart.h"
+
+#include "common/ui/picturebox.h"
+
+namespace quenby::nitrogenchart {
+
+namespace {
+
+constexpr double left = 100;
+constexpr double right = 5700;
+constexpr double dayWidth = 80;
+constexpr double halfHeight = 1430;
+
+} // namespace
+
+double barTop(double balance, int balancecap)
+{
+    if (balancecap <= 0)
+        return zeroLine;
+    return zeroLine - halfHeight * balance / (1.1 * balancecap);
+}
+
+void drawFrame(common::PictureBox &picture, double growthallowance, int balancecap)
+{
+    const QColor foreground = picture.foreColor();
+    picture.drawLine(QPointF(left, zeroLine), QPointF(right, zeroLine), foreground);
+    picture.drawFilledBox(QPointF(left, zeroLine), QPointF(right, barTop(growthallowance, balancecap)), Qt::white);
+    for (int i = 0; i <= 70; i += 7) {
+        const double x = left + dayWidth * i;
+        picture.drawLine(QPointF(x, 9), QPointF(x, 2850), foreground);
+    }
+}
+
+void drawDay(common::PictureBox &picture, int week, int day, int balance, int balancecap)
+{
+    const double x = left + 7 * dayWidth * (week - 1) + dayWidth * (day - 1);
+    const QPointF base(x, zeroLine);
+    const QPointF top(x + dayWidth, barTop(balance, balancecap));
+    picture.drawFilledBox(base, top, QColor(255, 0, 0));
+    picture.drawBoxOutline(base, top, QColor(0, 0, 0));
+}
+
+} // namespace quenby::nitrogenchart

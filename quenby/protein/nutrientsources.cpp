@@ -1,0 +1,119 @@
+#include "nutrientsources.h"
+
+#include "common/text/textoutput.h"
+
+#include <algorithm>
+
+namespace quenby::nutrientsources {
+
+using namespace Qt::StringLiterals;
+
+const std::vector<Nutrient> &nutrients()
+{
+    static const std::vector<Nutrient> list{
+        {u"Option1"_s, u"vitamin A"_s, col::vitamina, refcol::vitamina, {3, 10}, false},
+        {u"Option2"_s, u"vitamin D"_s, col::vitamind, refcol::vitamind, {3, 6}, false},
+        {u"Option3"_s, u"vitamin E"_s, col::vitamine, refcol::vitamine, {4, 15}, true},
+        {u"Option4"_s, u"vitamin B1"_s, col::vitaminb1, refcol::vitaminb1, {11, 12}, false},
+        {u"Option5"_s, u"vitamin B2"_s, col::vitaminb2, refcol::vitaminb2, {14}, false},
+        {u"Option6"_s, u"niacin"_s, col::niacin, refcol::niacin, {3, 7, 8}, false},
+        {u"Option7"_s, u"vitamin B6"_s, col::vitaminb6, refcol::vitaminb6, {3, 19}, true},
+        {u"Option9"_s, u"folate"_s, col::folate, refcol::folate, {4, 13, 18}, true},
+        {u"Option10"_s, u"vitamin C"_s, col::vitaminc, refcol::vitaminc, {4, 19}, false},
+        {u"Option12"_s, u"calcium"_s, col::calcium, refcol::calcium, {9}, false},
+        {u"Option11"_s, u"iron"_s, col::iron, refcol::iron, {4, 16}, false},
+        {u"Option13"_s, u"iodine"_s, col::iodine, refcol::iodine, {4, 17}, true},
+    };
+    return list;
+}
+
+const std::vector<Band> &bands()
+{
+    static const std::vector<Band> list{
+        {u"Option14"_s, u"extremely rich > 50% RNI"_s, u"extremely rich "_s, 50, 10000},
+        {u"Option15"_s, u"very rich 40 - 50% RNI"_s, u"very rich "_s, 40, 50},
+        {u"Option16"_s, u"rich  30 - 40% RNI"_s, u"rich "_s, 30, 40},
+        {u"Option17"_s, u"very good  25 - 30% RNI"_s, u"very good "_s, 25, 30},
+        {u"Option18"_s, u"good 20 - 25% RNI"_s, u"good "_s, 20, 25},
+        {u"Option19"_s, u"fairly good 15 - 20% RNI"_s, u"fairly good "_s, 15, 20},
+        {u"Option20"_s, u"sources  10 - 15% RNI"_s, QString(), 10, 15},
+    };
+    return list;
+}
+
+QString referenceName(int refset)
+{
+    switch (refset) {
+    case 2:
+        return u"Recommended Dietary Allowance (RDA)"_s;
+    case 3:
+        return u"Population Reference Intake (PRI)"_s;
+    default:
+        return u"Reference Nutrient Intake (RNI)"_s;
+    }
+}
+
+QString referenceUnit(int refset)
+{
+    switch (refset) {
+    case 2:
+        return u"% RDA"_s;
+    case 3:
+        return u"% PRI"_s;
+    default:
+        return u"% RNI"_s;
+    }
+}
+
+void chooseNutrient(Shared &shared, const Nutrient &nutrient)
+{
+    shared.nutrientword = nutrient.word;
+    shared.nutrientcol = nutrient.column;
+    shared.nutrientref = std::as_const(shared.refint).at(labelgroup, nutrient.refColumn);
+}
+
+void chooseBand(Shared &shared, const Band &band)
+{
+    shared.bandword = band.word;
+    shared.bandlower = band.lower;
+    shared.bandupper = band.upper;
+}
+
+void printHeading(common::TextOutput &out, const Shared &shared)
+{
+    out.put(shared.bandword, u"sources of ", shared.nutrientword);
+    if (shared.bandlower == 50)
+        out.put(u", providing >", shared.bandlower);
+    else
+        out.put(u", providing", shared.bandlower, u" - ", shared.bandupper);
+    out.put(shared.refunit, u" /serving");
+}
+
+std::optional<double> servingPercentage(double s, double v, double reference)
+{
+    if (!(s > 0) || !(v > 0) || !(reference > 0))
+        return std::nullopt;
+    return 100 * v * (s / 100) / reference;
+}
+
+QStringList findSources(Shared &shared)
+{
+    const common::ValueTable &foodtab = shared.foodtab;
+    const double reference = shared.nutrientref.toNumber();
+    const int last = std::min(shared.foodcount, foodtab.rows() - 1);
+    QStringList found;
+    for (int f = 1; f <= last; ++f) {
+        const double s = foodtab.at(f, col::avgserving).toNumber();
+        const double v = foodtab.at(f, shared.nutrientcol).toNumber();
+        if (!(s > 0) || !(v > 0))
+            continue;
+        shared.foodname = foodtab.at(f, col::name);
+        const std::optional<double> p = servingPercentage(s, v, reference);
+        if (p && shared.bandlower <= *p && *p <= shared.bandupper)
+            found.append(QString::number(f) + u"  "_s + foodtab.at(f, col::name).toText());
+    }
+    shared.chosenfood = qint16(shared.foodcount + 1);
+    return found;
+}
+
+} // namespace quenby::nutrientsources

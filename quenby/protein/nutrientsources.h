@@ -1,0 +1,68 @@
+#pragma once
+
+#include "quenby/shared.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace common {
+class TextOutput;
+}
+
+// The foods whose average serving gives a chosen band of percentages of the food-labelling
+// reference intake of a vitamin or mineral.
+namespace quenby::nutrientsources {
+
+/// Below this many foods (the 470-food database) some nutrients have no values.
+inline constexpr int largeDatabase = 500;
+
+struct Nutrient {
+    QString option;       // "Option1"
+    QString word;         // "vitamin A"
+    int column;           // of foodtab
+    int refColumn;        // of refint
+    std::vector<int> pictures;
+    bool needsLargeDatabase;
+};
+
+/// The twelve nutrients in the order of their options, top to bottom.
+const std::vector<Nutrient> &nutrients();
+
+struct Band {
+    QString option;  // "Option14"
+    QString caption; // "extremely rich > 50% RNI"
+    QString word;    // "extremely rich ", empty for the lowest band
+    int lower;
+    int upper;
+};
+
+/// The seven bands from "extremely rich" to "sources".
+const std::vector<Band> &bands();
+
+/// The name of the kind of reference intake of refset 1, 2 or 3.
+QString referenceName(int refset);
+/// "% RNI", "% RDA" or "% PRI".
+QString referenceUnit(int refset);
+
+/// Sets nutrientword, nutrientcol and nutrientref for the nutrient.
+void chooseNutrient(Shared &shared, const Nutrient &nutrient);
+/// Sets bandword, bandlower and bandupper for the band.
+void chooseBand(Shared &shared, const Band &band);
+
+/// The heading of the list: the band, the nutrient and its bounds in refunit per serving.
+void printHeading(common::TextOutput &out, const Shared &shared);
+
+/// The percentage of the reference intake in an average serving s of a food holding v per
+/// 100 g; nothing when the food has no serving, no value or there is no reference.
+std::optional<double> servingPercentage(double s, double v, double reference);
+
+/// The foods of the chosen band, each as its number, two blanks and its name. A food
+/// without an average serving or a value is never listed, nor is any food when the
+/// nutrient has no reference intake above 0. Leaves chosenfood at foodcount + 1 and
+/// foodname at the last food that has both.
+QStringList findSources(Shared &shared);
+
+} // namespace quenby::nutrientsources

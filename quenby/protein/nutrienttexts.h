@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quenby::nutrientsources {
+
+/// What the window tells of a nutrient: the first text (its roles and its deficiency) and
+/// the second (toxicity or advice), which some nutrients have not.
+struct NutrientTexts {
+    QStringList first;
+    QStringList second;
+};
+
+/// The texts of the nutrient of that word ("vitamin A"); empty for any other word.
+NutrientTexts nutrientTexts(const QString &word);
+
+} // namespace quenby::nutrientsources

@@ -1,0 +1,78 @@
+#include "proteinqualitysection.h"
+
+#include "aminoacidscore.h"
+#include "savedsection.h"
+
+#include "quenby/mainwindow/resultssections.h"
+
+#include "common/text/numberformat.h"
+
+namespace quenby {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using savedsection::fittedTab;
+
+constexpr int ruleLength = 75;
+constexpr int blankTail = 8;
+// The three columns: food 1, food 2 and the mixture.
+constexpr int columns[3] = {15, 35, 55};
+
+// The serving, its unit and the name of a food, cut where it would reach the next column.
+QString servingAndName(const common::Value &serving, const common::Value &name, int room)
+{
+    return (serving.printed() + u"g "_s + name.toText()).left(room);
+}
+
+} // namespace
+
+QStringList proteinQualitySection(const Shared &shared)
+{
+    common::LineBuffer out;
+    section::begin(out, section::protein);
+    out.line(common::rule(ruleLength));
+    out.line();
+    out.line(u"Studies of protein quality");
+    out.line(common::rule(ruleLength));
+    out.line();
+
+    out.put(common::Tab{columns[0]}, servingAndName(shared.food1serving, shared.food1name, columns[1] - columns[0]));
+    fittedTab(out, columns[1]);
+    out.put(servingAndName(shared.food2serving, shared.food2name, columns[2] + 1 - columns[1]));
+    fittedTab(out, columns[2] + 1);
+    out.line(u"mixture");
+
+    const double sum = shared.food1protein.toNumber() + shared.food2protein.toNumber();
+    out.put(common::Tab{columns[0]}, shared.food1protein, u"g protein");
+    fittedTab(out, columns[1]);
+    out.put(shared.food2protein, u"g protein");
+    fittedTab(out, columns[2]);
+    out.line(sum, u"g protein");
+
+    const common::Value *scores[3] = {&shared.food1score, &shared.food2score, &shared.mixscore};
+    for (int f = 0; f < 3; ++f) {
+        fittedTab(out, columns[f] + 1);
+        out.put(u"score = ", *scores[f]);
+    }
+    out.endLine();
+    out.line();
+
+    out.line(u"Essential amino acids expressed as percentage of requirement for complete utilisation of the protein");
+    for (int k = 1; k <= aminoacids::count; ++k) {
+        out.put(common::Tab{5}, shared.aaname[std::size_t(k)]);
+        for (int row = 1; row <= 3; ++row) {
+            const double r = std::as_const(shared.scoretable).at(row, k + 2).toNumber();
+            fittedTab(out, r < 1 ? columns[row - 1] + 1 : columns[row - 1]);
+            out.put(common::intFloor(100 * r));
+        }
+        out.endLine();
+    }
+    out.line(common::rule(ruleLength));
+    for (int i = 0; i < blankTail; ++i)
+        out.line();
+    return out.lines();
+}
+
+} // namespace quenby

@@ -1,0 +1,218 @@
+#include "protq.h"
+
+#include "aminoacidscore.h"
+#include "proteinqualitysection.h"
+#include "savedsection.h"
+
+#include "quenby/navigation.h"
+#include "quenby/windownames.h"
+
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/mousepointer.h"
+#include "common/ui/picturebox.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace quenby {
+
+using namespace Qt::StringLiterals;
+namespace aa = aminoacids;
+
+namespace {
+
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+const QColor green(0, 255, 0);
+const QColor yellow(255, 255, 0);
+
+constexpr int foodColumnLeft = 2640;
+constexpr int mixColumnLeft = 6000;
+constexpr int textWidth = 3240;
+
+common::PictureBox *textBox(QWidget *parent, const QString &name, const QColor &text, int left, int top)
+{
+    auto *box = new common::PictureBox(parent, name);
+    box->setForeColor(text);
+    // Room for a third line: a long name moves the protein, and the score, down a line.
+    common::placeTwips(box, left, top, textWidth, 600);
+    return box;
+}
+
+common::PictureBox *chartBox(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *box = new common::PictureBox(parent, name);
+    box->setScale(common::PictureBox::Scale::Points);
+    // One name to each row of bars.
+    box->setTextFont(common::sansFont(6.75));
+    box->setLineHeight(9.8);
+    common::placeTwips(box, left, top, width, height);
+    return box;
+}
+
+QListWidget *foodList(QWidget *parent, const QString &name, const QColor &text, int top)
+{
+    auto *list = common::makeControl<QListWidget>(parent, name);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    common::setTextColor(list, text);
+    common::placeTwips(list, 120, top, 2400, 2280);
+    return list;
+}
+
+} // namespace
+
+Protq::Protq(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::protq, u"Quenby: Protein quality and nutritional value"_s), m_shared(shared)
+{
+    createTexts();
+    createFoods();
+    createButtons();
+}
+
+void Protq::createTexts()
+{
+    Label1 = common::makeLabel(this, u"Label1"_s);
+    Label1->setFont(common::sansFont(9.75, true));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    common::setBackColor(Label1, yellow);
+    common::placeTwips(Label1, 120, 120, 9120, 615);
+
+    Picture8 = new common::PictureBox(this, u"Picture8"_s);
+    Picture8->setBackColor(yellow);
+    common::placeTwips(Picture8, 9360, 120, 1800, 615);
+
+    Picture7 = new common::PictureBox(this, u"Picture7"_s);
+    Picture7->setBackColor(red);
+    Picture7->setForeColor(yellow);
+    Picture7->setTextFont(common::sansFont(8.25, true));
+    common::placeTwips(Picture7, 9360, 840, 1800, 3360);
+}
+
+void Protq::createFoods()
+{
+    List1 = foodList(this, u"List1"_s, red, 840);
+    List2 = foodList(this, u"List2"_s, blue, 3240);
+    connect(List1, &QListWidget::itemSelectionChanged, this, &Protq::List1_Click);
+    connect(List2, &QListWidget::itemSelectionChanged, this, &Protq::List2_Click);
+
+    Picture1 = textBox(this, u"Picture1"_s, red, foodColumnLeft, 840);
+    Picture4 = chartBox(this, u"Picture4"_s, foodColumnLeft, 1500, 2532, 1932);
+    Picture2 = textBox(this, u"Picture2"_s, blue, mixColumnLeft, 840);
+    Picture5 = chartBox(this, u"Picture5"_s, mixColumnLeft, 1500, 2532, 1932);
+    Picture3 = textBox(this, u"Picture3"_s, Qt::black, foodColumnLeft, 3600);
+    Picture3->hide();
+    Picture6 = chartBox(this, u"Picture6"_s, foodColumnLeft, 4260, 2535, 1935);
+}
+
+void Protq::createButtons()
+{
+    const auto button = [this](const QString &name, const QString &caption, int top) {
+        QPushButton *b = common::makeButton(this, name, caption);
+        common::placeTwips(b, mixColumnLeft, top, 2535, 375);
+        return b;
+    };
+    printit = button(u"printit"_s, u"Save results to print"_s, 4260);
+    gotheroy = button(u"gotheroy"_s, u"See the theory"_s, 4860);
+    gomain = button(u"gomain"_s, u"Back to main menu"_s, 5460);
+    connect(printit, &QPushButton::clicked, this, &Protq::printit_Click);
+    connect(gotheroy, &QPushButton::clicked, this, &Protq::gotheroy_Click);
+    connect(gomain, &QPushButton::clicked, this, &Protq::gomain_Click);
+
+    saveerror = common::makeLabel(this, u"saveerror"_s);
+    saveerror->setWordWrap(true);
+    common::setTextColor(saveerror, red);
+    common::setBold(saveerror);
+    common::placeTwips(saveerror, 120, 6360, 11040, 480);
+    saveerror->hide();
+}
+
+void Protq::Form_Load()
+{
+    m_shared.linefeed = QString(QChar(10));
+    for (const char16_t *line : {u"", u" The essential ", u" amino acids are", u"", u"   Isoleucine", u"   Leucine",
+                                 u"   Lysine", u"   Methionine", u"     (+ Cysteine)", u"   Phenylalanine",
+                                 u"     (+ Tyrosine)", u"   Threonine", u"   Tryptophan", u"   Valine", u"   Histidine"})
+        Picture7->line(QString::fromUtf16(line));
+
+    aa::copyRequirement(m_shared);
+    Label1->setText(u"Choose one food from each list to investigate the nutritional value of that protein,"_s
+                    + QChar(13) + m_shared.linefeed
+                    + u"and the nutritional value of the mixture of both proteins"_s);
+
+    // The chosen foods keep their names: the lists are built from the table alone.
+    for (int n = 1; n <= aa::foods; ++n) {
+        const QString text = aa::listText(n, m_shared.aafoodname[std::size_t(n)].toText());
+        List1->addItem(text);
+        List2->addItem(text);
+    }
+}
+
+void Protq::choose(int which, QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int n = aa::listNumber(selected.front()->text());
+    if (n < 1 || n > aa::foods)
+        return;
+
+    common::PictureBox *lines = which == 1 ? Picture1 : Picture2;
+    lines->clear();
+    aa::chooseFood(m_shared, which, n);
+    aa::printFoodLines(*lines, m_shared, which);
+    aa::drawChart(which == 1 ? *Picture4 : *Picture5, m_shared, which, which == 1 ? red : blue);
+
+    const common::Value &other = which == 1 ? m_shared.food2protein : m_shared.food1protein;
+    if (other.toNumber() != 0)
+        showMixture();
+}
+
+void Protq::showMixture()
+{
+    Picture3->clear();
+    Picture3->show();
+    aa::workOutMixture(m_shared);
+    aa::printMixtureLines(*Picture3, m_shared);
+    aa::drawChart(*Picture6, m_shared, aa::mixtureRow, green);
+}
+
+void Protq::List1_Click()
+{
+    choose(1, List1);
+}
+
+void Protq::List2_Click()
+{
+    choose(2, List2);
+}
+
+void Protq::printit_Click()
+{
+    QString error;
+    {
+        const common::BusyPointerGuard busy;
+        error = savedsection::append(m_shared.resultsFile, proteinQualitySection(m_shared));
+    }
+    printit->hide();
+    if (!error.isEmpty()) {
+        common::beep();
+        saveerror->setText(savedsection::failureMessage(error));
+        saveerror->show();
+    }
+}
+
+void Protq::gotheroy_Click()
+{
+    moveTo(windows(), window::protq1, window::protq, Leave::Unload);
+}
+
+void Protq::gomain_Click()
+{
+    moveTo(windows(), window::Form1, window::protq, Leave::Unload);
+}
+
+} // namespace quenby

@@ -1,0 +1,321 @@
+#include "protreq.h"
+
+#include "nitrogenbalance.h"
+#include "nitrogenchart.h"
+#include "proteinrequirementsection.h"
+#include "savedsection.h"
+
+#include "quenby/navigation.h"
+#include "quenby/windownames.h"
+
+#include "common/ui/artwork.h"
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/mousepointer.h"
+#include "common/ui/palette.h"
+#include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quenby {
+
+using namespace Qt::StringLiterals;
+namespace nb = nitrogenbalance;
+
+namespace {
+
+constexpr int optionPitch = 300;
+constexpr int buttonLeft = 8400;
+constexpr int buttonWidth = 2175;
+constexpr int buttonHeight = 375;
+
+int weekColumn(int week)
+{
+    return week < 10 ? 5 : 4;
+}
+
+int intakeColumn(int intake)
+{
+    return intake < 10 ? 11 : intake < 100 ? 10 : 9;
+}
+
+// Right-aligns a balance in its ten-column cell, which starts at column c.
+int balanceColumn(int c, int balance)
+{
+    if (balance > -10 && balance < 10)
+        return c + 2;
+    if (balance > -100 && balance < 100)
+        return c + 1;
+    return c;
+}
+
+} // namespace
+
+Protreq::Protreq(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::protreq, u"Quenby: Nitrogen balance and protein requirements"_s), m_shared(shared)
+{
+    createExplanation();
+    createPads();
+    createResults();
+    createButtons();
+}
+
+void Protreq::createExplanation()
+{
+    Label1 = common::makeLabel(this, u"Label1"_s);
+    Label1->setFont(common::sansFont(9.75, true));
+    common::setTextColor(Label1, QColor(0, 0, 128));
+    common::placeTwips(Label1, 120, 120, 10400, 360);
+
+    Label2 = common::makeLabel(this, u"Label2"_s);
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setFont(common::sansFont(9.75));
+    common::placeTwips(Label2, 120, 600, 6000, 3000);
+
+    Picture9 = new common::PictureBox(this, u"Picture9"_s);
+    Picture9->setArtwork(common::artwork(u"scales"_s));
+    common::placeTwips(Picture9, 6360, 600, 2400, 2400);
+
+    Command2 = common::makeButton(this, u"Command2"_s, u"Start the experiments"_s);
+    common::placeTwips(Command2, 120, 3720, 2400, buttonHeight);
+    connect(Command2, &QPushButton::clicked, this, &Protreq::Command2_Click);
+}
+
+template<std::size_t N>
+std::array<QRadioButton *, N> Protreq::makePad(const QString &frameName, int left, int width, int firstOption,
+                                               int places, int &digit)
+{
+    QGroupBox *frame = common::makeFrame(Frame1, frameName, QString(), QColor(255, 255, 192));
+    common::placeTwips(frame, left, 300, width, int(N) * optionPitch + 240);
+    std::array<QRadioButton *, N> options{};
+    for (std::size_t d = 0; d < N; ++d) {
+        const QString caption = QString::number(d) + QString(places, u'0');
+        QRadioButton *option = common::makeOption(frame, u"Option%1"_s.arg(firstOption + int(d)), caption);
+        common::placeTwips(option, 120, 120 + int(d) * optionPitch, width - 180, 252);
+        const int value = int(d);
+        common::onSelected(option, this, [&digit, value] { digit = value; });
+        options[d] = option;
+    }
+    const QSignalBlocker blocker(options.front());
+    options.front()->setChecked(true);
+    return options;
+}
+
+void Protreq::createPads()
+{
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u" Protein intake (grams / day) "_s, QColor(255, 255, 192));
+    common::placeTwips(Frame1, 120, 600, 4440, 3600 + 120);
+    hundreds = makePad<3>(u"Frame2"_s, 120, 1080, 1, 2, m_shared.intakehundreds);
+    tens = makePad<10>(u"Frame3"_s, 1320, 960, 4, 1, m_shared.intaketens);
+    units = makePad<10>(u"Frame4"_s, 2400, 840, 14, 0, m_shared.unitsdigit);
+    Command3 = common::makeButton(Frame1, u"Command3"_s, u"OK"_s);
+    common::placeTwips(Command3, 3360, 3120, 960, buttonHeight);
+    connect(Command3, &QPushButton::clicked, this, &Protreq::Command3_Click);
+    Frame1->hide();
+}
+
+void Protreq::createResults()
+{
+    Picture2 = new common::PictureBox(this, u"Picture2"_s);
+    Picture2->setTextFont(common::fixedFont(8));
+    common::placeTwips(Picture2, 120, 600, 1800, 2400);
+
+    Picture3 = new common::PictureBox(this, u"Picture3"_s);
+    Picture3->setTextFont(common::fixedFont(8));
+    common::placeTwips(Picture3, 2040, 600, 7440, 2400);
+
+    // Grey behind the chart, so that the white band of a child's growth shows.
+    Picture4 = new common::PictureBox(this, u"Picture4"_s);
+    Picture4->setBackColor(common::paletteColor(7));
+    Picture4->setScale(common::PictureBox::Scale::Twips);
+    common::placeTwips(Picture4, 120, 3120, 5772, 2892);
+
+    Label3 = common::makeLabel(this, u"Label3"_s, u"positive balance"_s);
+    common::placeTwips(Label3, 6000, 3120, 1500, 255);
+    Label4 = common::makeLabel(this, u"Label4"_s, u"negative balance"_s);
+    common::placeTwips(Label4, 6000, 5760, 1500, 255);
+
+    Picture1 = new common::PictureBox(this, u"Picture1"_s);
+    Picture1->setForeColor(QColor(0, 0, 128));
+    common::placeTwips(Picture1, 120, 6120, 8160, 480);
+
+    for (QWidget *hidden : std::initializer_list<QWidget *>{Picture2, Picture3, Picture4, Label3, Label4, Picture1})
+        hidden->hide();
+}
+
+void Protreq::createButtons()
+{
+    const auto button = [this](const QString &name, const QString &caption, int top) {
+        QPushButton *b = common::makeButton(this, name, caption);
+        common::placeTwips(b, buttonLeft, top, buttonWidth, buttonHeight);
+        return b;
+    };
+    Command4 = button(u"Command4"_s, u"Another week"_s, 3120);
+    printit = button(u"printit"_s, u"Save to print"_s, 3600);
+    Command5 = button(u"Command5"_s, u"Another experiment"_s, 4080);
+    goperson = button(u"goperson"_s, u"Another person"_s, 4800);
+    gotheory = button(u"gotheory"_s, u"See the theory"_s, 5280);
+    gomain = button(u"gomain"_s, u"Back to main menu"_s, 5760);
+    for (QPushButton *hidden : {Command4, printit, Command5})
+        hidden->hide();
+
+    saveerror = common::makeLabel(this, u"saveerror"_s);
+    saveerror->setWordWrap(true);
+    common::setTextColor(saveerror, QColor(255, 0, 0));
+    common::setBold(saveerror);
+    common::placeTwips(saveerror, 120, 6660, 10455, 480);
+    saveerror->hide();
+
+    connect(Command4, &QPushButton::clicked, this, &Protreq::Command4_Click);
+    connect(printit, &QPushButton::clicked, this, &Protreq::printit_Click);
+    connect(Command5, &QPushButton::clicked, this, &Protreq::Command5_Click);
+    connect(goperson, &QPushButton::clicked, this, &Protreq::goperson_Click);
+    connect(gotheory, &QPushButton::clicked, this, &Protreq::gotheory_Click);
+    connect(gomain, &QPushButton::clicked, this, &Protreq::gomain_Click);
+}
+
+void Protreq::Form_Load()
+{
+    Picture1->line(u"  The white band in the graph above represents the amount of positive nitrogen balance");
+    Picture1->line(u"  that we would expect for a ", m_shared.persontype, m_shared.age, u"years old, who is still growing.");
+
+    nb::startExperiment(m_shared);
+    m_random = m_shared.randomseed ? common::RandomSource(m_shared.randomseed()) : common::RandomSource();
+
+    Picture2->put(u" week", common::Tab{10}, u"intake");
+    Picture3->put(u"daily N balance (mmol N /day)");
+
+    const QString usual = QString::number(nb::usualIntake(m_shared.proteinreq));
+    Label1->setText(u"Studies of protein requirements for a "_s + m_shared.persontype + u" age "_s
+                    + QString::number(m_shared.age) + u" : usual intake = "_s + usual + u" g protein /day"_s);
+    const QString &pronoun = m_shared.pronoun;
+    const QString &possessive = m_shared.possessive;
+    const QString paragraph = m_shared.linefeed + m_shared.linefeed;
+    Label2->setText(u"In this experiment you will vary your subject's protein intake until "_s + pronoun
+                    + u" is just able to maintain nitrogen balance. This level of intake is just enough to meet "_s
+                    + possessive + u" protein requirement."_s + paragraph
+                    + u"You will also see the effect on nitrogen balance of a protein intake below "_s + possessive
+                    + u" requirement, and the effect of an intake greater than "_s + possessive
+                    + u" requirement after a period of inadequate intake."_s + paragraph
+                    + u"You should start using "_s + possessive + u" usual intake, which is "_s + usual
+                    + u" grams of protein per day."_s);
+
+    nitrogenchart::drawFrame(*Picture4, m_shared.growthallowance, m_shared.balancecap);
+}
+
+void Protreq::Command2_Click()
+{
+    Picture9->hide();
+    Label2->hide();
+    Command2->hide();
+    Frame1->show();
+}
+
+void Protreq::Command3_Click()
+{
+    const common::BusyPointerGuard busy;
+    if (m_shared.age < 18)
+        Picture1->show();
+    m_shared.proteinintake = nb::padIntake(m_shared);
+    Frame1->hide();
+    goperson->hide();
+    for (QWidget *shown : std::initializer_list<QWidget *>{Picture2, Picture3, Picture4, Label3, Label4})
+        shown->show();
+
+    printWeekRow();
+    int column = 1;
+    for (int day = 1; day <= nb::days; ++day, column += 10) {
+        const int balance = nb::simulateDay(m_shared, day, m_random.next());
+        Picture3->put(common::Tab{balanceColumn(column, balance)}, balance);
+        nitrogenchart::drawDay(*Picture4, m_shared.weekno, day, balance, m_shared.balancecap);
+    }
+    Picture2->endLine();
+
+    if (m_shared.weekno < nb::weeks) {
+        Command4->show();
+    } else {
+        printit->show();
+        Command5->show();
+        goperson->show();
+        Command4->hide();
+    }
+}
+
+void Protreq::printWeekRow()
+{
+    const int intake = m_shared.proteinintake;
+    Picture2->put(common::Tab{weekColumn(m_shared.weekno)}, m_shared.weekno, common::Tab{intakeColumn(intake)}, intake,
+                  u"g");
+    m_shared.expttable.at(m_shared.weekno, 1) = intake;
+}
+
+void Protreq::Command4_Click()
+{
+    Command4->hide();
+    ++m_shared.weekno;
+    Picture2->hide();
+    Picture3->hide();
+    Picture4->hide();
+    Label3->hide();
+    Label4->hide();
+    for (QRadioButton *zero : {hundreds.front(), tens.front(), units.front()})
+        common::setSelected(zero);
+    m_shared.intakehundreds = 0;
+    m_shared.intaketens = 0;
+    m_shared.unitsdigit = 0;
+    Frame1->show();
+}
+
+void Protreq::leaveForPerson()
+{
+    m_shared.weight = m_shared.startweight;
+    Picture1->hide();
+    moveTo(windows(), window::person, window::protreq, Leave::Unload);
+}
+
+void Protreq::Command5_Click()
+{
+    leaveForPerson();
+}
+
+void Protreq::goperson_Click()
+{
+    leaveForPerson();
+}
+
+void Protreq::gomain_Click()
+{
+    m_shared.weight = m_shared.startweight;
+    Picture1->hide();
+    moveTo(windows(), window::Form1, window::protreq, Leave::Unload);
+}
+
+void Protreq::gotheory_Click()
+{
+    // The weight stays as the simulation left it.
+    moveTo(windows(), window::nbal, window::protreq, Leave::Unload);
+}
+
+void Protreq::printit_Click()
+{
+    m_shared.weight = m_shared.startweight;
+    QString error;
+    {
+        const common::BusyPointerGuard busy;
+        error = savedsection::append(m_shared.resultsFile, proteinRequirementSection(m_shared));
+    }
+    printit->hide();
+    if (!error.isEmpty()) {
+        common::beep();
+        saveerror->setText(savedsection::failureMessage(error));
+        saveerror->show();
+    }
+}
+
+} // namespace quenby

@@ -1,0 +1,232 @@
+#include "source.h"
+
+#include "nutrientsources.h"
+#include "nutrienttexts.h"
+#include "sourcepictures.h"
+
+#include "quenby/navigation.h"
+#include "quenby/windownames.h"
+
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/mousepointer.h"
+#include "common/ui/picturebox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quenby {
+
+using namespace Qt::StringLiterals;
+namespace ns = nutrientsources;
+
+namespace {
+
+constexpr int frameLeft = 120;
+constexpr int frameTop = 120;
+constexpr int frameWidth = 3000;
+constexpr int frameHeight = 4320;
+constexpr int optionPitch = 300;
+
+// The pictures that come second for a nutrient that has two of its own.
+bool isLowerPicture(int n)
+{
+    return n == 8 || n == 12 || n == 18;
+}
+
+} // namespace
+
+Source::Source(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::source, u"Quenby: Sources of nutrients"_s), m_shared(shared)
+{
+    createNutrientChoice();
+    createBandChoice();
+    createTextsAndPictures();
+
+    gomain = common::makeButton(this, u"gomain"_s, u"Back to main menu"_s);
+    common::placeTwips(gomain, 8520, 4560, 2175, 375);
+    connect(gomain, &QPushButton::clicked, this, &Source::gomain_Click);
+}
+
+void Source::createNutrientChoice()
+{
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u"Select a nutrient"_s, QColor(255, 255, 192));
+    common::placeTwips(Frame1, frameLeft, frameTop, frameWidth, frameHeight);
+    int top = 300;
+    for (const ns::Nutrient &nutrient : ns::nutrients()) {
+        QRadioButton *option = common::makeOption(Frame1, nutrient.option, nutrient.word);
+        common::placeTwips(option, 120, top, frameWidth - 240, 285);
+        top += optionPitch;
+        // A click counts even on the option already selected: coming back to the choice
+        // keeps the selection, and the same nutrient may be wanted again.
+        connect(option, &QRadioButton::clicked, this, [this, &nutrient] { nutrient_Click(nutrient); });
+        nutrientOptions[nutrient.option] = option;
+    }
+    chosennut = common::makeButton(Frame1, u"chosennut"_s, u"OK"_s);
+    common::placeTwips(chosennut, frameWidth - 1335, top + 120, 1095, 375);
+    chosennut->hide();
+    connect(chosennut, &QPushButton::clicked, this, &Source::chosennut_Click);
+}
+
+void Source::createBandChoice()
+{
+    Frame2 = common::makeFrame(this, u"Frame2"_s, u"Look for"_s, QColor(255, 255, 192));
+    common::placeTwips(Frame2, frameLeft, frameTop, frameWidth, frameHeight);
+    Label1 = common::makeLabel(Frame2, u"Label1"_s);
+    common::setBold(Label1);
+    common::setBackColor(Label1, QColor(255, 255, 0));
+    Label1->setAlignment(Qt::AlignCenter);
+    common::placeTwips(Label1, 120, 300, frameWidth - 240, 300);
+    int top = 720;
+    for (const ns::Band &band : ns::bands()) {
+        QRadioButton *option = common::makeOption(Frame2, band.option, band.caption);
+        common::placeTwips(option, 120, top, frameWidth - 240, 285);
+        top += optionPitch;
+        connect(option, &QRadioButton::clicked, this, [this, &band] { band_Click(band); });
+        bandOptions.append(option);
+    }
+    chosenrange = common::makeButton(Frame2, u"chosenrange"_s, u"OK"_s);
+    common::placeTwips(chosenrange, frameWidth - 1335, top + 120, 1095, 375);
+    chosenrange->hide();
+    choosenut = common::makeButton(Frame2, u"choosenut"_s, u"Another nutrient"_s);
+    common::placeTwips(choosenut, 120, top + 720, frameWidth - 240, 375);
+    connect(chosenrange, &QPushButton::clicked, this, &Source::chosenrange_Click);
+    connect(choosenut, &QPushButton::clicked, this, &Source::choosenut_Click);
+    Frame2->hide();
+}
+
+void Source::createTextsAndPictures()
+{
+    Picture1 = new common::PictureBox(this, u"Picture1"_s);
+    Picture1->setForeColor(QColor(0, 0, 255));
+    common::placeTwips(Picture1, 3240, 120, 5160, 2880);
+    Picture2 = new common::PictureBox(this, u"Picture2"_s);
+    Picture2->setForeColor(QColor(255, 0, 0));
+    common::placeTwips(Picture2, 4320, 3120, 4080, 1320);
+
+    for (int n = 3; n <= 19; ++n) {
+        if (n == 5)
+            continue;
+        auto *picture = new common::PictureBox(this, u"Picture%1"_s.arg(n));
+        picture->setArtwork(ns::sourcePicture(n));
+        if (n == 3 || n == 4)
+            common::placeTwips(picture, 3240, 3120, 960, 960);
+        else
+            common::placeTwips(picture, 8520, isLowerPicture(n) ? 2280 : 120, 2160, 2040);
+        picture->hide();
+        pictures[n] = picture;
+    }
+
+    Picture5 = new common::PictureBox(this, u"Picture5"_s);
+    Picture5->setTextFont(common::sansFont(8.25, true));
+    common::placeTwips(Picture5, 120, 4560, 8280, 510);
+    List1 = common::makeControl<QListWidget>(this, u"List1"_s);
+    common::placeTwips(List1, 120, 5160, 8280, 1920);
+    Picture20 = new common::PictureBox(this, u"Picture20"_s);
+    Picture20->setForeColor(QColor(128, 128, 128));
+    common::placeTwips(Picture20, 120, 7200, 10560, 840);
+
+    for (QWidget *hidden : std::initializer_list<QWidget *>{Picture1, Picture2, Picture5, List1})
+        hidden->hide();
+}
+
+void Source::clearBands()
+{
+    common::clearSelection(bandOptions);
+}
+
+void Source::Form_Load()
+{
+    clearBands();
+    Picture20->line(u"  ", ns::referenceName(m_shared.refset),
+                    u" is an a level of intake that is greater than the requirement");
+    Picture20->line(u"  of more or less everyone in the population.");
+    Picture20->line();
+    Picture20->line(u"  It is calculated on the basis of 2 x standard deviations above the observed average requirement.");
+    m_shared.refunit = ns::referenceUnit(m_shared.refset);
+    if (m_shared.foodcount < ns::largeDatabase)
+        for (const ns::Nutrient &nutrient : ns::nutrients())
+            if (nutrient.needsLargeDatabase)
+                nutrientOptions[nutrient.option]->hide();
+}
+
+void Source::nutrient_Click(const ns::Nutrient &nutrient)
+{
+    m_nutrient = &nutrient;
+    ns::chooseNutrient(m_shared, nutrient);
+    chosennut->show();
+    const ns::NutrientTexts texts = ns::nutrientTexts(nutrient.word);
+    for (const QString &line : texts.first)
+        Picture1->line(line);
+    for (const QString &line : texts.second)
+        Picture2->line(line);
+}
+
+void Source::chosennut_Click()
+{
+    Label1->setText(u"sources of "_s + m_shared.nutrientword);
+    Frame2->show();
+    Frame1->hide();
+    if (m_nutrient)
+        for (const int n : m_nutrient->pictures)
+            pictures[n]->show();
+    chosennut->hide();
+    choosenut->show();
+    Picture1->show();
+    Picture2->show();
+    clearBands();
+}
+
+void Source::band_Click(const ns::Band &band)
+{
+    ns::chooseBand(m_shared, band);
+    chosenrange->show();
+}
+
+void Source::chosenrange_Click()
+{
+    {
+        const common::BusyPointerGuard busy;
+        Picture5->clear();
+        ns::printHeading(*Picture5, m_shared);
+        Picture5->endLine();
+        if (!(m_shared.nutrientref.toNumber() > 0))
+            Picture5->line(u"  There is no reference intake for ", m_shared.nutrientword,
+                           u" in this set, so no food can be compared with it.");
+        Picture5->show();
+        List1->clear();
+        List1->show();
+        chosenrange->hide();
+        choosenut->hide();
+        List1->addItems(ns::findSources(m_shared));
+    }
+    choosenut->show();
+    clearBands();
+}
+
+void Source::choosenut_Click()
+{
+    List1->clear();
+    List1->hide();
+    Picture1->clear();
+    Picture1->hide();
+    Picture2->clear();
+    Picture2->hide();
+    Picture5->hide();
+    for (const auto &[n, picture] : pictures)
+        picture->hide();
+    choosenut->hide();
+    Frame2->hide();
+    Frame1->show();
+}
+
+void Source::gomain_Click()
+{
+    moveTo(windows(), window::Form1, window::source, Leave::Unload);
+}
+
+} // namespace quenby

@@ -1,0 +1,350 @@
+#include "sourcepictures.h"
+
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
+
+namespace quenby::nutrientsources {
+
+namespace {
+
+const QColor skin(240, 200, 160);
+const QColor lesion(170, 60, 40);
+const QColor bone(235, 230, 210);
+
+// The largest square centred in the rectangle, so that drawings keep their shape.
+QRectF square(const QRectF &r)
+{
+    const double side = std::min(r.width(), r.height());
+    return QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+}
+
+QPointF at(const QRectF &s, double x, double y)
+{
+    return QPointF(s.left() + x * s.width(), s.top() + y * s.height());
+}
+
+QRectF box(const QRectF &s, double x, double y, double w, double h)
+{
+    return QRectF(at(s, x, y), QSizeF(w * s.width(), h * s.height()));
+}
+
+void pen(QPainter &p, const QColor &colour, double width = 1.5)
+{
+    QPen pen(colour);
+    pen.setWidthF(width);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+}
+
+void skull(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    pen(p, Qt::black, s.width() / 12);
+    p.drawLine(at(s, 0.15, 0.55), at(s, 0.85, 0.95));
+    p.drawLine(at(s, 0.85, 0.55), at(s, 0.15, 0.95));
+    pen(p, Qt::black);
+    p.setBrush(bone);
+    p.drawEllipse(box(s, 0.25, 0.05, 0.5, 0.5));
+    p.drawRect(box(s, 0.35, 0.45, 0.3, 0.2));
+    p.setBrush(Qt::black);
+    p.drawEllipse(box(s, 0.33, 0.22, 0.12, 0.12));
+    p.drawEllipse(box(s, 0.55, 0.22, 0.12, 0.12));
+}
+
+void pills(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    pen(p, Qt::black);
+    p.setBrush(QColor(180, 120, 60));
+    p.drawRoundedRect(box(s, 0.3, 0.25, 0.4, 0.7), 4, 4);
+    p.setBrush(Qt::white);
+    p.drawRect(box(s, 0.35, 0.08, 0.3, 0.17));
+    p.drawRect(box(s, 0.33, 0.45, 0.34, 0.25));
+    p.setBrush(QColor(255, 80, 80));
+    p.drawEllipse(box(s, 0.05, 0.8, 0.2, 0.12));
+    p.setBrush(QColor(80, 160, 255));
+    p.drawEllipse(box(s, 0.75, 0.82, 0.2, 0.12));
+}
+
+// A stick figure whose legs bow outwards as much as asked.
+void figure(QPainter &p, const QRectF &s, double x, double scale, double bow)
+{
+    pen(p, Qt::black, 2);
+    p.setBrush(skin);
+    p.drawEllipse(QPointF(s.left() + x * s.width(), s.top() + 0.2 * s.height() * scale + 0.1 * s.height()),
+                  0.08 * s.width() * scale, 0.08 * s.width() * scale);
+    const QPointF neck = at(s, x, 0.3);
+    const QPointF hip = at(s, x, 0.3 + 0.3 * scale);
+    p.drawLine(neck, hip);
+    p.drawLine(at(s, x - 0.12 * scale, 0.45), at(s, x + 0.12 * scale, 0.45));
+    p.setBrush(Qt::NoBrush);
+    for (const double side : {-1.0, 1.0}) {
+        QPainterPath leg(hip);
+        leg.quadTo(at(s, x + side * (0.1 + bow) * scale, 0.78), at(s, x + side * 0.05, 0.95));
+        p.drawPath(leg);
+    }
+}
+
+void bowedLegs(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    figure(p, s, 0.3, 0.9, 0.12);
+    figure(p, s, 0.7, 0.8, 0.15);
+}
+
+void spots(QPainter &p, const QRectF &s, std::initializer_list<QPointF> places)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(lesion);
+    for (const QPointF &place : places)
+        p.drawEllipse(at(s, place.x(), place.y()), s.width() * 0.05, s.width() * 0.035);
+}
+
+void face(QPainter &p, const QRectF &s)
+{
+    pen(p, Qt::black);
+    p.setBrush(skin);
+    p.drawEllipse(box(s, 0.2, 0.1, 0.6, 0.8));
+    p.setBrush(Qt::black);
+    p.drawEllipse(box(s, 0.35, 0.38, 0.06, 0.06));
+    p.drawEllipse(box(s, 0.59, 0.38, 0.06, 0.06));
+}
+
+void childFace(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    face(p, s);
+    pen(p, Qt::black);
+    p.drawArc(box(s, 0.4, 0.55, 0.2, 0.15), 200 * 16, 140 * 16);
+    spots(p, s, {{0.3, 0.55}, {0.68, 0.6}, {0.45, 0.25}, {0.6, 0.78}});
+}
+
+void chest(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    pen(p, Qt::black);
+    p.setBrush(skin);
+    QPainterPath body;
+    body.moveTo(at(s, 0.1, 1));
+    body.lineTo(at(s, 0.15, 0.2));
+    body.quadTo(at(s, 0.5, 0.05), at(s, 0.85, 0.2));
+    body.lineTo(at(s, 0.9, 1));
+    body.closeSubpath();
+    p.drawPath(body);
+    p.drawLine(at(s, 0.5, 0.2), at(s, 0.5, 0.6));
+    spots(p, s, {{0.3, 0.3}, {0.7, 0.35}, {0.35, 0.6}, {0.62, 0.7}, {0.45, 0.85}, {0.25, 0.8}});
+}
+
+void skeleton(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    pen(p, Qt::black);
+    p.setBrush(bone);
+    p.drawEllipse(box(s, 0.42, 0.02, 0.16, 0.16));
+    pen(p, QColor(120, 110, 90), 2.5);
+    p.drawLine(at(s, 0.5, 0.18), at(s, 0.5, 0.58));
+    for (int i = 0; i < 4; ++i)
+        p.drawLine(at(s, 0.38, 0.25 + 0.06 * i), at(s, 0.62, 0.25 + 0.06 * i));
+    p.drawLine(at(s, 0.38, 0.22), at(s, 0.28, 0.55));
+    p.drawLine(at(s, 0.62, 0.22), at(s, 0.72, 0.55));
+    p.drawLine(at(s, 0.42, 0.58), at(s, 0.58, 0.58));
+    p.drawLine(at(s, 0.44, 0.58), at(s, 0.4, 0.97));
+    p.drawLine(at(s, 0.56, 0.58), at(s, 0.6, 0.97));
+}
+
+void eye(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    pen(p, Qt::black);
+    p.setBrush(Qt::white);
+    QPainterPath lids;
+    lids.moveTo(at(s, 0.05, 0.5));
+    lids.quadTo(at(s, 0.5, 0.1), at(s, 0.95, 0.5));
+    lids.quadTo(at(s, 0.5, 0.9), at(s, 0.05, 0.5));
+    p.drawPath(lids);
+    p.setBrush(QColor(60, 130, 200));
+    p.drawEllipse(at(s, 0.5, 0.5), s.width() * 0.17, s.width() * 0.17);
+    p.setBrush(Qt::black);
+    p.drawEllipse(at(s, 0.5, 0.5), s.width() * 0.07, s.width() * 0.07);
+}
+
+void heart(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    pen(p, QColor(0, 0, 160), 3);
+    p.drawLine(at(s, 0.45, 0.3), at(s, 0.4, 0.02));
+    pen(p, QColor(200, 0, 0), 3);
+    p.drawLine(at(s, 0.55, 0.3), at(s, 0.62, 0.02));
+    pen(p, Qt::black);
+    p.setBrush(QColor(200, 30, 30));
+    QPainterPath shape;
+    shape.moveTo(at(s, 0.5, 0.95));
+    shape.cubicTo(at(s, 0.0, 0.6), at(s, 0.1, 0.15), at(s, 0.5, 0.35));
+    shape.cubicTo(at(s, 0.9, 0.15), at(s, 1.0, 0.6), at(s, 0.5, 0.95));
+    p.drawPath(shape);
+}
+
+void brain(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    pen(p, QColor(150, 80, 90));
+    p.setBrush(QColor(240, 180, 190));
+    p.drawEllipse(box(s, 0.08, 0.15, 0.84, 0.6));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 5; ++i)
+        p.drawArc(box(s, 0.15 + 0.13 * i, 0.25, 0.2, 0.25), 0, 180 * 16);
+    p.drawLine(at(s, 0.5, 0.7), at(s, 0.55, 0.95));
+}
+
+void foetus(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    pen(p, QColor(150, 60, 80));
+    p.setBrush(QColor(250, 200, 210));
+    p.drawEllipse(box(s, 0.1, 0.05, 0.8, 0.9));
+    pen(p, Qt::black);
+    p.setBrush(skin);
+    p.drawEllipse(box(s, 0.4, 0.22, 0.3, 0.28));
+    p.drawEllipse(box(s, 0.28, 0.42, 0.38, 0.38));
+}
+
+void mouthSores(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    face(p, s);
+    pen(p, QColor(180, 40, 40), 2);
+    p.drawLine(at(s, 0.4, 0.68), at(s, 0.6, 0.68));
+    spots(p, s, {{0.37, 0.68}, {0.63, 0.68}});
+}
+
+void cell(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    pen(p, QColor(0, 120, 0), 2);
+    p.setBrush(QColor(210, 240, 200));
+    p.drawEllipse(box(s, 0.05, 0.15, 0.9, 0.7));
+    pen(p, Qt::black);
+    p.setBrush(QColor(150, 110, 200));
+    p.drawEllipse(box(s, 0.38, 0.35, 0.24, 0.24));
+    p.setBrush(QColor(240, 160, 80));
+    p.drawEllipse(box(s, 0.15, 0.45, 0.12, 0.07));
+    p.drawEllipse(box(s, 0.7, 0.3, 0.12, 0.07));
+}
+
+void bloodBag(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    pen(p, Qt::black);
+    p.setBrush(QColor(180, 0, 0));
+    p.drawRoundedRect(box(s, 0.25, 0.1, 0.5, 0.6), 6, 6);
+    p.setBrush(Qt::white);
+    p.drawRect(box(s, 0.33, 0.25, 0.34, 0.15));
+    pen(p, QColor(140, 0, 0), 2);
+    p.drawLine(at(s, 0.5, 0.7), at(s, 0.5, 0.95));
+}
+
+void worldMap(QPainter &p, const QRectF &r)
+{
+    pen(p, QColor(0, 0, 120));
+    p.setBrush(QColor(170, 210, 255));
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    p.setBrush(QColor(90, 170, 80));
+    p.setPen(Qt::NoPen);
+    const auto land = [&](double x, double y, double w, double h) {
+        p.drawEllipse(QRectF(r.left() + x * r.width(), r.top() + y * r.height(), w * r.width(), h * r.height()));
+    };
+    land(0.08, 0.15, 0.22, 0.3);  // North America
+    land(0.2, 0.5, 0.12, 0.35);   // South America
+    land(0.42, 0.12, 0.14, 0.18); // Europe
+    land(0.44, 0.35, 0.16, 0.4);  // Africa
+    land(0.58, 0.1, 0.3, 0.35);   // Asia
+    land(0.78, 0.62, 0.14, 0.16); // Australia
+}
+
+void doubleHelix(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    constexpr int steps = 40;
+    for (int strand = 0; strand < 2; ++strand) {
+        pen(p, strand == 0 ? QColor(0, 0, 200) : QColor(200, 0, 0), 2);
+        QPainterPath path;
+        for (int i = 0; i <= steps; ++i) {
+            const double t = double(i) / steps;
+            const double x = 0.5 + 0.3 * std::sin(2 * std::numbers::pi * 2 * t + strand * std::numbers::pi);
+            if (i == 0)
+                path.moveTo(at(s, x, t));
+            else
+                path.lineTo(at(s, x, t));
+        }
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    pen(p, QColor(120, 120, 120));
+    for (int i = 1; i < 16; ++i) {
+        const double t = i / 16.0;
+        const double dx = 0.3 * std::sin(2 * std::numbers::pi * 2 * t);
+        p.drawLine(at(s, 0.5 + dx, t), at(s, 0.5 - dx, t));
+    }
+}
+
+void outstretchedFigure(QPainter &p, const QRectF &r)
+{
+    const QRectF s = square(r);
+    pen(p, Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box(s, 0.12, 0.12, 0.76, 0.76));
+    p.drawEllipse(box(s, 0.05, 0.05, 0.9, 0.9));
+    p.setBrush(skin);
+    p.drawEllipse(box(s, 0.44, 0.14, 0.12, 0.12));
+    pen(p, Qt::black, 2);
+    p.drawLine(at(s, 0.5, 0.26), at(s, 0.5, 0.58));
+    p.drawLine(at(s, 0.12, 0.34), at(s, 0.88, 0.34));
+    p.drawLine(at(s, 0.5, 0.58), at(s, 0.3, 0.88));
+    p.drawLine(at(s, 0.5, 0.58), at(s, 0.7, 0.88));
+}
+
+} // namespace
+
+common::Artwork sourcePicture(int n)
+{
+    switch (n) {
+    case 3:
+        return skull;
+    case 4:
+        return pills;
+    case 6:
+        return bowedLegs;
+    case 7:
+        return childFace;
+    case 8:
+        return chest;
+    case 9:
+        return skeleton;
+    case 10:
+        return eye;
+    case 11:
+        return heart;
+    case 12:
+        return brain;
+    case 13:
+        return foetus;
+    case 14:
+        return mouthSores;
+    case 15:
+        return cell;
+    case 16:
+        return bloodBag;
+    case 17:
+        return worldMap;
+    case 18:
+        return doubleHelix;
+    case 19:
+        return outstretchedFigure;
+    default:
+        return {};
+    }
+}
+
+} // namespace quenby::nutrientsources
