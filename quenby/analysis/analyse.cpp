@@ -1,0 +1,479 @@
+#include "analyse.h"
+
+#include "analysispictures.h"
+#include "foodsection.h"
+#include "nutrientvalues.h"
+#include "savefailure.h"
+
+#include "quenby/navigation.h"
+#include "quenby/windownames.h"
+
+#include "common/text/numberformat.h"
+#include "common/ui/artwork.h"
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/mousepointer.h"
+#include "common/ui/picturebox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quenby {
+
+namespace {
+
+const QColor lightYellow(0xFF, 0xFF, 0x80);
+const QColor darkPurple(0x40, 0x00, 0x40);
+const QColor cyan(0x00, 0xFF, 0xFF);
+const QColor yellow(0xFF, 0xFF, 0x00);
+const QColor green(0x00, 0xFF, 0x00);
+const QColor red(0xFF, 0x00, 0x00);
+const QColor blue(0x00, 0x00, 0xFF);
+
+constexpr int padOptionLeft = 120;
+constexpr int padOptionTop = 240;
+constexpr int padOptionPitch = 360;
+
+QPushButton *hiddenButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    QPushButton *button = common::makeButton(parent, name, caption);
+    button->hide();
+    return button;
+}
+
+QLabel *boldLabel(QWidget *parent, const QString &name, const QString &text, const QColor &textColor,
+                  const QColor &back)
+{
+    QLabel *label = common::makeLabel(parent, name, text);
+    label->setFont(common::sansFont(8.25, true));
+    label->setAlignment(Qt::AlignCenter);
+    common::setTextColor(label, textColor);
+    common::setBackColor(label, back);
+    return label;
+}
+
+} // namespace
+
+Analyse::Analyse(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::analyse, QStringLiteral("Quenby : Nutrient analysis of a food")), m_shared(shared)
+{
+    auto *Shape1 = new common::Shape(this, QStringLiteral("Shape1"));
+    Shape1->setOutline(Qt::black);
+    common::placeTwips(Shape1, 0, 0, 7680, 5460);
+    auto *Shape2 = new common::Shape(this, QStringLiteral("Shape2"));
+    Shape2->setOutline(Qt::black);
+    common::placeTwips(Shape2, 0, 0, 9600, 6840);
+
+    createChoiceOfFood();
+    createChoiceOfAmount();
+    createAnalysis();
+    createWaysOut();
+}
+
+void Analyse::createChoiceOfFood()
+{
+    Label1 = boldLabel(this, QStringLiteral("Label1"), QString(), darkPurple, lightYellow);
+    common::placeTwips(Label1, 120, 0, 7455, 255);
+
+    List1 = common::makeControl<QListWidget>(this, QStringLiteral("List1"));
+    common::placeTwips(List1, 120, 480, 5892, 4125);
+    foodOK = hiddenButton(this, QStringLiteral("foodOK"), QStringLiteral("YES this food"));
+    common::placeTwips(foodOK, 6120, 480, 1455, 495);
+    another = hiddenButton(this, QStringLiteral("another"), QStringLiteral("NO another food"));
+    common::placeTwips(another, 6120, 1080, 1455, 495);
+
+    // A click picks the food, also when it is the food picked before; the keys move the pick.
+    connect(List1, &QListWidget::itemClicked, this, &Analyse::List1_Click);
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            List1_Click();
+    });
+    connect(foodOK, &QPushButton::clicked, this, &Analyse::foodOK_Click);
+    connect(another, &QPushButton::clicked, this, &Analyse::another_Click);
+}
+
+void Analyse::createChoiceOfAmount()
+{
+    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QString(), lightYellow);
+    common::placeTwips(Frame1, 120, 1680, 7455, 1335);
+    useaverage = common::makeButton(Frame1, QStringLiteral("useaverage"), QStringLiteral("useaverage"));
+    common::placeTwips(useaverage, 240, 240, 6975, 375);
+    enterserv = common::makeButton(Frame1, QStringLiteral("enterserv"), QStringLiteral("enterserv"));
+    common::placeTwips(enterserv, 240, 720, 6975, 375);
+    Frame1->hide();
+
+    createAmountPad();
+
+    Label2 = boldLabel(this, QStringLiteral("Label2"), QStringLiteral("Label2"), Qt::white, blue);
+    Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    common::placeTwips(Label2, 480, 3000, 4575, 495);
+    Label2->hide();
+    yesamount = hiddenButton(this, QStringLiteral("yesamount"), QStringLiteral("YES this amount"));
+    common::placeTwips(yesamount, 5280, 3000, 2295, 495);
+    noamount = hiddenButton(this, QStringLiteral("noamount"), QStringLiteral("NO change amount"));
+    common::placeTwips(noamount, 5280, 3600, 2295, 495);
+
+    connect(useaverage, &QPushButton::clicked, this, &Analyse::useaverage_Click);
+    connect(enterserv, &QPushButton::clicked, this, &Analyse::enterserv_Click);
+    connect(yesamount, &QPushButton::clicked, this, &Analyse::yesamount_Click);
+    connect(noamount, &QPushButton::clicked, this, &Analyse::noamount_Click);
+}
+
+void Analyse::createAmountPad()
+{
+    Frame3 = common::makeFrame(this, QStringLiteral("Frame3"),
+                               QStringLiteral(" Enter the amount of food (in grams, or mL for liquids)"), cyan);
+    common::placeTwips(Frame3, 120, 360, 6855, 4455);
+
+    QGroupBox *Frame4 = common::makeFrame(Frame3, QStringLiteral("Frame4"), QString(), cyan);
+    common::placeTwips(Frame4, 120, 360, 975, 615);
+    Option16 = common::makeOption(Frame4, QStringLiteral("Option16"), QStringLiteral("1000"));
+    common::placeTwips(Option16, 0, 240, 855, 255);
+    connect(Option16, &QRadioButton::clicked, this, [this] { amountthousands = 1; });
+
+    // Each column is its own frame, so that one digit of each can be selected. A click
+    // stores the digit even when its button was selected already.
+    struct Column {
+        const char16_t *frame;
+        int left;
+        int width;
+        int firstOption;
+        int zeros;
+        int Analyse::*digit;
+        std::array<QRadioButton *, 10> Analyse::*options;
+    };
+    const Column columns[] = {
+        {u"Frame7", 1080, 1092, 6, 2, &Analyse::amounthundreds, &Analyse::hundreds},
+        {u"Frame5", 2160, 972, 17, 1, &Analyse::amounttens, &Analyse::tens},
+        {u"Frame6", 3120, 1092, 27, 0, &Analyse::amountunits, &Analyse::units},
+    };
+    for (const Column &column : columns) {
+        QGroupBox *frame = common::makeFrame(Frame3, QString::fromUtf16(column.frame), QString(), cyan);
+        common::placeTwips(frame, column.left, 360, column.width, 3852);
+        for (int d = 0; d <= 9; ++d) {
+            QRadioButton *option = common::makeOption(frame, QStringLiteral("Option%1").arg(column.firstOption + d),
+                                                      QString::number(d) + QString(column.zeros, u'0'));
+            common::placeTwips(option, padOptionLeft, padOptionTop + padOptionPitch * d, 732, 252);
+            int Analyse::*digit = column.digit;
+            connect(option, &QRadioButton::clicked, this, [this, digit, d] { this->*digit = d; });
+            (this->*column.options)[std::size_t(d)] = option;
+        }
+    }
+
+    auto *Picture3 = new common::PictureBox(Frame3, QStringLiteral("Picture3"));
+    Picture3->setArtwork(common::artwork(QStringLiteral("scales")));
+    common::placeTwips(Picture3, 4680, 1800, 1770, 1650);
+    Command3 = common::makeButton(Frame3, QStringLiteral("Command3"), QStringLiteral("OK"));
+    common::placeTwips(Command3, 4800, 3720, 1575, 495);
+    connect(Command3, &QPushButton::clicked, this, &Analyse::Command3_Click);
+
+    resetPad();
+    Frame3->hide();
+}
+
+void Analyse::createAnalysis()
+{
+    Picture1 = makeAnalysisPicture(this, QStringLiteral("Picture1"));
+    common::placeTwips(Picture1, 0, 240, 7572, 2412);
+    Picture2 = makeAnalysisPicture(this, QStringLiteral("Picture2"));
+    common::placeTwips(Picture2, 120, 2640, 5172, 2772);
+
+    Frame2 = common::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("add this food to"), yellow);
+    common::placeTwips(Frame2, 5160, 3000, 2412, 2412);
+    for (int k = 1; k <= 4; ++k) {
+        QRadioButton *option =
+            common::makeOption(Frame2, QStringLiteral("Option%1").arg(k), QStringLiteral("meal %1").arg(k));
+        common::setBackColor(option, green);
+        common::placeTwips(option, 840, 240 + 360 * (k - 1), 1455, 255);
+        connect(option, &QRadioButton::clicked, this, [this, k] { mealOption_Click(k); });
+        mealOptions[std::size_t(k)] = option;
+    }
+    QRadioButton *Option5 =
+        common::makeOption(Frame2, QStringLiteral("Option5"), QStringLiteral("Do not add this food"));
+    common::setBackColor(Option5, red);
+    common::setTextColor(Option5, Qt::white);
+    Option5->setFont(common::sansFont(8.25, true));
+    common::placeTwips(Option5, 120, 1680, 2172, 252);
+    connect(Option5, &QRadioButton::clicked, this, &Analyse::Option5_Click);
+    mealOptions[5] = Option5;
+    addtomeal = hiddenButton(Frame2, QStringLiteral("addtomeal"), QStringLiteral("OK"));
+    common::placeTwips(addtomeal, 120, 2040, 2172, 252);
+    connect(addtomeal, &QPushButton::clicked, this, &Analyse::addtomeal_Click);
+    Frame2->hide();
+}
+
+void Analyse::createWaysOut()
+{
+    seetotal = hiddenButton(this, QStringLiteral("seetotal"), QStringLiteral("See total to date"));
+    common::placeTwips(seetotal, 5400, 2880, 2175, 375);
+    addafood = hiddenButton(this, QStringLiteral("addafood"), QStringLiteral("Add a food by number"));
+    common::placeTwips(addafood, 5400, 3720, 2175, 375);
+    browse = hiddenButton(this, QStringLiteral("browse"), QStringLiteral("Browse the supermarket"));
+    common::placeTwips(browse, 5400, 4200, 2175, 375);
+    gomain = common::makeButton(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"));
+    common::placeTwips(gomain, 5400, 5040, 2175, 375);
+
+    savemessage = common::makeLabel(this, QStringLiteral("savemessage"));
+    savemessage->setWordWrap(true);
+    savemessage->setFont(common::sansFont(8.25, true));
+    common::setTextColor(savemessage, red);
+    common::placeTwips(savemessage, 120, 5460, 7455, 1320);
+    savemessage->hide();
+
+    connect(seetotal, &QPushButton::clicked, this, &Analyse::seetotal_Click);
+    connect(addafood, &QPushButton::clicked, this, &Analyse::addafood_Click);
+    connect(browse, &QPushButton::clicked, this, &Analyse::browse_Click);
+    connect(gomain, &QPushButton::clicked, this, &Analyse::gomain_Click);
+}
+
+void Analyse::Form_Load()
+{
+    common::setNormalPointer();
+    amountthousands = 0;
+    amounthundreds = 0;
+    amounttens = 0;
+    amountunits = 0;
+    if (m_shared.numberchosen != 1) {
+        listShelf();
+        return;
+    }
+    // The food chosen by its number; addfood has set its name.
+    m_shared.foodno = int(m_shared.chosenfood);
+    List1->hide();
+    const common::ValueTable &foodtab = m_shared.foodtab;
+    const int row = m_shared.chosenfood >= 0 && m_shared.chosenfood < foodtab.rows() ? m_shared.chosenfood : 0;
+    m_shared.servingweight = foodtab.at(row, col::avgserving);
+    m_shared.servingdesc = foodtab.at(row, col::servingtext);
+    m_shared.servingunit = foodtab.at(row, col::unit);
+    offerAmount();
+    m_shared.numberchosen = 0;
+}
+
+void Analyse::listShelf()
+{
+    List1->show();
+    foodOK->hide();
+    another->hide();
+    Label1->setText(QStringLiteral("Click on a food in the list of ") + m_shared.shelfname + QStringLiteral(" below "));
+
+    const common::ValueTable &foodtab = m_shared.foodtab;
+    const double shelf = m_shared.shelfcode;
+    const int last = std::min(m_shared.foodcount, foodtab.rows() - 1);
+    for (int n = 1; n <= last; ++n) {
+        if (foodtab.at(n, col::shelf1).toNumber() != shelf && foodtab.at(n, col::shelf2).toNumber() != shelf
+            && foodtab.at(n, col::shelf3).toNumber() != shelf)
+            continue;
+        auto *item = new QListWidgetItem(common::zeroPadded(n, 3) + QStringLiteral("  ")
+                                             + foodtab.at(n, col::name).toText(),
+                                         List1);
+        // The number itself, so that numbers of four digits are read back whole.
+        item->setData(Qt::UserRole, n);
+    }
+    // The list counts through the foods in chosenfood, which is left past the last one.
+    m_shared.chosenfood = qint16(m_shared.foodcount + 1);
+}
+
+void Analyse::List1_Click()
+{
+    const QListWidgetItem *item = List1->currentItem();
+    if (!item)
+        return;
+    const int n = item->data(Qt::UserRole).toInt();
+    const common::ValueTable &foodtab = m_shared.foodtab;
+    m_shared.foodno = n;
+    m_shared.foodname = foodtab.at(n, col::name);
+    m_shared.servingdesc = foodtab.at(n, col::servingtext);
+    m_shared.servingunit = foodtab.at(n, col::unit);
+    m_shared.servingweight = foodtab.at(n, col::avgserving);
+
+    const double weight = m_shared.servingweight.toNumber();
+    const QString name = m_shared.foodname.toText();
+    const QString desc = m_shared.servingdesc.toText();
+    const QString serving = QStringLiteral(" : average serving = ") + m_shared.servingweight.toText() + u' '
+                            + m_shared.servingunit.toText();
+    const QString number = QString::number(n);
+    if (weight == -1)
+        Label1->setText(QStringLiteral("food  ") + number + QStringLiteral(" : ") + name);
+    else if (desc == u" ")
+        Label1->setText(QStringLiteral("food  ") + number + QStringLiteral(" :  ") + name + serving);
+    else if (weight > 0)
+        Label1->setText(QStringLiteral("food  ") + number + QStringLiteral(" :  ") + name + serving
+                        + QStringLiteral("  (") + desc + u')');
+    foodOK->show();
+    another->show();
+}
+
+void Analyse::foodOK_Click()
+{
+    offerAmount();
+}
+
+void Analyse::another_Click()
+{
+    foodOK->hide();
+    another->hide();
+}
+
+void Analyse::offerAmount()
+{
+    List1->hide();
+    foodOK->hide();
+    another->hide();
+
+    const double weight = m_shared.servingweight.toNumber();
+    const QString desc = m_shared.servingdesc.toText();
+    const QString serving = QStringLiteral("use the average serving = ") + m_shared.servingweight.toText() + u' '
+                            + m_shared.servingunit.toText();
+    useaverage->setVisible(weight != -1);
+    if (weight != -1) {
+        if (desc.isEmpty())
+            useaverage->setText(serving);
+        else if (weight > 0)
+            useaverage->setText(serving + QStringLiteral("  (") + desc + u')');
+    }
+    const QString name = m_shared.foodname.toText();
+    enterserv->setText(QStringLiteral("enter the amount of ") + name);
+    Frame1->setTitle(QStringLiteral("food ") + m_shared.foodno.toText() + QStringLiteral(" : ") + name);
+    Frame1->show();
+}
+
+void Analyse::useaverage_Click()
+{
+    m_shared.foodamount = m_shared.servingweight.toNumber();
+    Frame1->hide();
+    confirmAmount();
+}
+
+void Analyse::enterserv_Click()
+{
+    Frame1->hide();
+    Frame3->show();
+}
+
+void Analyse::Command3_Click()
+{
+    m_shared.foodamount = 1000 * amountthousands + 100 * amounthundreds + 10 * amounttens + amountunits;
+    confirmAmount();
+    Frame1->hide();
+    resetPad();
+    Frame3->hide();
+}
+
+void Analyse::resetPad()
+{
+    // The pad shows what it holds: all digits 0 again, no thousand.
+    amountthousands = 0;
+    amounthundreds = 0;
+    amounttens = 0;
+    amountunits = 0;
+    common::clearSelection({Option16});
+    for (auto *column : {&hundreds, &tens, &units}) {
+        const QSignalBlocker blocker(column->front());
+        column->front()->setChecked(true);
+    }
+}
+
+void Analyse::confirmAmount()
+{
+    const QString amount = m_shared.foodamount.toText() + u' ' + m_shared.servingunit.toText();
+    const QString name = m_shared.foodname.toText();
+    Label1->setText(amount + QStringLiteral(" of ") + name);
+    Label1->show();
+    Label2->setText(amount + m_shared.linefeed + QStringLiteral(" of ") + name);
+    Label2->show();
+    yesamount->show();
+    noamount->show();
+}
+
+void Analyse::noamount_Click()
+{
+    Label2->hide();
+    yesamount->hide();
+    noamount->hide();
+    Frame1->show();
+}
+
+void Analyse::yesamount_Click()
+{
+    const common::BusyPointerGuard busy;
+    yesamount->hide();
+    noamount->hide();
+    Label2->hide();
+    analyseFood(m_shared);
+    drawAnalysis(*Picture1, *Picture2, m_shared, EmptyEnergyPie::Omitted);
+    Picture2->show();
+    Frame2->show();
+}
+
+void Analyse::mealOption_Click(int meal)
+{
+    m_shared.mealno = meal;
+    addtomeal->show();
+}
+
+void Analyse::Option5_Click()
+{
+    m_shared.mealno = 0;
+    addtomeal->show();
+}
+
+void Analyse::addtomeal_Click()
+{
+    const common::BusyPointerGuard busy;
+    Frame2->hide();
+    if (m_shared.mealno >= 1 && m_shared.mealno <= 4) {
+        addToMeal(m_shared);
+        saveFoodResults();
+    }
+    seetotal->show();
+    browse->show();
+    addafood->show();
+}
+
+void Analyse::saveFoodResults()
+{
+    common::ResultsFile &results = m_shared.resultsFile;
+    common::ResultsFile &exported = m_shared.exportFile;
+    const bool resultsFailedBefore = results.failed();
+    const bool exportFailedBefore = exported.failed();
+    writeFoodSection(results, m_shared);
+    writeExportRow(exported, m_shared);
+
+    QStringList problems;
+    if (results.failed())
+        problems << saveFailure(results, resultsFailedBefore, QStringLiteral("its analysis for the printout"));
+    if (exported.failed())
+        problems << saveFailure(exported, exportFailedBefore, QStringLiteral("its row of the export file"));
+    if (problems.isEmpty())
+        return;
+    savemessage->setText(QStringLiteral("This food is counted in meal %1, but %2.")
+                             .arg(m_shared.mealno)
+                             .arg(problems.join(QStringLiteral(", and "))));
+    savemessage->show();
+}
+
+void Analyse::gomain_Click()
+{
+    moveTo(windows(), window::Form1, window::analyse, Leave::Unload);
+}
+
+void Analyse::browse_Click()
+{
+    moveTo(windows(), window::browse1, window::analyse, Leave::Unload);
+}
+
+void Analyse::addafood_Click()
+{
+    moveTo(windows(), window::addfood, window::analyse, Leave::Unload);
+}
+
+void Analyse::seetotal_Click()
+{
+    moveTo(windows(), window::seemeal, window::analyse, Leave::Unload);
+}
+
+} // namespace quenby

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "quenby/shared.h"
+
+#include "common/ui/form.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace common {
+class PictureBox;
+}
+
+namespace quenby {
+
+/// The analysis of a portion of one food: the food is picked from a shelf's list (or was
+/// chosen by number), an amount is taken from the average serving or a pad of digits, the
+/// nutrients of that portion are shown against the food-labelling reference, and the food
+/// may be added to one of four meals.
+class Analyse : public common::Form {
+    Q_OBJECT
+
+public:
+    Analyse(Shared &shared, common::WindowRegistry &windows);
+
+    void Form_Load() override;
+    void List1_Click();
+    void foodOK_Click();
+    void another_Click();
+    void useaverage_Click();
+    void enterserv_Click();
+    void Command3_Click();
+    void noamount_Click();
+    void yesamount_Click();
+    /// "meal 1" to "meal 4".
+    void mealOption_Click(int meal);
+    /// "Do not add this food".
+    void Option5_Click();
+    void addtomeal_Click();
+    void gomain_Click();
+    void browse_Click();
+    void addafood_Click();
+    void seetotal_Click();
+
+private:
+    void createChoiceOfFood();
+    void createChoiceOfAmount();
+    void createAmountPad();
+    void createAnalysis();
+    void createWaysOut();
+    void listShelf();
+    void offerAmount();
+    void confirmAmount();
+    void resetPad();
+    void saveFoodResults();
+
+    Shared &m_shared;
+
+    QLabel *Label1;
+    QListWidget *List1;
+    QPushButton *foodOK;
+    QPushButton *another;
+    QGroupBox *Frame1;
+    QPushButton *useaverage;
+    QPushButton *enterserv;
+    QGroupBox *Frame3;
+    QRadioButton *Option16; // "1000"
+    std::array<QRadioButton *, 10> hundreds{};
+    std::array<QRadioButton *, 10> tens{};
+    std::array<QRadioButton *, 10> units{};
+    QPushButton *Command3;
+    QLabel *Label2;
+    QPushButton *yesamount;
+    QPushButton *noamount;
+    common::PictureBox *Picture1;
+    common::PictureBox *Picture2;
+    QGroupBox *Frame2;
+    std::array<QRadioButton *, 6> mealOptions{}; // Option1..Option5 at 1..5
+    QPushButton *addtomeal;
+    QLabel *savemessage;
+    QPushButton *seetotal;
+    QPushButton *addafood;
+    QPushButton *browse;
+    QPushButton *gomain;
+
+    // The digits of the amount pad; only this window uses them.
+    int amountthousands = 0;
+    int amounthundreds = 0;
+    int amounttens = 0;
+    int amountunits = 0;
+};
+
+} // namespace quenby

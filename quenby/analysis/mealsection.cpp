@@ -1,0 +1,200 @@
+#include "mealsection.h"
+
+#include "bands.h"
+
+#include "quenby/mainwindow/resultssections.h"
+
+#include "common/text/numberformat.h"
+
+namespace quenby {
+
+namespace {
+
+using common::Value;
+
+template<typename... Items>
+void at(common::TextOutput &out, int column, const Items &...items)
+{
+    tabWithinLine(out, column);
+    out.put(items...);
+}
+
+QString share(const Value &value)
+{
+    return common::formatMask(value.toNumber(), u"##0.0");
+}
+
+// A labelled amount right-aligned by its band, with its unit.
+struct Amount {
+    const char16_t *label;
+    int column;
+    std::initializer_list<int> columns; // by band: < 10, < 100, < 1000, < 10000, 10000 on
+    const char16_t *unit;
+};
+
+void printAmount(common::TextOutput &out, const MealAnalysis &meal, const Amount &amount)
+{
+    const Value &value = meal.nutval[std::size_t(amount.column)];
+    out.put(amount.label);
+    at(out, bandColumn(value.toNumber(), amount.columns), value, amount.unit);
+}
+
+void printShareOfEnergy(common::TextOutput &out, const Value &value)
+{
+    const QString masked = share(value);
+    const double p = common::readNumber(masked).value_or(0);
+    if (p >= 0)
+        at(out, bandColumn(p, {27, 26, 25}), masked, u"% of energy");
+}
+
+void printFatShare(common::TextOutput &out, const char16_t *label, const Value &value)
+{
+    at(out, 35, label);
+    const QString masked = share(value);
+    const double s = common::readNumber(masked).value_or(0);
+    if (s < 0)
+        at(out, 61, u"-");
+    else
+        at(out, bandColumn(s, {57, 56, 55, 54}), masked, u" g");
+    out.endLine();
+}
+
+// A vitamin or mineral with its percentage of the reference; none when it has no reference.
+void printWithPercentage(common::TextOutput &out, const MealAnalysis &meal, const Amount &amount)
+{
+    printAmount(out, meal, amount);
+    const double percent = meal.pcref[std::size_t(amount.column)].toNumber();
+    if (percent >= 0)
+        at(out, bandColumn(percent, {27, 26, 25, 24}), percent, meal.refunit);
+    out.endLine();
+}
+
+// The lines from vitamin A to iodine. Where a column is given for values below 10000 only,
+// larger ones go one column further left, so that they still end level.
+const Amount vitaminA{u"vitamin A", col::vitamina, {20, 19, 18, 17, 16}, u" µg"};
+const Amount carotene{u"carotene", col::carotene, {20, 19, 18, 17, 16}, u" µg"};
+const Amount beforeSodium[] = {
+    {u"vitamin D", col::vitamind, {18, 17, 16, 15}, u" µg"},
+    {u"vitamin E", col::vitamine, {18, 17, 16, 15, 14}, u" mg"},
+    {u"vitamin B1", col::vitaminb1, {17, 16, 15, 14, 13}, u" mg"},
+    {u"vitamin B2", col::vitaminb2, {17, 16, 15, 14}, u" mg"},
+    {u"niacin", col::niacin, {20, 19, 18, 17, 16}, u" mg"},
+    {u"vitamin B6", col::vitaminb6, {18, 17, 16, 15, 14}, u" mg"},
+    {u"folate", col::folate, {20, 19, 18, 17}, u" µg"},
+    {u"vitamin C", col::vitaminc, {20, 19, 18, 17, 16}, u" mg"},
+};
+const Amount sodium{u"sodium", col::sodium, {20, 19, 18, 17, 16}, u" mg"};
+const Amount afterSodium[] = {
+    {u"calcium", col::calcium, {20, 19, 18, 17, 16}, u" mg"},
+    {u"iron", col::iron, {18, 17, 16, 15, 14}, u" mg"},
+    {u"iodine", col::iodine, {20, 19, 18, 17, 16}, u" µg"},
+};
+
+const char16_t notAllFoods[] = u"(This may not include all foods entered)";
+
+} // namespace
+
+MealAnalysis mealAnalysisOf(const Shared &shared)
+{
+    MealAnalysis meal;
+    meal.mealno = shared.mealno;
+    meal.nfoods =
+        shared.mealno >= 1 && shared.mealno <= 5 ? std::as_const(shared.mealtot).at(shared.mealno, col::nfoods) : Value(0);
+    meal.refgroup = shared.refgroup;
+    meal.grouplabel = shared.grouplabel;
+    meal.refunit = shared.refunit;
+    meal.nutval = shared.nutval;
+    meal.pcenprot = shared.pcenprot;
+    meal.pcencarb = shared.pcencarb;
+    meal.pcenfat = shared.pcenfat;
+    meal.satshare = shared.satshare;
+    meal.monoshare = shared.monoshare;
+    meal.polyshare = shared.polyshare;
+    meal.alcunits = shared.alcunits;
+    meal.saltg = shared.saltg;
+    meal.pcref = shared.pcref;
+    return meal;
+}
+
+QString comparisonText(int refgroup, const QString &grouplabel)
+{
+    return refgroup == labelgroup ? QStringLiteral("comparison with RDA for food labelling") : grouplabel;
+}
+
+void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
+{
+    using common::rule;
+    const auto &v = meal.nutval;
+
+    section::begin(out, section::meal);
+    out.endLine();
+    out.line(rule(75));
+    out.endLine();
+    const QString comparison = comparisonText(meal.refgroup, meal.grouplabel);
+    if (meal.mealno == 5)
+        out.line(u"Complete diet  (", meal.nfoods, u" foods added) : ", comparison);
+    else
+        out.line(u"Meal number ", meal.mealno, u" (", meal.nfoods, u" foods added) : ", comparison);
+    out.line(rule(75));
+    out.endLine();
+
+    printAmount(out, meal, {u"energy", col::kcal, {17, 16, 15, 14}, u" kcal"});
+    out.line(u"  (", v[col::kj], u" kJ )");
+
+    printAmount(out, meal, {u"protein ", col::protein, {17, 16, 15}, u" g"});
+    printShareOfEnergy(out, meal.pcenprot);
+    out.endLine();
+    printAmount(out, meal, {u"carbohydrate", col::carbohydrate, {17, 16, 15}, u" g"});
+    printShareOfEnergy(out, meal.pcencarb);
+    out.endLine();
+    at(out, 35, u"sugars");
+    at(out, bandColumn(v[col::sugars].toNumber(), {46, 45, 44, 43}), v[col::sugars], u" g");
+    out.endLine();
+    at(out, 34, u"starch");
+    at(out, bandColumn(v[col::starch].toNumber(), {46, 45, 44, 43}), v[col::starch], u" g");
+    out.endLine();
+    at(out, 34, notAllFoods);
+    out.endLine();
+
+    printAmount(out, meal, {u"fat", col::fat, {17, 16, 15}, u" g"});
+    // A meal without fat has no share of energy from it to show.
+    if (common::readNumber(share(meal.pcenfat)).value_or(0) == 0)
+        at(out, 27, u" ");
+    else
+        printShareOfEnergy(out, meal.pcenfat);
+    out.endLine();
+    printFatShare(out, u"saturated", meal.satshare);
+    printFatShare(out, u"mono-unsaturated", meal.monoshare);
+    printFatShare(out, u"polyunsaturated", meal.polyshare);
+    at(out, 34, notAllFoods);
+    out.endLine();
+
+    printAmount(out, meal, {u"alcohol", col::alcohol, {19, 18, 17}, u" g"});
+    if (v[col::alcohol].toNumber() > 0)
+        out.put(u"  = ", meal.alcunits, u" units of alcohol");
+    out.endLine();
+
+    printAmount(out, meal, {u"dietary fibre", col::fibre, {19, 18, 17}, u" g"});
+    at(out, 26, u"non-starch polysaccharide");
+    at(out, bandColumn(v[col::nsp].toNumber(), {54, 53, 52}), v[col::nsp], u" g");
+    out.endLine();
+    printAmount(out, meal, {u"cholesterol", col::cholesterol, {20, 19, 18, 17}, u" mg"});
+    out.endLine();
+
+    printWithPercentage(out, meal, vitaminA);
+    printAmount(out, meal, carotene);
+    out.endLine();
+    for (const Amount &amount : beforeSodium)
+        printWithPercentage(out, meal, amount);
+    printAmount(out, meal, sodium);
+    at(out, 30, u"equivalent to ", meal.saltg, u"g of salt");
+    out.endLine();
+    for (const Amount &amount : afterSodium)
+        printWithPercentage(out, meal, amount);
+
+    out.line(rule(75));
+    out.endLine();
+    out.endLine();
+}
+
+} // namespace quenby

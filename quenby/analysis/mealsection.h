@@ -1,0 +1,41 @@
+#pragma once
+
+#include "quenby/shared.h"
+
+#include "common/text/textoutput.h"
+
+// The meal section of the results text file: one meal, or the total to date, against a
+// population group, as its analysis showed it.
+namespace quenby {
+
+/// What a meal analysis showed, kept with the window that shows it, so that saving it
+/// later writes what is on screen even when another analysis has run in between.
+struct MealAnalysis {
+    int mealno = 0;
+    common::Value nfoods;
+    int refgroup = 0;
+    QString grouplabel;
+    QString refunit;
+    ColumnValues nutval;
+    common::Value pcenprot;
+    common::Value pcencarb;
+    common::Value pcenfat;
+    common::Value satshare;
+    common::Value monoshare;
+    common::Value polyshare;
+    common::Value alcunits;
+    common::Value saltg;
+    ColumnValues pcref;
+};
+
+/// The meal analysis that the program-wide values hold now.
+MealAnalysis mealAnalysisOf(const Shared &shared);
+
+/// "comparison with RDA for food labelling" for the food-labelling group, else the
+/// group's own label.
+QString comparisonText(int refgroup, const QString &grouplabel);
+
+/// The meal section: its code line, exactly 35 lines ending with a rule, and 2 blank lines.
+void writeMealSection(common::TextOutput &out, const MealAnalysis &meal);
+
+} // namespace quenby

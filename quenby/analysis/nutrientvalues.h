@@ -1,0 +1,57 @@
+#pragma once
+
+#include "quenby/shared.h"
+
+#include <array>
+
+// The working values of a food portion or a meal and the values derived from them: the
+// shares of energy, the fatty acids rescaled to the total fat and the percentages of the
+// reference intake.
+namespace quenby {
+
+/// A nutrient with a reference intake: its column in the food table and in refint.
+struct ReferenceColumn {
+    int column;
+    int refColumn;
+};
+
+/// The thirteen nutrients compared with a reference intake, in the order of the screen.
+const std::array<ReferenceColumn, 13> &referenceColumns();
+
+/// The portion of food row `foodno` in `amount` of its unit: each value per 100 g scaled by
+/// amount / 100 and rounded as the analysis shows it, most as the text of a display mask;
+/// the three fatty acids stay unrounded numbers. A row without a record gives zeros.
+ColumnValues portionValues(const common::ValueTable &foodtab, int foodno, double amount);
+
+/// The energy from protein, carbohydrate, fat and alcohol, in kJ.
+double energySum(const ColumnValues &values);
+
+/// Fills pcenprot, pcencarb, pcenfat, sumfa, the three fat shares and pcref from nutval,
+/// against row refgroup of refint. Shares of energy are 0 when the energy sum is not
+/// positive; fat shares are -1 when the fatty acids do not add up to more than 0; a
+/// percentage is -1 when its reference is not above 0.
+void derivenutval(Shared &shared);
+
+/// Rounds the working values as the analysis screens print them: niacin, folate and
+/// vitamin C to whole units, vitamin B6 to tenths, alcohol above 0 without a leading zero,
+/// and every other printed value with its own mask. The fatty acids stay as they are.
+void applyScreenMasks(ColumnValues &values);
+
+/// alcunits from nutval's alcohol, only when there is alcohol; otherwise it keeps its value.
+void makeAlcoholUnits(Shared &shared);
+/// saltg, the salt that nutval's sodium makes, in g with one decimal.
+void makeSalt(Shared &shared);
+
+/// The portion of the current food (foodno, foodamount) analysed against the
+/// food-labelling reference, leaving the working values as the food analysis shows them.
+void analyseFood(Shared &shared);
+
+/// The meal `mealno` of mealtot (1..4, or 5 the total to date) analysed against row
+/// refgroup of refint: the working values take the totals, the derived values are made
+/// from them, and then the totals are rounded for the screen. refunit names the reference.
+void analyseMeal(Shared &shared);
+
+/// " % RDA" for the food-labelling group, else the unit of refset's reference intakes.
+QString referenceUnit(int refgroup, int refset);
+
+} // namespace quenby

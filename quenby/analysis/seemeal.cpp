@@ -1,0 +1,267 @@
+#include "seemeal.h"
+
+#include "analysispictures.h"
+#include "nutrientvalues.h"
+#include "savefailure.h"
+
+#include "quenby/navigation.h"
+#include "quenby/windownames.h"
+
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/geometry.h"
+#include "common/ui/mousepointer.h"
+#include "common/ui/picturebox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quenby {
+
+namespace {
+
+const QColor yellow(0xFF, 0xFF, 0x00);
+const QColor green(0x00, 0xFF, 0x00);
+const QColor cyan(0x00, 0xFF, 0xFF);
+const QColor red(0xFF, 0x00, 0x00);
+
+constexpr int totalToDate = 5;
+
+// The group options: three columns of the sexes, the last three groups apart.
+constexpr int groupColumnLefts[] = {120, 1680, 3240, 2880};
+constexpr int groupColumnWidths[] = {1500, 1500, 1500, 1935};
+constexpr int groupTop = 360;
+constexpr int groupPitch = 330;
+
+QPushButton *hiddenButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    QPushButton *button = common::makeButton(parent, name, caption);
+    button->hide();
+    return button;
+}
+
+QLabel *boldLabel(QWidget *parent, const QString &name)
+{
+    QLabel *label = common::makeLabel(parent, name);
+    label->setFont(common::sansFont(8.25, true));
+    common::setBackColor(label, yellow);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+Seemeal::Seemeal(Shared &shared, common::WindowRegistry &windows)
+    : Form(windows, window::seemeal, QStringLiteral("Quenby: nutrient analysis of meals entered")), m_shared(shared)
+{
+    auto *Shape1 = new common::Shape(this, QStringLiteral("Shape1"));
+    Shape1->setOutline(Qt::black);
+    common::placeTwips(Shape1, 0, 0, 7680, 5460);
+    auto *Shape2 = new common::Shape(this, QStringLiteral("Shape2"));
+    Shape2->setOutline(Qt::black);
+    common::placeTwips(Shape2, 0, -12, 9600, 6840);
+
+    createMealChoice();
+    createGroupChoice();
+    createResults();
+}
+
+void Seemeal::createMealChoice()
+{
+    Frame2 = common::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Do you want to see the analysis of"),
+                               yellow);
+    common::placeTwips(Frame2, 120, 360, 2652, 2532);
+    for (int meal = 1; meal <= totalToDate; ++meal) {
+        const QString caption = meal == totalToDate ? QStringLiteral("total to date") : QStringLiteral("meal %1").arg(meal);
+        QRadioButton *option = common::makeOption(Frame2, QStringLiteral("Option%1").arg(4 + meal), caption);
+        common::setBackColor(option, meal == totalToDate ? cyan : green);
+        common::placeTwips(option, 1200, 240 + 360 * (meal - 1), 1212, 252);
+        option->setVisible(meal == totalToDate);
+        connect(option, &QRadioButton::clicked, this, [this, meal] { mealOption_Click(meal); });
+        mealOptions[std::size_t(meal)] = option;
+    }
+    choosemeal = common::makeButton(Frame2, QStringLiteral("choosemeal"), QStringLiteral("OK"));
+    common::placeTwips(choosemeal, 120, 2040, 1092, 372);
+    connect(choosemeal, &QPushButton::clicked, this, &Seemeal::choosemeal_Click);
+}
+
+void Seemeal::createGroupChoice()
+{
+    Frame1 = common::makeFrame(
+        this, QStringLiteral("Frame1"),
+        QStringLiteral("Do you want to compare the nutrients with reference values for a "), yellow);
+    common::placeTwips(Frame1, 120, 360, 4932, 3252);
+    for (const PopulationGroup &group : populationGroupOptions()) {
+        QRadioButton *option =
+            common::makeOption(Frame1, QString::fromUtf16(group.control), QString::fromUtf16(group.caption));
+        const bool labelling = group.refgroup == labelgroup;
+        common::setBackColor(option, labelling ? cyan : green);
+        common::placeTwips(option, groupColumnLefts[group.column], groupTop + groupPitch * group.row,
+                           groupColumnWidths[group.column], 252);
+        connect(option, &QRadioButton::clicked, this, [this, &group] { groupOption_Click(group); });
+        if (labelling)
+            labelGroupOption = option;
+    }
+    Command2 = common::makeButton(Frame1, QStringLiteral("Command2"), QStringLiteral("OK"));
+    common::placeTwips(Command2, 120, 2760, 1332, 372);
+    connect(Command2, &QPushButton::clicked, this, &Seemeal::Command2_Click);
+    Frame1->hide();
+}
+
+void Seemeal::createResults()
+{
+    Label1 = boldLabel(this, QStringLiteral("Label1"));
+    common::placeTwips(Label1, 120, 0, 2052, 252);
+    Label2 = boldLabel(this, QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    common::setTextColor(Label2, red);
+    common::placeTwips(Label2, 2160, 0, 5412, 252);
+
+    Picture1 = makeAnalysisPicture(this, QStringLiteral("Picture1"));
+    common::placeTwips(Picture1, 0, 240, 7572, 2412);
+    Picture2 = makeAnalysisPicture(this, QStringLiteral("Picture2"));
+    common::placeTwips(Picture2, 0, 2640, 5172, 2772);
+
+    printthis = hiddenButton(this, QStringLiteral("printthis"), QStringLiteral("Save these results to print"));
+    common::placeTwips(printthis, 5400, 2640, 2172, 372);
+    addafood = hiddenButton(this, QStringLiteral("addafood"), QStringLiteral("Add a food by number"));
+    common::placeTwips(addafood, 5400, 3360, 2172, 372);
+    browse = hiddenButton(this, QStringLiteral("browse"), QStringLiteral("Browse the supermarket"));
+    common::placeTwips(browse, 5400, 3840, 2172, 372);
+    repeatcompar = hiddenButton(this, QStringLiteral("repeatcompar"), QStringLiteral("Another comparison"));
+    common::placeTwips(repeatcompar, 5400, 4320, 2172, 372);
+    gomain = common::makeButton(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"));
+    common::placeTwips(gomain, 5400, 5040, 2175, 375);
+
+    savemessage = common::makeLabel(this, QStringLiteral("savemessage"));
+    savemessage->setWordWrap(true);
+    savemessage->setFont(common::sansFont(8.25, true));
+    common::setTextColor(savemessage, red);
+    common::placeTwips(savemessage, 120, 5460, 7455, 1320);
+    savemessage->hide();
+
+    connect(printthis, &QPushButton::clicked, this, &Seemeal::printthis_Click);
+    connect(addafood, &QPushButton::clicked, this, &Seemeal::addafood_Click);
+    connect(browse, &QPushButton::clicked, this, &Seemeal::browse_Click);
+    connect(repeatcompar, &QPushButton::clicked, this, &Seemeal::repeatcompar_Click);
+    connect(gomain, &QPushButton::clicked, this, &Seemeal::gomain_Click);
+}
+
+void Seemeal::Form_Load()
+{
+    common::setNormalPointer();
+    m_shared.mealno = totalToDate;
+    m_shared.refgroup = labelgroup;
+    for (int meal = 1; meal <= 4; ++meal)
+        mealOptions[std::size_t(meal)]->setVisible(std::as_const(m_shared.mealtot).at(meal, col::nfoods).toNumber() > 0);
+    mealOptions[totalToDate]->setChecked(true);
+    labelGroupOption->setChecked(true);
+}
+
+void Seemeal::mealOption_Click(int meal)
+{
+    m_shared.mealno = meal;
+}
+
+void Seemeal::settleMeal()
+{
+    // A food analysis in between may have left a meal number of 0 (a food not added): the
+    // meal then is the one whose option is selected.
+    if (m_shared.mealno >= 1 && m_shared.mealno <= totalToDate)
+        return;
+    m_shared.mealno = totalToDate;
+    for (int meal = 1; meal <= totalToDate; ++meal)
+        if (mealOptions[std::size_t(meal)]->isChecked())
+            m_shared.mealno = meal;
+}
+
+void Seemeal::showMealLabel()
+{
+    Label1->setText(m_shared.mealno == totalToDate ? QStringLiteral(" total to date")
+                                                   : QStringLiteral(" meal %1").arg(m_shared.mealno));
+    Label1->show();
+}
+
+void Seemeal::choosemeal_Click()
+{
+    settleMeal();
+    showMealLabel();
+    Frame2->hide();
+    Frame1->show();
+}
+
+void Seemeal::groupOption_Click(const PopulationGroup &group)
+{
+    m_shared.refgroup = group.refgroup;
+    m_shared.grouplabel = QString::fromUtf16(group.label);
+    Label2->setText(m_shared.grouplabel);
+}
+
+void Seemeal::Command2_Click()
+{
+    Frame1->hide();
+    // The label names the meal that is analysed, also when a food analysis left another
+    // meal number since the meal was chosen.
+    settleMeal();
+    showMealLabel();
+    if (m_shared.refgroup == labelgroup)
+        Label2->setText(QStringLiteral("comparison with RDA for food labelling"));
+    Label2->show();
+    {
+        const common::BusyPointerGuard busy;
+        analyseMeal(m_shared);
+        drawAnalysis(*Picture1, *Picture2, m_shared, EmptyEnergyPie::Outlined);
+        Picture2->show();
+    }
+    m_shown = mealAnalysisOf(m_shared);
+    printthis->show();
+    repeatcompar->show();
+    addafood->show();
+    browse->show();
+}
+
+void Seemeal::printthis_Click()
+{
+    const common::BusyPointerGuard busy;
+    savemessage->hide();
+    printthis->hide();
+    if (!m_shown)
+        return;
+    common::ResultsFile &results = m_shared.resultsFile;
+    const bool failedBefore = results.failed();
+    writeMealSection(results, *m_shown);
+    if (!results.failed())
+        return;
+    savemessage->setText(saveFailure(results, failedBefore, QStringLiteral("These results for the printout")) + u'.');
+    savemessage->show();
+}
+
+void Seemeal::repeatcompar_Click()
+{
+    Picture1->clear();
+    Picture2->clear();
+    Picture1->hide();
+    Picture2->hide();
+    Label1->hide();
+    Label2->hide();
+    Frame2->show();
+}
+
+void Seemeal::addafood_Click()
+{
+    moveTo(windows(), window::addfood, window::seemeal, Leave::Hide);
+}
+
+void Seemeal::browse_Click()
+{
+    moveTo(windows(), window::browse1, window::seemeal, Leave::Hide);
+}
+
+void Seemeal::gomain_Click()
+{
+    moveTo(windows(), window::Form1, window::seemeal, Leave::Unload);
+}
+
+} // namespace quenby

@@ -1,0 +1,221 @@
+#pragma once
+
+#include "../quenbyfixture.h"
+
+#include "quenby/analysis/analyse.h"
+#include "quenby/analysis/seemeal.h"
+
+#include "common/ui/picturebox.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <map>
+
+namespace analysisfixture {
+
+using namespace Qt::StringLiterals;
+
+/// A line built from texts placed at 1-based columns, padded with blanks: the way the
+/// expected lines of the screens and sections are written down here.
+struct At {
+    int column;
+    QString text;
+};
+
+inline QString placed(std::initializer_list<At> items)
+{
+    QString line;
+    for (const At &item : items) {
+        if (line.size() < item.column - 1)
+            line += QString(item.column - 1 - line.size(), u' ');
+        line += item.text;
+    }
+    return line;
+}
+
+/// The food-labelling reference intakes used by the tests, by refint column.
+inline const std::map<int, double> &labellingReference()
+{
+    static const std::map<int, double> values{
+        {1, 50},   {2, 800},   {3, 5},    {4, 10},  {5, 1.4},  {6, 1.6}, {7, 18},
+        {8, 2},    {9, 200},   {10, 60},  {11, 2400}, {12, 800}, {13, 14}, {14, 150},
+    };
+    return values;
+}
+
+/// A man of 25 to 50 years, group 10, has references that tell their group apart.
+inline double groupReference(int group, int column)
+{
+    if (group == quenby::labelgroup)
+        return labellingReference().at(column);
+    return labellingReference().at(column) * (1 + group / 10.0);
+}
+
+/// rdatab.csv with the references above in every block; `zero` lists columns whose
+/// food-labelling reference is 0.
+inline QByteArray referenceFile(std::initializer_list<int> zero = {})
+{
+    QByteArray contents = "\"group\"" + QByteArray(",\"nutrient\"").repeated(14) + '\n';
+    for (int block = 1; block <= 3; ++block)
+        for (int group = 1; group <= 19; ++group) {
+            QStringList fields{u"\"group %1\""_s.arg(group)};
+            for (int column = 1; column <= 14; ++column) {
+                const bool zeroed = group == quenby::labelgroup && std::find(zero.begin(), zero.end(), column) != zero.end();
+                fields.append(QString::number(zeroed ? 0 : groupReference(group, column)));
+            }
+            contents += fields.join(u',').toUtf8() + '\n';
+        }
+    return contents;
+}
+
+/// A food with the given values per 100 g by column; every other nutrient is 0.
+inline fixture::Food foodWith(int number, const QString &name, const std::map<int, double> &values)
+{
+    fixture::Food f = fixture::food(number, name);
+    for (const auto &[column, value] : values)
+        f.fields[column] = QString::number(value, 'g', 15);
+    return f;
+}
+
+/// A food of every kind of value: energy, all three fatty acids, alcohol, every vitamin.
+inline fixture::Food richFood(int number = 42, const QString &name = u"Rich food"_s)
+{
+    using namespace quenby;
+    fixture::Food f = foodWith(number, name,
+                               {{col::kcal, 52.9},      {col::kj, 221.3},       {col::protein, 10},
+                                {col::carbohydrate, 20}, {col::starch, 12.04},  {col::sugars, 7.96},
+                                {col::fat, 5},           {col::satfat, 2},      {col::monofat, 1.5},
+                                {col::polyfat, 0.5},     {col::cholesterol, 31}, {col::fibre, 2.1},
+                                {col::nsp, 1.6},         {col::vitamina, 120},  {col::carotene, 340},
+                                {col::vitamind, 0.4},    {col::vitamine, 1.3},  {col::vitaminb1, 0.12},
+                                {col::vitaminb2, 0.2},   {col::niacin, 0.84},   {col::vitaminb6, 0.33},
+                                {col::folate, 24.2},     {col::vitaminc, 30},   {col::sodium, 267},
+                                {col::calcium, 120},     {col::iron, 1.9},      {col::iodine, 12},
+                                {col::alcohol, 0}});
+    f.servingtext = u"1 portion"_s;
+    f.avgserving = 150;
+    return f;
+}
+
+/// quenby loaded on data files of its own, with the analysis windows to drive.
+class Run {
+public:
+    explicit Run(std::initializer_list<fixture::Food> foods, int refset = 1,
+                 const QByteArray &references = referenceFile())
+        : program(fixture::compositionFile(foods), fixture::compositionFile(foods))
+    {
+        fixture::writeFile(program.data.filePath(u"rdatab.csv"_s), references);
+        program.load(2, refset);
+    }
+
+    quenby::Shared &shared() { return program.shared; }
+
+    template<typename T = QWidget>
+    T *analyseControl(const QString &name) const
+    {
+        return program.control<T>(quenby::window::analyse, name);
+    }
+    template<typename T = QWidget>
+    T *seemealControl(const QString &name) const
+    {
+        return program.control<T>(quenby::window::seemeal, name);
+    }
+    bool shown(const QString &window, const QString &name) const
+    {
+        QWidget *control = program.control<QWidget>(window, name);
+        return control && control->isVisible();
+    }
+    quenby::Analyse *analyse() const { return program.windows->find<quenby::Analyse>(quenby::window::analyse); }
+    quenby::Seemeal *seemeal() const { return program.windows->find<quenby::Seemeal>(quenby::window::seemeal); }
+
+    /// What a shelf button does: the shelf is chosen and the analysis opens on its list.
+    void openShelf(int code, const QString &name = u"test shelf"_s)
+    {
+        program.shared.shelfcode = qint16(code);
+        program.shared.shelfname = name;
+        program.windows->hide(quenby::window::Form1);
+        program.windows->show(quenby::window::analyse);
+    }
+
+    /// What "Analyse this food" does after food `number` was accepted by number.
+    void openByNumber(int number)
+    {
+        program.shared.chosenfood = qint16(number);
+        program.shared.foodname = std::as_const(program.shared.foodtab).at(number, quenby::col::name);
+        program.shared.numberchosen = 1;
+        program.windows->hide(quenby::window::Form1);
+        program.windows->show(quenby::window::analyse);
+    }
+
+    /// Clicks the list item of food `number`.
+    void pickFood(int number)
+    {
+        auto *list = analyseControl<QListWidget>(u"List1"_s);
+        QVERIFY(list);
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->data(Qt::UserRole).toInt() == number) {
+                QListWidgetItem *item = list->item(row);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+                return;
+            }
+        QFAIL(qPrintable(u"food %1 is not listed"_s.arg(number)));
+    }
+
+    void click(const QString &window, const QString &name) { program.click(window, name); }
+    void clickAnalyse(const QString &name) { program.click(quenby::window::analyse, name); }
+    void clickSeemeal(const QString &name) { program.click(quenby::window::seemeal, name); }
+
+    /// Takes the amount from the pad: the thousand when asked, then the three digits.
+    void padAmount(int amount)
+    {
+        clickAnalyse(u"enterserv"_s);
+        if (amount >= 1000)
+            clickAnalyse(u"Option16"_s);
+        clickAnalyse(u"Option%1"_s.arg(6 + amount / 100 % 10));
+        clickAnalyse(u"Option%1"_s.arg(17 + amount / 10 % 10));
+        clickAnalyse(u"Option%1"_s.arg(27 + amount % 10));
+        clickAnalyse(u"Command3"_s);
+    }
+
+    /// Food `number` from shelf 1 in the amount, analysed, and added to the meal (0: not added).
+    void addFood(int number, int amount, int meal)
+    {
+        openShelf(1);
+        pickFood(number);
+        clickAnalyse(u"foodOK"_s);
+        padAmount(amount);
+        clickAnalyse(u"yesamount"_s);
+        clickAnalyse(meal == 0 ? u"Option5"_s : u"Option%1"_s.arg(meal));
+        clickAnalyse(u"addtomeal"_s);
+    }
+
+    /// From the food analysis to the meal analysis, and its two choices confirmed.
+    void seeMeal(int mealOption = 0, const QString &groupOption = {})
+    {
+        clickAnalyse(u"seetotal"_s);
+        if (mealOption != 0)
+            clickSeemeal(u"Option%1"_s.arg(mealOption));
+        clickSeemeal(u"choosemeal"_s);
+        if (!groupOption.isEmpty())
+            clickSeemeal(groupOption);
+        clickSeemeal(u"Command2"_s);
+    }
+
+    QStringList resultsLines() const { return lines(program.shared.txtpath); }
+    QStringList exportLines() const { return lines(program.shared.csvpath); }
+
+    static QStringList lines(const QString &path)
+    {
+        QString text = QString::fromUtf8(fixture::readFile(path));
+        if (text.endsWith(u'\n'))
+            text.chop(1);
+        return text.isEmpty() ? QStringList() : text.split(u'\n');
+    }
+
+    fixture::Program program;
+};
+
+} // namespace analysisfixture
