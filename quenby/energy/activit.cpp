@@ -170,10 +170,14 @@ void Activit::createEntryPanel()
     entryOption(Frame2, 2, QStringLiteral("10 h"), 120, 480, entryhourtens, 10, this);
     entryOption(Frame2, 3, QStringLiteral("20 h"), 120, 780, entryhourtens, 20, this);
 
-    // "0 h" stands alone, then 1 to 9 hours in three columns of three.
-    Option4 = entryOption(Frame1, 4, QStringLiteral("0 h"), 1140, 420, entryhourunits, 0, this);
+    // "0 h" stands alone, then 1 to 9 hours in three columns of three. They have a box of
+    // their own: option buttons are exclusive with every option inside their parent, those
+    // of nested frames too.
+    auto *hourUnits = common::makeControl<QWidget>(Frame1, QStringLiteral("hourunitsBox"));
+    common::placeTwips(hourUnits, 1140, 420, 2400, 900);
+    Option4 = entryOption(hourUnits, 4, QStringLiteral("0 h"), 0, 0, entryhourunits, 0, this);
     for (int h = 1; h <= 9; ++h)
-        entryOption(Frame1, 4 + h, QStringLiteral("%1 h").arg(h), 1740 + 600 * ((h - 1) / 3), 420 + 300 * ((h - 1) % 3),
+        entryOption(hourUnits, 4 + h, QStringLiteral("%1 h").arg(h), 600 + 600 * ((h - 1) / 3), 300 * ((h - 1) % 3),
                     entryhourunits, h, this);
 
     QGroupBox *Frame3 = common::makeFrame(Frame1, QStringLiteral("Frame3"), QStringLiteral("minutes"), darkBlue);

@@ -1,0 +1,357 @@
+#include "energyfixture.h"
+
+#include "quenby/energy/bmr.h"
+
+#include "common/ui/mousepointer.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+using namespace quenby;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString person = window::person;
+
+const QStringList summaryAtLoad{
+    QString(),
+    u"  You are studying a man,  25  years old, wt =67.0 kg, ht = 172  cm tall."_s,
+    u"  his BMI (body mass index) = 22.6"_s,
+    QString(),
+    u"  For a man this age and height, we would expect BMI to be between  20 - 25 "_s,
+    u"  Therefore, we would expect his weight to be between 59  -  73 kg"_s,
+};
+
+// The buttons that show which person type and digits the pads hold.
+QStringList selectedCaptions(const energy::Study &study)
+{
+    QStringList captions;
+    for (const QString &frame : {u"Frame1"_s, u"Frame2"_s, u"Frame3"_s, u"Frame4"_s}) {
+        QStringList inFrame;
+        for (QRadioButton *option : study.control(person, frame)->findChildren<QRadioButton *>())
+            if (option->isChecked())
+                inFrame << option->text();
+        captions << inFrame.join(u' ');
+    }
+    return captions;
+}
+
+void check(const energy::Study &study, const QStringList &visible, const QStringList &hidden)
+{
+    for (const QString &name : visible)
+        QVERIFY2(study.shown(person, name), qPrintable(name + u" is hidden"_s));
+    for (const QString &name : hidden)
+        QVERIFY2(study.control(person, name) && !study.shown(person, name), qPrintable(name + u" is shown"_s));
+}
+
+} // namespace
+
+class TestPerson : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstShowingWithTheDefaults();
+    void studyThisPersonOffersTheStudies();
+    void editModeSetsThePadsFromTheRecord_data();
+    void editModeSetsThePadsFromTheRecord();
+    void okTakesThePadsIntoTheRecord();
+    void choosingAPersonTypeChangesTheRecordAtOnce();
+    void summaryForEveryAge_data();
+    void summaryForEveryAge();
+    void aHeightOfZeroHasNoBmi();
+    void theUnitButtonsGiveTheDiaryTheBmr_data();
+    void theUnitButtonsGiveTheDiaryTheBmr();
+    void theBmrIsOfThePersonAsTheUnitIsChosen();
+    void theConversionWindowOpensOverThisOne();
+    void waysOut_data();
+    void waysOut();
+};
+
+void TestPerson::firstShowingWithTheDefaults()
+{
+    energy::Study study;
+    study.toPerson();
+    QCOMPARE(study.windows().visibleNames(), QStringList{person});
+    QCOMPARE(study.windows().find(person)->windowTitle(), u"Quenby: Selecting a person to study"_s);
+    QCOMPARE(study.lines(person, u"Picture10"_s),
+             QStringList{u"BMI is Body Mass Index; it is the ratio of weight (in kg) / height (in m) squared"_s});
+    QCOMPARE(study.lines(person, u"Picture1"_s), summaryAtLoad);
+    QCOMPARE(study.shared().weight, common::Value(u"67.0"_s));
+    QCOMPARE(study.shared().bmi, common::Value(u"22.6"_s));
+
+    check(study, {u"Picture10"_s, u"Picture1"_s, u"changepers"_s, u"studythis"_s, u"gomain"_s, u"Picture7"_s},
+          {u"goactiv"_s, u"goprot"_s, u"usekcal"_s, u"usekJ"_s, u"Picture2"_s, u"Frame1"_s, u"Frame2"_s, u"Frame3"_s,
+           u"Frame4"_s, u"Command2"_s, u"Picture3"_s, u"Picture4"_s, u"Picture8"_s, u"Picture9"_s});
+    const QList<QRadioButton *> options = study.windows().find(person)->findChildren<QRadioButton *>();
+    QCOMPARE(options.size(), 69);
+    for (QRadioButton *option : options)
+        QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+    for (const auto &[name, caption] : {std::pair{u"changepers"_s, u"Another person"_s},
+                                        {u"studythis"_s, u"Study this person"_s},
+                                        {u"gomain"_s, u"Back to main menu"_s},
+                                        {u"goactiv"_s, u"Investigate activity and energy balance"_s},
+                                        {u"goprot"_s, u"Investigate protein requirements"_s},
+                                        {u"usekcal"_s, u"Energy in kcal"_s},
+                                        {u"usekJ"_s, u"Energy in kJ"_s},
+                                        {u"convertit"_s, u"convert height to cm or weight to kg"_s},
+                                        {u"Command2"_s, u"OK"_s}})
+        QCOMPARE(study.control<QPushButton>(person, name)->text(), caption);
+    QVERIFY(!common::isBusyPointer());
+}
+
+void TestPerson::studyThisPersonOffersTheStudies()
+{
+    energy::Study study;
+    study.toPerson();
+    study.click(person, u"studythis"_s);
+    check(study, {u"goprot"_s, u"goactiv"_s, u"gomain"_s, u"Picture8"_s, u"Picture9"_s},
+          {u"Picture1"_s, u"studythis"_s, u"changepers"_s, u"Picture7"_s, u"usekJ"_s, u"usekcal"_s});
+}
+
+void TestPerson::editModeSetsThePadsFromTheRecord_data()
+{
+    QTest::addColumn<QString>("persontype");
+    QTest::addColumn<int>("age");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<common::Value>("weight");
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<int>("storedWeight"); // by OK with the pads untouched
+
+    QTest::newRow("defaults") << u"man"_s << 25 << 172 << common::Value(67) << QStringList{u"man"_s, u"20 5"_s, u"100 70 2"_s, u"000 60 7"_s} << 67;
+    QTest::newRow("200 cm") << u"woman"_s << 40 << 200 << common::Value(60) << QStringList{u"woman"_s, u"40 0"_s, u"200 00 0"_s, u"000 60 0"_s} << 60;
+    QTest::newRow("100 kg") << u"boy"_s << 9 << 99 << common::Value(100) << QStringList{u"boy"_s, u"00 9"_s, u"000 90 9"_s, u"100 00 0"_s} << 100;
+    QTest::newRow("199 kg, age 99, 299 cm") << u"girl"_s << 99 << 299 << common::Value(199) << QStringList{u"girl"_s, u"90 9"_s, u"200 90 9"_s, u"100 90 9"_s} << 199;
+    QTest::newRow("all 0") << u"man"_s << 0 << 0 << common::Value(0) << QStringList{u"man"_s, u"00 0"_s, u"000 00 0"_s, u"000 00 0"_s} << 0;
+    // A weight that the pads cannot show whole: they show, and OK stores, what they can.
+    QTest::newRow("a weight with tenths") << u"man"_s << 25 << 172 << common::Value(64.3) << QStringList{u"man"_s, u"20 5"_s, u"100 70 2"_s, u"000 60 4"_s} << 64;
+    QTest::newRow("254 kg from the conversion") << u"man"_s << 25 << 172 << common::Value(254) << QStringList{u"man"_s, u"20 5"_s, u"100 70 2"_s, u"100 50 4"_s} << 154;
+}
+
+void TestPerson::editModeSetsThePadsFromTheRecord()
+{
+    QFETCH(QString, persontype);
+    QFETCH(int, age);
+    QFETCH(int, height);
+    QFETCH(common::Value, weight);
+    QFETCH(QStringList, selected);
+    QFETCH(int, storedWeight);
+
+    energy::Study study;
+    study.shared().persontype = persontype;
+    study.shared().age = age;
+    study.shared().height = height;
+    study.shared().weight = weight;
+    study.toPerson();
+    study.click(person, u"changepers"_s);
+    QCOMPARE(selectedCaptions(study), selected);
+
+    study.click(person, u"Command2"_s);
+    QCOMPARE(study.shared().persontype, persontype);
+    QCOMPARE(study.shared().age, age);
+    QCOMPARE(study.shared().height, height);
+    QCOMPARE(study.shared().weight, common::Value(storedWeight));
+}
+
+void TestPerson::okTakesThePadsIntoTheRecord()
+{
+    energy::Study study;
+    study.toPerson();
+    study.click(person, u"changepers"_s);
+    check(study, {u"Picture3"_s, u"Picture4"_s, u"Picture2"_s, u"convertit"_s, u"Command2"_s, u"Frame1"_s,
+                  u"Frame2"_s, u"Frame3"_s, u"Frame4"_s},
+          {u"Picture8"_s, u"Picture9"_s, u"goprot"_s, u"goactiv"_s, u"gomain"_s, u"changepers"_s, u"studythis"_s,
+           u"Picture1"_s, u"Picture7"_s});
+    QCOMPARE(study.lines(person, u"Picture2"_s),
+             (QStringList{u"enter the changed information about the person"_s,
+                          u"you wish to study,then click 'OK' to continue."_s}));
+
+    // OK with the pads as they were set: the weight is now printed as a number.
+    study.click(person, u"Command2"_s);
+    QStringList afterOk = summaryAtLoad;
+    afterOk[1] = u"  You are studying a man,  25  years old, wt = 67 kg, ht = 172  cm tall."_s;
+    QCOMPARE(study.lines(person, u"Picture1"_s), afterOk);
+    QCOMPARE(study.shared().weight, common::Value(67));
+
+    // A person of 13 years, 158 cm and 41 kg.
+    study.click(person, u"changepers"_s);
+    for (int option : {6, 18, 26, 33, 46, 48, 54, 61})
+        study.option(person, u"Option%1"_s.arg(option));
+    study.click(person, u"Command2"_s);
+    QCOMPARE(study.shared().age, 13);
+    QCOMPARE(study.shared().height, 158);
+    QCOMPARE(study.shared().weight, common::Value(41));
+    QCOMPARE(study.shared().bmi, common::Value(u"16.4"_s));
+    QCOMPARE(study.lines(person, u"Picture1"_s),
+             (QStringList{QString(), u"  You are studying a man,  13  years old, wt = 41 kg, ht = 158  cm tall."_s,
+                          u"  his BMI (body mass index) = 16.4"_s, QString(),
+                          u"  For a man this age and height, we would expect BMI to be between  16 - 23 "_s,
+                          u"  Therefore, we would expect his weight to be between 39  -  57 kg"_s}));
+    // No way back to the main menu after OK.
+    check(study, {u"Picture1"_s, u"goactiv"_s, u"goprot"_s, u"changepers"_s, u"Picture8"_s, u"Picture9"_s},
+          {u"gomain"_s, u"studythis"_s, u"Command2"_s, u"Picture2"_s, u"Frame1"_s, u"Frame2"_s, u"Frame3"_s,
+           u"Frame4"_s, u"Picture3"_s, u"Picture4"_s, u"Picture7"_s});
+}
+
+void TestPerson::choosingAPersonTypeChangesTheRecordAtOnce()
+{
+    energy::Study study;
+    study.toPerson();
+    study.click(person, u"changepers"_s);
+    struct Type {
+        QString option;
+        QString persontype;
+        QString pronoun;
+        QString possessive;
+    };
+    for (const Type &type : {Type{u"Option1"_s, u"girl"_s, u"she"_s, u"her"_s},
+                             Type{u"Option2"_s, u"boy"_s, u"he"_s, u"his"_s},
+                             Type{u"Option4"_s, u"man"_s, u"he"_s, u"his"_s},
+                             Type{u"Option3"_s, u"woman"_s, u"she"_s, u"her"_s}}) {
+        study.option(person, type.option);
+        QCOMPARE(study.shared().persontype, type.persontype);
+        QCOMPARE(study.shared().pronoun, type.pronoun);
+        QCOMPARE(study.shared().possessive, type.possessive);
+    }
+    study.click(person, u"Command2"_s);
+    const QStringList summary = study.lines(person, u"Picture1"_s);
+    QCOMPARE(summary.value(2), u"  her BMI (body mass index) = 22.6"_s);
+    QCOMPARE(summary.value(5), u"  Therefore, we would expect her weight to be between 59  -  73 kg"_s);
+}
+
+void TestPerson::summaryForEveryAge_data()
+{
+    QTest::addColumn<int>("age");
+    QTest::addColumn<QString>("bmiLine");
+    QTest::addColumn<QString>("weightLine");
+    QTest::newRow("3: no expected range")
+        << 3 << u"  For a man under 4 years old there is no expected range of BMI"_s
+        << u"  so we cannot say what his weight should be"_s;
+    QTest::newRow("4") << 4 << u"  For a man this age and height, we would expect BMI to be between  15 - 16 "_s
+                       << u"  Therefore, we would expect his weight to be between 44  -  47 kg"_s;
+    QTest::newRow("65") << 65 << u"  For a man this age and height, we would expect BMI to be between  24 - 29 "_s
+                        << u"  Therefore, we would expect his weight to be between 71  -  85 kg"_s;
+}
+
+void TestPerson::summaryForEveryAge()
+{
+    QFETCH(int, age);
+    QFETCH(QString, bmiLine);
+    QFETCH(QString, weightLine);
+    energy::Study study;
+    study.shared().age = age;
+    study.toPerson();
+    const QStringList summary = study.lines(person, u"Picture1"_s);
+    QCOMPARE(summary.size(), 6);
+    QCOMPARE(summary[4], bmiLine);
+    QCOMPARE(summary[5], weightLine);
+}
+
+void TestPerson::aHeightOfZeroHasNoBmi()
+{
+    energy::Study study;
+    study.shared().height = 0;
+    study.toPerson();
+    QCOMPARE(study.shared().bmi, common::Value(u"-"_s));
+    const QStringList summary = study.lines(person, u"Picture1"_s);
+    QCOMPARE(summary.value(1), u"  You are studying a man,  25  years old, wt =67.0 kg, ht = 0  cm tall."_s);
+    QCOMPARE(summary.value(2), u"  his BMI (body mass index) = -"_s);
+    QCOMPARE(summary.value(5), u"  Therefore, we would expect his weight to be between 0  -  0 kg"_s);
+    // The energy study goes on with it.
+    study.click(person, u"studythis"_s);
+    study.click(person, u"goactiv"_s);
+    QCOMPARE(study.shared().bmr.toNumber(), 7.174);
+}
+
+void TestPerson::theUnitButtonsGiveTheDiaryTheBmr_data()
+{
+    QTest::addColumn<QString>("unitButton");
+    QTest::addColumn<QString>("energyunit");
+    QTest::addColumn<double>("bmr");
+    QTest::newRow("kJ") << u"usekJ"_s << u" kJ "_s << 7101.76;
+    QTest::newRow("kcal") << u"usekcal"_s << u" kcal "_s << 7101.76 / 4.186;
+}
+
+void TestPerson::theUnitButtonsGiveTheDiaryTheBmr()
+{
+    QFETCH(QString, unitButton);
+    QFETCH(QString, energyunit);
+    QFETCH(double, bmr);
+    energy::Study study;
+    study.toPerson();
+    study.click(person, u"studythis"_s);
+    study.click(person, u"goactiv"_s);
+    QCOMPARE(study.shared().bmr, common::Value(calcbmr(u"man"_s, 25, 67, 172)));
+    check(study, {u"usekcal"_s, u"usekJ"_s, u"Picture8"_s}, {u"goprot"_s, u"goactiv"_s, u"gomain"_s, u"Picture9"_s});
+    QVERIFY(!common::isBusyPointer());
+
+    // The diary window rounds the BMR it is given; what the unit button handed it is the
+    // BMR per minute.
+    study.click(person, unitButton);
+    QCOMPARE(study.shared().energyunit, energyunit);
+    QCOMPARE(study.shared().bmrperminute.toNumber(), bmr / 1440);
+    QCOMPARE(study.windows().visibleNames(), QStringList{window::Activit});
+    QVERIFY(!study.windows().isLoaded(person));
+    QVERIFY(!common::isBusyPointer());
+}
+
+void TestPerson::theBmrIsOfThePersonAsTheUnitIsChosen()
+{
+    // The unit buttons stay usable while the person is changed: the diary must still get
+    // the BMR of the person it names.
+    energy::Study study;
+    study.toPerson();
+    study.click(person, u"changepers"_s);
+    study.click(person, u"Command2"_s);
+    study.click(person, u"goactiv"_s);
+    study.click(person, u"changepers"_s);
+    QVERIFY(study.shown(person, u"usekJ"_s));
+    study.option(person, u"Option3"_s); // woman
+    study.click(person, u"usekJ"_s);
+    QCOMPARE(study.shared().bmrperminute.toNumber(), calcbmr(u"woman"_s, 25, 67, 172) * 1000 / 1440);
+    QCOMPARE(study.label(window::Activit, u"Label23"_s),
+             u"Activity diary for a woman age 25 :  wt = 67 kg :  ht = 172 cm  :  BMR = 6,266 kJ "_s);
+}
+
+void TestPerson::theConversionWindowOpensOverThisOne()
+{
+    energy::Study study;
+    study.toPerson();
+    study.click(person, u"changepers"_s);
+    study.click(person, u"convertit"_s);
+    QVERIFY(study.windows().isVisible(window::convert));
+    QVERIFY(study.windows().isVisible(person));
+    QVERIFY(!common::isBusyPointer());
+    study.click(window::convert, u"Command7"_s);
+    study.program.flushUnloaded();
+    QVERIFY(!study.windows().isLoaded(window::convert));
+    QCOMPARE(study.windows().visibleNames(), QStringList{person});
+    QVERIFY(study.shown(person, u"Frame4"_s));
+}
+
+void TestPerson::waysOut_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("main menu at once") << QStringList{u"gomain"_s} << window::Form1;
+    QTest::newRow("main menu from the study choices") << QStringList{u"studythis"_s, u"gomain"_s} << window::Form1;
+    QTest::newRow("protein requirements") << QStringList{u"studythis"_s, u"goprot"_s} << window::protreq;
+}
+
+void TestPerson::waysOut()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, target);
+    energy::Study study;
+    study.toPerson();
+    for (const QString &name : clicks)
+        study.click(person, name);
+    QVERIFY(study.windows().isVisible(target));
+    QVERIFY(!study.windows().isLoaded(person));
+    QVERIFY(!common::isBusyPointer());
+    // The record keeps the weight as the window left it.
+    QCOMPARE(study.shared().weight, common::Value(u"67.0"_s));
+}
+
+QTEST_MAIN(TestPerson)
+#include "test_person.moc"
