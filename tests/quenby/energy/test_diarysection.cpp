@@ -1,0 +1,226 @@
+#include "energyfixture.h"
+
+#include "quenby/energy/diarysection.h"
+#include "quenby/mainwindow/printout.h"
+
+#include "common/text/fieldreader.h"
+#include "common/ui/mousepointer.h"
+
+using namespace quenby;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString diary = window::Activit;
+const QString rule = QString(75, u'_');
+
+// The default person's diary in kJ, saved from the diary window.
+const QStringList defaultSection = QStringList{
+    u" 3 "_s,
+    rule,
+    QString(),
+    u"Activity diary for a man age  25  : weight = 67.0 kg: height =  172  cm"_s,
+    u"Body Mass Index (BMI) = 22.6 : Basal Metabolic Rate (BMR) = 7,102 kJ "_s,
+    QString(),
+    u"Rest and sedentary activities     24 h :  0 min at PAR 1.2     8,522 kJ "_s,
+    u"Light work                         0 h :  0 min at PAR 1.65        0 kJ "_s,
+    u"Moderate work                      0 h :  0 min at PAR 2.15        0 kJ "_s,
+    u"Moderately heavy work              0 h :  0 min at PAR 2.9         0 kJ "_s,
+    u"Heavy work / light exercise        0 h :  0 min at PAR 3.9         0 kJ "_s,
+    u"Moderate exercise                  0 h :  0 min at PAR 5.2         0 kJ "_s,
+    u"Vigorous exercise                  0 h :  0 min at PAR 6.95        0 kJ "_s,
+    QString(),
+    u"                   Total daily energy expenditure              8,522 kJ "_s,
+    u"                   Physical Activity Level (PAL)              1.20 x BMR"_s,
+    QString(),
+    rule,
+} + QStringList(9, QString());
+
+QStringList sectionOf(const Shared &shared)
+{
+    common::LineBuffer out;
+    writeDiarySection(out, shared);
+    return out.allLines();
+}
+
+} // namespace
+
+class TestDiarySection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theDefaultDiarySavedFromTheWindow();
+    void classLines_data();
+    void classLines();
+    void energyColumns_data();
+    void energyColumns();
+    void inKcalThePalStandsOneColumnFurther();
+    void aWeightStoredByOkIsWrittenAsANumber();
+    void eachSaveAppendsOneSectionAndHidesTheButton();
+    void theEndPrintoutPrintsTheSection();
+    void aFullDiskIsToldAndNothingClaimsSuccess();
+};
+
+void TestDiarySection::theDefaultDiarySavedFromTheWindow()
+{
+    energy::Study study;
+    study.toDiary();
+    study.click(diary, u"printit"_s);
+    QCOMPARE(study.resultsLines(), defaultSection);
+    QCOMPARE(defaultSection.size(), 27);
+    QVERIFY(!study.shown(diary, u"printit"_s));
+    QVERIFY(!study.shown(diary, u"savefailure"_s));
+    QVERIFY(!common::isBusyPointer());
+}
+
+void TestDiarySection::classLines_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("energy");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("two-digit hours and minutes")
+        << 1 << 21 << 25 << u"7,700"_s << u"Rest and sedentary activities     21 h : 25 min at PAR 1.2     7,700 kJ "_s;
+    QTest::newRow("hundreds") << 2 << 1 << 20 << u"488"_s
+                              << u"Light work                         1 h : 20 min at PAR 1.65      488 kJ "_s;
+    QTest::newRow("ten thousand and more")
+        << 4 << 10 << 0 << u"12,345"_s << u"Moderately heavy work             10 h :  0 min at PAR 2.9    12,345 kJ "_s;
+    QTest::newRow("a hundred thousand ends a column further")
+        << 7 << 9 << 55 << u"123,456"_s << u"Vigorous exercise                  9 h : 55 min at PAR 6.95   123,456 kJ "_s;
+    QTest::newRow("negative: no tab")
+        << 5 << 2 << 0 << u"-12"_s << u"Heavy work / light exercise        2 h :  0 min at PAR 3.9  -12 kJ "_s;
+}
+
+void TestDiarySection::classLines()
+{
+    QFETCH(int, k);
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(QString, energy);
+    QFETCH(QString, line);
+    Shared shared;
+    shared.energyunit = u" kJ "_s;
+    shared.acthours[std::size_t(k)] = hours;
+    shared.actmins[std::size_t(k)] = minutes;
+    shared.actenergy[std::size_t(k)] = energy;
+    QCOMPARE(sectionOf(shared).value(5 + k), line);
+}
+
+void TestDiarySection::energyColumns_data()
+{
+    QTest::addColumn<common::Value>("energy");
+    QTest::addColumn<int>("column");
+    QTest::newRow("0") << common::Value(u"0"_s) << 68;
+    QTest::newRow("9") << common::Value(u"9"_s) << 68;
+    QTest::newRow("10") << common::Value(u"10"_s) << 67;
+    QTest::newRow("99") << common::Value(u"99"_s) << 67;
+    QTest::newRow("100") << common::Value(u"100"_s) << 66;
+    QTest::newRow("999") << common::Value(u"999"_s) << 66;
+    QTest::newRow("1,000") << common::Value(u"1,000"_s) << 64;
+    QTest::newRow("9,999") << common::Value(u"9,999"_s) << 64;
+    QTest::newRow("10,000") << common::Value(u"10,000"_s) << 63;
+    QTest::newRow("100,000") << common::Value(u"100,000"_s) << 63;
+    QTest::newRow("-1") << common::Value(u"-1"_s) << 0;
+}
+
+void TestDiarySection::energyColumns()
+{
+    QFETCH(common::Value, energy);
+    QFETCH(int, column);
+    QCOMPARE(diaryEnergyColumn(energy), column);
+}
+
+void TestDiarySection::inKcalThePalStandsOneColumnFurther()
+{
+    energy::Study study;
+    study.toDiary(u"usekcal"_s);
+    study.enterTime(7, 20, 4, 0);
+    study.click(diary, u"printit"_s);
+    const QStringList lines = study.resultsLines();
+    QCOMPARE(lines.value(4), u"Body Mass Index (BMI) = 22.6 : Basal Metabolic Rate (BMR) = 1,697 kcal "_s);
+    QCOMPARE(lines.value(6), u"Rest and sedentary activities      0 h :  0 min at PAR 1.2         0 kcal "_s);
+    QCOMPARE(lines.value(12), u"Vigorous exercise                 24 h :  0 min at PAR 6.95   11,791 kcal "_s);
+    QCOMPARE(lines.value(14), u"                   Total daily energy expenditure             11,791 kcal "_s);
+    QCOMPARE(lines.value(15), u"                   Physical Activity Level (PAL)               6.95 x BMR"_s);
+}
+
+void TestDiarySection::aWeightStoredByOkIsWrittenAsANumber()
+{
+    energy::Study study;
+    study.toPerson();
+    study.click(window::person, u"changepers"_s);
+    study.click(window::person, u"Command2"_s);
+    study.click(window::person, u"goactiv"_s);
+    study.click(window::person, u"usekJ"_s);
+    study.click(diary, u"printit"_s);
+    QCOMPARE(study.resultsLines().value(3), u"Activity diary for a man age  25  : weight =  67  kg: height =  172  cm"_s);
+}
+
+void TestDiarySection::eachSaveAppendsOneSectionAndHidesTheButton()
+{
+    energy::Study study;
+    study.toDiary();
+    study.click(diary, u"printit"_s);
+    QVERIFY(!study.shown(diary, u"printit"_s));
+    // Closing an examples box offers the button again; saving again with nothing changed
+    // appends the same section again.
+    study.click(diary, u"parex3"_s);
+    study.click(diary, u"Command3"_s);
+    study.click(diary, u"printit"_s);
+    QCOMPARE(study.resultsLines(), defaultSection + defaultSection);
+
+    // An accepted entry offers it too, and the next section tells the new diary.
+    study.enterTime(3, 0, 2, 30);
+    QVERIFY(study.shown(diary, u"printit"_s));
+    study.click(diary, u"printit"_s);
+    const QStringList third = study.resultsLines().mid(54);
+    QCOMPARE(third.size(), 27);
+    QCOMPARE(third.value(6), u"Rest and sedentary activities     21 h : 30 min at PAR 1.2     7,634 kJ "_s);
+    QCOMPARE(third.value(8), u"Moderate work                      2 h : 30 min at PAR 2.15    1,590 kJ "_s);
+}
+
+void TestDiarySection::theEndPrintoutPrintsTheSection()
+{
+    energy::Study study;
+    study.toDiary();
+    study.click(diary, u"printit"_s);
+    study.enterTime(2, 0, 8, 0);
+    study.click(diary, u"printit"_s);
+    const QStringList saved = study.resultsLines();
+
+    common::FieldReader reader(fixture::readFile(study.shared().txtpath), u"foodout.txt"_s);
+    common::RecordingPrinter printer;
+    printSavedResults(reader, printchoice::all, u"Ann"_s, printer);
+    QCOMPARE(printer.pages().size(), 1);
+    QStringList expected;
+    for (int section = 0; section < 2; ++section)
+        for (int i = 1; i <= 20; ++i)
+            expected << QString(9, u' ') + saved[27 * section + i];
+    const QStringList page = printer.pages().first();
+    QCOMPARE(page.mid(3, 40), expected);
+    QCOMPARE(page.mid(43), (QStringList{QString(), QString(), u"         End of printout for Ann"_s, QString(),
+                                        QString(9, u' ') + rule}));
+}
+
+void TestDiarySection::aFullDiskIsToldAndNothingClaimsSuccess()
+{
+    if (!QFile::exists(u"/dev/full"_s))
+        QSKIP("this system has no /dev/full");
+    energy::Study study;
+    study.toDiary();
+    QVERIFY(study.shared().resultsFile.create(u"/dev/full"_s));
+    study.click(diary, u"printit"_s);
+    QVERIFY(study.shown(diary, u"savefailure"_s));
+    QCOMPARE(study.label(diary, u"savefailure"_s),
+             u"The diary could not be saved to print. /dev/full could not be written: No space left on device"_s);
+    QVERIFY(study.shown(diary, u"printit"_s));
+    QVERIFY(!common::isBusyPointer());
+    // A second try says so again and writes nothing more.
+    study.click(diary, u"printit"_s);
+    QVERIFY(study.label(diary, u"savefailure"_s).startsWith(u"The diary could not be saved to print. Nothing more can be saved: "_s));
+    QVERIFY(study.shown(diary, u"printit"_s));
+}
+
+QTEST_MAIN(TestDiarySection)
+#include "test_diarysection.moc"

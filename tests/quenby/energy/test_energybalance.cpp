@@ -1,0 +1,224 @@
+#include "quenby/energy/bmr.h"
+#include "quenby/energy/energybalance.h"
+
+#include "common/ui/picturebox.h"
+
+#include <QTest>
+
+using namespace quenby;
+using namespace Qt::StringLiterals;
+using common::Primitive;
+
+namespace {
+
+// The default person in kJ as the diary leaves them.
+WeightSimulation defaultPerson(const common::Value &weight = u"67.0"_s)
+{
+    return WeightSimulation(u"man"_s, 25, 172, weight, u"7,102"_s, u"1.20"_s);
+}
+
+QString row(int week, const QString &intake, const QString &unit, int percent, const QString &weight)
+{
+    common::LineBuffer out;
+    printWeekRow(out, week, intake, unit, percent, weight);
+    return out.lines().value(0);
+}
+
+} // namespace
+
+class TestEnergyBalance : public QObject {
+    Q_OBJECT
+
+private slots:
+    void columns_data();
+    void columns();
+    void rows_data();
+    void rows();
+    void theRequirement();
+    void intakeOptions();
+    void aFullRequirementKeepsTheWeight();
+    void starvationAndTheWeeksAfter();
+    void theGraphRunsAcrossTheGrid();
+    void theGrid();
+};
+
+void TestEnergyBalance::columns_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("intake");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("weight");
+    QTest::newRow("0") << 0.0 << 18 << 28 << 47;
+    QTest::newRow("9.9") << 9.9 << 18 << 27 << 47;
+    QTest::newRow("10") << 10.0 << 17 << 27 << 46;
+    QTest::newRow("99") << 99.0 << 17 << 27 << 46;
+    QTest::newRow("100") << 100.0 << 16 << 26 << 45;
+    QTest::newRow("999") << 999.0 << 16 << 26 << 45;
+    QTest::newRow("1,000") << 1000.0 << 14 << 26 << 45;
+    QTest::newRow("9,999") << 9999.0 << 14 << 26 << 45;
+    QTest::newRow("10,000") << 10000.0 << 13 << 26 << 45;
+    QTest::newRow("99,999") << 99999.0 << 13 << 26 << 45;
+    QTest::newRow("100,000 is not left out") << 100000.0 << 12 << 26 << 45;
+}
+
+void TestEnergyBalance::columns()
+{
+    QFETCH(double, value);
+    QFETCH(int, intake);
+    QFETCH(int, percent);
+    QFETCH(int, weight);
+    QCOMPARE(intakeColumn(value), intake);
+    QCOMPARE(percentColumn(value), percent);
+    QCOMPARE(weightColumn(value), weight);
+}
+
+void TestEnergyBalance::rows_data()
+{
+    QTest::addColumn<int>("week");
+    QTest::addColumn<QString>("intake");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("the start") << 0 << u"8,522"_s << u" kJ "_s << 100 << u"67.0"_s
+                               << u"     0       8,522 kJ     100                67.0 kg"_s;
+    QTest::newRow("starvation") << 1 << u"0"_s << u" kJ "_s << 0 << u"65.0"_s
+                                << u"     1           0 kJ       0                65.0 kg"_s;
+    QTest::newRow("under-feeding") << 2 << u"7,669"_s << u" kJ "_s << 90 << u"64.1"_s
+                                   << u"     2       7,669 kJ      90                64.1 kg"_s;
+    QTest::newRow("in kcal, a small weight") << 3 << u"12,783"_s << u" kcal "_s << 150 << u"9.5"_s
+                                             << u"     3      12,783 kcal   150                 9.5 kg"_s;
+    QTest::newRow("tens") << 4 << u"55"_s << u" kJ "_s << 50 << u"0.5"_s
+                          << u"     4          55 kJ      50                 0.5 kg"_s;
+    QTest::newRow("a hundred thousand and more") << 9 << u"100,000"_s << u" kJ "_s << 150 << u"105.3"_s
+                                                 << u"     9     100,000 kJ     150               105.3 kg"_s;
+}
+
+void TestEnergyBalance::rows()
+{
+    QFETCH(int, week);
+    QFETCH(QString, intake);
+    QFETCH(QString, unit);
+    QFETCH(int, percent);
+    QFETCH(QString, weight);
+    QFETCH(QString, line);
+    QCOMPARE(row(week, intake, unit, percent, weight), line);
+}
+
+void TestEnergyBalance::theRequirement()
+{
+    const WeightSimulation simulation = defaultPerson();
+    QCOMPARE(simulation.energyreq(), 8522.0);
+    // The same computation as the person window's BMR, times the PAL.
+    QCOMPARE(simulation.energyreqmj(), calcbmr(u"man"_s, 25, 67, 172) * 1.2);
+    QCOMPARE(simulation.simweight(), common::Value(u"67.0"_s));
+    QCOMPARE(simulation.intakeText(1), common::Value(u"8,522"_s));
+    QCOMPARE(simulation.intakeText(0.9), common::Value(u"7,669"_s));
+    QCOMPARE(simulation.intakeText(1.5), common::Value(u"12,783"_s));
+    QCOMPARE(simulation.intakeText(0), common::Value(u"0"_s));
+}
+
+void TestEnergyBalance::intakeOptions()
+{
+    QStringList captions;
+    QList<int> percents;
+    for (const IntakeOption &option : quenby::intakeOptions()) {
+        captions << option.caption;
+        percents << WeightSimulation::percentOf(option.factor);
+    }
+    QCOMPARE(captions, (QStringList{u"100% of requirement"_s, u"10% under-feeding"_s, u"20% under-feeding"_s,
+                                    u"30% under-feeding"_s, u"40% under-feeding"_s, u"50% under-feeding"_s,
+                                    u"starvation"_s, u"10% over-feeding"_s, u"20% over-feeding"_s,
+                                    u"30% over-feeding"_s, u"40% over-feeding"_s, u"50% over-feeding"_s}));
+    QCOMPARE(percents, (QList<int>{100, 90, 80, 70, 60, 50, 0, 110, 120, 130, 140, 150}));
+}
+
+void TestEnergyBalance::aFullRequirementKeepsTheWeight()
+{
+    for (const common::Value &start : {common::Value(u"67.0"_s), common::Value(67), common::Value(u"58.3"_s)}) {
+        WeightSimulation simulation = defaultPerson(start);
+        for (int week = 1; week <= 9; ++week) {
+            const WeightSimulation::Week result = simulation.runWeek(week, 1);
+            QCOMPARE(result.weight.toNumber(), start.toNumber());
+            QCOMPARE(result.percent, 100);
+            for (const WeightSimulation::Day &day : result.days) {
+                QCOMPARE(day.from.y(), 1000.0);
+                QCOMPARE(day.to.y(), 1000.0);
+            }
+        }
+    }
+}
+
+void TestEnergyBalance::starvationAndTheWeeksAfter()
+{
+    WeightSimulation simulation = defaultPerson();
+    const WeightSimulation::Week starved = simulation.runWeek(1, 0);
+    QCOMPARE(starved.intake, common::Value(u"0"_s));
+    QCOMPARE(starved.percent, 0);
+    QCOMPARE(starved.weight, common::Value(u"65.0"_s));
+    // The first day loses 0.033 kg per MJ of the requirement: 0.281 kg, 14.06 units down.
+    QCOMPARE(starved.days[0].from, QPointF(490, 1000));
+    QCOMPARE(starved.days[0].to.x(), 1050.0);
+    QCOMPARE(starved.days[0].to.y(), 1000 + 50 * 0.033 * 8.522112);
+    QCOMPARE(starved.days[6].to.x(), 1470.0);
+    QVERIFY(qAbs(starved.days[6].to.y() - 1097.6968) < 1e-3);
+
+    // The next week starts from the weight rounded to 65.0 and from where the graph ended.
+    const WeightSimulation::Week under = simulation.runWeek(2, 0.9);
+    QCOMPARE(under.intake, common::Value(u"7,669"_s));
+    QCOMPARE(under.percent, 90);
+    QCOMPARE(under.weight, common::Value(u"64.8"_s));
+    QCOMPARE(under.days[0].from, starved.days[6].to);
+    QVERIFY(qAbs(under.days[0].to.y() - 1098.8534) < 1e-3);
+
+    // Back at the requirement, the weight climbs too slowly to show in a tenth.
+    QCOMPARE(simulation.runWeek(3, 1).weight, common::Value(u"64.8"_s));
+    QCOMPARE(simulation.runWeek(4, 1.5).weight, common::Value(u"65.8"_s));
+    QCOMPARE(simulation.simweight(), common::Value(u"65.8"_s));
+}
+
+void TestEnergyBalance::theGraphRunsAcrossTheGrid()
+{
+    WeightSimulation simulation = defaultPerson();
+    WeightSimulation::Week week;
+    for (int n = 1; n <= 9; ++n) {
+        week = simulation.runWeek(n, 1.2);
+        for (int day = 1; day <= 7; ++day)
+            QCOMPARE(week.days[std::size_t(day - 1)].to.x(), 490.0 * (n + 1) + 70 * day);
+    }
+    QCOMPARE(week.days[6].to.x(), 5390.0);
+
+    common::PictureBox picture;
+    drawWeek(picture, week);
+    QCOMPARE(picture.drawing().size(), std::size_t(7));
+    for (std::size_t i = 0; i < 7; ++i) {
+        const Primitive &box = picture.drawing()[i];
+        QCOMPARE(box.kind, Primitive::Kind::FilledBox);
+        QCOMPARE(box.color, QColor(255, 0, 0));
+        QCOMPARE(box.a, week.days[i].from);
+        QCOMPARE(box.b, week.days[i].to);
+    }
+}
+
+void TestEnergyBalance::theGrid()
+{
+    common::PictureBox picture;
+    drawWeightGrid(picture);
+    const std::vector<Primitive> &lines = picture.drawing();
+    QCOMPARE(lines.size(), std::size_t(11 + 13));
+    for (const Primitive &line : lines) {
+        QCOMPARE(line.kind, Primitive::Kind::Line);
+        QCOMPARE(line.color, QColor(150, 150, 150));
+    }
+    QCOMPARE(lines[0].a, QPointF(490, 100));
+    QCOMPARE(lines[0].b, QPointF(490, 2500));
+    QCOMPARE(lines[10].a, QPointF(5390, 100));
+    QCOMPARE(lines[10].b, QPointF(5390, 2500));
+    QCOMPARE(lines[11].a, QPointF(490, 100));
+    QCOMPARE(lines[11].b, QPointF(5390, 100));
+    QCOMPARE(lines[23].a, QPointF(490, 2500));
+    QCOMPARE(lines[23].b, QPointF(5390, 2500));
+}
+
+QTEST_MAIN(TestEnergyBalance)
+#include "test_energybalance.moc"
