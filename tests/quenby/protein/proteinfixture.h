@@ -1,0 +1,90 @@
+#pragma once
+
+#include "../quenbyfixture.h"
+
+#include "quenby/mainwindow/printout.h"
+
+#include "common/text/fieldreader.h"
+#include "common/ui/picturebox.h"
+#include "common/ui/reportprinter.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+// Helpers for the protein studies and nutrient sources, over the program fixture.
+namespace proteinfixture {
+
+inline common::PictureBox *picture(const fixture::Program &program, const QString &window, const QString &name)
+{
+    return program.control<common::PictureBox>(window, name);
+}
+
+inline QStringList pictureLines(const fixture::Program &program, const QString &window, const QString &name)
+{
+    common::PictureBox *box = picture(program, window, name);
+    return box ? box->lines() : QStringList{QStringLiteral("<no picture %1>").arg(name)};
+}
+
+inline bool shown(const fixture::Program &program, const QString &window, const QString &name)
+{
+    QWidget *widget = program.control<QWidget>(window, name);
+    return widget && widget->isVisible();
+}
+
+inline QString labelText(const fixture::Program &program, const QString &window, const QString &name)
+{
+    QLabel *label = program.control<QLabel>(window, name);
+    return label ? label->text() : QStringLiteral("<no label %1>").arg(name);
+}
+
+/// The lines of the results text file so far.
+inline QStringList resultsLines(const fixture::Program &program)
+{
+    QString text = QString::fromUtf8(fixture::readFile(program.shared.txtpath));
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.isEmpty() ? QStringList{} : text.split(u'\n');
+}
+
+/// Ends the run printing every section and returns the lines printed on all pages.
+inline QStringList printEverything(fixture::Program &program)
+{
+    fixture::onNextModal(
+        [](QWidget *dialog) {
+            if (auto *edit = dialog->findChild<QLineEdit *>())
+                QTest::keyClicks(edit, QStringLiteral("Ann"));
+            QTest::keyClick(dialog, Qt::Key_Return);
+        },
+        QStringLiteral("inputbox"));
+    program.windows->show(quenby::window::Form1);
+    program.click(quenby::window::Form1, QStringLiteral("Command1"));
+    program.click(quenby::window::Form1, QStringLiteral("Option6"));
+    program.click(quenby::window::Form1, QStringLiteral("Command2"));
+    QStringList all;
+    for (const QStringList &page : program.printed.pages())
+        all += page;
+    return all;
+}
+
+/// The saved sections as quenby's printout prints them with every section chosen.
+inline QList<QStringList> printedPages(const QByteArray &results)
+{
+    common::FieldReader reader(results, QStringLiteral("foodout.txt"));
+    common::RecordingPrinter printer;
+    quenby::printSavedResults(reader, quenby::printchoice::all, QStringLiteral("Ann"), printer);
+    printer.finish();
+    return printer.pages();
+}
+
+/// The lines that the printout copies of a section: each at column 10.
+inline QStringList atColumn10(const QStringList &lines)
+{
+    QStringList printed;
+    for (const QString &line : lines)
+        printed.append(QString(9, u' ') + line);
+    return printed;
+}
+
+} // namespace proteinfixture

@@ -1,0 +1,315 @@
+#include "quenby/protein/nitrogenbalance.h"
+#include "quenby/protein/nitrogenchart.h"
+
+#include "common/ui/picturebox.h"
+#include "common/ui/randomsource.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace quenby;
+using namespace Qt::StringLiterals;
+namespace nb = quenby::nitrogenbalance;
+
+namespace {
+
+// The random number that adds no scatter.
+constexpr double noScatter = 0.5;
+
+void startFor(Shared &shared, const QString &type, int age, const common::Value &weight)
+{
+    shared.persontype = type;
+    shared.age = age;
+    shared.weight = weight;
+    nb::startExperiment(shared);
+}
+
+// Simulates week weekno at the intake, without scatter; returns the seven balances.
+QList<int> week(Shared &shared, int intake)
+{
+    shared.proteinintake = intake;
+    shared.expttable.at(shared.weekno, 1) = intake;
+    QList<int> balances;
+    for (int day = 1; day <= nb::days; ++day)
+        balances.append(nb::simulateDay(shared, day, noScatter));
+    return balances;
+}
+
+} // namespace
+
+class TestNitrogenBalance : public QObject {
+    Q_OBJECT
+
+private slots:
+    void growthFactor_data();
+    void growthFactor();
+    void startForTheDefaultMan();
+    void startFromAWeightHeldAsText();
+    void startClearsTheEarlierExperiment();
+    void scatter_data();
+    void scatter();
+    void scatterStaysWithinItsRange();
+    void aDayWithoutProtein();
+    void anAdultFedAboveTheRequirementStaysInBalance();
+    void aDeficitIsRepaidByShrinkingBalances();
+    void aGrowingChildIsHeldAtTheGrowthAllowance();
+    void aBalanceAboveTheCapIsCutAndRepaysTheDeficit();
+    void aWeightOfNothingDoesNotBreakTheExperiment();
+    void theChartFrameAndBars();
+};
+
+void TestNitrogenBalance::growthFactor_data()
+{
+    QTest::addColumn<int>("age");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("a baby takes the youngest row") << 0 << u"boy"_s << 0.336;
+    QTest::newRow("1 year") << 1 << u"girl"_s << 0.336;
+    QTest::newRow("5 years") << 5 << u"boy"_s << 0.216;
+    QTest::newRow("6 years") << 6 << u"girl"_s << 0.208;
+    QTest::newRow("8 years") << 8 << u"boy"_s << 0.208;
+    QTest::newRow("9 years, the same for both") << 9 << u"girl"_s << 0.192;
+    QTest::newRow("boy of 10") << 10 << u"boy"_s << 0.192;
+    QTest::newRow("girl of 10") << 10 << u"girl"_s << 0.2;
+    QTest::newRow("boy of 12") << 12 << u"boy"_s << 0.2;
+    QTest::newRow("girl of 12") << 12 << u"girl"_s << 0.168;
+    QTest::newRow("woman of 15 counts as female") << 15 << u"woman"_s << 0.096;
+    QTest::newRow("man of 16 counts as male") << 16 << u"man"_s << 0.12;
+    QTest::newRow("boy of 17") << 17 << u"boy"_s << 0.088;
+    QTest::newRow("girl of 17") << 17 << u"girl"_s << 0.04;
+    QTest::newRow("18, grown") << 18 << u"boy"_s << 0.0;
+    QTest::newRow("woman of 25") << 25 << u"woman"_s << 0.0;
+}
+
+void TestNitrogenBalance::growthFactor()
+{
+    QFETCH(int, age);
+    QFETCH(QString, type);
+    QFETCH(double, factor);
+    QCOMPARE(nb::growthFactor(age, type), factor);
+    // In mmol N per day: g protein x 1000 / 6.25 / 14.
+    QCOMPARE(nb::growthAllowance(40, age, type), 40 * factor * 1000 / 6.25 / 14);
+}
+
+void TestNitrogenBalance::startForTheDefaultMan()
+{
+    Shared shared;
+    startFor(shared, u"man"_s, 25, 67);
+    QVERIFY(qFuzzyCompare(shared.proteinreq, 40.2));
+    QCOMPARE(shared.balancecap, 551);
+    QCOMPARE(nb::usualIntake(shared.proteinreq), 80);
+    QCOMPARE(shared.growthallowance, 0.0);
+    QCOMPARE(shared.startweight, common::Value(67));
+    QCOMPARE(shared.weekno, 1);
+    QCOMPARE(shared.weekintake, common::Value(0));
+    QCOMPARE(shared.ndeficit, 0.0);
+}
+
+void TestNitrogenBalance::startFromAWeightHeldAsText()
+{
+    // The person window leaves the weight as the text of "###.0".
+    Shared shared;
+    startFor(shared, u"man"_s, 25, u"67.0"_s);
+    QCOMPARE(shared.startweight, common::Value(u"67.0"_s));
+    QCOMPARE(shared.balancecap, 551);
+    QCOMPARE(nb::usualIntake(shared.proteinreq), 80);
+}
+
+void TestNitrogenBalance::startClearsTheEarlierExperiment()
+{
+    Shared shared;
+    shared.persontype = u"man"_s;
+    shared.age = 30;
+    shared.weight = 70;
+    shared.expttable.at(4, 9) = 123;
+    shared.expttable.at(0, 1) = u"2,500"_s; // the weight simulation's row 0 is left alone
+    shared.intakehundreds = 2;
+    shared.intaketens = 5;
+    shared.unitsdigit = 7;
+    shared.ndeficit = -400;
+    shared.weekno = 9;
+    nb::startExperiment(shared);
+    for (int w = 1; w <= 10; ++w)
+        for (int c = 1; c <= 10; ++c)
+            QCOMPARE(std::as_const(shared.expttable).at(w, c), common::Value(0));
+    QCOMPARE(std::as_const(shared.expttable).at(0, 1), common::Value(u"2,500"_s));
+    QCOMPARE(nb::padIntake(shared), 0);
+    QCOMPARE(shared.ndeficit, 0.0);
+    QCOMPARE(shared.weekno, 1);
+}
+
+void TestNitrogenBalance::scatter_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("scatter");
+    QTest::newRow("0") << 0.0 << -10;
+    QTest::newRow("0.05") << 0.05 << -9;
+    QTest::newRow("0.49") << 0.49 << -1;
+    QTest::newRow("a half") << 0.5 << 0;
+    QTest::newRow("0.55") << 0.55 << 1;
+    QTest::newRow("0.95") << 0.95 << 9;
+    QTest::newRow("just below 1, which single precision rounds up") << 0.99999999999 << 9;
+}
+
+void TestNitrogenBalance::scatter()
+{
+    QFETCH(double, r);
+    QFETCH(int, scatter);
+    QCOMPARE(nb::scatter(r), scatter);
+}
+
+void TestNitrogenBalance::scatterStaysWithinItsRange()
+{
+    common::RandomSource random(12345);
+    int lowest = 0;
+    int highest = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int s = nb::scatter(random.next());
+        lowest = std::min(lowest, s);
+        highest = std::max(highest, s);
+    }
+    QCOMPARE(lowest, -10);
+    QCOMPARE(highest, 9);
+}
+
+void TestNitrogenBalance::aDayWithoutProtein()
+{
+    Shared shared;
+    startFor(shared, u"man"_s, 25, 67);
+    shared.proteinintake = 0;
+    // -40.2 g protein is about -459.4 mmol N.
+    QCOMPARE(nb::simulateDay(shared, 1, noScatter), -460);
+    QCOMPARE(std::as_const(shared.expttable).at(1, 2), common::Value(-460));
+    QVERIFY(qFuzzyCompare(shared.weight.toNumber(), 67 - 0.268));
+    QVERIFY(qFuzzyCompare(shared.proteinreq, 0.6 * (67 - 0.268)));
+    QVERIFY(qFuzzyCompare(shared.ndeficit, -40.2 * 1000 / 6.25 / 14));
+    // The second day starts from the lower requirement.
+    QCOMPARE(nb::simulateDay(shared, 2, noScatter), int(std::floor(-0.6 * (67 - 0.268) * 1000 / 87.5)));
+    QCOMPARE(shared.startweight, common::Value(67));
+}
+
+void TestNitrogenBalance::anAdultFedAboveTheRequirementStaysInBalance()
+{
+    Shared shared;
+    startFor(shared, u"man"_s, 25, 67);
+    shared.proteinintake = 150;
+    common::RandomSource random(7);
+    for (int day = 1; day <= nb::days; ++day) {
+        const double r = random.next();
+        QCOMPARE(nb::simulateDay(shared, day, r), nb::scatter(r));
+        QCOMPARE(shared.weight, common::Value(67));
+        QCOMPARE(shared.ndeficit, 0.0);
+    }
+}
+
+void TestNitrogenBalance::aDeficitIsRepaidByShrinkingBalances()
+{
+    Shared shared;
+    startFor(shared, u"man"_s, 25, 67);
+    const QList<int> starved = week(shared, 0);
+    for (int b : starved)
+        QVERIFY(b < -440);
+    QVERIFY(shared.weight.toNumber() < 67 - 1.8);
+
+    ++shared.weekno;
+    const QList<int> refed = week(shared, 80);
+    QVERIFY2(refed[0] > 0, qPrintable(QString::number(refed[0])));
+    bool repaid = false;
+    for (int day = 1; day < nb::days; ++day) {
+        if (repaid || refed[day] == 0) {
+            repaid = true;
+            QCOMPARE(refed[day], 0);
+        } else {
+            QVERIFY2(refed[day] < refed[day - 1], qPrintable(QString::number(day)));
+        }
+    }
+    QVERIFY2(repaid, "a week at twice the requirement repays one week without protein");
+    QCOMPARE(shared.ndeficit, 0.0);
+    // The weight came back, and no further.
+    QCOMPARE(shared.weight, common::Value(67));
+}
+
+void TestNitrogenBalance::aGrowingChildIsHeldAtTheGrowthAllowance()
+{
+    Shared shared;
+    startFor(shared, u"boy"_s, 12, 40);
+    QCOMPARE(shared.balancecap, 329);
+    const double allowance = 40 * 0.2 * 1000 / 87.5; // 91.4
+    QCOMPARE(shared.growthallowance, allowance);
+    const QList<int> balances = week(shared, 200);
+    for (int b : balances)
+        QCOMPARE(b, 91);
+    QCOMPARE(shared.weight, common::Value(40));
+}
+
+void TestNitrogenBalance::aBalanceAboveTheCapIsCutAndRepaysTheDeficit()
+{
+    Shared shared;
+    startFor(shared, u"man"_s, 25, 67);
+    shared.ndeficit = -1000;
+    shared.proteinintake = 299;
+    // 258.8 g over the requirement would be 2958 mmol N; the cap 551 gives 0.8 x 551 = 440.
+    const int balance = nb::simulateDay(shared, 1, noScatter);
+    QCOMPARE(shared.ndeficit, -560.0);
+    // What is left of the deficit scales the balance down: 440 x 560 / 1000.
+    QCOMPARE(balance, 246);
+}
+
+void TestNitrogenBalance::aWeightOfNothingDoesNotBreakTheExperiment()
+{
+    Shared shared;
+    startFor(shared, u"girl"_s, 5, 0);
+    QCOMPARE(shared.balancecap, 0);
+    QCOMPARE(shared.growthallowance, 0.0);
+    shared.proteinintake = 20;
+    const int balance = nb::simulateDay(shared, 1, noScatter);
+    QCOMPARE(balance, 0);
+    QCOMPARE(nitrogenchart::barTop(balance, shared.balancecap), nitrogenchart::zeroLine);
+    QCOMPARE(nitrogenchart::barTop(-300, 0), nitrogenchart::zeroLine);
+
+    common::PictureBox picture;
+    nitrogenchart::drawFrame(picture, shared.growthallowance, shared.balancecap);
+    for (const common::Primitive &p : picture.shapes())
+        QVERIFY(std::isfinite(p.a.y()) && std::isfinite(p.b.y()));
+}
+
+void TestNitrogenBalance::theChartFrameAndBars()
+{
+    using Kind = common::Primitive::Kind;
+    common::PictureBox picture;
+    // A boy of 12 at 40 kg: the band reaches 1434 - 1430 x 91.4 / (1.1 x 329).
+    nitrogenchart::drawFrame(picture, 40 * 0.2 * 1000 / 87.5, 329);
+    std::vector<common::Primitive> shapes = picture.shapes();
+    QCOMPARE(shapes.size(), std::size_t(2 + 11));
+    QCOMPARE(shapes[0].kind, Kind::Line);
+    QCOMPARE(shapes[0].a, QPointF(100, 1434));
+    QCOMPARE(shapes[0].b, QPointF(5700, 1434));
+    QCOMPARE(shapes[1].kind, Kind::FilledBox);
+    QCOMPARE(shapes[1].color, QColor(Qt::white));
+    QCOMPARE(shapes[1].a, QPointF(100, 1434));
+    QVERIFY(qFuzzyCompare(shapes[1].b.y(), 1434 - 1430 * (40 * 0.2 * 1000 / 87.5) / (1.1 * 329)));
+    for (int i = 0; i <= 10; ++i) {
+        const common::Primitive &line = shapes[std::size_t(2 + i)];
+        QCOMPARE(line.a, QPointF(100 + 560 * i, 9));
+        QCOMPARE(line.b, QPointF(100 + 560 * i, 2850));
+    }
+
+    picture.clear();
+    nitrogenchart::drawDay(picture, 3, 2, -300, 551);
+    shapes = picture.shapes();
+    QCOMPARE(shapes.size(), std::size_t(2));
+    QCOMPARE(shapes[0].kind, Kind::FilledBox);
+    QCOMPARE(shapes[0].color, QColor(255, 0, 0));
+    QCOMPARE(shapes[1].kind, Kind::BoxOutline);
+    QCOMPARE(shapes[1].color, QColor(0, 0, 0));
+    const double x = 100 + 560 * 2 + 80;
+    for (const common::Primitive &bar : shapes) {
+        QCOMPARE(bar.a, QPointF(x, 1434));
+        QCOMPARE(bar.b.x(), x + 80);
+        QVERIFY(qFuzzyCompare(bar.b.y(), 1434 + 1430 * 300 / (1.1 * 551)));
+    }
+}
+
+QTEST_MAIN(TestNitrogenBalance)
+#include "test_nitrogenbalance.moc"
