@@ -3,7 +3,10 @@
 #include "../quenbyfixture.h"
 
 #include "quenby/analysis/analyse.h"
+#include "quenby/analysis/foodsection.h"
+#include "quenby/analysis/nutrientvalues.h"
 #include "quenby/analysis/seemeal.h"
+#include "quenby/mainwindow/dataload.h"
 
 #include "common/ui/picturebox.h"
 
@@ -13,6 +16,7 @@
 #include <QRadioButton>
 
 #include <map>
+#include <memory>
 
 namespace analysisfixture {
 
@@ -80,25 +84,88 @@ inline fixture::Food foodWith(int number, const QString &name, const std::map<in
     return f;
 }
 
-/// A food of every kind of value: energy, all three fatty acids, alcohol, every vitamin.
-inline fixture::Food richFood(int number = 42, const QString &name = u"Rich food"_s)
+using Values = std::map<int, double>;
+
+/// A food of every kind of value, per 100 g: energy, all three fatty acids, alcohol and
+/// every vitamin and mineral; with changes.
+inline Values richFood(const Values &changes = {})
 {
     using namespace quenby;
-    fixture::Food f = foodWith(number, name,
-                               {{col::kcal, 52.9},      {col::kj, 221.3},       {col::protein, 10},
-                                {col::carbohydrate, 20}, {col::starch, 12.04},  {col::sugars, 7.96},
-                                {col::fat, 5},           {col::satfat, 2},      {col::monofat, 1.5},
-                                {col::polyfat, 0.5},     {col::cholesterol, 31}, {col::fibre, 2.1},
-                                {col::nsp, 1.6},         {col::vitamina, 120},  {col::carotene, 340},
-                                {col::vitamind, 0.4},    {col::vitamine, 1.3},  {col::vitaminb1, 0.12},
-                                {col::vitaminb2, 0.2},   {col::niacin, 0.84},   {col::vitaminb6, 0.33},
-                                {col::folate, 24.2},     {col::vitaminc, 30},   {col::sodium, 267},
-                                {col::calcium, 120},     {col::iron, 1.9},      {col::iodine, 12},
-                                {col::alcohol, 0}});
+    Values values{{col::kcal, 52.9},      {col::kj, 221.3},       {col::protein, 10},     {col::carbohydrate, 20},
+                  {col::starch, 12.04},   {col::sugars, 7.96},    {col::fat, 5},          {col::satfat, 2},
+                  {col::monofat, 1.5},    {col::polyfat, 0.5},    {col::cholesterol, 31}, {col::fibre, 2.1},
+                  {col::nsp, 1.6},        {col::vitamina, 120},   {col::carotene, 340},   {col::vitamind, 0.4},
+                  {col::vitamine, 1.3},   {col::vitaminb1, 0.12}, {col::vitaminb2, 0.2},  {col::niacin, 0.84},
+                  {col::vitaminb6, 0.33}, {col::folate, 24.2},    {col::vitaminc, 30},    {col::sodium, 267},
+                  {col::calcium, 120},    {col::iron, 1.9},       {col::iodine, 12},      {col::alcohol, 4}};
+    for (const auto &[column, value] : changes)
+        values[column] = value;
+    return values;
+}
+
+/// The record of a food with the values of richFood(), a serving of 150 g "1 portion".
+inline fixture::Food richFoodRecord(int number = 42, const QString &name = u"Rich food"_s,
+                                    const Values &changes = {})
+{
+    fixture::Food f = foodWith(number, name, richFood(changes));
     f.servingtext = u"1 portion"_s;
     f.avgserving = 150;
     return f;
 }
+
+/// The program-wide state after a data load, without windows: foods are analysed and
+/// added to meals as the food analysis does it.
+class Meals {
+public:
+    Meals() : state(std::make_unique<quenby::Shared>())
+    {
+        using namespace quenby;
+        for (int group = 1; group <= populationGroups; ++group)
+            for (int column = 1; column < refcol::count; ++column)
+                shared().refint.at(group, column) = groupReference(group, column);
+        clearMealTotals(shared());
+    }
+
+    quenby::Shared &shared() { return *state; }
+
+    /// Analyses the amount of a food of these values, as food 42, and adds it to the meal.
+    void add(const Values &per100g, double amount, int meal, const QString &name = u"Rich food"_s)
+    {
+        using namespace quenby;
+        Shared &s = shared();
+        for (int column = col::kcal; column <= col::alcohol; ++column)
+            s.foodtab.at(42, column) = common::Value();
+        for (const auto &[column, value] : per100g)
+            s.foodtab.at(42, column) = value;
+        s.foodno = 42;
+        s.foodname = name;
+        s.servingunit = u"g"_s;
+        s.foodamount = amount;
+        analyseFood(s);
+        s.mealno = meal;
+        addToMeal(s);
+    }
+
+    QStringList section()
+    {
+        common::LineBuffer out;
+        quenby::writeFoodSection(out, shared());
+        return out.allLines();
+    }
+    QString exportRow()
+    {
+        common::LineBuffer out;
+        quenby::writeExportRow(out, shared());
+        return out.allLines().join(u'\n');
+    }
+    double total(int meal, int column)
+    {
+        return std::as_const(shared().mealtot).at(meal, column).toNumber();
+    }
+
+private:
+    std::unique_ptr<quenby::Shared> state;
+};
 
 /// quenby loaded on data files of its own, with the analysis windows to drive.
 class Run {

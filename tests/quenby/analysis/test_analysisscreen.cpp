@@ -49,22 +49,7 @@ private:
     }
 };
 
-std::map<int, double> richFood(std::map<int, double> changes = {})
-{
-    std::map<int, double> values{{col::kcal, 52.9},      {col::kj, 221.3},        {col::protein, 10},
-                                 {col::carbohydrate, 20}, {col::starch, 12.04},   {col::sugars, 7.96},
-                                 {col::fat, 5},           {col::satfat, 2},       {col::monofat, 1.5},
-                                 {col::polyfat, 0.5},     {col::cholesterol, 31}, {col::fibre, 2.1},
-                                 {col::nsp, 1.6},         {col::vitamina, 120},   {col::carotene, 340},
-                                 {col::vitamind, 0.4},    {col::vitamine, 1.3},   {col::vitaminb1, 0.12},
-                                 {col::vitaminb2, 0.2},   {col::niacin, 0.84},    {col::vitaminb6, 0.33},
-                                 {col::folate, 24.2},     {col::vitaminc, 30},    {col::sodium, 267},
-                                 {col::calcium, 120},     {col::iron, 1.9},       {col::iodine, 12},
-                                 {col::alcohol, 4}};
-    for (const auto &[column, value] : changes)
-        values[column] = value;
-    return values;
-}
+using analysisfixture::richFood;
 
 // The upper picture of 150 g of the rich food.
 const QStringList richEnergyRows{
