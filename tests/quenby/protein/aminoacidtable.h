@@ -1,0 +1,96 @@
+#pragma once
+
+#include "quenby/shared.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A small amino acid table for the protein quality tests: the requirement pattern and 30
+// foods, each given by its name, serving, protein per 100 g and nine amino acids.
+namespace aminoacidtable {
+
+struct Record {
+    QString name;
+    double serving = 100;
+    double protein = 10;
+    QList<double> aminoAcids;
+};
+
+inline const QStringList &names()
+{
+    static const QStringList list{QStringLiteral("Isoleucine"), QStringLiteral("Leucine"),   QStringLiteral("Lysine"),
+                                  QStringLiteral("Met+Cys"),    QStringLiteral("Phe+Tyr"),   QStringLiteral("Threonine"),
+                                  QStringLiteral("Tryptophan"), QStringLiteral("Valine"),    QStringLiteral("Histidine")};
+    return list;
+}
+
+/// The requirement: 20 of the first amino acid, 10 of every other.
+inline Record requirement()
+{
+    return {QStringLiteral("requirement pattern"), 0, 0, {20, 10, 10, 10, 10, 10, 10, 10, 10}};
+}
+
+/// Food n unless a test says otherwise: twice the requirement of everything.
+inline Record plainFood(int n)
+{
+    return {QStringLiteral("food %1").arg(n), 100, 10, {40, 20, 20, 20, 20, 20, 20, 20, 20}};
+}
+
+/// Food 1 limited by the first amino acid (ties with the second and fourth come later):
+/// 5 g protein in its serving of 50 g.
+inline Record foodOne()
+{
+    return {QStringLiteral("food one"), 50, 10, {10, 5, 15, 5, 20, 10, 10, 10, 10}};
+}
+
+/// Food 2 limited by lysine: 15 g protein in 100 g.
+inline Record foodTwo()
+{
+    return {QStringLiteral("food two"), 100, 15, {40, 20, 5, 20, 20, 20, 20, 20, 20}};
+}
+
+/// The 31 records: the requirement and foods 1 to 30, foods 1 and 2 as above, the rest
+/// plain unless replaced.
+inline QList<Record> records(const QList<std::pair<int, Record>> &replaced = {})
+{
+    QList<Record> all{requirement(), foodOne(), foodTwo()};
+    for (int n = 3; n <= 30; ++n)
+        all.append(plainFood(n));
+    for (const auto &[n, record] : replaced)
+        all[n] = record;
+    return all;
+}
+
+inline void fill(quenby::Shared &shared, const QList<Record> &all = records())
+{
+    for (int k = 1; k <= 9; ++k)
+        shared.aaname[std::size_t(k)] = names()[k - 1];
+    for (int row = 0; row < all.size(); ++row) {
+        const Record &r = all[row];
+        shared.aafoodname[std::size_t(row)] = r.name;
+        shared.aatable.at(row, 1) = r.serving;
+        shared.aatable.at(row, 2) = r.protein;
+        for (int k = 1; k <= 9; ++k)
+            shared.aatable.at(row, k + 2) = r.aminoAcids[k - 1];
+    }
+}
+
+/// The same records as aacomp.csv.
+inline QByteArray file(const QList<Record> &all = records())
+{
+    QByteArray contents = "\"food\",\"serving\",\"protein\"";
+    for (const QString &name : names())
+        contents += ",\"" + name.toUtf8() + '"';
+    contents += '\n';
+    for (const Record &r : all) {
+        QStringList fields{u'"' + r.name + u'"', QString::number(r.serving), QString::number(r.protein)};
+        for (double a : r.aminoAcids)
+            fields.append(QString::number(a));
+        contents += fields.join(u',').toUtf8() + '\n';
+    }
+    return contents;
+}
+
+} // namespace aminoacidtable

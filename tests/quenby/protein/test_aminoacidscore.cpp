@@ -1,0 +1,269 @@
+#include "aminoacidtable.h"
+
+#include "quenby/protein/aminoacidscore.h"
+
+#include "common/ui/picturebox.h"
+
+#include <QTest>
+
+using namespace quenby;
+using namespace Qt::StringLiterals;
+namespace aa = quenby::aminoacids;
+using aminoacidtable::Record;
+
+Q_DECLARE_METATYPE(aminoacidtable::Record)
+
+namespace {
+
+void prepare(Shared &shared, const QList<std::pair<int, Record>> &replaced = {})
+{
+    aminoacidtable::fill(shared, aminoacidtable::records(replaced));
+    aa::copyRequirement(shared);
+}
+
+double ratioOf(const Shared &shared, int row, int k)
+{
+    return std::as_const(shared.scoretable).at(row, k + 2).toNumber();
+}
+
+} // namespace
+
+class TestAminoAcidScore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scoreText_data();
+    void scoreText();
+    void listNumbers_data();
+    void listNumbers();
+    void theRequirementIsCopied();
+    void choosingAFood();
+    void ofEqualLowestRatiosTheFirstIsNamed();
+    void aRequirementOfNothingIsAlwaysMet();
+    void theMixtureWeighsEachFoodByItsProtein();
+    void foodLines_data();
+    void foodLines();
+    void mixtureLines_data();
+    void mixtureLines();
+    void theChart();
+};
+
+void TestAminoAcidScore::scoreText_data()
+{
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("limited");
+    QTest::newRow("0.46") << 0.46 << u"0.46"_s << true;
+    QTest::newRow("rounded half up") << 0.385 << u"0.39"_s << true;
+    QTest::newRow("0.994") << 0.994 << u"0.99"_s << true;
+    QTest::newRow("0.996 shows as 1.00 and is not limited") << 0.996 << u"1.00"_s << false;
+    QTest::newRow("exactly 1") << 1.0 << u"1.00"_s << false;
+    QTest::newRow("above 1 is shown as 1") << 1.5 << u"1.00"_s << false;
+    QTest::newRow("nothing of it") << 0.0 << u"0.00"_s << true;
+}
+
+void TestAminoAcidScore::scoreText()
+{
+    QFETCH(double, lowest);
+    QFETCH(QString, text);
+    QFETCH(bool, limited);
+    QCOMPARE(aa::scoreText(lowest), text);
+    QCOMPARE(aa::isLimited(common::Value(text)), limited);
+}
+
+void TestAminoAcidScore::listNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::newRow("one digit and a blank") << aa::listText(7, u"Oats"_s) << 7;
+    QTest::newRow("two digits") << aa::listText(12, u"Peas"_s) << 12;
+    QTest::newRow("the last") << aa::listText(30, u"Millet"_s) << 30;
+}
+
+void TestAminoAcidScore::listNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QCOMPARE(aa::listNumber(text), number);
+    QCOMPARE(text.mid(QString::number(number).size(), 2), u"  "_s);
+}
+
+void TestAminoAcidScore::theRequirementIsCopied()
+{
+    Shared shared;
+    prepare(shared);
+    QCOMPARE(std::as_const(shared.scoretable).at(0, 1), common::Value(0));
+    QCOMPARE(std::as_const(shared.scoretable).at(0, 3), common::Value(20));
+    QCOMPARE(std::as_const(shared.scoretable).at(0, 11), common::Value(10));
+}
+
+void TestAminoAcidScore::choosingAFood()
+{
+    Shared shared;
+    prepare(shared);
+    aa::chooseFood(shared, 2, 2);
+    QCOMPARE(shared.food2no, 2);
+    QCOMPARE(shared.food2name, common::Value(u"food two"_s));
+    QCOMPARE(shared.food2serving, common::Value(100));
+    QCOMPARE(shared.food2protein, common::Value(15));
+    QCOMPARE(shared.food2score, common::Value(u"0.50"_s));
+    QCOMPARE(shared.food2limit, 5);
+    const QList<double> ratios{2, 2, 0.5, 2, 2, 2, 2, 2, 2};
+    for (int k = 1; k <= 9; ++k)
+        QCOMPARE(ratioOf(shared, 2, k), ratios[k - 1]);
+    // Food 1's values stay as they were.
+    QCOMPARE(shared.food1no, 0);
+    QVERIFY(shared.food1protein.isEmpty());
+}
+
+void TestAminoAcidScore::ofEqualLowestRatiosTheFirstIsNamed()
+{
+    Shared shared;
+    prepare(shared);
+    aa::chooseFood(shared, 1, 1);
+    // 0.5 for isoleucine, leucine and methionine: isoleucine comes first.
+    QCOMPARE(shared.food1limit, 3);
+    QCOMPARE(shared.food1score, common::Value(u"0.50"_s));
+    QCOMPARE(shared.food1protein, common::Value(5));
+}
+
+void TestAminoAcidScore::aRequirementOfNothingIsAlwaysMet()
+{
+    Shared shared;
+    Record requirement = aminoacidtable::requirement();
+    requirement.aminoAcids[2] = 0; // no lysine needed
+    Record food = aminoacidtable::foodTwo(); // which lacks lysine
+    prepare(shared, {{0, requirement}, {2, food}});
+    aa::chooseFood(shared, 2, 2);
+    QCOMPARE(ratioOf(shared, 2, 3), 1.0);
+    QCOMPARE(shared.food2score, common::Value(u"1.00"_s));
+    QCOMPARE(shared.food2limit, 5); // the lowest ratio, 1, but not limiting
+    QVERIFY(!aa::isLimited(shared.food2score));
+}
+
+void TestAminoAcidScore::theMixtureWeighsEachFoodByItsProtein()
+{
+    Shared shared;
+    prepare(shared);
+    aa::chooseFood(shared, 1, 1);
+    aa::chooseFood(shared, 2, 2);
+    aa::workOutMixture(shared);
+    QCOMPARE(shared.mixprotein, common::Value(u"20.0"_s));
+    // 5 g of food 1 and 15 g of food 2: lysine (5 x 15 + 15 x 5) / 20 = 7.5 of 10.
+    const QList<double> ratios{1.625, 1.625, 0.75, 1.625, 2, 1.75, 1.75, 1.75, 1.75};
+    for (int k = 1; k <= 9; ++k)
+        QCOMPARE(ratioOf(shared, 3, k), ratios[k - 1]);
+    QCOMPARE(shared.mixscore, common::Value(u"0.75"_s));
+    QCOMPARE(shared.mixlimit, 5);
+
+    // Choosing food 1 again works out the mixture with the same food 2.
+    aa::chooseFood(shared, 1, 3);
+    aa::workOutMixture(shared);
+    QCOMPARE(shared.mixprotein, common::Value(u"25.0"_s));
+    QCOMPARE(ratioOf(shared, 3, 3), (10 * 20.0 + 15 * 5.0) / 25 / 10);
+}
+
+void TestAminoAcidScore::foodLines_data()
+{
+    QTest::addColumn<Record>("food");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("limited") << aminoacidtable::foodTwo() << 2
+                             << QStringList{u" 100 g food two      15.0 g protein"_s,
+                                            u"  score = 0.50   :   limited by Lysine"_s};
+    QTest::newRow("below 10 g at column 23")
+        << aminoacidtable::foodOne() << 1
+        << QStringList{u" 50 g food one        5.0 g protein"_s, u"  score = 0.50   :   limited by Isoleucine"_s};
+    QTest::newRow("the column follows the unrounded protein")
+        << Record{u"Cheese"_s, 40, 24.925, {40, 20, 20, 20, 20, 20, 20, 20, 20}} << 3
+        << QStringList{u" 40 g Cheese          10.0 g protein"_s, u"  score = 1.00"_s};
+    QTest::newRow("exactly 10 g at column 22") << Record{u"Cheese"_s, 40, 25, {40, 20, 20, 20, 20, 20, 20, 20, 20}} << 3
+                                             << QStringList{u" 40 g Cheese         10.0 g protein"_s, u"  score = 1.00"_s};
+    QTest::newRow("food 16 is measured in mL") << aminoacidtable::plainFood(16) << 16
+                                               << QStringList{u" 100 mL food 16      10.0 g protein"_s,
+                                                              u"  score = 1.00"_s};
+    QTest::newRow("a long name moves the protein to the next line")
+        << Record{u"Wholemeal flour, roasted"_s, 50, 13.2, {40, 20, 20, 20, 20, 20, 20, 20, 20}} << 4
+        << QStringList{u" 50 g Wholemeal flour, roasted"_s, u"                      6.6 g protein"_s,
+                       u"  score = 1.00"_s};
+}
+
+void TestAminoAcidScore::foodLines()
+{
+    QFETCH(Record, food);
+    QFETCH(int, number);
+    QFETCH(QStringList, lines);
+    Shared shared;
+    prepare(shared, {{number, food}});
+    aa::chooseFood(shared, 2, number);
+    common::PictureBox picture;
+    aa::printFoodLines(picture, shared, 2);
+    QCOMPARE(picture.lines(), lines);
+}
+
+void TestAminoAcidScore::mixtureLines_data()
+{
+    QTest::addColumn<double>("protein1");
+    QTest::addColumn<double>("protein2");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("over 10 g") << 10.0 << 15.0 << u"  mixture            25.0 g protein"_s;
+    QTest::newRow("below 10 g") << 2.0 << 3.5 << u"  mixture             5.5 g protein"_s;
+    QTest::newRow("9.97 g shows as 10.0, at column 22") << 4.0 << 5.97 << u"  mixture            10.0 g protein"_s;
+}
+
+void TestAminoAcidScore::mixtureLines()
+{
+    QFETCH(double, protein1);
+    QFETCH(double, protein2);
+    QFETCH(QString, first);
+    Shared shared;
+    Record one = aminoacidtable::plainFood(1);
+    one.protein = protein1;
+    Record two = aminoacidtable::plainFood(2);
+    two.protein = protein2;
+    prepare(shared, {{1, one}, {2, two}});
+    aa::chooseFood(shared, 1, 1);
+    aa::chooseFood(shared, 2, 2);
+    aa::workOutMixture(shared);
+    common::PictureBox picture;
+    aa::printMixtureLines(picture, shared);
+    QCOMPARE(picture.lines(), (QStringList{first, u"  score = 1.00"_s}));
+}
+
+void TestAminoAcidScore::theChart()
+{
+    using Kind = common::Primitive::Kind;
+    Shared shared;
+    Record food = aminoacidtable::foodOne();
+    food.aminoAcids[4] = 15; // Phe+Tyr: 1.5 of the requirement
+    prepare(shared, {{1, food}});
+    aa::chooseFood(shared, 1, 1);
+    common::PictureBox picture;
+    picture.line(u"left from before");
+    aa::drawChart(picture, shared, 1, QColor(255, 0, 0));
+    QCOMPARE(picture.lines(), (QStringList{u"Isoleucine"_s, u"Leucine"_s, u"Lysine"_s, u"M+C"_s, u"P+T"_s,
+                                           u"Threonine"_s, u"Tryptophan"_s, u"Valine"_s, u"Histidine"_s}));
+    const std::vector<common::Primitive> shapes = picture.shapes();
+    QCOMPARE(shapes.size(), std::size_t(9 + 18));
+    for (int k = 1; k <= 9; ++k) {
+        const common::Primitive &row = shapes[std::size_t(k - 1)];
+        QCOMPARE(row.kind, Kind::FilledBox);
+        QCOMPARE(row.color, QColor(Qt::black));
+        QCOMPARE(row.a, QPointF(20, 9.8 * (k - 1)));
+        QCOMPARE(row.b, QPointF(97.5, 9.8 * k));
+        const common::Primitive &bar = shapes[std::size_t(9 + 2 * (k - 1))];
+        const common::Primitive &outline = shapes[std::size_t(10 + 2 * (k - 1))];
+        QCOMPARE(bar.kind, Kind::FilledBox);
+        QCOMPARE(bar.color, QColor(255, 0, 0));
+        QCOMPARE(outline.kind, Kind::BoxOutline);
+        QCOMPARE(outline.color, QColor(Qt::black));
+        QCOMPARE(bar.a, QPointF(20, 9.8 * (k - 1)));
+        QCOMPARE(bar.b, QPointF(20 + 75 * ratioOf(shared, 1, k), 9.8 * k));
+        QCOMPARE(outline.b, bar.b);
+    }
+    // 1.5 of the requirement reaches beyond the box, which cuts it off.
+    QCOMPARE(shapes[9 + 2 * 4].b.x(), 132.5);
+}
+
+QTEST_MAIN(TestAminoAcidScore)
+#include "test_aminoacidscore.moc"
