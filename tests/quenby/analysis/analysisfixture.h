@@ -17,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace analysisfixture {
 
@@ -170,15 +171,24 @@ private:
 /// quenby loaded on data files of its own, with the analysis windows to drive.
 class Run {
 public:
-    explicit Run(std::initializer_list<fixture::Food> foods, int refset = 1,
+    explicit Run(const std::vector<fixture::Food> &foods, int refset = 1,
                  const QByteArray &references = referenceFile())
-        : program(fixture::compositionFile(foods), fixture::compositionFile(foods))
+        : program(compositionFile(foods), compositionFile(foods))
     {
         fixture::writeFile(program.data.filePath(u"rdatab.csv"_s), references);
         program.load(2, refset);
     }
 
     quenby::Shared &shared() { return program.shared; }
+
+    /// The foods in their order; the last one gives foodcount.
+    static QByteArray compositionFile(const std::vector<fixture::Food> &foods)
+    {
+        QByteArray contents = fixture::heading();
+        for (const fixture::Food &f : foods)
+            contents += fixture::record(f);
+        return contents + fixture::endRecord();
+    }
 
     template<typename T = QWidget>
     T *analyseControl(const QString &name) const
