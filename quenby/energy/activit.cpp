@@ -33,7 +33,8 @@ const QColor red(255, 0, 0);
 const QColor yellow(255, 255, 0);
 
 constexpr int lowerArea = 3720;
-constexpr int resultsLeft = 1920;
+constexpr int resultsLeft = 1860;
+constexpr int buttonsLeft = 8100;
 
 int rowTop(int k)
 {
@@ -62,12 +63,12 @@ QLabel *resultLabel(QWidget *parent, const QString &name, const QString &text, i
     return label;
 }
 
-QRadioButton *entryOption(QWidget *parent, int number, const QString &caption, int left, int top, int &value,
-                          int stored, QObject *context)
+QRadioButton *entryOption(QWidget *parent, int number, const QString &caption, int left, int top, int width,
+                          int &value, int stored, QObject *context)
 {
     QRadioButton *option = common::makeOption(parent, QStringLiteral("Option%1").arg(number), caption);
     common::setTextColor(option, Qt::white);
-    common::placeTwips(option, left, top, 600, 252);
+    common::placeTwips(option, left, top, width, 252);
     common::onSelected(option, context, [&value, stored] { value = stored; });
     return option;
 }
@@ -78,7 +79,7 @@ common::PictureBox *refusalBox(QWidget *parent, const QString &name, const QColo
     box->setBackColor(red);
     box->setForeColor(text);
     box->setTextFont(common::sansFont(8.25, true));
-    common::placeTwips(box, resultsLeft, 4620, 5580, 855);
+    common::placeTwips(box, resultsLeft, 4620, 6180, 855);
     box->hide();
     return box;
 }
@@ -143,14 +144,14 @@ void Activit::createResults()
     Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
     common::placeTwips(Picture1, 120, lowerArea + 60, 1692, 1572);
 
-    Label26 = resultLabel(this, QStringLiteral("Label26"), QString(), resultsLeft, lowerArea + 60, 5520, 45);
+    Label26 = resultLabel(this, QStringLiteral("Label26"), QString(), resultsLeft, lowerArea + 60, 5640, 45);
     Label25 = resultLabel(this, QStringLiteral("Label25"), QStringLiteral("Total daily energy expenditure "),
                           resultsLeft, lowerArea + 120, 3480);
-    Label24 = resultLabel(this, QStringLiteral("Label24"), QString(), resultsLeft + 3480, lowerArea + 120, 2040);
+    Label24 = resultLabel(this, QStringLiteral("Label24"), QString(), resultsLeft + 3480, lowerArea + 120, 2160);
     Label27 = resultLabel(this, QStringLiteral("Label27"), QStringLiteral("Physical Activity Level (PAL)"),
                           resultsLeft, lowerArea + 450, 3480);
-    Label28 = resultLabel(this, QStringLiteral("Label28"), QString(), resultsLeft + 3480, lowerArea + 450, 2040);
-    Label29 = resultLabel(this, QStringLiteral("Label29"), QString(), resultsLeft, lowerArea + 780, 5520, 45);
+    Label28 = resultLabel(this, QStringLiteral("Label28"), QString(), resultsLeft + 3480, lowerArea + 450, 2160);
+    Label29 = resultLabel(this, QStringLiteral("Label29"), QString(), resultsLeft, lowerArea + 780, 5640, 45);
 
     Picture11 = new common::PictureBox(this, QStringLiteral("Picture11"));
     Picture11->setForeColor(grey);
@@ -162,27 +163,27 @@ void Activit::createEntryPanel()
     Frame1 = common::makeFrame(this, QStringLiteral("Frame1"),
                                QStringLiteral("Enter the time spent in this type of activity"), darkBlue);
     common::setTextColor(Frame1, yellow);
-    common::placeTwips(Frame1, resultsLeft, 4620, 5580, 1860);
+    common::placeTwips(Frame1, resultsLeft, 4620, 6180, 1860);
 
     QGroupBox *Frame2 = common::makeFrame(Frame1, QStringLiteral("Frame2"), QString(), darkBlue);
-    common::placeTwips(Frame2, 120, 240, 900, 1140);
-    Option1 = entryOption(Frame2, 1, QStringLiteral("00 h"), 120, 180, entryhourtens, 0, this);
-    entryOption(Frame2, 2, QStringLiteral("10 h"), 120, 480, entryhourtens, 10, this);
-    entryOption(Frame2, 3, QStringLiteral("20 h"), 120, 780, entryhourtens, 20, this);
+    common::placeTwips(Frame2, 120, 240, 960, 1140);
+    Option1 = entryOption(Frame2, 1, QStringLiteral("00 h"), 90, 180, 780, entryhourtens, 0, this);
+    entryOption(Frame2, 2, QStringLiteral("10 h"), 90, 480, 780, entryhourtens, 10, this);
+    entryOption(Frame2, 3, QStringLiteral("20 h"), 90, 780, 780, entryhourtens, 20, this);
 
     // "0 h" stands alone, then 1 to 9 hours in three columns of three. They have a box of
     // their own: option buttons are exclusive with every option inside their parent, those
     // of nested frames too.
     auto *hourUnits = common::makeControl<QWidget>(Frame1, QStringLiteral("hourunitsBox"));
-    common::placeTwips(hourUnits, 1140, 420, 2400, 900);
-    Option4 = entryOption(hourUnits, 4, QStringLiteral("0 h"), 0, 0, entryhourunits, 0, this);
+    common::placeTwips(hourUnits, 1140, 420, 2640, 900);
+    Option4 = entryOption(hourUnits, 4, QStringLiteral("0 h"), 0, 0, 660, entryhourunits, 0, this);
     for (int h = 1; h <= 9; ++h)
-        entryOption(hourUnits, 4 + h, QStringLiteral("%1 h").arg(h), 600 + 600 * ((h - 1) / 3), 300 * ((h - 1) % 3),
-                    entryhourunits, h, this);
+        entryOption(hourUnits, 4 + h, QStringLiteral("%1 h").arg(h), 660 + 660 * ((h - 1) / 3), 300 * ((h - 1) % 3),
+                    660, entryhourunits, h, this);
 
     QGroupBox *Frame3 = common::makeFrame(Frame1, QStringLiteral("Frame3"), QStringLiteral("minutes"), darkBlue);
     common::setTextColor(Frame3, Qt::white);
-    common::placeTwips(Frame3, 3660, 240, 1800, 1140);
+    common::placeTwips(Frame3, 3840, 240, 2280, 1140);
     struct Minute {
         int option;
         int minutes;
@@ -192,16 +193,15 @@ void Activit::createEntryPanel()
                               {20, 30}, {21, 35}, {22, 40}, {26, 45}, {24, 50}, {25, 55}};
     for (int i = 0; i < 12; ++i) {
         QRadioButton *option = entryOption(Frame3, minutes[i].option, QString::number(minutes[i].minutes),
-                                           90 + 420 * (i / 3), 240 + 270 * (i % 3), entryminutes, minutes[i].minutes,
-                                           this);
-        option->resize(common::twipsToPixels(420), option->height());
+                                           90 + 540 * (i / 3), 240 + 270 * (i % 3), 540, entryminutes,
+                                           minutes[i].minutes, this);
         if (i == 0)
             Option14 = option;
     }
     // A second "45", beyond the edge of the frame.
-    entryOption(Frame3, 23, QStringLiteral("45"), 2400, 240, entryminutes, 45, this);
+    entryOption(Frame3, 23, QStringLiteral("45"), 2400, 240, 540, entryminutes, 45, this);
 
-    settime = button(Frame1, QStringLiteral("settime"), QStringLiteral("OK"), 4320, 1440, 1140, 330);
+    settime = button(Frame1, QStringLiteral("settime"), QStringLiteral("OK"), 4920, 1440, 1140, 330);
     connect(settime, &QPushButton::clicked, this, &Activit::settime_Click);
     Frame1->hide();
 }
@@ -224,7 +224,7 @@ void Activit::createExamples()
     Label15->setWordWrap(true);
     Label15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label15->setMargin(6);
-    common::placeTwips(Label15, 120, lowerArea + 60, 7320, 2280);
+    common::placeTwips(Label15, 120, lowerArea + 60, 7380, 2280);
     Label15->hide();
 
     Command3 = button(this, QStringLiteral("Command3"), QStringLiteral("OK"), 120, lowerArea + 2400, 1215);
@@ -234,7 +234,7 @@ void Activit::createExamples()
     for (int k = 1; k <= activityClasses; ++k) {
         auto *picture = new common::PictureBox(this, QStringLiteral("Picture%1").arg(k + 3));
         picture->setArtwork(common::artwork(QString::fromUtf16(exampleSubjects[k - 1])));
-        common::placeTwips(picture, 7560, lowerArea + 60, 1935, 1800);
+        common::placeTwips(picture, buttonsLeft, lowerArea + 60, 1935, 1800);
         picture->hide();
         examplePictures[std::size_t(k)] = picture;
     }
@@ -242,9 +242,10 @@ void Activit::createExamples()
 
 void Activit::createButtons()
 {
-    gomain = button(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"), 7560, lowerArea + 60, 1935);
-    govaryfood = button(this, QStringLiteral("govaryfood"), QStringLiteral("Vary food intake"), 7560, lowerArea + 540, 1935);
-    printit = button(this, QStringLiteral("printit"), QStringLiteral("Save to print"), 7560, lowerArea + 1020, 1935);
+    gomain = button(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"), buttonsLeft, lowerArea + 60, 1935);
+    govaryfood =
+        button(this, QStringLiteral("govaryfood"), QStringLiteral("Vary food intake"), buttonsLeft, lowerArea + 540, 1935);
+    printit = button(this, QStringLiteral("printit"), QStringLiteral("Save to print"), buttonsLeft, lowerArea + 1020, 1935);
     connect(gomain, &QPushButton::clicked, this, &Activit::gomain_Click);
     connect(govaryfood, &QPushButton::clicked, this, &Activit::govaryfood_Click);
     connect(printit, &QPushButton::clicked, this, &Activit::printit_Click);

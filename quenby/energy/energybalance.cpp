@@ -112,9 +112,11 @@ WeightSimulation::Week WeightSimulation::runWeek(int weekno, double intakefactor
         const double intake = m_energyreqmj * intakefactor;
         const double change = kgPerMj * (intake - expenditure);
         weight += change;
-        const QPointF point(weekWidth * (weekno + 1) + dayWidth * day, m_graph.y() - unitsPerKg * change);
-        week.days[std::size_t(day - 1)] = {m_graph, point};
-        m_graph = point;
+        const double x = weekWidth * (weekno + 1) + dayWidth * day;
+        const double y = graphy - unitsPerKg * change;
+        week.days[std::size_t(day - 1)] = {QPointF(graphx, graphy), QPointF(x, y)};
+        graphx = x;
+        graphy = y;
     }
     // Each week starts from the weight to a tenth of a kilogram.
     m_simweight = common::formatMask(weight, u"##0.0");

@@ -75,7 +75,9 @@ private:
     double m_energyreq;
     double m_energyreqmj;
     common::Value m_simweight;
-    QPointF m_graph{490, 1000};
+    // The last point drawn on the weight graph.
+    double graphx = 490;
+    double graphy = 1000;
 };
 
 /// The grey grid of the weight graph, in twips.

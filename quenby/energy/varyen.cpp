@@ -56,7 +56,8 @@ void Varyen::createControls()
                                QStringLiteral(" In these studies you may vary food intake for 1 week at a time as "
                                               "follows, and see the effect on body weight"),
                                frameBack);
-    common::placeTwips(Frame1, 240, 780, 7560, 2760);
+    // Wide enough for its long caption.
+    common::placeTwips(Frame1, 240, 780, 10920, 2760);
     for (int i = 0; i < 12; ++i) {
         // Under-feeding on the left, over-feeding on the right.
         const int column = i < 7 ? 0 : 1;
@@ -71,11 +72,13 @@ void Varyen::createControls()
     connect(Command2, &QPushButton::clicked, this, &Varyen::Command2_Click);
 
     Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
-    common::placeTwips(Picture1, 240, 780, 6240, 2760);
+    // A fixed pitch keeps the right-aligned numbers of the table in line.
+    Picture1->setTextFont(common::fixedFont(8));
+    common::placeTwips(Picture1, 240, 780, 7080, 2760);
     Picture1->hide();
     Picture3 = new common::PictureBox(this, QStringLiteral("Picture3"));
     Picture3->setArtwork(common::artwork(QStringLiteral("scales")));
-    common::placeTwips(Picture3, 6600, 780, 1935, 1800);
+    common::placeTwips(Picture3, 7440, 780, 1935, 1800);
     Picture3->hide();
 
     Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
