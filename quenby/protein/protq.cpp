@@ -12,6 +12,7 @@
 #include "common/ui/geometry.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -212,7 +213,9 @@ void Protq::gotheroy_Click()
 
 void Protq::gomain_Click()
 {
-    moveTo(windows(), window::Form1, window::protq, Leave::Unload);
+    // The main window is loaded for the whole run: there is nothing to wait for.
+    windows().show(window::Form1);
+    windows().unload(window::protq);
 }
 
 } // namespace quenby

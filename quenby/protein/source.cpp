@@ -29,7 +29,7 @@ namespace {
 constexpr int frameLeft = 120;
 constexpr int frameTop = 120;
 constexpr int frameWidth = 3000;
-constexpr int frameHeight = 4320;
+constexpr int frameHeight = 4560;
 constexpr int optionPitch = 300;
 
 // The pictures that come second for a nutrient that has two of its own.
@@ -48,7 +48,7 @@ Source::Source(Shared &shared, common::WindowRegistry &windows)
     createTextsAndPictures();
 
     gomain = common::makeButton(this, u"gomain"_s, u"Back to main menu"_s);
-    common::placeTwips(gomain, 8520, 4560, 2175, 375);
+    common::placeTwips(gomain, 8520, 4800, 2175, 375);
     connect(gomain, &QPushButton::clicked, this, &Source::gomain_Click);
 }
 
@@ -123,12 +123,12 @@ void Source::createTextsAndPictures()
 
     Picture5 = new common::PictureBox(this, u"Picture5"_s);
     Picture5->setTextFont(common::sansFont(8.25, true));
-    common::placeTwips(Picture5, 120, 4560, 8280, 510);
+    common::placeTwips(Picture5, 120, 4800, 8280, 510);
     List1 = common::makeControl<QListWidget>(this, u"List1"_s);
-    common::placeTwips(List1, 120, 5160, 8280, 1920);
+    common::placeTwips(List1, 120, 5400, 8280, 1920);
     Picture20 = new common::PictureBox(this, u"Picture20"_s);
     Picture20->setForeColor(QColor(128, 128, 128));
-    common::placeTwips(Picture20, 120, 7200, 10560, 840);
+    common::placeTwips(Picture20, 120, 7440, 10560, 840);
 
     for (QWidget *hidden : std::initializer_list<QWidget *>{Picture1, Picture2, Picture5, List1})
         hidden->hide();
