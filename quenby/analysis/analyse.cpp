@@ -135,34 +135,9 @@ void Analyse::createAmountPad()
     common::placeTwips(Option16, 0, 240, 855, 255);
     connect(Option16, &QRadioButton::clicked, this, [this] { amountthousands = 1; });
 
-    // Each column is its own frame, so that one digit of each can be selected. A click
-    // stores the digit even when its button was selected already.
-    struct Column {
-        const char16_t *frame;
-        int left;
-        int width;
-        int firstOption;
-        int zeros;
-        int Analyse::*digit;
-        std::array<QRadioButton *, 10> Analyse::*options;
-    };
-    const Column columns[] = {
-        {u"Frame7", 1080, 1092, 6, 2, &Analyse::amounthundreds, &Analyse::hundreds},
-        {u"Frame5", 2160, 972, 17, 1, &Analyse::amounttens, &Analyse::tens},
-        {u"Frame6", 3120, 1092, 27, 0, &Analyse::amountunits, &Analyse::units},
-    };
-    for (const Column &column : columns) {
-        QGroupBox *frame = common::makeFrame(Frame3, QString::fromUtf16(column.frame), QString(), cyan);
-        common::placeTwips(frame, column.left, 360, column.width, 3852);
-        for (int d = 0; d <= 9; ++d) {
-            QRadioButton *option = common::makeOption(frame, QStringLiteral("Option%1").arg(column.firstOption + d),
-                                                      QString::number(d) + QString(column.zeros, u'0'));
-            common::placeTwips(option, padOptionLeft, padOptionTop + padOptionPitch * d, 732, 252);
-            int Analyse::*digit = column.digit;
-            connect(option, &QRadioButton::clicked, this, [this, digit, d] { this->*digit = d; });
-            (this->*column.options)[std::size_t(d)] = option;
-        }
-    }
+    hundreds = createPadColumn(QStringLiteral("Frame7"), 1080, 1092, 6, 2, amounthundreds);
+    tens = createPadColumn(QStringLiteral("Frame5"), 2160, 972, 17, 1, amounttens);
+    units = createPadColumn(QStringLiteral("Frame6"), 3120, 1092, 27, 0, amountunits);
 
     auto *Picture3 = new common::PictureBox(Frame3, QStringLiteral("Picture3"));
     Picture3->setArtwork(common::artwork(QStringLiteral("scales")));
@@ -173,6 +148,25 @@ void Analyse::createAmountPad()
 
     resetPad();
     Frame3->hide();
+}
+
+std::array<QRadioButton *, 10> Analyse::createPadColumn(const QString &frameName, int left, int width,
+                                                       int firstOption, int zeros, int &digit)
+{
+    // Each column is its own frame, so that one digit of each can be selected.
+    QGroupBox *frame = common::makeFrame(Frame3, frameName, QString(), cyan);
+    common::placeTwips(frame, left, 360, width, 3852);
+    std::array<QRadioButton *, 10> options{};
+    for (int d = 0; d <= 9; ++d) {
+        // The captions show the digit in its place: "300", "30", "3".
+        QRadioButton *option = common::makeOption(frame, QStringLiteral("Option%1").arg(firstOption + d),
+                                                  QString::number(d) + QString(zeros, u'0'));
+        common::placeTwips(option, padOptionLeft, padOptionTop + padOptionPitch * d, 732, 252);
+        // A click stores the digit even when its button was selected already.
+        connect(option, &QRadioButton::clicked, this, [&digit, d] { digit = d; });
+        options[std::size_t(d)] = option;
+    }
+    return options;
 }
 
 void Analyse::createAnalysis()

@@ -51,6 +51,9 @@ private:
     void createChoiceOfFood();
     void createChoiceOfAmount();
     void createAmountPad();
+    /// One column of the pad: ten options, digit d being option firstOption + d.
+    std::array<QRadioButton *, 10> createPadColumn(const QString &frameName, int left, int width, int firstOption,
+                                                   int zeros, int &digit);
     void createAnalysis();
     void createWaysOut();
     void listShelf();

@@ -66,7 +66,8 @@ constexpr ScreenMask screenMasks[] = {
 };
 
 // Salt is sodium chloride: 58.43 g of it hold 22.97 g of sodium.
-constexpr double saltPerSodium = 58.43 / 22.97;
+constexpr double saltWeight = 58.43;
+constexpr double sodiumWeight = 22.97;
 constexpr double gramsOfAlcoholPerUnit = 8;
 
 Value masked(double number, const char16_t *mask)
@@ -195,7 +196,7 @@ void makeAlcoholUnits(Shared &shared)
 
 void makeSalt(Shared &shared)
 {
-    shared.saltg = masked(number(shared.nutval, col::sodium) * saltPerSodium / 1000, u"###0.0");
+    shared.saltg = masked(number(shared.nutval, col::sodium) * saltWeight / sodiumWeight / 1000, u"###0.0");
 }
 
 void analyseFood(Shared &shared)
