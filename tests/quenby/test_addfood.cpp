@@ -233,8 +233,9 @@ void TestAddFood::analyseThisFoodHandsItOver()
     AddFood window(database(470));
     window.enter(0, 0, 5);
     window.program.click(window::addfood, u"goanalyse"_s);
-    QCOMPARE(window.program.shared.numberchosen, 1);
-    QCOMPARE(window.program.shared.chosenfood, qint16(5));
+    // The analysis opened on the food by number and took the hand-over back.
+    QCOMPARE(window.program.shared.numberchosen, 0);
+    QCOMPARE(window.program.shared.foodno.toNumber(), 5.0);
     QCOMPARE(window.program.windows->visibleNames(), QStringList{window::analyse});
     QVERIFY(!window.program.windows->isLoaded(window::addfood));
     QVERIFY(!common::isBusyPointer());
