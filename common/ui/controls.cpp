@@ -34,6 +34,16 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
     return label;
 }
 
+QLabel *makeMessageLabel(QWidget *parent, const QString &name)
+{
+    QLabel *label = makeLabel(parent, name);
+    label->setWordWrap(true);
+    setTextColor(label, QColor(255, 0, 0));
+    setBold(label);
+    label->hide();
+    return label;
+}
+
 void setBackColor(QWidget *widget, const QColor &color)
 {
     widget->setAutoFillBackground(true);

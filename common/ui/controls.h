@@ -23,10 +23,14 @@ T *makeControl(QWidget *parent, const QString &name)
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption);
 QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption);
-/// A frame with a caption; option buttons placed in it are exclusive among themselves.
+/// A frame with a caption; option buttons placed in it are exclusive among themselves and
+/// with any option buttons of frames nested in it, so a frame holds options or frames, not both.
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption,
                      const QColor &background = Qt::white);
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text = {});
+/// A label for telling the user of a failure or a refusal: red, bold, word-wrapped, and
+/// hidden until there is something to tell.
+QLabel *makeMessageLabel(QWidget *parent, const QString &name);
 
 void setBackColor(QWidget *widget, const QColor &color);
 void setTextColor(QWidget *widget, const QColor &color);

@@ -211,12 +211,8 @@ void Analyse::createWaysOut()
     gomain = common::makeButton(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"));
     common::placeTwips(gomain, 5400, 5040, 2175, 375);
 
-    savemessage = common::makeLabel(this, QStringLiteral("savemessage"));
-    savemessage->setWordWrap(true);
-    savemessage->setFont(common::sansFont(8.25, true));
-    common::setTextColor(savemessage, red);
+    savemessage = common::makeMessageLabel(this, QStringLiteral("savemessage"));
     common::placeTwips(savemessage, 120, 5460, 7455, 1320);
-    savemessage->hide();
 
     connect(seetotal, &QPushButton::clicked, this, &Analyse::seetotal_Click);
     connect(addafood, &QPushButton::clicked, this, &Analyse::addafood_Click);

@@ -135,12 +135,8 @@ void Seemeal::createResults()
     gomain = common::makeButton(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"));
     common::placeTwips(gomain, 5400, 5040, 2175, 375);
 
-    savemessage = common::makeLabel(this, QStringLiteral("savemessage"));
-    savemessage->setWordWrap(true);
-    savemessage->setFont(common::sansFont(8.25, true));
-    common::setTextColor(savemessage, red);
+    savemessage = common::makeMessageLabel(this, QStringLiteral("savemessage"));
     common::placeTwips(savemessage, 120, 5460, 7455, 1320);
-    savemessage->hide();
 
     connect(printthis, &QPushButton::clicked, this, &Seemeal::printthis_Click);
     connect(addafood, &QPushButton::clicked, this, &Seemeal::addafood_Click);

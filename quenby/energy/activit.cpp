@@ -250,12 +250,8 @@ void Activit::createButtons()
     connect(govaryfood, &QPushButton::clicked, this, &Activit::govaryfood_Click);
     connect(printit, &QPushButton::clicked, this, &Activit::printit_Click);
 
-    savefailure = common::makeLabel(this, QStringLiteral("savefailure"));
-    savefailure->setFont(common::sansFont(8.25, true));
-    savefailure->setWordWrap(true);
-    common::setTextColor(savefailure, QColor(128, 0, 0));
+    savefailure = common::makeMessageLabel(this, QStringLiteral("savefailure"));
     common::placeTwips(savefailure, 120, 6600, 9375, 420);
-    savefailure->hide();
 }
 
 void Activit::Form_Load()

@@ -101,12 +101,8 @@ void Varyen::createControls()
     connect(goperson, &QPushButton::clicked, this, &Varyen::goperson_Click);
     connect(gomain, &QPushButton::clicked, this, &Varyen::gomain_Click);
 
-    savefailure = common::makeLabel(this, QStringLiteral("savefailure"));
-    savefailure->setFont(common::sansFont(8.25, true));
-    savefailure->setWordWrap(true);
-    common::setTextColor(savefailure, QColor(128, 0, 0));
+    savefailure = common::makeMessageLabel(this, QStringLiteral("savefailure"));
     common::placeTwips(savefailure, 240, 6540, 9120, 420);
-    savefailure->hide();
 }
 
 void Varyen::Form_Load()

@@ -123,12 +123,8 @@ void Protq::createButtons()
     connect(gotheroy, &QPushButton::clicked, this, &Protq::gotheroy_Click);
     connect(gomain, &QPushButton::clicked, this, &Protq::gomain_Click);
 
-    saveerror = common::makeLabel(this, u"saveerror"_s);
-    saveerror->setWordWrap(true);
-    common::setTextColor(saveerror, red);
-    common::setBold(saveerror);
+    saveerror = common::makeMessageLabel(this, u"saveerror"_s);
     common::placeTwips(saveerror, 120, 6360, 11040, 480);
-    saveerror->hide();
 }
 
 void Protq::Form_Load()

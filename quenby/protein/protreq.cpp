@@ -165,12 +165,8 @@ void Protreq::createButtons()
     for (QPushButton *hidden : {Command4, printit, Command5})
         hidden->hide();
 
-    saveerror = common::makeLabel(this, u"saveerror"_s);
-    saveerror->setWordWrap(true);
-    common::setTextColor(saveerror, QColor(255, 0, 0));
-    common::setBold(saveerror);
+    saveerror = common::makeMessageLabel(this, u"saveerror"_s);
     common::placeTwips(saveerror, 120, 6660, 10455, 480);
-    saveerror->hide();
 
     connect(Command4, &QPushButton::clicked, this, &Protreq::Command4_Click);
     connect(printit, &QPushButton::clicked, this, &Protreq::printit_Click);

@@ -67,11 +67,8 @@ Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     common::placeTwips(Picture12, 7440, 4440, 4320, 1080);
     Picture12->hide();
 
-    mealmessage = common::makeLabel(this, QStringLiteral("mealmessage"));
-    mealmessage->setWordWrap(true);
-    common::setTextColor(mealmessage, Qt::red);
+    mealmessage = common::makeMessageLabel(this, QStringLiteral("mealmessage"));
     common::placeTwips(mealmessage, 7440, 5640, 4320, 720);
-    mealmessage->hide();
 
     seemeals = common::makeButton(this, QStringLiteral("seemeals"), QStringLiteral("see summary of meals"));
     common::placeTwips(seemeals, 7440, 6480, 3000, 375);

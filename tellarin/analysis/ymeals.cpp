@@ -53,11 +53,8 @@ Ymeals::Ymeals(Shared &shared, common::WindowRegistry &windows)
     common::placeTwips(seemeals, 7440, 4920, 3600, 375);
     seemeals->hide();
 
-    savemessage = common::makeLabel(this, QStringLiteral("savemessage"));
-    savemessage->setWordWrap(true);
-    common::setTextColor(savemessage, Qt::red);
+    savemessage = common::makeMessageLabel(this, QStringLiteral("savemessage"));
     common::placeTwips(savemessage, 7440, 5520, 4440, 1440);
-    savemessage->hide();
 
     Frame11 = new ShortcutsPanel(this, windows, window::ymeals);
     Frame11->move(common::twipsRect(12120, 1800, 0, 0).topLeft());

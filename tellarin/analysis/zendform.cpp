@@ -55,11 +55,8 @@ Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
     Picture16->setArtwork(common::artwork(QStringLiteral("cart")));
     common::placeTwips(Picture16, 12720, 120, 2415, 1455);
 
-    endmessage = common::makeLabel(this, QStringLiteral("endmessage"));
-    endmessage->setWordWrap(true);
-    common::setTextColor(endmessage, Qt::red);
+    endmessage = common::makeMessageLabel(this, QStringLiteral("endmessage"));
     common::placeTwips(endmessage, 720, 5160, 13095, 2400);
-    endmessage->hide();
 
     connect(Command1, &QPushButton::clicked, this, &Zendform::Command1_Click);
     connect(end, &QPushButton::clicked, this, &Zendform::end_Click);

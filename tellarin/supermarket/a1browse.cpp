@@ -85,12 +85,8 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
         ++index;
     }
 
-    startupfailure = common::makeLabel(this, QStringLiteral("startupfailure"));
-    startupfailure->setWordWrap(true);
-    common::setTextColor(startupfailure, Qt::red);
-    common::setBold(startupfailure);
+    startupfailure = common::makeMessageLabel(this, QStringLiteral("startupfailure"));
     common::placeTwips(startupfailure, 1200, 2400, 12960, 3600);
-    startupfailure->hide();
 
     QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
     common::placeTwips(end, 13200, 10560, 1215, 375);
