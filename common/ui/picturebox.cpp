@@ -42,7 +42,7 @@ QAccessibleInterface *pictureBoxAccessibleFactory(const QString &className, QObj
 
 bool Primitive::operator==(const Primitive &other) const
 {
-    return kind == other.kind && color == other.color && a == other.a && b == other.b
+    return kind == other.kind && color == other.color && width == other.width && a == other.a && b == other.b
            && radius == other.radius && startAngle == other.startAngle && endAngle == other.endAngle
            && line == other.line && column == other.column && text == other.text;
 }
@@ -103,6 +103,7 @@ std::vector<Primitive> PictureBox::shapes() const
 
 void PictureBox::add(Primitive primitive)
 {
+    primitive.width = m_drawWidth;
     m_drawing.push_back(std::move(primitive));
     changed();
 }
@@ -248,7 +249,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const Primitive &p : m_drawing) {
         QPen pen(p.color);
-        pen.setWidth(1);
+        pen.setWidth(p.width);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         switch (p.kind) {

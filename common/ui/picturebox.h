@@ -17,6 +17,8 @@ struct Primitive {
     enum class Kind { Text, Line, FilledBox, BoxOutline, Arc, Circle };
     Kind kind = Kind::Text;
     QColor color;
+    // The width of lines, arcs and outlines, in pixels.
+    int width = 1;
     // Line and boxes: the two points or corners. Arc and circle: a is the centre.
     QPointF a;
     QPointF b;
@@ -52,6 +54,8 @@ public:
     void setTextFont(const QFont &font) { m_font = font; }
     QFont textFont() const { return m_font; }
     void setBorder(bool border);
+    /// The width in pixels of lines, arcs and outlines drawn from now on.
+    void setDrawWidth(int pixels) { m_drawWidth = pixels < 1 ? 1 : pixels; }
     void setScale(Scale scale) { m_scale = scale; }
     /// Fixes the height of a text line, in the drawing unit; 0 takes the font's height.
     void setLineHeight(double height) { m_lineHeight = height; }
@@ -97,6 +101,7 @@ private:
     QFont m_font;
     Scale m_scale = Scale::Twips;
     double m_lineHeight = 0;
+    int m_drawWidth = 1;
     bool m_border = false;
     Artwork m_artwork;
 };

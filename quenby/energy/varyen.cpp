@@ -83,6 +83,7 @@ void Varyen::createControls()
 
     Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
     Picture2->setScale(common::PictureBox::Scale::Twips);
+    Picture2->setDrawWidth(3);
     Picture2->setBorder(true);
     common::placeTwips(Picture2, 240, 3660, 5532, 2772);
 

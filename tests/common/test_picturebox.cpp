@@ -52,6 +52,7 @@ void TestPictureBox::drawingIsKeptInOrder()
     box.drawLine({170, 0}, {240, 0}, paletteColor(15));
     box.drawArc({330, 30}, 15, paletteColor(10), 0, std::numbers::pi);
     box.drawCircle({330, 30}, 15, paletteColor(0));
+    box.setDrawWidth(3);
     box.drawBoxOutline({5, 88}, {15, 96}, paletteColor(0));
     box.line(u"text is kept apart from shapes");
     const std::vector<Primitive> shapes = box.shapes();
@@ -63,6 +64,8 @@ void TestPictureBox::drawingIsKeptInOrder()
     QCOMPARE(shapes[2].endAngle, std::numbers::pi);
     QCOMPARE(shapes[3].kind, Primitive::Kind::Circle);
     QCOMPARE(shapes[4].kind, Primitive::Kind::BoxOutline);
+    QCOMPARE(shapes[3].width, 1);
+    QCOMPARE(shapes[4].width, 3);
     QCOMPARE(box.drawing().size(), std::size_t(6));
     QCOMPARE(box.drawing().back().kind, Primitive::Kind::Text);
 }

@@ -79,6 +79,8 @@ void TestVaryen::aNewExperimentAsTheWindowOpens()
     QCOMPARE(table.at(10, 8), common::Value(-3));
 
     QCOMPARE(ofKind(study, Primitive::Kind::Line).size(), std::size_t(24));
+    for (const Primitive &line : ofKind(study, Primitive::Kind::Line))
+        QCOMPARE(line.width, 3);
     QVERIFY(ofKind(study, Primitive::Kind::FilledBox).empty());
     for (const QString &name : {u"Label1"_s, u"Label2"_s, u"Frame1"_s, u"Command2"_s, u"Picture2"_s, u"godiary"_s,
                                 u"goperson"_s, u"gomain"_s})
