@@ -8,6 +8,8 @@
 #include "common/ui/form.h"
 #include "common/ui/windowregistry.h"
 
+#include "../common/programfixture.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -120,21 +122,6 @@ inline QByteArray aminoAcidFile(int records = 31)
     return contents;
 }
 
-inline void writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(contents), contents.size());
-}
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 /// A printer for the program that puts what it is given into a recording printer that the
 /// test keeps.
 class RecordingProxy : public common::ReportPrinter {
@@ -184,7 +171,7 @@ void onNextModal(Action action, const QString &objectName = {})
 /// The whole program on data files of its own: a data folder (the current folder while it
 /// lives), a temporary folder for the results and a home folder for the fallback. The
 /// windows of the studies are stand-ins that only show themselves.
-class Program {
+class Program : public ProgramRun<quenby::Shared> {
 public:
     explicit Program(const QByteArray &largeFoods = compositionFile({food(1), food(2), food(3)}),
                      const QByteArray &smallFoods = compositionFile({food(1), food(2)}))
@@ -193,17 +180,9 @@ public:
         writeFile(data.filePath(QStringLiteral("food.csv")), smallFoods);
         writeFile(data.filePath(QStringLiteral("rdatab.csv")), referenceFile());
         writeFile(data.filePath(QStringLiteral("aacomp.csv")), aminoAcidFile());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(data.path());
-        qputenv("temp", temp.path().toUtf8());
-        qputenv("HOME", home.path().toUtf8());
-        windows = std::make_unique<common::WindowRegistry>();
-        windows->setQuitFunction([this] { ++quits; });
         quenby::defineWindows(*windows, shared);
-        for (const QString &name : {quenby::window::analyse, quenby::window::seemeal, quenby::window::person,
-                                    quenby::window::protreq, quenby::window::protq, quenby::window::source})
-            if (!windows->isDefined(name))
-                windows->define(name, [this, name] { return new common::Form(*windows, name, name); });
+        defineMissing({quenby::window::analyse, quenby::window::seemeal, quenby::window::person,
+                       quenby::window::protreq, quenby::window::protq, quenby::window::source});
         shared.openPrinter = [this]() -> std::unique_ptr<common::ReportPrinter> {
             ++printersOpened;
             return std::make_unique<RecordingProxy>(printed);
@@ -211,19 +190,12 @@ public:
     }
     ~Program()
     {
+        // A window may still hold a printer that writes into `printed`.
         windows.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(previousFolder);
+        flushUnloaded();
     }
 
     common::Form *start() { return windows->show(quenby::window::Form1); }
-
-    template<typename T>
-    T *control(const QString &window, const QString &name) const
-    {
-        common::Form *form = windows->find(window);
-        return form ? form->findChild<T *>(name) : nullptr;
-    }
 
     void click(const QString &window, const QString &name) const
     {
@@ -243,17 +215,8 @@ public:
         click(quenby::window::Form1, QStringLiteral("Command5"));
     }
 
-    void flushUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    QTemporaryDir data;
-    QTemporaryDir temp;
-    QTemporaryDir home;
-    QString previousFolder;
-    quenby::Shared shared;
-    std::unique_ptr<common::WindowRegistry> windows;
     common::RecordingPrinter printed;
     int printersOpened = 0;
-    int quits = 0;
 };
 
 } // namespace fixture

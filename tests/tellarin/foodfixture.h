@@ -9,6 +9,8 @@
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
+#include "../common/programfixture.h"
+
 #include <QDir>
 #include <QListWidget>
 #include <QFile>
@@ -58,65 +60,18 @@ inline QByteArray endRecord()
     return QByteArray("-999\n");
 }
 
-inline void writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(contents), contents.size());
-}
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-/// A whole program on a food file of its own: a data folder (the current folder while it
-/// lives), a temporary folder for the results and a home folder for the fallback.
-class Program {
+/// The whole of tellarin on a food file of its own.
+class Program : public ProgramRun<tellarin::Shared> {
 public:
     explicit Program(const QByteArray &foodFile)
     {
         writeFile(data.filePath(QStringLiteral("tellarindata.csv")), foodFile);
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(data.path());
-        qputenv("temp", temp.path().toUtf8());
-        qputenv("HOME", home.path().toUtf8());
-        windows = std::make_unique<common::WindowRegistry>();
-        windows->setQuitFunction([this] { ++quits; });
         tellarin::defineWindows(*windows, shared);
         // Windows that other parts of the program provide may be missing in a partial build.
-        for (const QString &name : {tellarin::window::yanalysis, tellarin::window::zendform})
-            if (!windows->isDefined(name))
-                windows->define(name, [this, name] { return new common::Form(*windows, name, QString()); });
-    }
-    ~Program()
-    {
-        windows.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(previousFolder);
+        defineMissing({tellarin::window::yanalysis, tellarin::window::zendform});
     }
 
     common::Form *start() { return windows->show(tellarin::window::a1browse); }
-
-    template<typename T>
-    T *control(const QString &window, const QString &name) const
-    {
-        common::Form *form = windows->find(window);
-        return form ? form->findChild<T *>(name) : nullptr;
-    }
-
-    void flushUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    QTemporaryDir data;
-    QTemporaryDir temp;
-    QTemporaryDir home;
-    QString previousFolder;
-    tellarin::Shared shared;
-    std::unique_ptr<common::WindowRegistry> windows;
-    int quits = 0;
 };
 
 } // namespace fixture

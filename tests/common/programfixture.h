@@ -1,0 +1,83 @@
+#pragma once
+
+#include "common/ui/form.h"
+#include "common/ui/windowregistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace fixture {
+
+inline void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+/// A program run in folders of its own: a data folder (the current folder while it lives),
+/// a temporary folder named by `temp` for the results, and a home folder for the fallback.
+/// Ending the program counts in `quits` instead of leaving the event loop.
+template<typename SharedState>
+class ProgramRun {
+public:
+    ProgramRun()
+    {
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(data.path());
+        qputenv("temp", temp.path().toUtf8());
+        qputenv("HOME", home.path().toUtf8());
+        windows = std::make_unique<common::WindowRegistry>();
+        windows->setQuitFunction([this] { ++quits; });
+    }
+    ~ProgramRun()
+    {
+        // The windows go before the state they refer to.
+        windows.reset();
+        flushUnloaded();
+        QDir::setCurrent(previousFolder);
+    }
+    ProgramRun(const ProgramRun &) = delete;
+    ProgramRun &operator=(const ProgramRun &) = delete;
+
+    template<typename T>
+    T *control(const QString &window, const QString &name) const
+    {
+        common::Form *form = windows->find(window);
+        return form ? form->findChild<T *>(name) : nullptr;
+    }
+
+    /// Destroys the windows that were unloaded.
+    void flushUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    /// Gives each name a plain window when the build defines none under it.
+    void defineMissing(std::initializer_list<QString> names)
+    {
+        for (const QString &name : names)
+            if (!windows->isDefined(name))
+                windows->define(name, [this, name] { return new common::Form(*windows, name, name); });
+    }
+
+    QTemporaryDir data;
+    QTemporaryDir temp;
+    QTemporaryDir home;
+    QString previousFolder;
+    SharedState shared;
+    std::unique_ptr<common::WindowRegistry> windows;
+    int quits = 0;
+};
+
+} // namespace fixture
