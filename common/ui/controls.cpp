@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "geometry.h"
+
 #include <QPainter>
 
 namespace common {
@@ -8,6 +10,14 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 {
     auto *button = makeControl<QPushButton>(parent, name);
     button->setText(caption);
+    return button;
+}
+
+QPushButton *makeButtonAt(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                          int height)
+{
+    QPushButton *button = makeButton(parent, name, caption);
+    placeTwips(button, left, top, width, height);
     return button;
 }
 

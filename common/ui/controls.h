@@ -22,6 +22,9 @@ T *makeControl(QWidget *parent, const QString &name)
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption);
+/// A button placed at left, top, width and height in twips.
+QPushButton *makeButtonAt(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                          int height = 375);
 QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption);
 /// A frame with a caption; option buttons placed in it are exclusive among themselves and
 /// with any option buttons of frames nested in it, so a frame holds options or frames, not both.

@@ -154,34 +154,29 @@ double PictureBox::lineHeightPixels() const
     return QFontMetricsF(m_font).height();
 }
 
-void PictureBox::drawLine(QPointF from, QPointF to, const QColor &color)
+void PictureBox::addBetween(Primitive::Kind kind, QPointF a, QPointF b, const QColor &color)
 {
     Primitive p;
-    p.kind = Primitive::Kind::Line;
+    p.kind = kind;
     p.color = color;
-    p.a = from;
-    p.b = to;
+    p.a = a;
+    p.b = b;
     add(std::move(p));
+}
+
+void PictureBox::drawLine(QPointF from, QPointF to, const QColor &color)
+{
+    addBetween(Primitive::Kind::Line, from, to, color);
 }
 
 void PictureBox::drawFilledBox(QPointF corner1, QPointF corner2, const QColor &color)
 {
-    Primitive p;
-    p.kind = Primitive::Kind::FilledBox;
-    p.color = color;
-    p.a = corner1;
-    p.b = corner2;
-    add(std::move(p));
+    addBetween(Primitive::Kind::FilledBox, corner1, corner2, color);
 }
 
 void PictureBox::drawBoxOutline(QPointF corner1, QPointF corner2, const QColor &color)
 {
-    Primitive p;
-    p.kind = Primitive::Kind::BoxOutline;
-    p.color = color;
-    p.a = corner1;
-    p.b = corner2;
-    add(std::move(p));
+    addBetween(Primitive::Kind::BoxOutline, corner1, corner2, color);
 }
 
 void PictureBox::drawArc(QPointF centre, double radius, const QColor &color, double startAngle,

@@ -92,6 +92,7 @@ private:
     QPointF toPixels(QPointF point) const;
     double lineHeightPixels() const;
     void add(Primitive primitive);
+    void addBetween(Primitive::Kind kind, QPointF a, QPointF b, const QColor &color);
     void changed();
 
     std::vector<Primitive> m_drawing;

@@ -44,14 +44,6 @@ int rowTop(int k)
 // A picture for the examples of each class.
 constexpr const char16_t *exampleSubjects[] = {u"book", u"vegetables", u"soup", u"cart", u"herbs", u"person", u"drink"};
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                    int height = 375)
-{
-    QPushButton *b = common::makeButton(parent, name, caption);
-    common::placeTwips(b, left, top, width, height);
-    return b;
-}
-
 QLabel *resultLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                     int height = 330)
 {
@@ -118,7 +110,8 @@ void Activit::createRows()
         common::setBackColor(classLabels[i], common::paletteColor(15));
         common::placeTwips(classLabels[i], 480, top, 3255, 420);
 
-        parex[i] = button(this, QStringLiteral("parex%1").arg(k), QStringLiteral("examples"), 3840, top + 45, 975, 330);
+        parex[i] = common::makeButtonAt(this, QStringLiteral("parex%1").arg(k), QStringLiteral("examples"), 3840,
+                                        top + 45, 975, 330);
         connect(parex[i], &QPushButton::clicked, this, [this, k] { parex_Click(k); });
 
         timeLabels[i] = common::makeLabel(this, QStringLiteral("Label%1").arg(k + 7));
@@ -128,7 +121,8 @@ void Activit::createRows()
         common::placeTwips(timeLabels[i], 4920, top + 45, 1455, 330);
 
         if (k >= 2) {
-            tim[i] = button(this, QStringLiteral("tim%1").arg(k), QStringLiteral("enter time"), 6480, top + 45, 1095, 330);
+            tim[i] = common::makeButtonAt(this, QStringLiteral("tim%1").arg(k), QStringLiteral("enter time"), 6480,
+                                          top + 45, 1095, 330);
             connect(tim[i], &QPushButton::clicked, this, [this, k] { tim_Click(k); });
         }
 
@@ -201,7 +195,7 @@ void Activit::createEntryPanel()
     // A second "45", beyond the edge of the frame.
     entryOption(Frame3, 23, QStringLiteral("45"), 2400, 240, 540, entryminutes, 45, this);
 
-    settime = button(Frame1, QStringLiteral("settime"), QStringLiteral("OK"), 4920, 1440, 1140, 330);
+    settime = common::makeButtonAt(Frame1, QStringLiteral("settime"), QStringLiteral("OK"), 4920, 1440, 1140, 330);
     connect(settime, &QPushButton::clicked, this, &Activit::settime_Click);
     Frame1->hide();
 }
@@ -209,11 +203,11 @@ void Activit::createEntryPanel()
 void Activit::createRefusals()
 {
     Picture2 = refusalBox(this, QStringLiteral("Picture2"), yellow);
-    Command2 = button(Picture2, QStringLiteral("Command2"), QStringLiteral("OK"), 4320, 420, 1095, 330);
+    Command2 = common::makeButtonAt(Picture2, QStringLiteral("Command2"), QStringLiteral("OK"), 4320, 420, 1095, 330);
     connect(Command2, &QPushButton::clicked, this, &Activit::Command2_Click);
 
     Picture3 = refusalBox(this, QStringLiteral("Picture3"), Qt::black);
-    Command1 = button(Picture3, QStringLiteral("Command1"), QStringLiteral("OK"), 4320, 420, 1095, 330);
+    Command1 = common::makeButtonAt(Picture3, QStringLiteral("Command1"), QStringLiteral("OK"), 4320, 420, 1095, 330);
     connect(Command1, &QPushButton::clicked, this, &Activit::Command1_Click);
 }
 
@@ -227,7 +221,8 @@ void Activit::createExamples()
     common::placeTwips(Label15, 120, lowerArea + 60, 7380, 2280);
     Label15->hide();
 
-    Command3 = button(this, QStringLiteral("Command3"), QStringLiteral("OK"), 120, lowerArea + 2400, 1215);
+    Command3 =
+        common::makeButtonAt(this, QStringLiteral("Command3"), QStringLiteral("OK"), 120, lowerArea + 2400, 1215);
     Command3->hide();
     connect(Command3, &QPushButton::clicked, this, &Activit::Command3_Click);
 
@@ -242,10 +237,12 @@ void Activit::createExamples()
 
 void Activit::createButtons()
 {
-    gomain = button(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"), buttonsLeft, lowerArea + 60, 1935);
-    govaryfood =
-        button(this, QStringLiteral("govaryfood"), QStringLiteral("Vary food intake"), buttonsLeft, lowerArea + 540, 1935);
-    printit = button(this, QStringLiteral("printit"), QStringLiteral("Save to print"), buttonsLeft, lowerArea + 1020, 1935);
+    gomain = common::makeButtonAt(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"), buttonsLeft,
+                                  lowerArea + 60, 1935);
+    govaryfood = common::makeButtonAt(this, QStringLiteral("govaryfood"), QStringLiteral("Vary food intake"),
+                                      buttonsLeft, lowerArea + 540, 1935);
+    printit = common::makeButtonAt(this, QStringLiteral("printit"), QStringLiteral("Save to print"), buttonsLeft,
+                                   lowerArea + 1020, 1935);
     connect(gomain, &QPushButton::clicked, this, &Activit::gomain_Click);
     connect(govaryfood, &QPushButton::clicked, this, &Activit::govaryfood_Click);
     connect(printit, &QPushButton::clicked, this, &Activit::printit_Click);

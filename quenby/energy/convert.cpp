@@ -24,14 +24,6 @@ const QColor cyan(0, 255, 255);
 const QColor blue(0, 0, 128);
 const QColor padBack(255, 255, 192);
 
-QPushButton *button(QWidget *parent, const char16_t *name, const char16_t *caption, int left, int top,
-                    int width = 1215)
-{
-    QPushButton *b = common::makeButton(parent, QString::fromUtf16(name), QString::fromUtf16(caption));
-    common::placeTwips(b, left, top, width, 375);
-    return b;
-}
-
 void addPicture(QWidget *parent, const QString &name, const char16_t *subject, int left, int top, int width,
                 int height)
 {
@@ -63,10 +55,13 @@ void Convert::createChoice()
 {
     Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Choose a conversion "), padBack);
     common::placeTwips(Frame1, 240, 240, 4200, 2160);
-    Command1 = button(Frame1, u"Command1", u"height, feet and inches to cm", 120, 300, 3960);
-    Command4 = button(Frame1, u"Command4", u"weight, stones and pounds to kg", 120, 780, 3960);
-    Command5 = button(Frame1, u"Command5", u"weight, pounds to kg", 120, 1260, 3960);
-    Command7 = button(Frame1, u"Command7", u"Go back", 120, 1740, 3960);
+    Command1 = common::makeButtonAt(Frame1, QStringLiteral("Command1"), QStringLiteral("height, feet and inches to cm"),
+                                    120, 300, 3960);
+    Command4 = common::makeButtonAt(Frame1, QStringLiteral("Command4"),
+                                    QStringLiteral("weight, stones and pounds to kg"), 120, 780, 3960);
+    Command5 = common::makeButtonAt(Frame1, QStringLiteral("Command5"), QStringLiteral("weight, pounds to kg"), 120,
+                                    1260, 3960);
+    Command7 = common::makeButtonAt(Frame1, QStringLiteral("Command7"), QStringLiteral("Go back"), 120, 1740, 3960);
 
     Picture5 = new common::PictureBox(this, QStringLiteral("Picture5"));
     Picture5->setArtwork(common::artwork(QStringLiteral("scales")));
@@ -96,7 +91,7 @@ void Convert::createFeetPad()
     inchesColumn = std::make_unique<PadColumn>(Frame2, QStringLiteral("inchesColumn"), 1200, 300, 960,
                                                optionNumbers(10, 12), numbered(0, 11, QStringLiteral(" in")), this,
                                                [this](int place) { inches = place; });
-    Command2 = button(Frame2, u"Command2", u"OK", 2640, 3480);
+    Command2 = common::makeButtonAt(Frame2, QStringLiteral("Command2"), QStringLiteral("OK"), 2640, 3480, 1215);
     addPicture(Frame2, QStringLiteral("feetPicture"), u"person", 2520, 300, 1500, 1500);
     Frame2->hide();
     connect(Command2, &QPushButton::clicked, this, &Convert::Command2_Click);
@@ -120,7 +115,7 @@ void Convert::createStonesPad()
     poundsColumn = std::make_unique<PadColumn>(poundsFrame, QStringLiteral("poundsColumn"), 120, 300, 840,
                                                optionNumbers(36, 14), numbered(0, 13), this,
                                                [this](int n) { pounds = n; });
-    Command3 = button(Frame4, u"Command3", u"OK", 3360, 4320);
+    Command3 = common::makeButtonAt(Frame4, QStringLiteral("Command3"), QStringLiteral("OK"), 3360, 4320, 1215);
     addPicture(Frame4, QStringLiteral("stonesPicture"), u"scales", 3240, 300, 1800, 1500);
     Frame4->hide();
     connect(Command3, &QPushButton::clicked, this, &Convert::Command3_Click);
@@ -140,7 +135,7 @@ void Convert::createPoundsPad()
     poundUnitsColumn = std::make_unique<PadColumn>(Frame8, QStringLiteral("poundunitsColumn"), 1920, 300, 720,
                                                    optionNumbers(62, 10), digitCaptions(10, 0), this,
                                                    [this](int d) { poundunits = d; });
-    Command6 = button(Frame8, u"Command6", u"OK", 2760, 3240);
+    Command6 = common::makeButtonAt(Frame8, QStringLiteral("Command6"), QStringLiteral("OK"), 2760, 3240, 1215);
     addPicture(Frame8, QStringLiteral("poundsPicture"), u"scales", 2760, 300, 1200, 1200);
     Frame8->hide();
     connect(Command6, &QPushButton::clicked, this, &Convert::Command6_Click);

@@ -48,14 +48,6 @@ constexpr int padTop = 1860;
 constexpr int frameHeight = 3480;
 constexpr int columnTop = 300;
 
-QPushButton *button(QWidget *parent, const char16_t *name, const char16_t *caption, int left, int top,
-                    int width = 2535)
-{
-    QPushButton *b = common::makeButton(parent, QString::fromUtf16(name), QString::fromUtf16(caption));
-    common::placeTwips(b, left, top, width, 375);
-    return b;
-}
-
 common::PictureBox *picture(QWidget *parent, const QString &name, const char16_t *subject, int left, int top,
                             int width, int height)
 {
@@ -99,21 +91,27 @@ void Person::createSummary()
     Picture2->setTextFont(common::sansFont(8.25, true));
     Picture2->setBorder(true);
     common::placeTwips(Picture2, 240, 600, 6600, 1100);
-    convertit = button(Picture2, u"convertit", u"convert height to cm or weight to kg", 120, 620, 3600);
+    convertit = common::makeButtonAt(Picture2, QStringLiteral("convertit"),
+                                     QStringLiteral("convert height to cm or weight to kg"), 120, 620, 3600);
     Picture2->hide();
 }
 
 void Person::createButtons()
 {
-    changepers = button(this, u"changepers", u"Another person", 240, 2520);
-    studythis = button(this, u"studythis", u"Study this person", 2880, 2520);
-    gomain = button(this, u"gomain", u"Back to main menu", 5520, 2520);
-    goactiv = button(this, u"goactiv", u"Investigate activity and energy balance", 240, 3240, 3855);
-    goprot = button(this, u"goprot", u"Investigate protein requirements", 240, 4440, 3855);
+    changepers =
+        common::makeButtonAt(this, QStringLiteral("changepers"), QStringLiteral("Another person"), 240, 2520, 2535);
+    studythis =
+        common::makeButtonAt(this, QStringLiteral("studythis"), QStringLiteral("Study this person"), 2880, 2520, 2535);
+    gomain =
+        common::makeButtonAt(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"), 5520, 2520, 2535);
+    goactiv = common::makeButtonAt(this, QStringLiteral("goactiv"),
+                                   QStringLiteral("Investigate activity and energy balance"), 240, 3240, 3855);
+    goprot = common::makeButtonAt(this, QStringLiteral("goprot"), QStringLiteral("Investigate protein requirements"),
+                                  240, 4440, 3855);
     // Below the pads, since they stay usable in the edit mode.
-    usekJ = button(this, u"usekJ", u"Energy in kJ", 240, 5520, 1815);
-    usekcal = button(this, u"usekcal", u"Energy in kcal", 2160, 5520, 1815);
-    Command2 = button(this, u"Command2", u"OK", 8160, 4965, 1215);
+    usekJ = common::makeButtonAt(this, QStringLiteral("usekJ"), QStringLiteral("Energy in kJ"), 240, 5520, 1815);
+    usekcal = common::makeButtonAt(this, QStringLiteral("usekcal"), QStringLiteral("Energy in kcal"), 2160, 5520, 1815);
+    Command2 = common::makeButtonAt(this, QStringLiteral("Command2"), QStringLiteral("OK"), 8160, 4965, 1215);
     for (QWidget *hidden : std::initializer_list<QWidget *>{goactiv, goprot, usekcal, usekJ, Command2})
         hidden->hide();
 

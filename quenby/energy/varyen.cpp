@@ -28,14 +28,6 @@ using common::Tab;
 const QColor frameBack(255, 255, 192);
 constexpr int lastWeek = 9;
 
-QPushButton *button(QWidget *parent, const char16_t *name, const char16_t *caption, int left, int top,
-                    int width = 2535)
-{
-    QPushButton *b = common::makeButton(parent, QString::fromUtf16(name), QString::fromUtf16(caption));
-    common::placeTwips(b, left, top, width, 375);
-    return b;
-}
-
 } // namespace
 
 Varyen::Varyen(Shared &shared, common::WindowRegistry &windows)
@@ -68,7 +60,7 @@ void Varyen::createControls()
         common::onSelected(option, this, [this, i] { intake_Click(i + 1); });
         options[std::size_t(i)] = option;
     }
-    Command2 = button(Frame1, u"Command2", u"OK", 6120, 2220, 1215);
+    Command2 = common::makeButtonAt(Frame1, QStringLiteral("Command2"), QStringLiteral("OK"), 6120, 2220, 1215);
     connect(Command2, &QPushButton::clicked, this, &Varyen::Command2_Click);
 
     Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
@@ -87,12 +79,18 @@ void Varyen::createControls()
     Picture2->setBorder(true);
     common::placeTwips(Picture2, 240, 3660, 5532, 2772);
 
-    anotherweek = button(this, u"anotherweek", u"Another week", 6000, 3660);
-    printit = button(this, u"printit", u"Save this to print", 6000, 4140);
-    newexpt = button(this, u"newexpt", u"Another experiment", 6000, 4620);
-    godiary = button(this, u"godiary", u"Back to activity diary", 6000, 5100);
-    goperson = button(this, u"goperson", u"Another person", 6000, 5580);
-    gomain = button(this, u"gomain", u"Back to main menu", 6000, 6060);
+    anotherweek =
+        common::makeButtonAt(this, QStringLiteral("anotherweek"), QStringLiteral("Another week"), 6000, 3660, 2535);
+    printit =
+        common::makeButtonAt(this, QStringLiteral("printit"), QStringLiteral("Save this to print"), 6000, 4140, 2535);
+    newexpt =
+        common::makeButtonAt(this, QStringLiteral("newexpt"), QStringLiteral("Another experiment"), 6000, 4620, 2535);
+    godiary = common::makeButtonAt(this, QStringLiteral("godiary"), QStringLiteral("Back to activity diary"), 6000,
+                                   5100, 2535);
+    goperson =
+        common::makeButtonAt(this, QStringLiteral("goperson"), QStringLiteral("Another person"), 6000, 5580, 2535);
+    gomain =
+        common::makeButtonAt(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"), 6000, 6060, 2535);
     for (QWidget *hidden : std::initializer_list<QWidget *>{anotherweek, printit, newexpt})
         hidden->hide();
     connect(anotherweek, &QPushButton::clicked, this, &Varyen::anotherweek_Click);
