@@ -16,10 +16,8 @@ from decimal import Decimal, ROUND_HALF_UP
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
+import servings  # noqa: E402
 import sr24  # noqa: E402
-
-FL_OZ_ML = 29.5735
-CUP_ML = 236.588
 
 # SR24 name -> our key; values per 100 g as the jar gives them.
 SR_KEYS = {
@@ -97,18 +95,11 @@ def combine(parts):
 
 
 def density(f):
-    """g per ml from an SR24 volume measure: a plain fl oz, then one naming its fl oz, then a cup."""
-    for amount, name, grams in f.measures:
-        if name in ("fl oz", "fluid ounce"):
-            return grams / (amount * FL_OZ_ML)
-    for amount, name, grams in f.measures:
-        m = re.search(r"(\d+(?:\.\d+)?)\s*(?:fl oz|fluid ounce)", name)
-        if m:
-            return grams / (amount * float(m.group(1)) * FL_OZ_ML)
-    for amount, name, grams in f.measures:
-        if re.search(r"\bcup\b", name):
-            return grams / (amount * CUP_ML)
-    raise BuildError("%s %s: no fl oz or cup measure to turn 100 g into 100 ml" % (f.ndb, f.name))
+    """g per ml of an SR24 food, from its volume measures."""
+    rho = servings.density(f.measures)
+    if rho is None:
+        raise BuildError("%s %s: no fl oz or cup measure to turn 100 g into 100 ml" % (f.ndb, f.name))
+    return rho
 
 
 def num(x):
@@ -178,8 +169,12 @@ def nutrients_of(item, sr, recipes):
     return v
 
 
-def check_item(item, v):
+def check_item(item, v, sr):
     where = "foods.tsv line %d (%s)" % (item["line"], item["ndb"])
+    if not item["ndb"].startswith("R"):
+        wrong = servings.fault(item["serving"], item["amount"], item["unit"], sr[item["ndb"]].measures)
+        if wrong:
+            raise BuildError(where + ": " + wrong)
     if len(item["name"]) > 60:
         raise BuildError(where + ": name longer than 60 characters")
     if item["unit"] not in ("g", "ml"):
@@ -318,6 +313,22 @@ def check_table(items):
     return out
 
 
+def plain(x):
+    s = repr(float(x))
+    return s[:-2] if s.endswith(".0") else s
+
+
+def measure_records(items, sr):
+    """SR24's household measures of every SR24 food of the selection, for checking servings."""
+    lines = ["\t".join(["ndb", "amount", "measure", "grams"])]
+    for ndb in sorted({item["ndb"] for item, _ in items if not item["ndb"].startswith("R")}):
+        for amount, name, grams in sr[ndb].measures:
+            if "\t" in name:
+                raise BuildError("%s: tab in the measure name %r" % (ndb, name))
+            lines.append("\t".join([ndb, plain(amount), name, plain(grams)]))
+    return lines
+
+
 def write(path, lines):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as fh:
@@ -334,7 +345,7 @@ def build(jar, out):
     items = []
     for item in load_selection():
         v = nutrients_of(item, sr, recipes)
-        check_item(item, v)
+        check_item(item, v, sr)
         items.append((item, v))
 
     tel_lines, tel_count = tellarin_records([x for x in items if x[0]["tellarin"]])
@@ -350,6 +361,7 @@ def build(jar, out):
     write(os.path.join(out, "food.csv"), f_lines)
     write(os.path.join(out, "rdatab.csv"), rdatab_records())
     write(os.path.join(out, "aacomp.csv"), aacomp_records(sr))
+    write(os.path.join(out, "sr24measures.tsv"), measure_records(items, sr))
     source = "Food numbers of %s; values from the USDA National Nutrient Database for Standard Reference, Release 24"
     write(os.path.join(out, "KRLcomp", "mtwnum.doc"), number_list(
         "Composition of 856 Foods: a selection from USDA SR24", source % "mtwcomp.csv", m_names))

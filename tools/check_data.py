@@ -14,12 +14,16 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import servings  # noqa: E402
+
 TELLARIN_SHELVES = set(range(1, 65)) | set(range(67, 89))
 QUENBY_SHELVES = set(range(1, 58))
 BRAND_SHELVES = {51, 52, 54}
 AMINO_NAMES = ["Isoleucine", "Leucine", "Lysine", "Met+Cys", "Phe+Tyr", "Threonine",
                "Tryptophan", "Valine", "Histidine"]
-FILES = ["tellarindata.csv", "food.csv", "mtwcomp.csv", "rdatab.csv", "aacomp.csv",
+MEASURES = "sr24measures.tsv"
+FILES = ["tellarindata.csv", "food.csv", "mtwcomp.csv", "rdatab.csv", "aacomp.csv", MEASURES,
          os.path.join("KRLcomp", "mtwnum.doc"), os.path.join("KRLcomp", "mtnum.doc")]
 
 
@@ -61,10 +65,30 @@ def fields(path):
             i += 1  # the comma
 
 
+def read_measures(path):
+    """SR24's household measures by NDB number: {1092: [(1, "cup", 68), ...]}."""
+    measures = {}
+    with open(path, encoding="utf-8") as fh:
+        lines = fh.read().split("\n")
+    if lines[0] != "ndb\tamount\tmeasure\tgrams":
+        raise ValueError("line 1: heading must be ndb, amount, measure, grams")
+    for lineno, line in enumerate(lines[1:], 2):
+        if not line:
+            continue
+        r = line.split("\t")
+        try:
+            ndb, amount, name, grams = int(r[0]), float(r[1]), r[2], float(r[3])
+        except (ValueError, IndexError):
+            raise ValueError("line %d: not an NDB number, amount, measure and grams" % lineno)
+        measures.setdefault(ndb, []).append((amount, name, grams))
+    return measures
+
+
 class Checker:
     def __init__(self, folder):
         self.folder = folder
         self.faults = []
+        self.measures = None
 
     def fault(self, name, msg):
         self.faults.append("%s: %s" % (name, msg))
@@ -80,6 +104,23 @@ class Checker:
         for lineno, value, quoted in flat:
             by_line.setdefault(lineno, []).append((value, quoted))
         return [(lineno, by_line[lineno]) for lineno in sorted(by_line)]
+
+    def load_measures(self):
+        try:
+            self.measures = read_measures(os.path.join(self.folder, MEASURES))
+        except (OSError, ValueError) as e:
+            self.fault(MEASURES, str(e))
+
+    def check_serving(self, name, lineno, text, amount, unit, ndb):
+        """A serving must weigh what its text names: a weight, a volume or an SR24 measure."""
+        if self.measures is None or not all(isinstance(v, float) for v in (amount, ndb)):
+            return
+        if not isinstance(text, str) or not isinstance(unit, str) or amount <= 0 or ndb <= 0:
+            return
+        # a food that SR24 gives no measures for has no line; its serving may still name a weight
+        wrong = servings.fault(text, amount, unit, self.measures.get(int(ndb), []))
+        if wrong:
+            self.fault(name, "line %d: %s" % (lineno, wrong))
 
     def check_name(self, name, lineno, value, quoted, what="name"):
         if not isinstance(value, str) or not quoted:
@@ -129,6 +170,7 @@ class Checker:
             for k, what in ((8, "kcal"), (9, "protein"), (10, "fat"), (15, "carbohydrate"), (18, "alcohol")):
                 if isinstance(values[k], float) and values[k] < 0:
                     self.fault(name, "line %d: %s not available" % (lineno, what))
+            self.check_serving(name, lineno, values[3], values[4], values[5], values[6])
         if not ended:
             self.fault(name, "no end record -999")
         missing = sorted(TELLARIN_SHELVES - stocked)
@@ -173,6 +215,7 @@ class Checker:
             for k in [7, 8] + list(range(9, 37)):
                 if not isinstance(values[k], float):
                     self.fault(name, "line %d: field %d is not a number" % (lineno, k + 1))
+            self.check_serving(name, lineno, values[5], values[7], values[6], values[8])
         if not ended:
             self.fault(name, "no end record 9000")
         if expected - 1 != count:
@@ -249,6 +292,7 @@ class Checker:
                 self.fault(name, "does not list the foods 1..%d" % count)
 
     def run(self):
+        self.load_measures()
         self.tellarin()
         self.quenby("mtwcomp.csv", 856, True)
         self.quenby("food.csv", 470, False)

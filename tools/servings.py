@@ -1,0 +1,232 @@
+"""Does a serving weigh what its text says?
+
+A serving text that names a weight or a volume ("1 oz", "3 oz (85 g)", "1 bowl (250 ml)")
+must come to that amount; one that names an SR24 household measure of its food ("1 cup",
+"half a cup", "1 envelope", "2 slices") must come to what SR24 gives for that many of the
+measure.  Where SR24 itself weighs a named quantity ("container, 4 oz" at 108 g), a serving
+naming that quantity may weigh what SR24 says.  A text that names neither ("1 glass") is
+not judged.
+
+Amounts are compared as they are written: 28 stands for anything from 27.5 to 28.5, 28.4 for
+28.35 to 28.45.  Standard library only; used by the builder and by the checker.
+"""
+
+import re
+from decimal import Decimal
+
+OZ_G = 28.35          # SR24's ounce
+LB_G = 453.6          # SR24's pound
+FL_OZ_ML = 29.5735
+CUP_ML = 236.588
+VOLUME_ML = {"cup": CUP_ML, "tbsp": CUP_ML / 16, "tsp": CUP_ML / 48}
+WEIGHT_G = {"oz": OZ_G, "lb": LB_G, "g": 1.0}
+
+NUMBER = r"\d+-\d+/\d+|\d+/\d+|\d*\.\d+|\d+"
+# Our words for a part of one measure: "half a cup", "three quarters of a cup".
+FRACTIONS = [
+    (r"three quarters of an?", 0.75), (r"two thirds of an?", 2 / 3), (r"one third of an?", 1 / 3),
+    (r"one eighth of an?", 0.125), (r"(?:one )?quarter of an?", 0.25), (r"one quarter", 0.25),
+    (r"half an?", 0.5),
+]
+WEIGHT = re.compile(r"(?<![\w./-])(%s)\s*(oz|lb|g)\b" % NUMBER)
+VOLUME = re.compile(r"(?<![\w./-])(%s)\s*(fl oz|fluid ounces?|ml)\b" % NUMBER)
+SYNONYMS = {"tablespoon": "tbsp", "teaspoon": "tsp"}
+
+
+def number(text):
+    """"2" -> 2, "1/2" -> 0.5, "1-1/3" -> 1.333.., ".25" -> 0.25."""
+    whole, _, frac = text.partition("-") if "-" in text else ("0", "", text)
+    if "/" in frac:
+        top, bottom = frac.split("/")
+        return float(whole) + float(top) / float(bottom)
+    return float(whole) + float(frac)
+
+
+def density(measures):
+    """g per ml from SR24 volume measures: a plain fl oz, then one naming its fl oz, then a cup
+    (not a cup of the whipped food); None for a food that SR24 gives no volume for."""
+    for amount, name, grams in measures:
+        if name in ("fl oz", "fluid ounce"):
+            return grams / (amount * FL_OZ_ML)
+    for amount, name, grams in measures:
+        m = re.search(r"(\d+(?:\.\d+)?)\s*(?:fl oz|fluid ounce)", name)
+        if m:
+            return grams / (amount * float(m.group(1)) * FL_OZ_ML)
+    for amount, name, grams in measures:
+        if re.search(r"\bcup\b", name) and not name.startswith("cup, whipped"):
+            return grams / (amount * CUP_ML)
+    return None
+
+
+def split_count(text):
+    """(how many, the measure): "2 slices" -> (2, "slices"), "half a cup" -> (0.5, "cup"),
+    "1 and a half cups" -> (1.5, "cups")."""
+    t = text.strip()
+    m = re.match(r"(%s) and a (half|quarter) (.*)$" % NUMBER, t)
+    if m:
+        return number(m.group(1)) + (0.5 if m.group(2) == "half" else 0.25), m.group(3)
+    m = re.match(r"(%s)\s+(.*)$" % NUMBER, t)
+    if m:
+        return number(m.group(1)), m.group(2)
+    for words, part in FRACTIONS:
+        m = re.match(r"%s\s+(.*)$" % words, t)
+        if m:
+            return part, m.group(1)
+    return 1.0, t
+
+
+def singular_forms(word):
+    """The word and what it may be the plural of: "halves" -> {"halves", "halve", "half", ...}."""
+    forms = {word}
+    if word.endswith("ves"):
+        forms.add(word[:-3] + "f")
+    if word.endswith("ies"):
+        forms.add(word[:-3] + "y")
+    if word.endswith("es"):
+        forms.add(word[:-2])
+    if word.endswith("s"):
+        forms.add(word[:-1])
+    return {SYNONYMS.get(f, f) for f in forms}
+
+
+def words(phrase):
+    """(number before the word or None, the word, whatever stands before the word) for each word."""
+    out = []
+    for m in re.finditer(r"(?:(%s)\s+)?([a-z]+)" % NUMBER, phrase.lower()):
+        out.append((number(m.group(1)) if m.group(1) else None, m.group(2), phrase.lower()[:m.start()]))
+    return out
+
+
+def quantity(count, phrase):
+    """("g" or "ml", total) that a serving text names, or None.  A measure that is itself a
+    weight or volume ("2 oz", "half an oz", "fl oz") counts as many times as said; one named
+    beside another measure ("1 fillet (150 g)", "1 small (12 fl oz)") is the whole serving."""
+    p = phrase.lower()
+    if re.match(r"(fl oz|fluid ounces?)\b", p):
+        return "ml", count * FL_OZ_ML
+    m = re.match(r"(oz|lb|g|ml)\b", p)
+    if m:
+        return ("ml", count) if m.group(1) == "ml" else ("g", count * WEIGHT_G[m.group(1)])
+    m = VOLUME.search(p)
+    if m:
+        return "ml", number(m.group(1)) * (1.0 if m.group(2) == "ml" else FL_OZ_ML)
+    m = WEIGHT.search(p)
+    if m:
+        return "g", number(m.group(1)) * WEIGHT_G[m.group(2)]
+    return None
+
+
+def unit_first(rest):
+    """An SR24 measure named by a weight or volume first ("oz, 2 links", "fl oz cup regular"):
+    its amount counts ounces, not the things named after them."""
+    return re.match(r"(fl oz|oz|lb|g|ml)\b", rest.lower()) is not None
+
+
+def sr24_text(amount, name, grams):
+    return 'SR24 "%g %s" %g g' % (amount, name, grams)
+
+
+def per_measure(phrase, measures):
+    """(grams of one of the serving's measure, source) for each SR24 measure naming it: as its
+    first word ("cup, diced", "0.5 breast"), or after a number or a weight ("oz (6 kernels)",
+    "serving 5 sticks", "serving 2.05 oz bar"); failing that, each whose name holds all the
+    serving's words ("1 medium croissant": "croissant, medium")."""
+    ours = words(re.sub(r"\(.*?\)", "", phrase))
+    if not ours:
+        return []
+    forms = singular_forms(ours[0][1])
+    out = []
+    for amount, name, grams in measures:
+        lead, rest = split_count(name)
+        for i, (n, word, before) in enumerate(words(rest)):
+            if not singular_forms(word) & forms:
+                continue
+            if i == 0:
+                out.append((grams / (amount * lead), sr24_text(amount, name, grams)))
+            elif n is not None:
+                out.append((grams / (n if unit_first(rest) else amount * n), sr24_text(amount, name, grams)))
+            elif re.search(r"(?:oz|g|ml)\s*$", before):
+                out.append((grams / amount, sr24_text(amount, name, grams)))
+            break
+    if out:
+        return out
+    for amount, name, grams in measures:
+        lead, rest = split_count(name)
+        theirs = set()
+        for _, word, _ in words(re.sub(r"\(.*?\)", "", rest)):
+            theirs |= singular_forms(word)
+        if all(singular_forms(w) & theirs for _, w, _ in ours):
+            many = lead if unit_first(rest) else amount * lead
+            out.append((grams / many, sr24_text(amount, name, grams)))
+    return out
+
+
+def per_volume(head, measures):
+    """(grams of one cup, tbsp or tsp, source) from SR24's other cup and spoon measures, for a
+    food that SR24 gives no such measure of: a tablespoon is a sixteenth of a cup."""
+    out = []
+    for amount, name, grams in measures:
+        lead, rest = split_count(name)
+        theirs = words(rest)
+        if theirs and theirs[0][1] in VOLUME_ML:
+            one = grams / (amount * lead) * VOLUME_ML[head] / VOLUME_ML[theirs[0][1]]
+            out.append((one, sr24_text(amount, name, grams)))
+    return out
+
+
+def written(amount):
+    """An amount as the files write it: 85, 28.4, 236.6."""
+    d = Decimal(amount if isinstance(amount, str) else repr(float(amount))).normalize()
+    return format(d, "f")
+
+
+def tolerance(amount):
+    """Half a unit of the last decimal written."""
+    exp = Decimal(written(amount)).as_tuple().exponent
+    return 0.5 * 10.0 ** min(exp, 0) + 1e-6
+
+
+def allowed_amounts(text, unit, measures):
+    """[(amount in `unit`, where it comes from)] that a serving text allows, or None when the
+    text names nothing that can be weighed."""
+    count, phrase = split_count(text)
+    rho = density(measures)
+
+    def in_unit(grams):
+        return grams if unit == "g" else (grams / rho if rho else None)
+
+    allowed = []
+    q = quantity(count, phrase)
+    if q is not None:
+        kind, total = q
+        if kind == unit:
+            allowed.append((total, "as named"))
+        elif rho:
+            allowed.append((total * rho if kind == "ml" else total / rho, "as named, at SR24's density"))
+        for amount, name, grams in measures:
+            lead, rest = split_count(name)
+            theirs = quantity(lead * amount, rest)
+            if theirs and theirs[0] == kind and theirs[1] > 0:
+                allowed.append((in_unit(grams * total / theirs[1]), sr24_text(amount, name, grams)))
+    else:
+        head = words(phrase)[0][1] if words(phrase) else None
+        head = SYNONYMS.get(head, head)
+        matches = per_measure(phrase, measures)
+        if not matches and head in VOLUME_ML:
+            matches = per_volume(head, measures)
+        allowed = [(in_unit(count * grams), source) for grams, source in matches]
+        if unit == "ml" and head in VOLUME_ML:
+            allowed.append((count * VOLUME_ML[head], "%g ml to the %s" % (round(VOLUME_ML[head], 2), head)))
+    allowed = [(a, source) for a, source in allowed if a is not None]
+    return allowed or None
+
+
+def fault(text, amount, unit, measures):
+    """None when a serving `text` of `amount` `unit` weighs what it names, else the fault."""
+    if unit not in ("g", "ml"):
+        return None
+    allowed = allowed_amounts(text, unit, measures)
+    if allowed is None or any(abs(float(amount) - a) <= tolerance(amount) for a, _ in allowed):
+        return None
+    return '"%s" is %s %s, not %s' % (text, written(amount), unit, " or ".join(
+        "%s %s (%s)" % (written(round(a, 2)), unit, source) for a, source in allowed))
