@@ -34,7 +34,7 @@ SYNONYMS = {"tablespoon": "tbsp", "teaspoon": "tsp"}
 
 
 def number(text):
-    """"2" -> 2, "1/2" -> 0.5, "1-1/3" -> 1.333.., ".25" -> 0.25."""
+    """The value of a number as SR24 writes it: 2, 1/2, 1-1/3, .25."""
     whole, _, frac = text.partition("-") if "-" in text else ("0", "", text)
     if "/" in frac:
         top, bottom = frac.split("/")
@@ -68,8 +68,8 @@ def split_count(text):
     m = re.match(r"(%s)\s+(.*)$" % NUMBER, t)
     if m:
         return number(m.group(1)), m.group(2)
-    for words, part in FRACTIONS:
-        m = re.match(r"%s\s+(.*)$" % words, t)
+    for pattern, part in FRACTIONS:
+        m = re.match(r"%s\s+(.*)$" % pattern, t)
         if m:
             return part, m.group(1)
     return 1.0, t
