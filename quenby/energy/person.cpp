@@ -135,7 +135,7 @@ void Person::createButtons()
     for (QWidget *hidden : std::initializer_list<QWidget *>{goactiv, goprot, usekcal, usekJ, Command2})
         hidden->hide();
     refusal = common::makeMessageLabel(this, u"refusal"_s);
-    common::placeTwips(refusal, 4080, 5460, 5280, 600);
+    common::placeTwips(refusal, 4080, 5460, 5280, 840);
 
     connect(changepers, &QPushButton::clicked, this, &Person::changepers_Click);
     connect(studythis, &QPushButton::clicked, this, &Person::studythis_Click);
