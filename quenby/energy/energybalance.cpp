@@ -101,26 +101,32 @@ int WeightSimulation::percentOf(double intakefactor)
     return int(common::intFloor(intakefactor * 100));
 }
 
-WeightSimulation::Week WeightSimulation::runWeek(int weekno, double intakefactor)
+std::optional<WeightSimulation::Week> WeightSimulation::runWeek(int weekno, double intakefactor)
 {
     Week week;
     week.intake = intakeText(intakefactor);
     week.percent = percentOf(intakefactor);
     double weight = m_simweight.toNumber();
+    QPointF last(graphx, graphy);
     for (int day = 1; day <= 7; ++day) {
         const double expenditure = calcbmr(m_persontype, m_age, weight, m_height) * m_pal;
         const double intake = m_energyreqmj * intakefactor;
         const double change = kgPerMj * (intake - expenditure);
         weight += change;
-        const double x = weekWidth * (weekno + 1) + dayWidth * day;
-        const double y = graphy - unitsPerKg * change;
-        week.days[std::size_t(day - 1)] = {QPointF(graphx, graphy), QPointF(x, y)};
-        graphx = x;
-        graphy = y;
+        if (weight <= 0)
+            return std::nullopt;
+        const QPointF point(weekWidth * (weekno + 1) + dayWidth * day, last.y() - unitsPerKg * change);
+        week.days[std::size_t(day - 1)] = {last, point};
+        last = point;
     }
     // Each week starts from the weight to a tenth of a kilogram.
-    m_simweight = common::formatMask(weight, u"##0.0");
-    week.weight = m_simweight;
+    const common::Value rounded = common::formatMask(weight, u"##0.0");
+    if (rounded.toNumber() <= 0)
+        return std::nullopt;
+    m_simweight = rounded;
+    week.weight = rounded;
+    graphx = last.x();
+    graphy = last.y();
     return week;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace common {
 class PictureBox;
@@ -65,7 +66,8 @@ public:
     static int percentOf(double intakefactor);
 
     /// Simulates the seven days of the week numbered weekno (1..9) at the intake factor.
-    Week runWeek(int weekno, double intakefactor);
+    /// Nothing, and nothing changes, when the weight would fall to 0 kg or below in it.
+    std::optional<Week> runWeek(int weekno, double intakefactor);
 
 private:
     QString m_persontype;

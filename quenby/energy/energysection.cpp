@@ -21,7 +21,7 @@ constexpr int weightShift = 10;
 
 } // namespace
 
-void writeEnergyBalanceSection(common::TextOutput &out, const Shared &shared)
+void writeEnergyBalanceSection(common::TextOutput &out, const Shared &shared, int lastWeek)
 {
     section::begin(out, section::energyBalance);
     out.line(common::rule(75));
@@ -33,6 +33,11 @@ void writeEnergyBalanceSection(common::TextOutput &out, const Shared &shared)
     out.line(u" week", Tab{14}, u"intake", Tab{36}, u"weight");
     const common::ValueTable &table = std::as_const(shared.expttable);
     for (int w = 0; w < weeks; ++w) {
+        // An experiment that stopped early has no rows for the weeks it did not reach.
+        if (w > lastWeek) {
+            out.line();
+            continue;
+        }
         const common::Value &intake = table.at(w, 1);
         const common::Value &percent = table.at(w, 2);
         const double weight = table.at(w, 3).toNumber();

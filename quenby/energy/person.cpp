@@ -15,6 +15,7 @@
 #include "common/ui/picturebox.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,6 +23,8 @@
 #include <cmath>
 
 namespace quenby {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -57,10 +60,27 @@ common::PictureBox *picture(QWidget *parent, const QString &name, const char16_t
     return box;
 }
 
-// The digit of the place (100, 10, 1) in a whole number, kept within the buttons of the column.
-int digitOf(int number, int place, int highest)
+// The digit of a whole number at a place (100, 10, 1); the hundreds take all above them.
+int digitOf(int number, int place)
 {
-    return std::clamp(number / place % 10, 0, highest);
+    return place == 100 ? number / 100 : number / place % 10;
+}
+
+// Sets a pad column's value to a digit of the record and shows it on its button; a digit
+// that the column has no button for (200 kg from the conversion) leaves none selected, but
+// the value keeps it, so that OK gives the record back.
+void setDigit(const PadColumn &column, int &value, int digit)
+{
+    if (digit < column.size())
+        column.select(digit);
+    else
+        column.clear();
+    value = digit;
+}
+
+bool weighsNothing(double weightKg)
+{
+    return weightKg <= 0;
 }
 
 } // namespace
@@ -114,6 +134,8 @@ void Person::createButtons()
     Command2 = common::makeButtonAt(this, QStringLiteral("Command2"), QStringLiteral("OK"), 8160, 4965, 1215);
     for (QWidget *hidden : std::initializer_list<QWidget *>{goactiv, goprot, usekcal, usekJ, Command2})
         hidden->hide();
+    refusal = common::makeMessageLabel(this, u"refusal"_s);
+    common::placeTwips(refusal, 4080, 5460, 5280, 840);
 
     connect(changepers, &QPushButton::clicked, this, &Person::changepers_Click);
     connect(studythis, &QPushButton::clicked, this, &Person::studythis_Click);
@@ -232,19 +254,21 @@ void Person::changepers_Click()
         if (m_shared.persontype == QString::fromUtf16(personTypes[i].persontype))
             common::setSelected(persontypes[i]);
 
-    // The pads take whole digits, so that what they show is what OK stores; a column's
-    // highest button stands for every larger digit.
+    // The pads hold the digits of the record, so that OK with the pads untouched keeps the
+    // person as they were.
     const int age = std::max(m_shared.age, 0);
-    ageTensColumn->select(digitOf(age, 10, 9));
-    ageUnitsColumn->select(digitOf(age, 1, 9));
+    setDigit(*ageTensColumn, agetens, age / 10);
+    setDigit(*ageUnitsColumn, ageunits, age % 10);
     const int height = std::max(m_shared.height, 0);
-    heightHundredsColumn->select(std::min(height / 100, 2));
-    heightTensColumn->select(digitOf(height, 10, 9));
-    heightUnitsColumn->select(digitOf(height, 1, 9));
-    const int weight = int(std::max(common::intFloor(m_shared.weight.toNumber()), 0.0));
-    weightHundredsColumn->select(std::min(weight / 100, 1));
-    weightTensColumn->select(digitOf(weight, 10, 9));
-    weightUnitsColumn->select(digitOf(weight, 1, 9));
+    setDigit(*heightHundredsColumn, heighthundreds, digitOf(height, 100));
+    setDigit(*heightTensColumn, heighttens, digitOf(height, 10));
+    setDigit(*heightUnitsColumn, heightunits, digitOf(height, 1));
+    weightAtEdit = std::max(m_shared.weight.toNumber(), 0.0);
+    const int weight = int(common::intFloor(weightAtEdit));
+    setDigit(*weightHundredsColumn, weighthundreds, digitOf(weight, 100));
+    setDigit(*weightTensColumn, weighttens, digitOf(weight, 10));
+    setDigit(*weightUnitsColumn, weightunits, digitOf(weight, 1));
+    refusal->hide();
 
     for (QGroupBox *frame : {Frame1, Frame2, Frame3, Frame4})
         frame->show();
@@ -260,9 +284,18 @@ void Person::persontype_Click(int option)
 
 void Person::Command2_Click()
 {
+    // The pads hold whole kilograms: untouched, they keep the weight the record held, tenths
+    // included.
+    const int padWeight = 100 * weighthundreds + 10 * weighttens + weightunits;
+    const double weight = padWeight == common::intFloor(weightAtEdit) ? weightAtEdit : padWeight;
+    if (weighsNothing(weight)) {
+        refuse(noWeight());
+        return;
+    }
+    refusal->hide();
     m_shared.age = 10 * agetens + ageunits;
     m_shared.height = 100 * heighthundreds + 10 * heighttens + heightunits;
-    m_shared.weight = 100 * weighthundreds + 10 * weighttens + weightunits;
+    m_shared.weight = weight;
 
     changepers->hide();
     Command2->hide();
@@ -283,13 +316,44 @@ void Person::Command2_Click()
     changepers->show();
 }
 
+QString Person::noWeight()
+{
+    return u"A person must weigh more than 0 kg: choose the weight, then click 'OK' again"_s;
+}
+
+void Person::refuse(const QString &text)
+{
+    common::beep();
+    refusal->setText(text);
+    refusal->show();
+    refusal->raise();
+}
+
+// The refusal of an energy study of the record as it stands, or nothing when it can be
+// studied: no BMR, energy or weight of it may come out at 0 or below.
+QString Person::energyStudyRefusal(double bmr) const
+{
+    if (weighsNothing(m_shared.weight.toNumber()))
+        return noWeight();
+    if (bmr <= 0)
+        return u"There is no energy study for this person: for a child this small the basal metabolic rate "
+               "would come to 0 or less. Choose a greater height or weight."_s;
+    return {};
+}
+
 void Person::goactiv_Click()
 {
     const common::BusyPointerGuard busy;
+    const double bmr = calcbmr(m_shared.persontype, m_shared.age, m_shared.weight.toNumber(), m_shared.height);
+    if (const QString refused = energyStudyRefusal(bmr); !refused.isEmpty()) {
+        refuse(refused);
+        return;
+    }
+    refusal->hide();
     goprot->hide();
     goactiv->hide();
     gomain->hide();
-    m_shared.bmr = calcbmr(m_shared.persontype, m_shared.age, m_shared.weight.toNumber(), m_shared.height);
+    m_shared.bmr = bmr;
     usekcal->show();
     usekJ->show();
     Picture9->hide();
@@ -297,10 +361,14 @@ void Person::goactiv_Click()
 
 void Person::chooseUnit(const QString &energyunit)
 {
-    m_shared.energyunit = energyunit;
     // From the record as it stands now: the unit buttons stay usable while the person is
     // being changed, and the diary must get the BMR of the person it names.
     const double mj = calcbmr(m_shared.persontype, m_shared.age, m_shared.weight.toNumber(), m_shared.height);
+    if (const QString refused = energyStudyRefusal(mj); !refused.isEmpty()) {
+        refuse(refused);
+        return;
+    }
+    m_shared.energyunit = energyunit;
     m_shared.bmr = fromMegajoules(mj, energyunit);
     moveTo(windows(), window::Activit, window::person, Leave::Unload);
 }

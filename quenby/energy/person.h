@@ -11,6 +11,7 @@
 #include <memory>
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -48,6 +49,9 @@ private:
     void createPictures();
     void showSummary(SummaryForm form);
     void chooseUnit(const QString &energyunit);
+    static QString noWeight();
+    void refuse(const QString &text);
+    QString energyStudyRefusal(double bmr) const;
 
     Shared &m_shared;
 
@@ -72,6 +76,7 @@ private:
     common::PictureBox *Picture4;
     common::PictureBox *Picture8;
     common::PictureBox *Picture9;
+    QLabel *refusal;
 
     std::array<QRadioButton *, 4> persontypes{};
     std::unique_ptr<PadColumn> ageTensColumn;
@@ -92,6 +97,8 @@ private:
     int weighthundreds = 0;
     int weighttens = 0;
     int weightunits = 0;
+    // The record's weight as the edit mode found it.
+    double weightAtEdit = 0;
 };
 
 } // namespace quenby

@@ -21,6 +21,8 @@
 
 namespace quenby {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using common::Tab;
@@ -102,6 +104,8 @@ void Varyen::createControls()
 
     savefailure = common::makeMessageLabel(this, QStringLiteral("savefailure"));
     common::placeTwips(savefailure, 240, 6540, 9120, 420);
+    weightstop = common::makeMessageLabel(this, u"weightstop"_s);
+    common::placeTwips(weightstop, 240, 6960, 9120, 420);
 }
 
 void Varyen::Form_Load()
@@ -114,7 +118,7 @@ void Varyen::startExperiment()
     Picture1->clear();
     Picture2->clear();
     for (QWidget *hidden : std::initializer_list<QWidget *>{Picture1, Picture3, anotherweek, printit, newexpt,
-                                                             savefailure})
+                                                             savefailure, weightstop})
         hidden->hide();
     Frame1->show();
     common::setSelected(options[0]);
@@ -160,14 +164,25 @@ void Varyen::Command2_Click()
         return; // expttable has rows for nine weeks only
     Frame1->hide();
     Picture3->show();
-    ++m_shared.weekno;
+    Picture1->show();
 
-    const WeightSimulation::Week week = simulation->runWeek(m_shared.weekno, intakefactor);
+    const int weekno = m_shared.weekno + 1;
+    const std::optional<WeightSimulation::Week> simulated = simulation->runWeek(weekno, intakefactor);
+    if (!simulated) {
+        // No week may end at a weight of nothing: the experiment ends with the weeks done.
+        weightstop->setText(u"At this intake the weight would fall to 0 kg or below in week %1: the experiment "
+                            "ends with week %2."_s.arg(weekno).arg(weekno - 1));
+        weightstop->show();
+        newexpt->show();
+        printit->show();
+        return;
+    }
+    const WeightSimulation::Week &week = *simulated;
+    m_shared.weekno = weekno;
     m_shared.weekintake = week.intake;
     drawWeek(*Picture2, week);
     printWeekRow(*Picture1, m_shared.weekno, week.intake, m_shared.energyunit, week.percent, week.weight);
 
-    Picture1->show();
     if (m_shared.weekno < lastWeek) {
         anotherweek->show();
     } else {
@@ -198,8 +213,9 @@ void Varyen::newexpt_Click()
 void Varyen::printit_Click()
 {
     const common::BusyPointerGuard busy;
-    const QString failure = appendSection(
-        m_shared.resultsFile, [this](common::TextOutput &out) { writeEnergyBalanceSection(out, m_shared); });
+    const QString failure = appendSection(m_shared.resultsFile, [this](common::TextOutput &out) {
+        writeEnergyBalanceSection(out, m_shared, m_shared.weekno);
+    });
     savefailure->setVisible(!failure.isEmpty());
     if (failure.isEmpty())
         printit->hide();

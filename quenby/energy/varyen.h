@@ -61,6 +61,7 @@ private:
     QPushButton *goperson;
     QPushButton *gomain;
     QLabel *savefailure;
+    QLabel *weightstop;
 
     std::optional<WeightSimulation> simulation;
     double intakefactor = 1;

@@ -168,6 +168,9 @@ void Addfood::OK_Click()
 void Addfood::refuse(const QString &text)
 {
     common::beep();
+    // chosenfood now holds the refused number: nothing may hand it over under the name of
+    // the food shown before.
+    goanalyse->hide();
     Label4->setText(text);
     Label4->show();
     Command2->show();

@@ -20,6 +20,8 @@
 
 namespace quenby {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor cyan(0, 255, 255);
@@ -299,12 +301,18 @@ void Form1::Command5_Click()
     Picture1->line(u"Please wait while the data files are read into memory");
     Picture1->repaint();
 
-    const DataLoadOutcome outcome =
-        runDataLoad(m_shared, QDir::currentPath(), common::temporaryFolder(), common::fallbackFolder());
+    const QString temporaryFolder = common::temporaryFolder();
+    const QString fallbackFolder = common::fallbackFolder();
+    const DataLoadOutcome outcome = runDataLoad(m_shared, QDir::currentPath(), temporaryFolder, fallbackFolder);
     if (outcome.resultsCreated)
         printResultsPlace();
     if (!outcome.ok()) {
-        showLoadFailure(outcome.failure);
+        const QString heading =
+            outcome.resultsCreated
+                ? u"The data files could not be read into memory:"_s
+                : u"The results files could not be created, neither in %1 nor in %2:"_s.arg(
+                      QDir::toNativeSeparators(temporaryFolder), QDir::toNativeSeparators(fallbackFolder));
+        showLoadFailure(heading, outcome.failure);
         return;
     }
 
@@ -322,7 +330,7 @@ void Form1::printResultsPlace()
     Picture8->line(u"  These files are erased and created again each time the program is started.");
 }
 
-void Form1::showLoadFailure(const QString &failure)
+void Form1::showLoadFailure(const QString &heading, const QString &failure)
 {
     // The study buttons stay hidden: they would work on tables half read.
     Picture1->clear();
@@ -330,7 +338,7 @@ void Form1::showLoadFailure(const QString &failure)
     Picture1->setTextFont(common::sansFont(8.25, true));
     Picture1->setForeColor(QColor(128, 0, 0));
     const int width = Picture1->width() - 8;
-    QStringList lines{QStringLiteral("The data files could not be read into memory:")};
+    QStringList lines = wrapped(heading, Picture1->textFont(), width);
     lines << wrapped(failure, Picture1->textFont(), width);
     lines << QString() << QStringLiteral("Please click \"End the program\" to leave Quenby.");
     for (const QString &line : std::as_const(lines))

@@ -64,7 +64,7 @@ private:
     void createEndControls();
     void printIntroductionTexts();
     void printResultsPlace();
-    void showLoadFailure(const QString &failure);
+    void showLoadFailure(const QString &heading, const QString &failure);
     void printAndReport();
     void tellUser(const QString &objectName, const QString &text);
 

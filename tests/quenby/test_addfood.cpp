@@ -66,6 +66,7 @@ private slots:
     void numbers();
     void aRecordAboveFoodcountIsRefused();
     void aRefusalLeavesTheFoodShownBeneathIt();
+    void aRefusedNumberIsNeverHandedOver();
     void aSecondNumberReplacesTheFood();
     void aNumberWithoutARecordIsAccepted();
     void analyseThisFoodHandsItOver();
@@ -200,14 +201,54 @@ void TestAddFood::aRefusalLeavesTheFoodShownBeneathIt()
     QVERIFY(window.shown(u"Label2"_s));
     QCOMPARE(window.label(u"Label2"_s), u"\n5\nfood 5"_s);
     QVERIFY(window.shown(u"Label3"_s));
-    QVERIFY(window.shown(u"goanalyse"_s));
     // The refusal lies over the food text.
     QCOMPARE(window.control(u"Label4"_s)->geometry(), window.control(u"Label2"_s)->geometry());
     const QObjectList &children = window.program.windows->find(window::addfood)->children();
     QVERIFY(children.indexOf(window.control(u"Label4"_s)) > children.indexOf(window.control(u"Label2"_s)));
-    // The refused number is what "Analyse this food" hands over, with the earlier name.
+    // chosenfood holds the refused number, so the food shown is no longer offered.
     QCOMPARE(window.program.shared.chosenfood, qint16(0));
-    QCOMPARE(window.program.shared.foodname.toText(), u"food 5"_s);
+    QVERIFY(!window.shown(u"goanalyse"_s));
+}
+
+void TestAddFood::aRefusedNumberIsNeverHandedOver()
+{
+    AddFood window(database(470));
+    QWidget *form = window.program.windows->find(window::addfood);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    const auto press = [&window](const QString &name) {
+        auto *button = window.control<QAbstractButton>(name);
+        QVERIFY2(button && button->isVisible(), qPrintable(name));
+        const bool option = qobject_cast<QRadioButton *>(button);
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          option ? QPoint(8, button->height() / 2) : button->rect().center());
+    };
+
+    press(u"Option26"_s); // 5
+    press(u"OK"_s);
+    QVERIFY(window.shown(u"goanalyse"_s));
+    press(u"Option5"_s); // 400
+    press(u"Option20"_s); // 90
+    press(u"Option30"_s); // 9
+    press(u"OK"_s);
+    QCOMPARE(window.label(u"Label4"_s), u"There are only 470 foods in the database\npress OK and try again"_s);
+    QVERIFY(!window.shown(u"goanalyse"_s));
+    // Clearing the refusal brings back the pad, not the food of before.
+    press(u"Command2"_s);
+    QVERIFY(window.shown(u"OK"_s));
+    QVERIFY(!window.shown(u"goanalyse"_s));
+
+    // The next accepted number is offered, and is what the analysis opens on.
+    press(u"Option1"_s); // 000
+    press(u"Option11"_s); // 00
+    press(u"Option22"_s); // 1
+    press(u"OK"_s);
+    QCOMPARE(window.label(u"Label2"_s), u"\n1\nfood 1"_s);
+    QVERIFY(window.shown(u"goanalyse"_s));
+    press(u"goanalyse"_s);
+    QCOMPARE(window.program.windows->visibleNames(), QStringList{window::analyse});
+    QCOMPARE(window.program.shared.foodno.toNumber(), 1.0);
+    QCOMPARE(window.program.shared.foodname.toText(), u"food 1"_s);
 }
 
 void TestAddFood::aSecondNumberReplacesTheFood()

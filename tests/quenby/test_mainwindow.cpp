@@ -350,6 +350,12 @@ void TestMainWindow::noFolderForTheResults()
     qputenv("HOME", program.home.filePath(u"nor this one"_s).toUtf8());
     program.load();
     const QString report = pictureText(program, u"Picture1"_s).replace(u'\n', u' ');
+    // The data files were never read: the message tells of the results files and where.
+    const QString heading = u"The results files could not be created, neither in %1 nor in %2:"_s.arg(
+        program.temp.filePath(u"no such folder"_s), program.home.filePath(u"nor this one"_s));
+    QVERIFY2(report.startsWith(heading), qPrintable(report));
+    QVERIFY2(!report.contains(u"read into memory"_s), qPrintable(report));
+    QVERIFY2(report.contains(u"no such folder/foodout.txt could not be created"_s), qPrintable(report));
     QVERIFY2(report.contains(u"nor this one/foodout.txt could not be created"_s), qPrintable(report));
     QVERIFY(!shown(program, u"gobrowse"_s));
     QCOMPARE(program.shared.foodcount, 0);

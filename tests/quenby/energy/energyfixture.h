@@ -38,6 +38,25 @@ public:
         return box ? box->lines() : QStringList{QStringLiteral("<no picture %1>").arg(name)};
     }
     void click(const QString &window, const QString &name) { program.click(window, name); }
+    /// Shows the window as a user meets it: exposed and active.
+    void waitForActive(const QString &window)
+    {
+        QWidget *form = windows().find(window);
+        QVERIFY2(form, qPrintable(window));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+    /// Clicks a button or an option button with the mouse, as a user would.
+    void press(const QString &window, const QString &name)
+    {
+        auto *button = control<QAbstractButton>(window, name);
+        QVERIFY2(button, qPrintable(window + u'.' + name));
+        QVERIFY2(button->isVisible(), qPrintable(window + u'.' + name + QStringLiteral(" is hidden")));
+        // An option button takes the click on its circle, at the left.
+        const QPoint where = qobject_cast<QRadioButton *>(button) ? QPoint(8, button->height() / 2)
+                                                                  : button->rect().center();
+        QTest::mouseClick(button, Qt::LeftButton, {}, where);
+    }
     void option(const QString &window, const QString &name)
     {
         QRadioButton *o = control<QRadioButton>(window, name);

@@ -38,6 +38,7 @@ private slots:
     void intakeOptions();
     void aFullRequirementKeepsTheWeight();
     void starvationAndTheWeeksAfter();
+    void noWeekEndsAtAWeightOfNothing();
     void theGraphRunsAcrossTheGrid();
     void theGrid();
 };
@@ -138,7 +139,7 @@ void TestEnergyBalance::aFullRequirementKeepsTheWeight()
     for (const common::Value &start : {common::Value(u"67.0"_s), common::Value(67), common::Value(u"58.3"_s)}) {
         WeightSimulation simulation = defaultPerson(start);
         for (int week = 1; week <= 9; ++week) {
-            const WeightSimulation::Week result = simulation.runWeek(week, 1);
+            const WeightSimulation::Week result = simulation.runWeek(week, 1).value();
             QCOMPARE(result.weight.toNumber(), start.toNumber());
             QCOMPARE(result.percent, 100);
             for (const WeightSimulation::Day &day : result.days) {
@@ -152,7 +153,7 @@ void TestEnergyBalance::aFullRequirementKeepsTheWeight()
 void TestEnergyBalance::starvationAndTheWeeksAfter()
 {
     WeightSimulation simulation = defaultPerson();
-    const WeightSimulation::Week starved = simulation.runWeek(1, 0);
+    const WeightSimulation::Week starved = simulation.runWeek(1, 0).value();
     QCOMPARE(starved.intake, common::Value(u"0"_s));
     QCOMPARE(starved.percent, 0);
     QCOMPARE(starved.weight, common::Value(u"65.0"_s));
@@ -164,7 +165,7 @@ void TestEnergyBalance::starvationAndTheWeeksAfter()
     QVERIFY(qAbs(starved.days[6].to.y() - 1097.6968) < 1e-3);
 
     // The next week starts from the weight rounded to 65.0 and from where the graph ended.
-    const WeightSimulation::Week under = simulation.runWeek(2, 0.9);
+    const WeightSimulation::Week under = simulation.runWeek(2, 0.9).value();
     QCOMPARE(under.intake, common::Value(u"7,669"_s));
     QCOMPARE(under.percent, 90);
     QCOMPARE(under.weight, common::Value(u"64.8"_s));
@@ -172,9 +173,24 @@ void TestEnergyBalance::starvationAndTheWeeksAfter()
     QVERIFY(qAbs(under.days[0].to.y() - 1098.8534) < 1e-3);
 
     // Back at the requirement, the weight climbs too slowly to show in a tenth.
-    QCOMPARE(simulation.runWeek(3, 1).weight, common::Value(u"64.8"_s));
-    QCOMPARE(simulation.runWeek(4, 1.5).weight, common::Value(u"65.8"_s));
+    QCOMPARE(simulation.runWeek(3, 1).value().weight, common::Value(u"64.8"_s));
+    QCOMPARE(simulation.runWeek(4, 1.5).value().weight, common::Value(u"65.8"_s));
     QCOMPARE(simulation.simweight(), common::Value(u"65.8"_s));
+}
+
+void TestEnergyBalance::noWeekEndsAtAWeightOfNothing()
+{
+    // A man of 1 kg starving loses about 0.12 kg a day: week 1 leaves 0.2 kg, week 2
+    // would take him below 0 kg.
+    WeightSimulation simulation(u"man"_s, 25, 172, u"1.0"_s, u"2,944"_s, u"1.20"_s);
+    const WeightSimulation::Week first = simulation.runWeek(1, 0).value();
+    QCOMPARE(first.weight, common::Value(u"0.2"_s));
+    QVERIFY(!simulation.runWeek(2, 0));
+    // The week refused changed nothing: the weight and the graph go on from week 1.
+    QCOMPARE(simulation.simweight(), common::Value(u"0.2"_s));
+    const WeightSimulation::Week fed = simulation.runWeek(2, 1.5).value();
+    QCOMPARE(fed.days[0].from, first.days[6].to);
+    QVERIFY(fed.weight.toNumber() > 0.2);
 }
 
 void TestEnergyBalance::theGraphRunsAcrossTheGrid()
@@ -182,7 +198,7 @@ void TestEnergyBalance::theGraphRunsAcrossTheGrid()
     WeightSimulation simulation = defaultPerson();
     WeightSimulation::Week week;
     for (int n = 1; n <= 9; ++n) {
-        week = simulation.runWeek(n, 1.2);
+        week = simulation.runWeek(n, 1.2).value();
         for (int day = 1; day <= 7; ++day)
             QCOMPARE(week.days[std::size_t(day - 1)].to.x(), 490.0 * (n + 1) + 70 * day);
     }

@@ -55,6 +55,9 @@ private slots:
     void studyThisPersonOffersTheStudies();
     void editModeSetsThePadsFromTheRecord_data();
     void editModeSetsThePadsFromTheRecord();
+    void aWeightFromTheConversionIsKeptWhole();
+    void aPersonWithoutWeightOrBmrIsRefused();
+    void aUnitButtonRefusesAConvertedWeightOfNothing();
     void okTakesThePadsIntoTheRecord();
     void choosingAPersonTypeChangesTheRecordAtOnce();
     void summaryForEveryAge_data();
@@ -116,16 +119,16 @@ void TestPerson::editModeSetsThePadsFromTheRecord_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<common::Value>("weight");
     QTest::addColumn<QStringList>("selected");
-    QTest::addColumn<int>("storedWeight"); // by OK with the pads untouched
+    QTest::addColumn<common::Value>("storedWeight"); // by OK with the pads untouched; empty: refused
 
-    QTest::newRow("defaults") << u"man"_s << 25 << 172 << common::Value(67) << QStringList{u"man"_s, u"20 5"_s, u"100 70 2"_s, u"000 60 7"_s} << 67;
-    QTest::newRow("200 cm") << u"woman"_s << 40 << 200 << common::Value(60) << QStringList{u"woman"_s, u"40 0"_s, u"200 00 0"_s, u"000 60 0"_s} << 60;
-    QTest::newRow("100 kg") << u"boy"_s << 9 << 99 << common::Value(100) << QStringList{u"boy"_s, u"00 9"_s, u"000 90 9"_s, u"100 00 0"_s} << 100;
-    QTest::newRow("199 kg, age 99, 299 cm") << u"girl"_s << 99 << 299 << common::Value(199) << QStringList{u"girl"_s, u"90 9"_s, u"200 90 9"_s, u"100 90 9"_s} << 199;
-    QTest::newRow("all 0") << u"man"_s << 0 << 0 << common::Value(0) << QStringList{u"man"_s, u"00 0"_s, u"000 00 0"_s, u"000 00 0"_s} << 0;
-    // A weight that the pads cannot show whole: they show, and OK stores, what they can.
-    QTest::newRow("a weight with tenths") << u"man"_s << 25 << 172 << common::Value(64.3) << QStringList{u"man"_s, u"20 5"_s, u"100 70 2"_s, u"000 60 4"_s} << 64;
-    QTest::newRow("254 kg from the conversion") << u"man"_s << 25 << 172 << common::Value(254) << QStringList{u"man"_s, u"20 5"_s, u"100 70 2"_s, u"100 50 4"_s} << 154;
+    QTest::newRow("defaults") << u"man"_s << 25 << 172 << common::Value(67) << QStringList{u"man"_s, u"20 5"_s, u"100 70 2"_s, u"000 60 7"_s} << common::Value(67);
+    QTest::newRow("200 cm") << u"woman"_s << 40 << 200 << common::Value(60) << QStringList{u"woman"_s, u"40 0"_s, u"200 00 0"_s, u"000 60 0"_s} << common::Value(60);
+    QTest::newRow("100 kg") << u"boy"_s << 9 << 99 << common::Value(100) << QStringList{u"boy"_s, u"00 9"_s, u"000 90 9"_s, u"100 00 0"_s} << common::Value(100);
+    QTest::newRow("199 kg, age 99, 299 cm") << u"girl"_s << 99 << 299 << common::Value(199) << QStringList{u"girl"_s, u"90 9"_s, u"200 90 9"_s, u"100 90 9"_s} << common::Value(199);
+    QTest::newRow("all 0: no weight") << u"man"_s << 0 << 0 << common::Value(0) << QStringList{u"man"_s, u"00 0"_s, u"000 00 0"_s, u"000 00 0"_s} << common::Value();
+    // The pads show what they can of a weight; OK with them untouched keeps the weight.
+    QTest::newRow("a weight with tenths") << u"man"_s << 25 << 172 << common::Value(64.3) << QStringList{u"man"_s, u"20 5"_s, u"100 70 2"_s, u"000 60 4"_s} << common::Value(64.3);
+    QTest::newRow("254 kg from the conversion") << u"man"_s << 25 << 172 << common::Value(254) << QStringList{u"man"_s, u"20 5"_s, u"100 70 2"_s, u"50 4"_s} << common::Value(254);
 }
 
 void TestPerson::editModeSetsThePadsFromTheRecord()
@@ -135,7 +138,7 @@ void TestPerson::editModeSetsThePadsFromTheRecord()
     QFETCH(int, height);
     QFETCH(common::Value, weight);
     QFETCH(QStringList, selected);
-    QFETCH(int, storedWeight);
+    QFETCH(common::Value, storedWeight);
 
     energy::Study study;
     study.shared().persontype = persontype;
@@ -143,6 +146,7 @@ void TestPerson::editModeSetsThePadsFromTheRecord()
     study.shared().height = height;
     study.shared().weight = weight;
     study.toPerson();
+    const common::Value weightAtLoad = study.shared().weight;
     study.click(person, u"changepers"_s);
     QCOMPARE(selectedCaptions(study), selected);
 
@@ -150,7 +154,119 @@ void TestPerson::editModeSetsThePadsFromTheRecord()
     QCOMPARE(study.shared().persontype, persontype);
     QCOMPARE(study.shared().age, age);
     QCOMPARE(study.shared().height, height);
-    QCOMPARE(study.shared().weight, common::Value(storedWeight));
+    if (storedWeight.isEmpty()) {
+        QVERIFY(study.shown(person, u"refusal"_s));
+        QVERIFY(study.shown(person, u"Command2"_s));
+        QCOMPARE(study.shared().weight, weightAtLoad);
+    } else {
+        QVERIFY(!study.shown(person, u"refusal"_s));
+        QCOMPARE(study.shared().weight, storedWeight);
+    }
+}
+
+void TestPerson::aWeightFromTheConversionIsKeptWhole()
+{
+    // 5 ft 7 in and 39 st 13 lb, taken into the diary by the unit button that the edit
+    // mode still offers.
+    energy::Study study;
+    study.toPerson();
+    study.waitForActive(person);
+    for (const QString &button : {u"changepers"_s, u"Command2"_s, u"goactiv"_s, u"changepers"_s, u"convertit"_s})
+        study.press(person, button);
+    const QString convert = window::convert;
+    study.waitForActive(convert);
+    for (const QString &button : {u"Command1"_s, u"Option8"_s, u"Option17"_s, u"Command2"_s, u"Command4"_s,
+                                  u"Option25"_s, u"Option35"_s, u"Option49"_s, u"Command3"_s, u"Command7"_s})
+        study.press(convert, button);
+    QCOMPARE(study.shared().weight, common::Value(254));
+    QCOMPARE(study.shared().height, 170);
+    study.press(person, u"usekJ"_s);
+    QVERIFY(study.label(window::Activit, u"Label23"_s).contains(u"wt = 254 kg :  ht = 170 cm"_s));
+    study.press(window::Activit, u"gomain"_s);
+    study.press(window::Form1, u"goactivity"_s);
+
+    // Another person, OK with the pads untouched: still 254 kg.
+    study.waitForActive(person);
+    study.press(person, u"changepers"_s);
+    QCOMPARE(selectedCaptions(study).value(3), u"50 4"_s);
+    study.press(person, u"Command2"_s);
+    QCOMPARE(study.shared().weight, common::Value(254));
+    QCOMPARE(study.shared().bmi, common::Value(u"87.9"_s));
+    QCOMPARE(study.lines(person, u"Picture1"_s).mid(1, 2),
+             (QStringList{u"  You are studying a man,  25  years old, wt = 254 kg, ht = 170  cm tall."_s,
+                          u"  his BMI (body mass index) = 87.9"_s}));
+
+    // A click on a weight button is taken as it is shown: "100" with 50 and 4 is 154 kg.
+    study.press(person, u"changepers"_s);
+    study.press(person, u"Option49"_s);
+    study.press(person, u"Command2"_s);
+    QCOMPARE(study.shared().weight, common::Value(154));
+}
+
+void TestPerson::aPersonWithoutWeightOrBmrIsRefused()
+{
+    energy::Study study;
+    study.toPerson();
+    study.waitForActive(person);
+    study.press(person, u"changepers"_s);
+    // Age 0, height 0 cm, weight 0 kg.
+    for (int option : {5, 15, 25, 28, 38, 48, 50, 60})
+        study.press(person, u"Option%1"_s.arg(option));
+    study.press(person, u"Command2"_s);
+    QVERIFY(study.shown(person, u"refusal"_s));
+    QCOMPARE(study.label(person, u"refusal"_s),
+             u"A person must weigh more than 0 kg: choose the weight, then click 'OK' again"_s);
+    // Nothing was taken; the pads stay offered.
+    QCOMPARE(study.shared().age, 25);
+    QCOMPARE(study.shared().weight, common::Value(u"67.0"_s));
+    check(study, {u"Command2"_s, u"Frame4"_s, u"Picture2"_s}, {u"Picture1"_s, u"goactiv"_s, u"goprot"_s});
+
+    // 1 kg is a weight; but a baby of 1 kg and 0 cm has a BMR below 0.
+    study.press(person, u"Option61"_s);
+    study.press(person, u"Command2"_s);
+    QVERIFY(!study.shown(person, u"refusal"_s));
+    QCOMPARE(study.shared().weight, common::Value(1));
+    QVERIFY(calcbmr(u"man"_s, 0, 1, 0) < 0);
+    const common::Value bmrBefore = study.shared().bmr;
+    study.press(person, u"goactiv"_s);
+    QVERIFY(study.shown(person, u"refusal"_s));
+    QCOMPARE(study.label(person, u"refusal"_s),
+             u"There is no energy study for this person: for a child this small the basal metabolic rate would "
+             "come to 0 or less. Choose a greater height or weight."_s);
+    QCOMPARE(study.shared().bmr, bmrBefore);
+    check(study, {u"goactiv"_s, u"goprot"_s, u"changepers"_s}, {u"usekJ"_s, u"usekcal"_s});
+
+    // A height of 50 cm gives a BMR above 0, and the study goes on.
+    study.press(person, u"changepers"_s);
+    QVERIFY(!study.shown(person, u"refusal"_s));
+    study.press(person, u"Option33"_s);
+    study.press(person, u"Command2"_s);
+    study.press(person, u"goactiv"_s);
+    QVERIFY(!study.shown(person, u"refusal"_s));
+    QCOMPARE(study.shared().bmr.toNumber(), calcbmr(u"man"_s, 0, 1, 50));
+    study.press(person, u"usekcal"_s);
+    QCOMPARE(study.windows().visibleNames(), QStringList{window::Activit});
+    QVERIFY(study.label(window::Activit, u"Label23"_s).endsWith(u"BMR = 143 kcal "_s));
+}
+
+void TestPerson::aUnitButtonRefusesAConvertedWeightOfNothing()
+{
+    // The unit buttons stay offered in the edit mode, where the conversion writes the record.
+    energy::Study study;
+    study.toPerson();
+    study.waitForActive(person);
+    for (const QString &button : {u"changepers"_s, u"Command2"_s, u"goactiv"_s, u"changepers"_s, u"convertit"_s})
+        study.press(person, button);
+    study.waitForActive(window::convert);
+    for (const QString &button : {u"Command5"_s, u"Command6"_s, u"Command7"_s})
+        study.press(window::convert, button);
+    QCOMPARE(study.shared().weight, common::Value(0));
+    study.press(person, u"usekJ"_s);
+    QCOMPARE(study.windows().visibleNames(), QStringList{person});
+    QCOMPARE(study.label(person, u"refusal"_s),
+             u"A person must weigh more than 0 kg: choose the weight, then click 'OK' again"_s);
+    QVERIFY(study.shown(person, u"refusal"_s));
+    QCOMPARE(study.shared().bmr.toNumber(), calcbmr(u"man"_s, 25, 67, 172));
 }
 
 void TestPerson::okTakesThePadsIntoTheRecord()

@@ -43,6 +43,7 @@ private slots:
     void aWeekOfStarvation();
     void nineWeeksFillTheTableAndTheGraph();
     void aFullRequirementKeepsTheWeightForNineWeeks();
+    void theExperimentStopsBeforeTheWeightFallsToNothing();
     void leavingRestoresTheWeight_data();
     void leavingRestoresTheWeight();
     void comingBackStartsAgainFromTheWeightThen();
@@ -193,6 +194,50 @@ void TestVaryen::aFullRequirementKeepsTheWeightForNineWeeks()
         QCOMPARE(box.a.y(), 1000.0);
         QCOMPARE(box.b.y(), 1000.0);
     }
+}
+
+void TestVaryen::theExperimentStopsBeforeTheWeightFallsToNothing()
+{
+    // A man of 1 kg, by the person window's pads, starving.
+    energy::Study study;
+    study.toPerson();
+    study.waitForActive(window::person);
+    for (const QString &button : {u"changepers"_s, u"Option48"_s, u"Option50"_s, u"Option61"_s, u"Command2"_s,
+                                  u"goactiv"_s, u"usekJ"_s})
+        study.press(window::person, button);
+    study.press(window::Activit, u"govaryfood"_s);
+    study.waitForActive(varyen);
+    const QString start = u"     0       3,532 kJ     100                 1.0 kg"_s;
+    const QString starved = u"     1           0 kJ       0                 0.2 kg"_s;
+    for (const QString &button : {u"Option7"_s, u"Command2"_s, u"anotherweek"_s, u"Command2"_s})
+        study.press(varyen, button);
+
+    // Week 2 would take him below 0 kg: it is not run, and the experiment ends with week 1.
+    QVERIFY(study.shown(varyen, u"weightstop"_s));
+    QCOMPARE(study.label(varyen, u"weightstop"_s),
+             u"At this intake the weight would fall to 0 kg or below in week 2: the experiment ends with week 1."_s);
+    QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList{heading, start, starved}));
+    QCOMPARE(study.shared().weekno, 1);
+    QCOMPARE(ofKind(study, Primitive::Kind::FilledBox).size(), std::size_t(7));
+    for (const QString &name : {u"Picture1"_s, u"printit"_s, u"newexpt"_s})
+        QVERIFY2(study.shown(varyen, name), qPrintable(name));
+    for (const QString &name : {u"Frame1"_s, u"anotherweek"_s})
+        QVERIFY2(!study.shown(varyen, name), qPrintable(name));
+
+    // The weeks done can be saved; the weeks not reached are left blank.
+    study.press(varyen, u"printit"_s);
+    const QStringList section = study.resultsLines();
+    QCOMPARE(section.size(), 30);
+    QCOMPARE(section.mid(7, 3), (QStringList{u"    0        3,532 kJ     100 %     1.0 kg"_s,
+                                             u"    1            0 kJ       0 %     .2 kg"_s, QString()}));
+    QCOMPARE(section.mid(9, 8), QStringList(8, QString()));
+    QCOMPARE(section.value(17), QString(75, u'_'));
+
+    // Another experiment starts again from the weight at the start.
+    study.press(varyen, u"newexpt"_s);
+    QVERIFY(!study.shown(varyen, u"weightstop"_s));
+    QVERIFY(study.shown(varyen, u"Frame1"_s));
+    QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList{heading, start}));
 }
 
 void TestVaryen::leavingRestoresTheWeight_data()
