@@ -89,6 +89,10 @@ DevicePrinter::DevicePrinter(const QString &pdfPath, const QString &documentName
             return;
     } else {
         m_printer = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
+        // The paper that the printer is set up for, not a size of Qt's own, which would
+        // lose the foot or the edge of a page that does not match.
+        if (const QPageSize paper = defaultPrinter.defaultPageSize(); paper.isValid())
+            m_printer->setPageSize(paper);
         m_printer->setDocName(documentName);
         m_device = m_printer.get();
     }
