@@ -67,7 +67,7 @@ PdfText readPdfText(const QString &pdf)
     return text;
 }
 
-// The words of the line whose first word is first, joined by single blanks.
+// The words of the line that begins with the word first, left to right.
 QList<Word> lineStartingWith(const PdfText &text, const QString &first)
 {
     QList<Word> line;

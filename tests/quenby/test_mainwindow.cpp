@@ -515,31 +515,28 @@ void TestMainWindow::aPdfThatDoesNotFitTheDiskIsToldAsFailed()
     saveSection(program.shared, section::diary, u"diary line"_s);
     program.click(window::Form1, u"Command1"_s);
     program.click(window::Form1, u"Option6"_s);
-    answerNameDialog(u"Ann"_s);
-    auto toldAsSaved = std::make_shared<bool>(false);
-    fixture::onNextModal(
-        [toldAsSaved](QWidget *box) {
-            *toldAsSaved = true;
+    // After the name, the box that tells how the printout went, whichever it is.
+    auto told = std::make_shared<QStringList>();
+    fixture::onNextModal([told](QWidget *dialog) {
+        if (auto *edit = dialog->findChild<QLineEdit *>())
+            QTest::keyClicks(edit, u"Ann"_s);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        fixture::onNextModal([told](QWidget *box) {
+            *told << box->objectName() << static_cast<QMessageBox *>(box)->text();
             static_cast<QMessageBox *>(box)->accept();
-        },
-        u"printoutfile"_s);
-    auto told = std::make_shared<QString>();
-    fixture::onNextModal(
-        [told](QWidget *box) {
-            *told = static_cast<QMessageBox *>(box)->text();
-            static_cast<QMessageBox *>(box)->accept();
-        },
-        u"printfailure"_s);
+        });
+    });
     {
         // Room for the results files, closed already, but not for the printout.
         const FileSizeLimit limit(4096);
         program.click(window::Form1, u"Command2"_s);
     }
     const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
-    QVERIFY(!*toldAsSaved);
     QCOMPARE(*told,
-             u"The saved results could not be printed: The printout could not be written to %1: %2.\n\nThey "
-             u"are kept in %3."_s.arg(pdf, QString::fromLocal8Bit(strerror(EFBIG)), program.shared.txtpath));
+             (QStringList{u"printfailure"_s,
+                           u"The saved results could not be printed: The printout could not "
+                           u"be written to %1: %2.\n\nThey are kept in %3."_s.arg(
+                               pdf, QString::fromLocal8Bit(strerror(EFBIG)), program.shared.txtpath)}));
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(program.quits, 1);
 }
