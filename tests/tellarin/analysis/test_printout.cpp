@@ -1,11 +1,17 @@
 #include "analysisfixture.h"
 #include "savedmealtwo.h"
 
+#include "../../common/filesizelimit.h"
+
 #include "tellarin/analysis/printout.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinterInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
 
 using namespace tellarin;
 using namespace Qt::StringLiterals;
@@ -110,6 +116,7 @@ private slots:
     void printingEndsTheProgram_data();
     void printingEndsTheProgram();
     void withoutAPrinterThePrintoutGoesToAPdfFile();
+    void pdfThatDoesNotFitTheDiskIsToldAsFailed();
     void printerThatCannotBeUsedIsReported();
     void unreadableSummariesAreReported();
     void endWithoutPrinting();
@@ -222,6 +229,34 @@ void TestPrintout::withoutAPrinterThePrintoutGoesToAPdfFile()
     QVERIFY(fixture::readFile(pdf).startsWith("%PDF"));
 }
 
+void TestPrintout::pdfThatDoesNotFitTheDiskIsToldAsFailed()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("This machine has a default printer.");
+    EndRun program;
+    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
+    const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
+    auto toldAsSaved = std::make_shared<bool>(false);
+    analysisfixture::answerNameDialog(u"Ann"_s);
+    analysisfixture::whenModalOpens(u"printoutfile"_s, [toldAsSaved](QWidget *box) {
+        *toldAsSaved = true;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    {
+        // Room for the results files, written already, but not for the printout.
+        const FileSizeLimit limit(4096);
+        program.click(window::zendform, u"Command1"_s);
+    }
+
+    QVERIFY(!*toldAsSaved);
+    QCOMPARE(program.endMessage(),
+             u"The printout could not be completed: The printout could not be written to %1: %2.\n\nClick \"end "
+             u"without printing\" to leave the program."_s.arg(QDir::toNativeSeparators(pdf),
+                                                               QString::fromLocal8Bit(strerror(EFBIG))));
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(program.quits, 0);
+}
+
 void TestPrintout::printerThatCannotBeUsedIsReported()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
@@ -233,9 +268,10 @@ void TestPrintout::printerThatCannotBeUsedIsReported()
     program.click(window::zendform, u"Command1"_s);
 
     QCOMPARE(program.quits, 0);
-    QCOMPARE(program.endMessage(), u"Nothing could be printed: The printout could not be written to %1.\n\nClick "
-                                   u"\"end without printing\" to leave the program."_s
-                                       .arg(QDir::toNativeSeparators(pdf)));
+    QCOMPARE(program.endMessage(),
+             u"Nothing could be printed: The printout could not be written to %1: %2.\n\nClick "
+             u"\"end without printing\" to leave the program."_s.arg(QDir::toNativeSeparators(pdf),
+                                                                     QString::fromLocal8Bit(strerror(ENOENT))));
     QVERIFY(!program.shown(window::zendform, u"Command1"_s));
     program.click(window::zendform, u"end"_s);
     QCOMPARE(program.quits, 1);
