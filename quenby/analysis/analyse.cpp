@@ -13,12 +13,12 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/listbox.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -79,7 +79,7 @@ void Analyse::createChoiceOfFood()
     Label1 = boldLabel(this, QStringLiteral("Label1"), QString(), darkPurple, lightYellow);
     common::placeTwips(Label1, 120, 0, 7455, 255);
 
-    List1 = common::makeControl<QListWidget>(this, QStringLiteral("List1"));
+    List1 = common::makeListBox(this, QStringLiteral("List1"));
     common::placeTwips(List1, 120, 480, 5892, 4125);
     foodOK = hiddenButton(this, QStringLiteral("foodOK"), QStringLiteral("YES this food"));
     common::placeTwips(foodOK, 6120, 480, 1455, 495);
@@ -87,11 +87,7 @@ void Analyse::createChoiceOfFood()
     common::placeTwips(another, 6120, 1080, 1455, 495);
 
     // A click picks the food, also when it is the food picked before; the keys move the pick.
-    connect(List1, &QListWidget::itemClicked, this, &Analyse::List1_Click);
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            List1_Click();
-    });
+    connect(List1, &common::ListBox::itemChosen, this, &Analyse::List1_Click);
     connect(foodOK, &QPushButton::clicked, this, &Analyse::foodOK_Click);
     connect(another, &QPushButton::clicked, this, &Analyse::another_Click);
 }

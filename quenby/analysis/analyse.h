@@ -8,13 +8,13 @@
 
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 
 namespace common {
+class ListBox;
 class PictureBox;
-}
+} // namespace common
 
 namespace quenby {
 
@@ -65,7 +65,7 @@ private:
     Shared &m_shared;
 
     QLabel *Label1;
-    QListWidget *List1;
+    common::ListBox *List1;
     QPushButton *foodOK;
     QPushButton *another;
     QGroupBox *Frame1;

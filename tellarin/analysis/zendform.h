@@ -32,6 +32,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void tellWhereTheExportLies();
     bool closeSummariesFile();
     bool writeExport();
     bool print(const QString &name);

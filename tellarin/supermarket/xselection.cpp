@@ -9,10 +9,9 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/listbox.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
-
-#include <QListWidget>
 
 namespace tellarin {
 
@@ -33,13 +32,10 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
     Picture1->setTextFont(common::sansFont(12, true));
     common::placeTwips(Picture1, 240, 120, 11000, 480);
 
-    List1 = common::makeControl<QListWidget>(this, QStringLiteral("List1"));
+    List1 = common::makeListBox(this, QStringLiteral("List1"));
     List1->setSortingEnabled(false);
     common::placeTwips(List1, 240, 720, 7600, 5880);
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            List1_Click();
-    });
+    connect(List1, &common::ListBox::itemChosen, this, &Xselection::List1_Click);
 
     Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
     Picture2->setBorder(true);

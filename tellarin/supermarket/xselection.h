@@ -7,13 +7,13 @@
 #include <array>
 
 class QGroupBox;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 
 namespace common {
+class ListBox;
 class PictureBox;
-}
+} // namespace common
 
 namespace tellarin {
 
@@ -53,7 +53,7 @@ private:
 
     Shared &m_shared;
     common::PictureBox *Picture1;
-    QListWidget *List1;
+    common::ListBox *List1;
     common::PictureBox *Picture2;
     QPushButton *thisfood;
     QPushButton *avserving;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -44,14 +45,19 @@ QStringList endLines(const QString &name)
     return {QString(), QString(), u"end of printout for "_s + name};
 }
 
-// The saved summary of meal 2 as the printout shows it: each line from column 5, the
-// lines holding only a blank as empty lines, without its closing "newpage".
-QStringList printedMealTwo()
+// A saved summary as the printout shows it: each line whole from column 5, the lines
+// holding only a blank as empty lines, without its closing "newpage".
+QStringList printedSummary(const QStringList &saved)
 {
     QStringList lines;
-    for (const QString &line : savedMealTwo.mid(0, savedMealTwo.size() - 1))
-        lines.append(line.trimmed().isEmpty() ? QString() : u"    "_s + line.trimmed());
+    for (const QString &line : saved.mid(0, saved.size() - 1))
+        lines.append(line.trimmed().isEmpty() ? QString() : u"    "_s + line);
     return lines;
+}
+
+QStringList printedMealTwo()
+{
+    return printedSummary(savedMealTwo);
 }
 
 QByteArray summariesFile(int summaries)
@@ -111,7 +117,8 @@ private slots:
     void noSummarySaved();
     void everySummaryEndsItsPage_data();
     void everySummaryEndsItsPage();
-    void fieldsOfTheFile();
+    void linesOfTheFileArePrintedWhole();
+    void aFoodWithCommasInItsNameKeepsItsLine();
     void fileCutShortStillEndsThePrintout();
     void printingEndsTheProgram_data();
     void printingEndsTheProgram();
@@ -156,21 +163,53 @@ void TestPrintout::everySummaryEndsItsPage()
     QCOMPARE(printout(summariesFile(summaries), name), pages);
 }
 
-void TestPrintout::fieldsOfTheFile()
+void TestPrintout::linesOfTheFileArePrintedWhole()
 {
-    const QList<QStringList> pages =
-        printout("Bread, white  40 g\n   \n42\n\"quoted, text\"\nnewpage \nfinished\nnot read\n", u"Ann"_s);
+    const QList<QStringList> pages = printout("Cheese, mild, sliced  28.35 g\n   \n42\n\"quoted, text\"\n"
+                                              "fat                           0 g \nnewpage \nfinished\n"
+                                              "not read\n",
+                                              u"Ann"_s);
     QCOMPARE(pages.size(), 2);
-    QCOMPARE(pages[0].mid(11), (QStringList{u"    Bread"_s, u"    white  40 g"_s, QString(), u"     42 "_s,
-                                            u"    quoted, text"_s}));
+    QCOMPARE(pages[0].mid(11), (QStringList{u"    Cheese, mild, sliced  28.35 g"_s, QString(), u"    42"_s,
+                                            u"    \"quoted, text\""_s, u"    fat                           0 g "_s}));
     QCOMPARE(pages[1], pageHeading + endLines(u"Ann"_s));
+}
+
+void TestPrintout::aFoodWithCommasInItsNameKeepsItsLine()
+{
+    fixture::Food cheese = analysisfixture::testFood();
+    cheese.name = u"Cheese, mild, sliced"_s;
+    Run program(2, analysisfixture::foodFile({cheese}));
+    program.addFood(7, 28.35, 1);
+    program.toSummary();
+    program.summarise(1);
+    program.click(window::ymeals, u"savethese"_s);
+    program.click(window::ymeals, u"end"_s);
+
+    QStringList saved = program.resultsText(program.shared.txtpath).split(u'\n');
+    QCOMPARE(saved.mid(saved.size() - 3), (QStringList{u"newpage"_s, u"finished"_s, QString()}));
+    saved = saved.mid(0, saved.size() - 2);
+    QCOMPARE(saved.value(2), u"Cheese, mild, sliced  28.35 g"_s);
+
+    common::FieldReader reader(program.shared.txtpath);
+    common::RecordingPrinter printer;
+    printSavedSummaries(printer, reader, u"Ann"_s);
+    const QList<QStringList> pages = printer.pages();
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[0], firstPageHeading(u"Ann"_s) + printedSummary(saved));
+    // The value, %DV and %RDA columns of the summary stand at 34, 54 and 69 on paper.
+    const QString calcium = pages[0].filter(QRegularExpression(u"^    calcium "_s)).value(0);
+    QCOMPARE(calcium.indexOf(u" 34 mg"_s) + 1, 34);
+    QCOMPARE(calcium.indexOf(u" 3.4 %DV"_s) + 1, 54);
+    QCOMPARE(calcium.indexOf(u" 4.2 %RDA"_s) + 1, 69);
 }
 
 void TestPrintout::fileCutShortStillEndsThePrintout()
 {
-    const QList<QStringList> pages = printout("meal 1  :  2 foods added\n  ", u"Ann"_s);
-    QCOMPARE(pages, QList<QStringList>{firstPageHeading(u"Ann"_s) + QStringList{u"    meal 1  :  2 foods added"_s}
-                                       + endLines(u"Ann"_s)});
+    // The last line, cut short, is printed as far as it goes.
+    const QList<QStringList> pages = printout("meal 1  :  2 foods added\n  \nCheese, mi", u"Ann"_s);
+    const QStringList lines{u"    meal 1  :  2 foods added"_s, QString(), u"    Cheese, mi"_s};
+    QCOMPARE(pages, QList<QStringList>{firstPageHeading(u"Ann"_s) + lines + endLines(u"Ann"_s)});
 }
 
 void TestPrintout::printingEndsTheProgram_data()
