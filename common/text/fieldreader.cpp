@@ -4,8 +4,12 @@
 #include <QFileInfo>
 
 #include <charconv>
+#include <filesystem>
+#include <optional>
 
 namespace common {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -39,24 +43,95 @@ std::optional<double> parseNumber(const char *first, const char *last)
     return result;
 }
 
+QString tooLarge(const QString &path, qint64 size)
+{
+    return u"%1 cannot be read: at %2 bytes it is larger than any data file can be (at most %3 bytes)"_s
+        .arg(path)
+        .arg(size)
+        .arg(FieldReader::largestFile);
+}
+
+QString notAFile(const QString &path, const QString &kind)
+{
+    return u"%1 cannot be read: it is %2, not a data file"_s.arg(path, kind);
+}
+
+// Why the path cannot be read as a data file, or nothing when it may be opened. Opening a
+// named pipe would wait for a writer, and a device such as /dev/zero never ends, so both
+// are refused before the file is opened. A missing file is left to the opening, which
+// says so itself.
+std::optional<QString> refusal(const QString &path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path native(QFile::encodeName(path).toStdString());
+    const fs::file_status status = fs::status(native, error); // follows links
+    QString kind;
+    switch (status.type()) {
+    case fs::file_type::regular:
+    case fs::file_type::not_found:
+    case fs::file_type::none:
+        break;
+    case fs::file_type::directory:
+        kind = u"a folder"_s;
+        break;
+    case fs::file_type::fifo:
+        kind = u"a named pipe"_s;
+        break;
+    case fs::file_type::character:
+    case fs::file_type::block:
+        kind = u"a device"_s;
+        break;
+    case fs::file_type::socket:
+        kind = u"a socket"_s;
+        break;
+    default:
+        kind = u"something other than a regular file"_s;
+        break;
+    }
+    if (!kind.isEmpty())
+        return notAFile(path, kind);
+    if (status.type() == fs::file_type::regular) {
+        const std::uintmax_t size = fs::file_size(native, error);
+        if (!error && size > std::uintmax_t(FieldReader::largestFile))
+            return tooLarge(path, qint64(size));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 FieldReader::FieldReader(const QString &path) : m_name(QFileInfo(path).fileName())
 {
+    if (const auto why = refusal(path))
+        throw DataFileError(*why);
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         throw DataFileError(QStringLiteral("%1 could not be opened: %2").arg(path, file->errorString()));
+    // The file may have been replaced since it was looked at: what was opened counts.
     const qint64 size = file->size();
-    if (size > 0 && file->isSequential() == false) {
+    if (file->isSequential())
+        throw DataFileError(notAFile(path, u"something other than a regular file"_s));
+    if (size > largestFile)
+        throw DataFileError(tooLarge(path, size));
+    if (size > 0) {
         if (const uchar *mapped = file->map(0, size)) {
             m_data = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
             m_file = std::move(file);
             return;
         }
     }
-    m_data = file->readAll();
+    // Some regular files (those under /proc) tell no size: read them up to just past the limit.
+    while (m_data.size() <= largestFile) {
+        const QByteArray chunk = file->read(64 * 1024);
+        if (chunk.isEmpty())
+            break;
+        m_data += chunk;
+    }
     if (file->error() != QFileDevice::NoError)
         throw DataFileError(QStringLiteral("%1 could not be read: %2").arg(path, file->errorString()));
+    if (m_data.size() > largestFile)
+        throw DataFileError(tooLarge(path, m_data.size()));
 }
 
 FieldReader::FieldReader(QByteArray contents, const QString &name)

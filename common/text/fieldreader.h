@@ -33,7 +33,11 @@ private:
 /// or a line of blanks only, gives one empty field.
 class FieldReader {
 public:
-    /// Reads the whole file; throws DataFileError when it cannot be opened or read.
+    /// No data file of these programs comes near this size.
+    static constexpr qint64 largestFile = 16 * 1024 * 1024;
+
+    /// Reads the whole file; throws DataFileError when it cannot be opened or read, is not
+    /// a regular file (a folder, a named pipe, a device) or is larger than largestFile.
     explicit FieldReader(const QString &path);
     /// Reads from the given bytes, reporting them under the given name.
     FieldReader(QByteArray contents, const QString &name);

@@ -1,5 +1,6 @@
 #include "dataload.h"
 
+#include "common/text/nutrientlimits.h"
 #include "common/text/resultspaths.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace quenby {
 
@@ -14,7 +16,9 @@ namespace {
 
 using common::DataFileError;
 using common::FieldReader;
+using common::NutrientUnit;
 using common::Value;
+using namespace Qt::StringLiterals;
 
 constexpr int compositionFields = 37;
 constexpr double endRecordNumber = 9000;
@@ -47,6 +51,51 @@ bool isNumericColumn(int column)
            && column != 9;
 }
 
+// The unit of a nutrient column (10 to 37) of a composition record.
+NutrientUnit unitOf(int column)
+{
+    switch (column) {
+    case col::kcal:
+        return NutrientUnit::Kcal;
+    case col::kj:
+        return NutrientUnit::Kj;
+    case col::cholesterol:
+    case col::vitamine:
+    case col::vitaminb1:
+    case col::vitaminb2:
+    case col::niacin:
+    case col::vitaminb6:
+    case col::vitaminc:
+    case col::sodium:
+    case col::calcium:
+    case col::iron:
+        return NutrientUnit::Milligram;
+    case col::vitamina:
+    case col::carotene:
+    case col::vitamind:
+    case col::folate:
+    case col::iodine:
+        return NutrientUnit::Microgram;
+    default:
+        return NutrientUnit::Gram;
+    }
+}
+
+std::optional<QString> noProblem(double)
+{
+    return std::nullopt;
+}
+
+// What is wrong with a number in this column of a composition record.
+std::optional<QString> compositionProblem(int column, double value)
+{
+    if (column == col::avgserving)
+        return common::servingProblem(value);
+    if (column >= col::kcal)
+        return common::nutrientProblem(value, unitOf(column));
+    return std::nullopt;
+}
+
 // The next field. The description of what was expected is made only when the file ends
 // here, so that reading stays cheap.
 template<typename Describe>
@@ -57,17 +106,43 @@ Value readDescribed(FieldReader &file, Describe describe)
     return file.readField();
 }
 
-// The next field, which must be a number or empty.
-template<typename Describe>
-Value readNumeric(FieldReader &file, Describe describe)
+[[noreturn]] void refuse(const FieldReader &file, int line, const QString &what, const QString &problem)
+{
+    throw DataFileError(u"%1, line %2: %3 %4"_s.arg(file.name()).arg(line).arg(what, problem));
+}
+
+enum class Empty : bool { Allowed, Refused };
+
+// The next field, which must be a number or, where allowed, empty; `problem` says what is
+// wrong with a number that is one.
+template<typename Describe, typename Problem>
+Value readNumeric(FieldReader &file, Describe describe, Empty empty, Problem problem)
 {
     const int line = file.lineNumber();
     Value field = readDescribed(file, describe);
     if (field.isText())
-        throw DataFileError(QStringLiteral("%1, line %2: %3 should be a number, but the file holds \"%4\"")
-                                .arg(file.name())
-                                .arg(line)
-                                .arg(describe(), field.toText()));
+        refuse(file, line, describe(), u"should be a number, but the file holds \"%1\""_s.arg(field.toText()));
+    if (field.isEmpty()) {
+        if (empty == Empty::Refused)
+            refuse(file, line, describe(), u"should be a number, but the file holds an empty field"_s);
+        return field;
+    }
+    const double number = field.toNumber();
+    if (!std::isfinite(number))
+        refuse(file, line, describe(), u"should be a number, but the file holds %1"_s.arg(number));
+    if (const auto why = problem(number))
+        refuse(file, line, describe(), *why);
+    return field;
+}
+
+// The next field, a name that the program shows: it may not be empty or blank.
+template<typename Describe>
+Value readName(FieldReader &file, Describe describe)
+{
+    const int line = file.lineNumber();
+    Value field = readDescribed(file, describe);
+    if (field.toText().trimmed().isEmpty())
+        refuse(file, line, describe(), u"should be a name, but the field is empty"_s);
     return field;
 }
 
@@ -165,8 +240,10 @@ void loadCompositionFile(FieldReader &file, Shared &shared)
                     .arg(QString::fromLatin1(compositionWords[column]))
                     .arg(n);
             };
-            record[std::size_t(column)] = isNumericColumn(column) ? readNumeric(file, describe)
-                                                                  : readDescribed(file, describe);
+            record[std::size_t(column)] =
+                isNumericColumn(column)
+                    ? readNumeric(file, describe, Empty::Allowed, [column](double v) { return compositionProblem(column, v); })
+                    : readDescribed(file, describe);
         }
         // A later record of the same number replaces every column of the earlier one.
         for (int column = 1; column <= compositionFields; ++column)
@@ -196,12 +273,15 @@ void loadReferenceIntakes(FieldReader &file, int refset, Shared &shared)
                 .arg(QString::fromLatin1(referenceBlocks[block]));
         });
         for (int column = 1; column < refcol::count; ++column)
-            shared.refint.at(group, column) = readNumeric(file, [group, column, block] {
-                return QStringLiteral("the %1 value of population group %2 of the %3 block")
-                    .arg(QString::fromLatin1(referenceWords[column]))
-                    .arg(group)
-                    .arg(QString::fromLatin1(referenceBlocks[block]));
-            });
+            shared.refint.at(group, column) = readNumeric(
+                file,
+                [group, column, block] {
+                    return QStringLiteral("the %1 value of population group %2 of the %3 block")
+                        .arg(QString::fromLatin1(referenceWords[column]))
+                        .arg(group)
+                        .arg(QString::fromLatin1(referenceBlocks[block]));
+                },
+                Empty::Refused, noProblem);
     }
 }
 
@@ -210,14 +290,14 @@ void loadAminoAcids(FieldReader &file, Shared &shared)
     file.skipFields(3, QStringLiteral("the heading"));
     for (int k = 1; k <= aminoAcids; ++k)
         shared.aaname[std::size_t(k)] =
-            readDescribed(file, [k] { return QStringLiteral("the name of amino acid %1 in the heading").arg(k); });
+            readName(file, [k] { return QStringLiteral("the name of amino acid %1 in the heading").arg(k); });
     for (int row = 0; row < aminoAcidRecords; ++row) {
         shared.aafoodname[std::size_t(row)] =
-            readDescribed(file, [row] { return QStringLiteral("the name of record %1").arg(row); });
+            readName(file, [row] { return QStringLiteral("the name of record %1").arg(row); });
         for (int column = 1; column <= aminoAcidValues; ++column)
-            shared.aatable.at(row, column) = readNumeric(file, [row, column] {
-                return QStringLiteral("value %1 of record %2").arg(column).arg(row);
-            });
+            shared.aatable.at(row, column) = readNumeric(
+                file, [row, column] { return QStringLiteral("value %1 of record %2").arg(column).arg(row); },
+                Empty::Refused, noProblem);
     }
 }
 

@@ -27,18 +27,19 @@ QString createResultsFiles(Shared &shared, const QString &folder, const QString 
 /// Reads a composition file into foodtab: a heading record, records of 37 fields stored in
 /// the row of their food number (0..2000), ended by the first record numbered 9000. Sets
 /// foodcount to the number of the last record stored. Throws common::DataFileError on a
-/// number out of range, a text where a number belongs, or a file that ends too soon.
+/// food number out of range, a text where a number belongs, a serving or nutrient value
+/// that no food can have (common/text/nutrientlimits.h), or a file that ends too soon.
 void loadCompositionFile(common::FieldReader &file, Shared &shared);
 
 /// Rows 1..5, columns 1..37 of mealtot to the number 0.
 void clearMealTotals(Shared &shared);
 
 /// Reads block refset (1..3) of rdatab.csv into refint rows 1..19, columns 1..14.
-/// Throws common::DataFileError when the file is short or holds a text for a value.
+/// Throws common::DataFileError when the file is short or a value is a text or empty.
 void loadReferenceIntakes(common::FieldReader &file, int refset, Shared &shared);
 
 /// Reads aacomp.csv into aaname, aafoodname and aatable. Throws common::DataFileError when
-/// the file is short or holds a text for a value.
+/// the file is short, a name is empty, or a value is a text or empty.
 void loadAminoAcids(common::FieldReader &file, Shared &shared);
 
 struct DataLoadOutcome {

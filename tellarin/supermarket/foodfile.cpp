@@ -1,51 +1,116 @@
 #include "foodfile.h"
 
 #include "common/text/numberformat.h"
+#include "common/text/nutrientlimits.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
 
 namespace tellarin {
 
 namespace {
 
 using common::intFloor;
+using common::NutrientUnit;
 using common::Value;
+using namespace Qt::StringLiterals;
 
-// Field k (1-based) of a record goes into this column of the food table.
-constexpr std::array<int, 43> columnOfField{
-    0,
-    col::number, col::name, col::shelf, col::servingtext, col::avgserving, col::unit, 7, 8,
-    col::kcal, col::protein, col::fat, col::satfat, col::monofat, col::polyfat, col::cholesterol,
-    col::carbohydrate, col::fibre, col::sugars, col::alcohol, col::calcium, col::iron,
-    col::magnesium, col::phosphorus, col::potassium, col::sodium, col::zinc, col::copper,
-    col::manganese, col::selenium, col::vitamina, col::retinol, col::carotene, col::vitamine,
-    col::vitamink, col::vitaminb1, col::vitaminb2, col::niacin, col::pantothenate,
-    col::vitaminb6, col::folate, col::vitaminb12, col::vitaminc,
+enum class Content : unsigned char { Text, Number, Serving, Nutrient };
+
+struct Field {
+    int column;
+    const char *word;
+    Content content;
+    NutrientUnit unit = NutrientUnit::Gram;
 };
 
-const char *const fieldWords[43] = {
-    "", "number", "name", "shelf", "servingtext", "avgserving", "unit", "field 7", "field 8",
-    "kcal", "protein", "fat", "satfat", "monofat", "polyfat", "cholesterol", "carbohydrate",
-    "fibre", "sugars", "alcohol", "calcium", "iron", "magnesium", "phosphorus", "potassium",
-    "sodium", "zinc", "copper", "manganese", "selenium", "vitamina", "retinol", "carotene",
-    "vitamine", "vitamink", "vitaminb1", "vitaminb2", "niacin", "pantothenate", "vitaminb6",
-    "folate", "vitaminb12", "vitaminc",
+constexpr Field text(int column, const char *word)
+{
+    return {column, word, Content::Text};
+}
+
+constexpr Field nutrient(int column, const char *word, NutrientUnit unit)
+{
+    return {column, word, Content::Nutrient, unit};
+}
+
+constexpr NutrientUnit g = NutrientUnit::Gram;
+constexpr NutrientUnit mg = NutrientUnit::Milligram;
+constexpr NutrientUnit ug = NutrientUnit::Microgram;
+
+// Field k (1-based) of a record: its column of the food table, its word and what it holds.
+// Fields 7 and 8 are stored and never read, so they may hold anything.
+constexpr std::array<Field, 43> fields{
+    text(0, ""),
+    {col::number, "number", Content::Number},
+    text(col::name, "name"),
+    {col::shelf, "shelf", Content::Number},
+    text(col::servingtext, "servingtext"),
+    {col::avgserving, "avgserving", Content::Serving},
+    text(col::unit, "unit"),
+    text(7, "field 7"),
+    text(8, "field 8"),
+    nutrient(col::kcal, "kcal", NutrientUnit::Kcal),
+    nutrient(col::protein, "protein", g),
+    nutrient(col::fat, "fat", g),
+    nutrient(col::satfat, "satfat", g),
+    nutrient(col::monofat, "monofat", g),
+    nutrient(col::polyfat, "polyfat", g),
+    nutrient(col::cholesterol, "cholesterol", mg),
+    nutrient(col::carbohydrate, "carbohydrate", g),
+    nutrient(col::fibre, "fibre", g),
+    nutrient(col::sugars, "sugars", g),
+    nutrient(col::alcohol, "alcohol", g),
+    nutrient(col::calcium, "calcium", mg),
+    nutrient(col::iron, "iron", mg),
+    nutrient(col::magnesium, "magnesium", mg),
+    nutrient(col::phosphorus, "phosphorus", mg),
+    nutrient(col::potassium, "potassium", mg),
+    nutrient(col::sodium, "sodium", mg),
+    nutrient(col::zinc, "zinc", mg),
+    nutrient(col::copper, "copper", mg),
+    nutrient(col::manganese, "manganese", mg),
+    nutrient(col::selenium, "selenium", ug),
+    nutrient(col::vitamina, "vitamina", ug),
+    nutrient(col::retinol, "retinol", ug),
+    nutrient(col::carotene, "carotene", ug),
+    nutrient(col::vitamine, "vitamine", mg),
+    nutrient(col::vitamink, "vitamink", mg),
+    nutrient(col::vitaminb1, "vitaminb1", mg),
+    nutrient(col::vitaminb2, "vitaminb2", mg),
+    nutrient(col::niacin, "niacin", mg),
+    nutrient(col::pantothenate, "pantothenate", mg),
+    nutrient(col::vitaminb6, "vitaminb6", mg),
+    nutrient(col::folate, "folate", ug),
+    nutrient(col::vitaminb12, "vitaminb12", ug),
+    nutrient(col::vitaminc, "vitaminc", mg),
 };
 
 QString fieldDescription(int field, const Value &foodNumber)
 {
-    return QStringLiteral("field %1 (%2) of food %3")
-        .arg(field)
-        .arg(QString::fromLatin1(fieldWords[field]), foodNumber.toText());
+    const QString word = QString::fromLatin1(fields[std::size_t(field)].word);
+    return u"field %1 (%2) of food %3"_s.arg(field).arg(word, foodNumber.toText());
 }
 
-// The load computes with this field: an empty one counts as 0, a text is a failure.
-double computed(const common::FieldReader &file, const Value &value, int field, const Value &foodNumber)
+// A field that holds a number may also be empty; a text that reads as a number counts as
+// that number. The line is the one the field was read from.
+void checkNumber(const common::FieldReader &file, int line, const Value &value, int field, const Value &foodNumber)
 {
-    if (const auto number = value.numeric())
-        return *number;
-    if (value.isEmpty())
-        return 0;
-    throw common::DataFileError(file.located(QStringLiteral("%1 should be a number, but the file holds \"%2\"")
-                                                 .arg(fieldDescription(field, foodNumber), value.toText())));
+    const Field &kind = fields[std::size_t(field)];
+    if (kind.content == Content::Text || value.isEmpty())
+        return;
+    std::optional<QString> problem;
+    const auto number = value.numeric();
+    if (!number || !std::isfinite(*number))
+        problem = u"should be a number, but the file holds \"%1\""_s.arg(value.toText());
+    else if (kind.content == Content::Serving)
+        problem = common::servingProblem(*number);
+    else if (kind.content == Content::Nutrient)
+        problem = common::nutrientProblem(*number, kind.unit);
+    if (problem)
+        throw common::DataFileError(
+            u"%1, line %2: %3 %4"_s.arg(file.name()).arg(line).arg(fieldDescription(field, foodNumber), *problem));
 }
 
 } // namespace
@@ -102,10 +167,10 @@ void loadFoodFile(common::FieldReader &file, Shared &shared)
         const auto number = foodno.numeric();
         if (!number || *number != intFloor(*number) || *number < 0 || *number > 4000)
             throw common::DataFileError(
-                QStringLiteral("%1, line %2: the food number should be a whole number from 0 to 4000, but the file holds \"%3\"")
+                u"%1, line %2: the food number should be a whole number from 0 to 4000, but the file holds %3"_s
                     .arg(file.name())
                     .arg(startLine)
-                    .arg(foodno.toText()));
+                    .arg(foodno.isEmpty() ? u"an empty field"_s : u'"' + foodno.toText() + u'"'));
         const int row = int(*number);
 
         // The fields go straight into the row: every column 1..50 is written again, so a
@@ -115,18 +180,22 @@ void loadFoodFile(common::FieldReader &file, Shared &shared)
             // Only the end of the file can stop a field; describe the field only then.
             if (file.atEnd())
                 file.readField(fieldDescription(field, foodno));
-            foods.at(row, columnOfField[std::size_t(field)]) = file.readField();
+            const int line = file.lineNumber();
+            Value &cell = foods.at(row, fields[std::size_t(field)].column);
+            cell = file.readField();
+            checkNumber(file, line, cell, field, foodno);
         }
 
-        const auto value = [&](int column, int field) { return computed(file, foods.at(row, column), field, foodno); };
-        const double kcal = value(col::kcal, 9);
-        const double protein = value(col::protein, 10);
-        const double fat = value(col::fat, 11);
-        const double satfat = value(col::satfat, 12);
-        const double monofat = value(col::monofat, 13);
-        const double polyfat = value(col::polyfat, 14);
-        const double carbohydrate = value(col::carbohydrate, 16);
-        const double alcohol = value(col::alcohol, 19);
+        // The load computes with these; an empty one counts as 0.
+        const auto value = [&](int column) { return foods.at(row, column).numeric().value_or(0); };
+        const double kcal = value(col::kcal);
+        const double protein = value(col::protein);
+        const double fat = value(col::fat);
+        const double satfat = value(col::satfat);
+        const double monofat = value(col::monofat);
+        const double polyfat = value(col::polyfat);
+        const double carbohydrate = value(col::carbohydrate);
+        const double alcohol = value(col::alcohol);
 
         foods.at(row, col::kj) = kilojoules(kcal);
         const EnergyShares energy = energyShares(protein, fat, carbohydrate, alcohol);

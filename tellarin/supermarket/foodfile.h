@@ -34,7 +34,9 @@ double kilojoules(double kcal);
 
 /// Reads the food file into foodtab: 42 fields a record, ended by the food number -999.
 /// Sets foodcount and leaves the last record read, with foodno -999, in the read buffer.
-/// Throws common::DataFileError on the first record that cannot be loaded.
+/// Throws common::DataFileError on the first record that cannot be loaded: a food number
+/// out of range, a numeric field that holds a text, a serving or nutrient value that no
+/// food can have (common/text/nutrientlimits.h), or a file that ends too soon.
 void loadFoodFile(common::FieldReader &file, Shared &shared);
 
 } // namespace tellarin

@@ -1,7 +1,10 @@
 #include "common/text/fieldreader.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace common;
 using namespace Qt::StringLiterals;
@@ -34,6 +37,9 @@ private slots:
     void reportsTheEndOfTheFile();
     void reportsATextWhereANumberIsNeeded();
     void missingFileIsReported();
+    void refusesWhatIsNotAFile_data();
+    void refusesWhatIsNotAFile();
+    void refusesAFileLargerThanAnyDataFile();
     void latin1FileStillReads();
     void lineNumbersCountEveryLineEnd();
 };
@@ -140,6 +146,59 @@ void TestFieldReader::missingFileIsReported()
         QFAIL("a missing file was opened");
     } catch (const DataFileError &error) {
         QVERIFY(error.message().startsWith(path + QStringLiteral(" could not be opened")));
+    }
+}
+
+void TestFieldReader::refusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("kind");  // what the test puts in place of the file
+    QTest::addColumn<QString>("named"); // how the message names it
+    QTest::newRow("a named pipe") << u"fifo"_s << u"a named pipe"_s;
+    QTest::newRow("a link to /dev/zero") << u"zero"_s << u"a device"_s;
+    QTest::newRow("a folder") << u"folder"_s << u"a folder"_s;
+}
+
+void TestFieldReader::refusesWhatIsNotAFile()
+{
+    // Opening a pipe waits for a writer and /dev/zero never ends: the refusal must come
+    // before either is read.
+    QFETCH(QString, kind);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"data.csv"_s);
+    if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"zero")
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+    else
+        QVERIFY(QDir(dir.path()).mkdir(u"data.csv"_s));
+    try {
+        FieldReader r(path);
+        QFAIL("it was taken as a data file");
+    } catch (const DataFileError &error) {
+        QCOMPARE(error.message(), u"%1 cannot be read: it is %2, not a data file"_s.arg(path, named));
+    }
+}
+
+void TestFieldReader::refusesAFileLargerThanAnyDataFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"data.csv"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(FieldReader::largestFile)); // sparse: nothing is written
+    file.close();
+    FieldReader largest(path);
+    QVERIFY(!largest.atEnd());
+
+    QVERIFY(file.resize(FieldReader::largestFile + 1));
+    try {
+        FieldReader r(path);
+        QFAIL("a file above the limit was read");
+    } catch (const DataFileError &error) {
+        QCOMPARE(error.message(),
+                 u"%1 cannot be read: at 16777217 bytes it is larger than any data file can be (at most 16777216 bytes)"_s
+                     .arg(path));
     }
 }
 

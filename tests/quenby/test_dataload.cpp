@@ -2,6 +2,8 @@
 
 #include "quenby/mainwindow/dataload.h"
 
+#include <sys/stat.h>
+
 using namespace quenby;
 using namespace Qt::StringLiterals;
 using fixture::Food;
@@ -14,6 +16,17 @@ QString loadFoods(const QByteArray &contents, Shared &shared, const QString &nam
     common::FieldReader reader(contents, name);
     try {
         loadCompositionFile(reader, shared);
+    } catch (const common::DataFileError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+QString loadAminoAcidFile(const QByteArray &contents, Shared &shared)
+{
+    common::FieldReader reader(contents, u"aacomp.csv"_s);
+    try {
+        loadAminoAcids(reader, shared);
     } catch (const common::DataFileError &error) {
         return error.message();
     }
@@ -53,6 +66,7 @@ private slots:
     void nothingOfTheHeadingOrAfterTheEndIsStored();
     void compositionFailures_data();
     void compositionFailures();
+    void compositionValuesAFoodCanHoldStillLoad();
     void referenceBlocks_data();
     void referenceBlocks();
     void thirdBlockStartsAtField587();
@@ -60,6 +74,8 @@ private slots:
     void referenceFailures();
     void aminoAcids();
     void aminoAcidFileTooShort();
+    void aminoAcidFailures_data();
+    void aminoAcidFailures();
     void mealTotalsAreNumberZero();
     void resultsFilesInTheTemporaryFolder();
     void resultsFilesMoveToTheFallbackFolder();
@@ -67,6 +83,7 @@ private slots:
     void wholeLoadReadsTheChosenFiles();
     void wholeLoadStopsAtAMissingFile_data();
     void wholeLoadStopsAtAMissingFile();
+    void wholeLoadRefusesANamedPipeAtOnce();
 };
 
 void TestDataLoad::recordsFillTheRowsOfTheirNumbers()
@@ -193,6 +210,35 @@ void TestDataLoad::compositionFailures_data()
     QTest::newRow("file ends in a record") << fixture::heading() + "5,1,0,0,\"short\"\n"
                                            << u"mtwcomp.csv, line 3: the file ends where field 6 (servingtext) of food 5 was expected"_s;
     QTest::newRow("empty file") << QByteArray() << u"mtwcomp.csv, line 1: the file ends where field 1 of the heading record was expected"_s;
+
+    // Numbers that cannot be nutrients, in the second record.
+    const QString food = u"as no food holds more in 100 g or 100 ml"_s;
+    const auto withField = [](int column, const QString &text) {
+        Food f = fixture::food(4);
+        f.fields[column] = text;
+        return fixture::compositionFile({fixture::food(1), f});
+    };
+    QTest::newRow("kcal 1e308") << withField(col::kcal, u"1e308"_s)
+                                << u"mtwcomp.csv, line 3: field 10 (kcal) of food 4 should lie between -1000 and 1000 kcal, %1, but the file holds 1e+308"_s.arg(food);
+    QTest::newRow("kj 4201") << withField(col::kj, u"4201"_s)
+                             << u"mtwcomp.csv, line 3: field 11 (kj) of food 4 should lie between -4200 and 4200 kJ, %1, but the file holds 4201"_s.arg(food);
+    QTest::newRow("fat 1e6") << withField(col::fat, u"1e6"_s)
+                             << u"mtwcomp.csv, line 3: field 16 (fat) of food 4 should lie between -150 and 150 g, %1, but the file holds 1e+06"_s.arg(food);
+    QTest::newRow("sodium 150001 mg") << withField(col::sodium, u"150001"_s)
+                                      << u"mtwcomp.csv, line 3: field 33 (sodium) of food 4 should lie between -150000 and 150000 mg, %1, but the file holds 150001"_s.arg(food);
+    QTest::newRow("iodine -1e308") << withField(col::iodine, u"-1e308"_s)
+                                   << u"mtwcomp.csv, line 3: field 36 (iodine) of food 4 should lie between -150000000 and 150000000 \u00b5g, %1, but the file holds -1e+308"_s.arg(food);
+    QTest::newRow("alcohol, the last field") << withField(col::alcohol, u"200"_s)
+                                             << u"mtwcomp.csv, line 3: field 37 (alcohol) of food 4 should lie between -150 and 150 g, %1, but the file holds 200"_s.arg(food);
+    QTest::newRow("inf") << withField(col::kcal, u"inf"_s)
+                         << u"mtwcomp.csv, line 3: field 10 (kcal) of food 4 should be a number, but the file holds \"inf\""_s;
+    QTest::newRow("beyond a double") << withField(col::iron, u"1e999"_s)
+                                     << u"mtwcomp.csv, line 3: field 35 (iron) of food 4 should be a number, but the file holds \"1e999\""_s;
+    Food serving = fixture::food(4);
+    serving.avgserving = 1e308;
+    QTest::newRow("avgserving 1e308")
+        << fixture::compositionFile({serving})
+        << u"mtwcomp.csv, line 2: field 8 (avgserving) of food 4 should lie between -100000 and 100000, as no serving is larger than 100 kg or 100 l, but the file holds 1e+308"_s;
 }
 
 void TestDataLoad::compositionFailures()
@@ -201,6 +247,27 @@ void TestDataLoad::compositionFailures()
     QFETCH(QString, message);
     Shared shared;
     QCOMPARE(loadFoods(contents, shared), message);
+}
+
+void TestDataLoad::compositionValuesAFoodCanHoldStillLoad()
+{
+    // The extremes of real foods (pure fat, salt, kelp), missing and empty values, and a
+    // text where nothing reads it.
+    Food f = fixture::food(9);
+    f.avgserving = 100000;
+    f.fields = {{9, u"\"old code\""_s}, {col::kcal, u"902"_s},          {col::kj, u"3774"_s},
+                {col::fat, u"150"_s},     {col::sodium, u"38758"_s},      {col::iodine, u"150000000"_s},
+                {col::iron, u"-1"_s},     {col::alcohol, u"-150"_s},      {col::vitaminc, QString()}};
+    Shared shared;
+    QCOMPARE(loadFoods(fixture::compositionFile({f}), shared), QString());
+    const auto &t = shared.foodtab;
+    QCOMPARE(t.at(9, col::kcal).toNumber(), 902.0);
+    QCOMPARE(t.at(9, col::kj).toNumber(), 3774.0);
+    QCOMPARE(t.at(9, col::iodine).toNumber(), 150e6);
+    QCOMPARE(t.at(9, col::avgserving).toNumber(), 100000.0);
+    QCOMPARE(t.at(9, col::iron).toNumber(), -1.0);
+    QVERIFY(t.at(9, col::vitaminc).isEmpty());
+    QCOMPARE(t.at(9, 9).toText(), u"old code"_s);
 }
 
 void TestDataLoad::referenceBlocks_data()
@@ -254,6 +321,15 @@ void TestDataLoad::referenceFailures_data()
     textual.replace(",10305,", ",\"none\",");
     QTest::newRow("a text for a value") << textual << 1
                                         << u"rdatab.csv, line 4: the vitaminb1 value of population group 3 of the UK block should be a number, but the file holds \"none\""_s;
+    QByteArray empty = fixture::referenceFile();
+    empty.replace(",10305,", ",,");
+    QTest::newRow("an empty value") << empty << 1
+                                    << u"rdatab.csv, line 4: the vitaminb1 value of population group 3 of the UK block should be a number, but the file holds an empty field"_s;
+    // Each blank line is one empty field: 15 for the heading, a label, then the first value.
+    QTest::newRow("blank lines") << QByteArray(1000, '\n') << 1
+                                 << u"rdatab.csv, line 17: the protein value of population group 1 of the UK block should be a number, but the file holds an empty field"_s;
+    QTest::newRow("blank lines, third block") << QByteArray(1000, '\n') << 3
+                                              << u"rdatab.csv, line 587: the protein value of population group 1 of the EU block should be a number, but the file holds an empty field"_s;
 }
 
 void TestDataLoad::referenceFailures()
@@ -296,6 +372,39 @@ void TestDataLoad::aminoAcidFileTooShort()
     } catch (const common::DataFileError &error) {
         QCOMPARE(error.message(), u"aacomp.csv, line 32: the file ends where the name of record 30 was expected"_s);
     }
+}
+
+void TestDataLoad::aminoAcidFailures_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+    // Record r stands on line r + 2; its value c is r * 100 + c + 0.5.
+    const auto changed = [](const QByteArray &from, const QByteArray &to) {
+        QByteArray contents = fixture::aminoAcidFile();
+        contents.replace(from, to);
+        return contents;
+    };
+    // Three blank lines for the dropped fields of the heading, then the first name.
+    QTest::newRow("blank lines") << QByteArray(500, '\n')
+                                 << u"aacomp.csv, line 4: the name of amino acid 1 in the heading should be a name, but the field is empty"_s;
+    QTest::newRow("an empty amino acid name") << changed("\"amino acid 9\"", "")
+                                              << u"aacomp.csv, line 1: the name of amino acid 9 in the heading should be a name, but the field is empty"_s;
+    QTest::newRow("a blank food name") << changed("\"record 7\"", "\"  \"")
+                                       << u"aacomp.csv, line 9: the name of record 7 should be a name, but the field is empty"_s;
+    QTest::newRow("an empty value") << changed(",503.5,", ",,")
+                                    << u"aacomp.csv, line 7: value 3 of record 5 should be a number, but the file holds an empty field"_s;
+    QTest::newRow("the last value empty") << changed(",3011.5\n", ",\n")
+                                          << u"aacomp.csv, line 32: value 11 of record 30 should be a number, but the file holds an empty field"_s;
+    QTest::newRow("a text for a value") << changed(",1002.5,", ",lots,")
+                                        << u"aacomp.csv, line 12: value 2 of record 10 should be a number, but the file holds \"lots\""_s;
+}
+
+void TestDataLoad::aminoAcidFailures()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    Shared shared;
+    QCOMPARE(loadAminoAcidFile(contents, shared), message);
 }
 
 void TestDataLoad::mealTotalsAreNumberZero()
@@ -404,6 +513,22 @@ void TestDataLoad::wholeLoadStopsAtAMissingFile()
              u"%1 could not be opened: No such file or directory"_s.arg(data.filePath(missing)));
     // Nothing after the missing file was read.
     QCOMPARE(shared.aafoodname[0].isEmpty(), true);
+}
+
+void TestDataLoad::wholeLoadRefusesANamedPipeAtOnce()
+{
+    // Opening a pipe would wait for a writer that never comes.
+    QTemporaryDir data;
+    QTemporaryDir temp;
+    fixture::writeFile(data.filePath(u"food.csv"_s), fixture::compositionFile({fixture::food(3)}));
+    const QString pipe = data.filePath(u"rdatab.csv"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    Shared shared;
+    shared.dbchoice = 1;
+    shared.refset = 1;
+    const DataLoadOutcome outcome = runDataLoad(shared, data.path(), temp.path(), temp.path());
+    QCOMPARE(outcome.failure, u"%1 cannot be read: it is a named pipe, not a data file"_s.arg(pipe));
+    QCOMPARE(shared.foodcount, 3);
 }
 
 QTEST_MAIN(TestDataLoad)

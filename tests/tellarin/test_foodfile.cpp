@@ -1,6 +1,9 @@
 #include "foodfixture.h"
 
 #include "tellarin/supermarket/foodfile.h"
+#include "tellarin/supermarket/startupload.h"
+
+#include <sys/stat.h>
 
 using namespace tellarin;
 using namespace Qt::StringLiterals;
@@ -25,6 +28,15 @@ Food food(int number, std::map<int, QString> nutrients = {})
     f.name = QStringLiteral("food %1").arg(number);
     f.nutrients = std::move(nutrients);
     return f;
+}
+
+// The record of the food with fields (numbered from 1) written as the texts given.
+QByteArray recordWith(const Food &food, std::initializer_list<std::pair<int, QByteArray>> replaced)
+{
+    QList<QByteArray> fields = fixture::record(food).trimmed().split(',');
+    for (const auto &[field, text] : replaced)
+        fields[field - 1] = text;
+    return fields.join(',') + '\n';
 }
 
 // Loads the contents; returns the error message, empty when the load succeeded.
@@ -61,6 +73,10 @@ private slots:
     void failures();
     void aFieldTooManyShiftsLaterFields();
     void emptyComputedFieldCountsAsZero();
+    void badNumbersAreRefusedOnTheirOwnLine_data();
+    void badNumbersAreRefusedOnTheirOwnLine();
+    void valuesAFoodCanHoldStillLoad();
+    void aFoodFileThatIsNotAFileIsRefusedAtOnce();
 };
 
 void TestFoodFile::kilojoules_data()
@@ -229,7 +245,7 @@ void TestFoodFile::failures_data()
                                    << QStringLiteral("tellarindata.csv, line 3: the file ends where a food number or the end record -999 was expected");
     QTest::newRow("a text where kcal is needed")
         << file({food(1, {{col::kcal, u"plenty"_s}})})
-        << QStringLiteral("tellarindata.csv, line 2: field 9 (kcal) of food 1 should be a number, but the file holds \"plenty\"");
+        << QStringLiteral("tellarindata.csv, line 1: field 9 (kcal) of food 1 should be a number, but the file holds \"plenty\"");
     QTest::newRow("a record cut short at the end")
         << QByteArray("1,\"short\",1\n")
         << QStringLiteral("tellarindata.csv, line 2: the file ends where field 4 (servingtext) of food 1 was expected");
@@ -245,14 +261,13 @@ void TestFoodFile::failures()
 
 void TestFoodFile::aFieldTooManyShiftsLaterFields()
 {
-    // A stray field after the name moves every later field one place on: the last field
-    // (0) becomes the next food number, whose record swallows the end record and runs out.
+    // A stray field after the name moves every later field one place on; being a text, it
+    // is refused where the shelf number belongs.
     QByteArray broken = fixture::record(food(1));
     broken.replace("\"food 1\",", "\"food 1\",\"stray\",");
     Shared shared;
     QCOMPARE(load(broken + fixture::record(food(2)) + fixture::endRecord(), shared),
-             QStringLiteral("tellarindata.csv, line 4: the file ends where field 3 (shelf) of food 0 was expected"));
-    QCOMPARE(shared.foodtab.at(1, col::shelf).toText(), QStringLiteral("stray"));
+             QStringLiteral("tellarindata.csv, line 1: field 3 (shelf) of food 1 should be a number, but the file holds \"stray\""));
 
     // A field too few: the next record's number becomes vitamin C, and its name lands where
     // a food number is needed.
@@ -271,6 +286,94 @@ void TestFoodFile::emptyComputedFieldCountsAsZero()
     QCOMPARE(load(contents + fixture::endRecord(), shared), QString());
     QVERIFY(shared.foodtab.at(1, col::alcohol).isEmpty());
     QCOMPARE(shared.foodtab.at(1, col::pcenprot).toNumber(), 100.0);
+}
+
+void TestFoodFile::badNumbersAreRefusedOnTheirOwnLine_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("problem"); // what follows "field k (word) of food 2"
+
+    const auto notANumber = [](const char *word, const char *text) {
+        return u"(%1) of food 2 should be a number, but the file holds \"%2\""_s.arg(QString::fromLatin1(word),
+                                                                                    QString::fromLatin1(text));
+    };
+    // Texts, in fields the load computes with and in those it only stores.
+    QTest::newRow("kcal") << 9 << QByteArray("plenty") << notANumber("kcal", "plenty");
+    QTest::newRow("alcohol") << 19 << QByteArray("none") << notANumber("alcohol", "none");
+    QTest::newRow("shelf") << 3 << QByteArray("dairy") << notANumber("shelf", "dairy");
+    QTest::newRow("avgserving") << 5 << QByteArray("one cup") << notANumber("avgserving", "one cup");
+    QTest::newRow("cholesterol") << 15 << QByteArray("n/a") << notANumber("cholesterol", "n/a");
+    QTest::newRow("calcium") << 20 << QByteArray("12abc") << notANumber("calcium", "12abc");
+    QTest::newRow("vitaminc, the last field") << 42 << QByteArray("\"trace\"") << notANumber("vitaminc", "trace");
+    QTest::newRow("inf") << 9 << QByteArray("inf") << notANumber("kcal", "inf");
+    QTest::newRow("nan") << 30 << QByteArray("nan") << notANumber("vitamina", "nan");
+    QTest::newRow("beyond a double") << 21 << QByteArray("1e999") << notANumber("iron", "1e999");
+
+    // Numbers that no food can hold.
+    const auto beyond = [](const char *word, const char *range, const char *held) {
+        return u"(%1) of food 2 should lie between %2, as no food holds more in 100 g or 100 ml, but the file holds %3"_s
+            .arg(QString::fromLatin1(word), QString::fromUtf8(range), QString::fromLatin1(held));
+    };
+    QTest::newRow("kcal 1e308") << 9 << QByteArray("1e308") << beyond("kcal", "-1000 and 1000 kcal", "1e+308");
+    QTest::newRow("kcal 1001") << 9 << QByteArray("1001") << beyond("kcal", "-1000 and 1000 kcal", "1001");
+    QTest::newRow("fat 150.5") << 11 << QByteArray("150.5") << beyond("fat", "-150 and 150 g", "150.5");
+    QTest::newRow("calcium 1e308") << 20 << QByteArray("1e308")
+                                   << beyond("calcium", "-150000 and 150000 mg", "1e+308");
+    QTest::newRow("selenium -1e308") << 29 << QByteArray("-1e308")
+                                     << beyond("selenium", "-150000000 and 150000000 \u00b5g", "-1e+308");
+    QTest::newRow("a quoted number counts as its number")
+        << 24 << QByteArray("\"2e5\"") << beyond("potassium", "-150000 and 150000 mg", "200000");
+    QTest::newRow("avgserving 1e308")
+        << 5 << QByteArray("1e308")
+        << u"(avgserving) of food 2 should lie between -100000 and 100000, as no serving is larger than 100 kg or 100 l, but the file holds 1e+308"_s;
+}
+
+void TestFoodFile::badNumbersAreRefusedOnTheirOwnLine()
+{
+    QFETCH(int, field);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, problem);
+    // The bad record is the second, on line 2.
+    const QByteArray contents = fixture::record(food(1)) + recordWith(food(2), {{field, text}}) + fixture::endRecord();
+    Shared shared;
+    QCOMPARE(load(contents, shared), u"tellarindata.csv, line 2: field %1 %2"_s.arg(field).arg(problem));
+}
+
+void TestFoodFile::valuesAFoodCanHoldStillLoad()
+{
+    // The extremes of real foods (pure fat, salt, a carotene-rich oil), missing and empty
+    // values, a quoted number and a text where nothing reads it.
+    const QByteArray record =
+        recordWith(food(1), {{9, "902"}, {11, "150"}, {25, "38758"}, {32, "150000000"}, {29, "-150000000"},
+                             {42, "-1"}, {20, ""}, {21, "\"12\""}, {5, "100000"}, {3, "88"}, {7, "\"an old code\""}});
+    Shared shared;
+    QCOMPARE(load(record + fixture::endRecord(), shared), QString());
+    const auto &t = shared.foodtab;
+    QCOMPARE(t.at(1, col::kcal).toNumber(), 902.0);
+    QCOMPARE(t.at(1, col::kj).toNumber(), 3775.0);
+    QCOMPARE(t.at(1, col::fat).toNumber(), 150.0);
+    QCOMPARE(t.at(1, col::carotene).toNumber(), 150e6);
+    QCOMPARE(t.at(1, col::vitaminc).toNumber(), -1.0);
+    QVERIFY(t.at(1, col::calcium).isEmpty());
+    QCOMPARE(t.at(1, col::iron).toNumber(), 12.0);
+    QCOMPARE(t.at(1, col::avgserving).toNumber(), 100000.0);
+    QCOMPARE(t.at(1, 7).toText(), u"an old code"_s);
+}
+
+void TestFoodFile::aFoodFileThatIsNotAFileIsRefusedAtOnce()
+{
+    QTemporaryDir data;
+    QTemporaryDir temp;
+    QTemporaryDir home;
+    const QString path = data.filePath(u"tellarindata.csv"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    Shared shared;
+    const StartupOutcome outcome = runStartupLoad(shared, path, temp.path(), home.path());
+    QVERIFY(!outcome.ok);
+    const QString refused = u"%1 cannot be read: it is a named pipe, not a data file"_s.arg(path);
+    QCOMPARE(outcome.firstFailure, refused);
+    QCOMPARE(outcome.retryFailure, refused);
 }
 
 QTEST_APPLESS_MAIN(TestFoodFile)
