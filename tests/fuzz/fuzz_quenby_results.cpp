@@ -18,9 +18,13 @@ const QString name = u"Ann Other"_s;
 const QString margin(9, u' ');
 const QString rule = margin + QString(75, u'_');
 
-// A page takes at most four sections of 20 lines (or one meal section) when meal sections
-// have pages of their own; with the summaries only, meal sections run on.
-constexpr qsizetype longestPage = 4 * 20;
+// When meal sections have pages of their own, the first page takes at most three sections
+// of 20 lines and every later one four (or one meal section); with the summaries only,
+// meal sections run on.
+qsizetype longestPage(qsizetype page)
+{
+    return page == 0 ? 3 * 20 : 4 * 20;
+}
 
 // Whatever the file holds, the printout is whole: a numbered heading on every page, every
 // line at column 10, and the closing lines.
@@ -40,7 +44,7 @@ void checkPrintout(const QList<QStringList> &pages, int choice)
         for (qsizetype i = heading.size(); i < bodyEnd; ++i)
             if (!lines[i].startsWith(margin))
                 fuzz::fail(u"%1, line %2 is not printed at column 10: \"%3\""_s.arg(page).arg(i + 1).arg(lines[i]));
-        if (choice == printchoice::all && bodyEnd - heading.size() > longestPage)
+        if (choice == printchoice::all && bodyEnd - heading.size() > longestPage(p))
             fuzz::fail(u"%1 holds %2 lines of sections"_s.arg(page).arg(bodyEnd - heading.size()));
     }
 }
