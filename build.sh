@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds, and then either runs the tests or starts a program.
-#   ./build.sh test               install, build, run the tests (normal build and sanitizer build)
+#   ./build.sh test               install, build, run the tests: gcc (normal build and sanitizer build), then
+#                                 clang with the sanitizers, and last the fuzz targets of the data readers
 #   ./build.sh run tellarin|quenby  install, build, start the program on the bundled data
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make qt6-base-dev fonts-liberation2 python3)
+# The clang build of the tests and the fuzz targets: the compiler, libFuzzer and clang's sanitizers.
+test_packages=(clang libclang-rt-14-dev)
 
-install_packages() {
+install_packages() { # package...
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -30,17 +33,23 @@ build() { # folder, cmake options...
 
 case "${1:-}" in
 test)
-    install_packages
+    install_packages "${packages[@]}" "${test_packages[@]}"
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure -j"$jobs"
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+    # One clang build serves both: the tests under clang's sanitizers, and the fuzz targets,
+    # whose coverage needs the readers built the same way.
+    build build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --test-dir build-clang --output-on-failure -j"$jobs" -LE fuzz-run
+    ctest --test-dir build-clang --output-on-failure -j"$jobs" -L fuzz-run
     ;;
 run)
     program=${2:-tellarin}
     case "$program" in tellarin | quenby) ;; *) echo "usage: $0 run tellarin|quenby" >&2; exit 2 ;; esac
-    install_packages
+    install_packages "${packages[@]}"
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
     cd data
     exec "../build/$program/$program"
