@@ -2,10 +2,12 @@
 # Sets up a fresh Debian 12 machine, builds, and then either runs the tests or starts a program.
 #   ./build.sh test               install, build, run the tests (normal build and sanitizer build)
 #   ./build.sh run tellarin|quenby  install, build, start the program on the bundled data
+#   ./build.sh package            install, build, make the Debian package of both programs in build/
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make qt6-base-dev fonts-liberation2 python3)
+packages=(cmake g++ make qt6-base-dev fonts-liberation2 python3
+    qt6-svg-dev desktop-file-utils appstream dpkg-dev file) # icons, menu entries, the package
 
 install_packages() {
     local missing=()
@@ -37,6 +39,11 @@ test)
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
     ;;
+package)
+    install_packages
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cpack --config build/CPackConfig.cmake -G DEB -B build
+    ;;
 run)
     program=${2:-tellarin}
     case "$program" in tellarin | quenby) ;; *) echo "usage: $0 run tellarin|quenby" >&2; exit 2 ;; esac
@@ -46,7 +53,7 @@ run)
     exec "../build/$program/$program"
     ;;
 *)
-    echo "usage: $0 test | $0 run tellarin|quenby" >&2
+    echo "usage: $0 test | $0 run tellarin|quenby | $0 package" >&2
     exit 2
     ;;
 esac
