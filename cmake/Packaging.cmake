@@ -6,11 +6,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching programs about food and nutritio
 set(CPACK_PACKAGE_CONTACT "The foodprograms developers")
 set(CPACK_STRIP_FILES ON)
 
-# The desktop entries name the folders installed to, so the package is staged with DESTDIR
-# under the very prefix it installs to.
-set(CPACK_SET_DESTDIR ON)
+# cpack stages the package under this prefix, and the desktop entries, written at install
+# time, name the folders under it.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_INSTALL_PREFIX /usr)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -109,8 +109,12 @@ def start_from_menu(destdir, entry, probe, script, environment):
     env = {k: v for k, v in os.environ.items() if k.lower() != "temp" and k != "TMPDIR"}
     env.update(environment, QT_QPA_PLATFORM="offscreen", LD_PRELOAD=probe_preload(probe),
                INSTALL_PROBE_SCRIPT=script)
-    run = subprocess.run(argv, cwd=inside(destdir, entry["Path"]), env=env, capture_output=True,
-                         text=True, timeout=120)
+    try:
+        run = subprocess.run(argv, cwd=inside(destdir, entry["Path"]), env=env, capture_output=True,
+                             text=True, timeout=60)
+    except subprocess.TimeoutExpired as stuck:
+        said = stuck.stderr.decode(errors="replace") if stuck.stderr else ""
+        run = subprocess.CompletedProcess(argv, -1, "", said + "\n(still running after 60 s)")
     print(f"{os.path.basename(argv[0])} with {', '.join(f'{k}=...' for k in environment)}:")
     print("".join(f"  {line}\n" for line in run.stderr.splitlines() if line.startswith("install probe:")), end="")
     return run
@@ -142,7 +146,10 @@ def check_start(checks, destdir, name, spec, entry, probe, script, scratch):
 
 
 def main():
-    build, source_data, probe, scripts = sys.argv[1:5]
+    build, source_data, probe, scripts = (os.path.abspath(argument) for argument in sys.argv[1:5])
+    if not os.path.isfile(probe):
+        print("no install probe at", probe)
+        return 1
     checks = Checks()
     scratch = tempfile.mkdtemp(prefix="installed-programs-")
     try:

@@ -110,7 +110,7 @@ def check_contents(checks, deb, build, scratch):
 
 
 def main():
-    build = sys.argv[1]
+    build = os.path.abspath(sys.argv[1])
     checks = Checks()
     scratch = tempfile.mkdtemp(prefix="package-")
     try:
