@@ -3,10 +3,12 @@
 #   ./build.sh test               install, build, run the tests: gcc (normal build and sanitizer build), then
 #                                 clang with the sanitizers, and last the fuzz targets of the data readers
 #   ./build.sh run tellarin|quenby  install, build, start the program on the bundled data
+#   ./build.sh package            install, build, make the Debian package of both programs in build/
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make qt6-base-dev fonts-liberation2 python3)
+packages=(cmake g++ make qt6-base-dev fonts-liberation2 python3
+    qt6-svg-dev desktop-file-utils appstream dpkg-dev file) # icons, menu entries, the package
 # The clang build of the tests and the fuzz targets: the compiler, libFuzzer and clang's sanitizers.
 test_packages=(clang libclang-rt-14-dev)
 
@@ -46,6 +48,11 @@ test)
     ctest --test-dir build-clang --output-on-failure -j"$jobs" -LE fuzz-run
     ctest --test-dir build-clang --output-on-failure -j"$jobs" -L fuzz-run
     ;;
+package)
+    install_packages "${packages[@]}"
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cpack --config build/CPackConfig.cmake -G DEB -B build
+    ;;
 run)
     program=${2:-tellarin}
     case "$program" in tellarin | quenby) ;; *) echo "usage: $0 run tellarin|quenby" >&2; exit 2 ;; esac
@@ -55,7 +62,7 @@ run)
     exec "../build/$program/$program"
     ;;
 *)
-    echo "usage: $0 test | $0 run tellarin|quenby" >&2
+    echo "usage: $0 test | $0 run tellarin|quenby | $0 package" >&2
     exit 2
     ;;
 esac
