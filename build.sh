@@ -9,8 +9,8 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make qt6-base-dev fonts-liberation2 python3
     qt6-svg-dev desktop-file-utils appstream dpkg-dev file) # icons, menu entries, the package
-# The clang build of the tests and the fuzz targets: the compiler, libFuzzer and clang's sanitizers.
-test_packages=(clang libclang-rt-14-dev)
+# The tests' extras: clang, libFuzzer and clang's sanitizers; pdftotext to read a printout back.
+test_packages=(clang libclang-rt-14-dev poppler-utils)
 
 install_packages() { # package...
     local missing=()
