@@ -2,14 +2,16 @@
 # Sets up a fresh Debian 12 machine, builds, and then either runs the tests or starts a program.
 #   ./build.sh test               install, build, run the tests (normal build and sanitizer build)
 #   ./build.sh run tellarin|quenby  install, build, start the program on the bundled data
+#   ./build.sh benchmark [options]  install, build, print the table of what a user waits for
+#                                   (on $DISPLAY, or on an Xvfb of its own when none is set)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make qt6-base-dev fonts-liberation2 python3)
+packages=(cmake g++ make pkg-config qt6-base-dev libxcb-damage0-dev fonts-liberation2 python3)
 
-install_packages() {
+install_packages() { # extra packages...
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "${packages[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -45,8 +47,26 @@ run)
     cd data
     exec "../build/$program/$program"
     ;;
+benchmark)
+    shift
+    install_packages xvfb
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    if [ -z "${DISPLAY:-}" ]; then
+        displayfile=$(mktemp)
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+        xvfb=$!
+        trap 'kill "$xvfb" 2>/dev/null; rm -f "$displayfile"' EXIT
+        for _ in $(seq 100); do
+            [ -s "$displayfile" ] && break
+            sleep 0.1
+        done
+        [ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; exit 1; }
+        export DISPLAY=":$(head -n1 "$displayfile")"
+    fi
+    build/tests/benchmark/benchmark "$@"
+    ;;
 *)
-    echo "usage: $0 test | $0 run tellarin|quenby" >&2
+    echo "usage: $0 test | $0 run tellarin|quenby | $0 benchmark [options]" >&2
     exit 2
     ;;
 esac

@@ -123,8 +123,9 @@ void A1browse::runStartupLoadOnce()
     if (m_load == Load::Done || m_load == Load::NotArmed)
         return;
     m_load = Load::Done;
-    const StartupOutcome outcome = runStartupLoad(m_shared, QDir::current().filePath(QStringLiteral("tellarindata.csv")),
-                                                  common::temporaryFolder(), common::fallbackFolder());
+    const QString foodFile = QDir::current().filePath(QStringLiteral("tellarindata.csv"));
+    const StartupOutcome outcome =
+        runStartupLoad(m_shared, foodFile, common::temporaryFolder(), common::fallbackFolder());
     if (outcome.ok)
         Frame1->show();
     else
