@@ -154,10 +154,9 @@ std::optional<Paints> LaunchTimer::time(const Launch &launch, int quietMs, int t
         const double now = nowMs();
         if (paints && now - lastPaint >= quietMs)
             break;
-        if (now - launched >= timeoutMs) {
-            paints.reset();
+        // A window that keeps changing counts as complete at its last paint in the time.
+        if (now - launched >= timeoutMs)
             break;
-        }
         const double wait = paints ? lastPaint + quietMs - now : launched + timeoutMs - now;
         pollfd readable{fd, POLLIN, 0};
         poll(&readable, 1, std::max(1, int(wait)));

@@ -44,7 +44,8 @@ public:
     QString error() const { return m_error; }
 
     /// Launches the program, waits for its window to be drawn and to stay unchanged for
-    /// `quietMs`, then ends the process. Empty when nothing was drawn in `timeoutMs`.
+    /// `quietMs` (or until `timeoutMs`), then ends the process. Empty when nothing was drawn
+    /// in `timeoutMs`.
     std::optional<Paints> time(const Launch &launch, int quietMs = 150, int timeoutMs = 10000);
 
 private:

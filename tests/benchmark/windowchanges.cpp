@@ -106,7 +106,10 @@ std::vector<WindowChange> tellarinChanges(int runs)
     windows.setQuitFunction([] {});
     defineWindows(windows, shared);
     windows.show(window::a1browse);
-    if (!until([&] { return control(windows, window::a1browse, u"Frame1"_s)->isVisible(); })) {
+    if (!until([&] {
+            const QWidget *choice = control(windows, window::a1browse, u"Frame1"_s);
+            return choice && choice->isVisible();
+        })) {
         qWarning("tellarin did not offer the choice of reference values");
         return {};
     }
