@@ -4,10 +4,12 @@
 #                                 clang with the sanitizers, and last the fuzz targets of the data readers
 #   ./build.sh run tellarin|quenby  install, build, start the program on the bundled data
 #   ./build.sh package            install, build, make the Debian package of both programs in build/
+#   ./build.sh benchmark [options]  install, build, print the table of what a user waits for
+#                                   (on $DISPLAY, or on an Xvfb of its own when none is set)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make qt6-base-dev fonts-liberation2 python3
+packages=(cmake g++ make pkg-config qt6-base-dev libxcb-damage0-dev fonts-liberation2 python3
     qt6-svg-dev desktop-file-utils appstream dpkg-dev file) # icons, menu entries, the package
 # The tests' extras: clang, libFuzzer and clang's sanitizers; pdftotext to read a printout back.
 test_packages=(clang libclang-rt-14-dev poppler-utils)
@@ -61,8 +63,26 @@ run)
     cd data
     exec "../build/$program/$program"
     ;;
+benchmark)
+    shift
+    install_packages "${packages[@]}" xvfb
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    if [ -z "${DISPLAY:-}" ]; then
+        displayfile=$(mktemp)
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+        xvfb=$!
+        trap 'kill "$xvfb" 2>/dev/null; rm -f "$displayfile"' EXIT
+        for _ in $(seq 100); do
+            [ -s "$displayfile" ] && break
+            sleep 0.1
+        done
+        [ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; exit 1; }
+        export DISPLAY=":$(head -n1 "$displayfile")"
+    fi
+    build/tests/benchmark/benchmark "$@"
+    ;;
 *)
-    echo "usage: $0 test | $0 run tellarin|quenby | $0 package" >&2
+    echo "usage: $0 test | $0 run tellarin|quenby | $0 package | $0 benchmark [options]" >&2
     exit 2
     ;;
 esac
