@@ -3,12 +3,13 @@
 #include "tellarin/shared.h"
 
 #include "common/ui/form.h"
+#include "common/ui/padcolumn.h"
 
 #include <array>
+#include <memory>
 
 class QGroupBox;
 class QPushButton;
-class QRadioButton;
 
 namespace common {
 class ListBox;
@@ -41,13 +42,10 @@ public:
     int amountunits = 0;
 
 private:
-    /// One column of the amount pad: a frame of options, each setting the pad's value.
-    struct Pad {
-        QGroupBox *frame = nullptr;
-        std::vector<QRadioButton *> options;
-    };
-    Pad makePad(QWidget *parent, const QString &frameName, int left, int captionWidth,
-                const std::vector<std::pair<QString, int>> &options, int &value);
+    /// One column of the amount pad, in Frame2: its option at place p sets the value to
+    /// p * step, and shows it with captionWidth digits.
+    std::unique_ptr<common::PadColumn> makePad(const QString &frameName, int left, const QList<int> &numbers, int step,
+                                               int captionWidth, int &value);
     void selectZeroOptions();
     void handOver();
 
@@ -59,7 +57,7 @@ private:
     QPushButton *avserving;
     QPushButton *serving;
     QGroupBox *Frame2;
-    std::array<Pad, 4> pads;
+    std::array<std::unique_ptr<common::PadColumn>, 4> pads;
     QPushButton *thisamount;
     ShortcutsPanel *Frame11;
 };
