@@ -45,8 +45,7 @@ std::optional<double> parseNumber(const char *first, const char *last)
 
 QString tooLarge(const QString &path, qint64 size)
 {
-    return u"%1 cannot be read: at %2 bytes it is larger than any data file can be (at most %3 bytes)"_s
-        .arg(path)
+    return u"%1 cannot be read: at %2 bytes it is larger than any data file can be (at most %3 bytes)"_s.arg(path)
         .arg(size)
         .arg(FieldReader::largestFile);
 }
@@ -134,8 +133,7 @@ FieldReader::FieldReader(const QString &path) : m_name(QFileInfo(path).fileName(
         throw DataFileError(tooLarge(path, m_data.size()));
 }
 
-FieldReader::FieldReader(QByteArray contents, const QString &name)
-    : m_data(std::move(contents)), m_name(name)
+FieldReader::FieldReader(QByteArray contents, const QString &name) : m_data(std::move(contents)), m_name(name)
 {
 }
 
@@ -263,8 +261,8 @@ double FieldReader::readNumber(const QString &what)
     const Value field = readField(what);
     if (field.isNumber())
         return field.toNumber();
-    const QString found = field.isEmpty() ? QStringLiteral("an empty field")
-                                          : QStringLiteral("\"%1\"").arg(field.toText());
+    const QString found =
+        field.isEmpty() ? QStringLiteral("an empty field") : QStringLiteral("\"%1\"").arg(field.toText());
     throw DataFileError(QStringLiteral("%1, line %2: %3 should be a number, but the file holds %4")
                             .arg(m_name)
                             .arg(line)

@@ -17,8 +17,8 @@ bool ResultsFile::create(const QString &path)
     m_file.setFileName(path);
     // Unbuffered: each line reaches the system as it is written.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        m_error = QStringLiteral("%1 could not be created: %2")
-                      .arg(QDir::toNativeSeparators(path), m_file.errorString());
+        m_error =
+            QStringLiteral("%1 could not be created: %2").arg(QDir::toNativeSeparators(path), m_file.errorString());
         return false;
     }
     return true;

@@ -13,9 +13,10 @@ namespace common {
 /// memory only once a cell of theirs is written, as the food tables are sparse.
 class ValueTable {
 public:
-    ValueTable(int rows, int columns) : m_rows(rows), m_columns(columns), m_cells(std::size_t(rows)) {}
+    ValueTable(int rows, int columns) : m_rows(rows), m_columns(columns), m_cells(std::size_t(rows)) { }
 
-    ValueTable(const ValueTable &other) : m_rows(other.m_rows), m_columns(other.m_columns), m_cells(other.m_cells.size())
+    ValueTable(const ValueTable &other)
+        : m_rows(other.m_rows), m_columns(other.m_columns), m_cells(other.m_cells.size())
     {
         for (std::size_t r = 0; r < m_cells.size(); ++r)
             if (other.m_cells[r])
@@ -32,10 +33,7 @@ public:
 
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }
-    bool contains(int row, int column) const
-    {
-        return row >= 0 && row < m_rows && column >= 0 && column < m_columns;
-    }
+    bool contains(int row, int column) const { return row >= 0 && row < m_rows && column >= 0 && column < m_columns; }
 
     /// The cell, for writing; its row is made when it has none yet.
     Value &at(int row, int column)
@@ -74,7 +72,7 @@ private:
     }
     static const Value &emptyValue()
     {
-        static const Value empty{};
+        static const Value empty {};
         return empty;
     }
 

@@ -152,7 +152,7 @@ void DevicePrinter::newPage()
 void DevicePrinter::lineFinished(const QString &line)
 {
     if (m_painter)
-        m_pages.last().append(Line{m_font, line});
+        m_pages.last().append(Line {m_font, line});
 }
 
 double DevicePrinter::fittingScale() const

@@ -264,12 +264,11 @@ void Analyse::listShelf()
     const double shelf = m_shared.shelfcode;
     const int last = std::min(m_shared.foodcount, foodtab.rows() - 1);
     for (int n = 1; n <= last; ++n) {
-        if (foodtab.at(n, col::shelf1).toNumber() != shelf && foodtab.at(n, col::shelf2).toNumber() != shelf
-            && foodtab.at(n, col::shelf3).toNumber() != shelf)
+        if (foodtab.at(n, col::shelf1).toNumber() != shelf && foodtab.at(n, col::shelf2).toNumber() != shelf &&
+            foodtab.at(n, col::shelf3).toNumber() != shelf)
             continue;
-        auto *item = new QListWidgetItem(common::zeroPadded(n, 3) + QStringLiteral("  ")
-                                             + foodtab.at(n, col::name).toText(),
-                                         List1);
+        auto *item = new QListWidgetItem(
+            common::zeroPadded(n, 3) + QStringLiteral("  ") + foodtab.at(n, col::name).toText(), List1);
         // The number itself, so that numbers of four digits are read back whole.
         item->setData(Qt::UserRole, n);
     }
@@ -293,16 +292,16 @@ void Analyse::List1_Click()
     const double weight = m_shared.servingweight.toNumber();
     const QString name = m_shared.foodname.toText();
     const QString desc = m_shared.servingdesc.toText();
-    const QString serving = QStringLiteral(" : average serving = ") + m_shared.servingweight.toText() + u' '
-                            + m_shared.servingunit.toText();
+    const QString serving = QStringLiteral(" : average serving = ") + m_shared.servingweight.toText() + u' ' +
+        m_shared.servingunit.toText();
     const QString number = QString::number(n);
     if (weight == -1)
         Label1->setText(QStringLiteral("food  ") + number + QStringLiteral(" : ") + name);
     else if (desc == u" ")
         Label1->setText(QStringLiteral("food  ") + number + QStringLiteral(" :  ") + name + serving);
     else if (weight > 0)
-        Label1->setText(QStringLiteral("food  ") + number + QStringLiteral(" :  ") + name + serving
-                        + QStringLiteral("  (") + desc + u')');
+        Label1->setText(QStringLiteral("food  ") + number + QStringLiteral(" :  ") + name + serving +
+                        QStringLiteral("  (") + desc + u')');
     foodOK->show();
     another->show();
 }
@@ -326,8 +325,8 @@ void Analyse::offerAmount()
 
     const double weight = m_shared.servingweight.toNumber();
     const QString desc = m_shared.servingdesc.toText();
-    const QString serving = QStringLiteral("use the average serving = ") + m_shared.servingweight.toText() + u' '
-                            + m_shared.servingunit.toText();
+    const QString serving = QStringLiteral("use the average serving = ") + m_shared.servingweight.toText() + u' ' +
+        m_shared.servingunit.toText();
     useaverage->setVisible(weight != -1);
     if (weight != -1) {
         if (desc.isEmpty())

@@ -85,7 +85,7 @@ private:
     common::PictureBox *Picture1;
     common::PictureBox *Picture2;
     QGroupBox *Frame2;
-    std::array<QRadioButton *, 6> mealOptions{}; // Option1..Option5 at 1..5
+    std::array<QRadioButton *, 6> mealOptions {}; // Option1..Option5 at 1..5
     QPushButton *addtomeal;
     QLabel *savemessage;
     QPushButton *seetotal;

@@ -26,8 +26,7 @@ const QColor cyan(0, 255, 255);
 const QColor blue(0, 0, 128);
 const QColor padBack(255, 255, 192);
 
-void addPicture(QWidget *parent, const QString &name, const char16_t *subject, int left, int top, int width,
-                int height)
+void addPicture(QWidget *parent, const QString &name, const char16_t *subject, int left, int top, int width, int height)
 {
     auto *box = new common::PictureBox(parent, name);
     box->setArtwork(common::artwork(QString::fromUtf16(subject)));
@@ -112,7 +111,8 @@ void Convert::createStonesPad()
     Frame4 = common::makeFrame(this, QStringLiteral("Frame4"),
                                QStringLiteral(" Enter weight in stones and pounds, then press OK "), padBack);
     common::placeTwips(Frame4, 240, 240, 5400, 4920);
-    QGroupBox *stonesFrame = common::makeFrame(Frame4, QStringLiteral("stonesFrame"), QStringLiteral(" stones "), padBack);
+    QGroupBox *stonesFrame =
+        common::makeFrame(Frame4, QStringLiteral("stonesFrame"), QStringLiteral(" stones "), padBack);
     common::placeTwips(stonesFrame, 120, 300, 1800, 3420);
     stoneTensColumn =
         std::make_unique<common::PadColumn>(stonesFrame,
@@ -128,7 +128,8 @@ void Convert::createStonesPad()
                                                                    .captions = common::digitCaptions(10, 0),
                                                                    .layout = {.left = 960, .top = 300, .width = 720}},
                                             this, [this](int d) { stoneunits = d; });
-    QGroupBox *poundsFrame = common::makeFrame(Frame4, QStringLiteral("poundsFrame"), QStringLiteral(" pounds "), padBack);
+    QGroupBox *poundsFrame =
+        common::makeFrame(Frame4, QStringLiteral("poundsFrame"), QStringLiteral(" pounds "), padBack);
     common::placeTwips(poundsFrame, 2040, 300, 1080, 4560);
     poundsColumn =
         std::make_unique<common::PadColumn>(poundsFrame,
@@ -145,8 +146,8 @@ void Convert::createStonesPad()
 
 void Convert::createPoundsPad()
 {
-    Frame8 = common::makeFrame(this, QStringLiteral("Frame8"), QStringLiteral(" Enter weight in pounds, then press OK "),
-                               padBack);
+    Frame8 = common::makeFrame(this, QStringLiteral("Frame8"),
+                               QStringLiteral(" Enter weight in pounds, then press OK "), padBack);
     common::placeTwips(Frame8, 240, 240, 4200, 3840);
     poundHundredsColumn =
         std::make_unique<common::PadColumn>(Frame8,
@@ -240,8 +241,8 @@ void Convert::Command2_Click()
     m_shared.height = centimetresFromFeet(feet, inches);
     Picture1->clear();
     Picture1->line();
-    Picture1->line(Tab{3}, feet, u"feet", inches, u"inches");
-    Picture1->line(Tab{10}, u"= ", m_shared.height, u"cm");
+    Picture1->line(Tab {3}, feet, u"feet", inches, u"inches");
+    Picture1->line(Tab {10}, u"= ", m_shared.height, u"cm");
     showResult(Frame2);
 }
 
@@ -252,8 +253,8 @@ void Convert::Command3_Click()
     m_shared.weight = kg;
     Picture1->clear();
     Picture1->line();
-    Picture1->line(Tab{3}, stones, u"stone", pounds, u"pounds");
-    Picture1->line(Tab{10}, u"= ", kg, u"kg");
+    Picture1->line(Tab {3}, stones, u"stone", pounds, u"pounds");
+    Picture1->line(Tab {10}, u"= ", kg, u"kg");
     showResult(Frame4);
 }
 
@@ -264,8 +265,8 @@ void Convert::Command6_Click()
     m_shared.weight = kg;
     Picture1->clear();
     Picture1->line();
-    Picture1->line(Tab{3}, pounds, u"pounds");
-    Picture1->line(Tab{10}, u"= ", kg, u"kg");
+    Picture1->line(Tab {3}, pounds, u"pounds");
+    Picture1->line(Tab {10}, u"= ", kg, u"kg");
     showResult(Frame8);
 }
 

@@ -25,7 +25,7 @@ const QColor weightRed(255, 0, 0);
 
 const std::array<IntakeOption, 12> &intakeOptions()
 {
-    static const std::array<IntakeOption, 12> options{{
+    static const std::array<IntakeOption, 12> options {{
         {QStringLiteral("100% of requirement"), 1},
         {QStringLiteral("10% under-feeding"), 0.9},
         {QStringLiteral("20% under-feeding"), 0.8},
@@ -79,8 +79,8 @@ int weightColumn(double weight)
 void printWeekRow(common::TextOutput &out, int week, const common::Value &intake, const QString &energyunit,
                   int percent, const common::Value &weight)
 {
-    out.line(Tab{5}, week, Tab{intakeColumn(intake.toNumber())}, intake, energyunit, Tab{percentColumn(percent)},
-             percent, Tab{weightColumn(weight.toNumber())}, weight, u" kg");
+    out.line(Tab {5}, week, Tab {intakeColumn(intake.toNumber())}, intake, energyunit, Tab {percentColumn(percent)},
+             percent, Tab {weightColumn(weight.toNumber())}, weight, u" kg");
 }
 
 WeightSimulation::WeightSimulation(const QString &persontype, int age, int height, const common::Value &weight,

@@ -46,7 +46,7 @@ public:
     };
     struct Week {
         common::Value intake; // per day in the energy unit, "###,##0"
-        int percent = 0;      // of the requirement
+        int percent = 0; // of the requirement
         std::array<Day, 7> days;
         common::Value weight; // at the end of the week, "##0.0"
     };

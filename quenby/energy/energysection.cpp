@@ -30,7 +30,7 @@ void writeEnergyBalanceSection(common::TextOutput &out, const Shared &shared, in
              u" kg");
     out.line(u"BMR = ", shared.bmr, shared.energyunit, u" : PAL = ", shared.pal, u" x BMR ");
     out.line(common::rule(75));
-    out.line(u" week", Tab{14}, u"intake", Tab{36}, u"weight");
+    out.line(u" week", Tab {14}, u"intake", Tab {36}, u"weight");
     const common::ValueTable &table = std::as_const(shared.expttable);
     for (int w = 0; w < weeks; ++w) {
         // An experiment that stopped early has no rows for the weeks it did not reach.
@@ -41,8 +41,8 @@ void writeEnergyBalanceSection(common::TextOutput &out, const Shared &shared, in
         const common::Value &intake = table.at(w, 1);
         const common::Value &percent = table.at(w, 2);
         const double weight = table.at(w, 3).toNumber();
-        out.line(Tab{4}, w, Tab{intakeColumn(intake.toNumber())}, intake, shared.energyunit,
-                 Tab{percentColumn(percent.toNumber())}, percent, u"%", Tab{weightColumn(weight) - weightShift},
+        out.line(Tab {4}, w, Tab {intakeColumn(intake.toNumber())}, intake, shared.energyunit,
+                 Tab {percentColumn(percent.toNumber())}, percent, u"%", Tab {weightColumn(weight) - weightShift},
                  common::formatMask(weight, u"###.0"), u" kg");
     }
     out.line(common::rule(75));

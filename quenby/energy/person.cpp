@@ -51,8 +51,8 @@ constexpr int padTop = 1860;
 constexpr int frameHeight = 3480;
 constexpr int columnTop = 300;
 
-common::PictureBox *picture(QWidget *parent, const QString &name, const char16_t *subject, int left, int top,
-                            int width, int height)
+common::PictureBox *picture(QWidget *parent, const QString &name, const char16_t *subject, int left, int top, int width,
+                            int height)
 {
     auto *box = new common::PictureBox(parent, name);
     box->setArtwork(common::artwork(QString::fromUtf16(subject)));
@@ -132,7 +132,7 @@ void Person::createButtons()
     usekJ = common::makeButtonAt(this, QStringLiteral("usekJ"), QStringLiteral("Energy in kJ"), 240, 5520, 1815);
     usekcal = common::makeButtonAt(this, QStringLiteral("usekcal"), QStringLiteral("Energy in kcal"), 2160, 5520, 1815);
     Command2 = common::makeButtonAt(this, QStringLiteral("Command2"), QStringLiteral("OK"), 8160, 4965, 1215);
-    for (QWidget *hidden : std::initializer_list<QWidget *>{goactiv, goprot, usekcal, usekJ, Command2})
+    for (QWidget *hidden : std::initializer_list<QWidget *> {goactiv, goprot, usekcal, usekJ, Command2})
         hidden->hide();
     refusal = common::makeMessageLabel(this, u"refusal"_s);
     common::placeTwips(refusal, 4080, 5460, 5280, 840);
@@ -240,7 +240,7 @@ void Person::createPictures()
     Picture4 = picture(this, QStringLiteral("Picture4"), u"scales", 8160, padTop + 1440, 1215, 1215);
     Picture8 = picture(this, QStringLiteral("Picture8"), u"bread", 4320, 3000, 1215, 1035);
     Picture9 = picture(this, QStringLiteral("Picture9"), u"meat", 4320, 4200, 1215, 1035);
-    for (QWidget *hidden : std::initializer_list<QWidget *>{Picture3, Picture4, Picture8, Picture9})
+    for (QWidget *hidden : std::initializer_list<QWidget *> {Picture3, Picture4, Picture8, Picture9})
         hidden->hide();
 }
 
@@ -260,9 +260,9 @@ void Person::showSummary(SummaryForm form)
 
 void Person::studythis_Click()
 {
-    for (QWidget *hidden : std::initializer_list<QWidget *>{Picture1, studythis, changepers, Picture7})
+    for (QWidget *hidden : std::initializer_list<QWidget *> {Picture1, studythis, changepers, Picture7})
         hidden->hide();
-    for (QWidget *shown : std::initializer_list<QWidget *>{goprot, goactiv, gomain, Picture8, Picture9})
+    for (QWidget *shown : std::initializer_list<QWidget *> {goprot, goactiv, gomain, Picture8, Picture9})
         shown->show();
 }
 
@@ -272,7 +272,7 @@ void Person::changepers_Click()
     Picture9->hide();
     Picture3->show();
     Picture4->show();
-    for (QWidget *hidden : std::initializer_list<QWidget *>{goprot, goactiv, gomain, changepers, studythis, Picture1})
+    for (QWidget *hidden : std::initializer_list<QWidget *> {goprot, goactiv, gomain, changepers, studythis, Picture1})
         hidden->hide();
 
     Picture2->clear();
@@ -331,7 +331,7 @@ void Person::Command2_Click()
 
     changepers->hide();
     Command2->hide();
-    for (QWidget *hidden : std::initializer_list<QWidget *>{Frame1, Frame2, Frame3, Frame4, Picture2})
+    for (QWidget *hidden : std::initializer_list<QWidget *> {Frame1, Frame2, Frame3, Frame4, Picture2})
         hidden->hide();
 
     showSummary(SummaryForm::AfterOk);

@@ -78,7 +78,7 @@ private:
     common::PictureBox *Picture9;
     QLabel *refusal;
 
-    std::array<QRadioButton *, 4> persontypes{};
+    std::array<QRadioButton *, 4> persontypes {};
     std::unique_ptr<common::PadColumn> ageTensColumn;
     std::unique_ptr<common::PadColumn> ageUnitsColumn;
     std::unique_ptr<common::PadColumn> heightHundredsColumn;

@@ -56,8 +56,8 @@ void Varyen::createControls()
         // Under-feeding on the left, over-feeding on the right.
         const int column = i < 7 ? 0 : 1;
         const int row = i < 7 ? i : i - 7;
-        QRadioButton *option = common::makeOption(Frame1, QStringLiteral("Option%1").arg(i + 1),
-                                                  intakeOptions()[std::size_t(i)].caption);
+        QRadioButton *option =
+            common::makeOption(Frame1, QStringLiteral("Option%1").arg(i + 1), intakeOptions()[std::size_t(i)].caption);
         common::placeTwips(option, 240 + 3000 * column, 360 + 300 * row, 2760, 252);
         common::onSelected(option, this, [this, i] { intake_Click(i + 1); });
         options[std::size_t(i)] = option;
@@ -93,7 +93,7 @@ void Varyen::createControls()
         common::makeButtonAt(this, QStringLiteral("goperson"), QStringLiteral("Another person"), 6000, 5580, 2535);
     gomain =
         common::makeButtonAt(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"), 6000, 6060, 2535);
-    for (QWidget *hidden : std::initializer_list<QWidget *>{anotherweek, printit, newexpt})
+    for (QWidget *hidden : std::initializer_list<QWidget *> {anotherweek, printit, newexpt})
         hidden->hide();
     connect(anotherweek, &QPushButton::clicked, this, &Varyen::anotherweek_Click);
     connect(printit, &QPushButton::clicked, this, &Varyen::printit_Click);
@@ -117,8 +117,8 @@ void Varyen::startExperiment()
 {
     Picture1->clear();
     Picture2->clear();
-    for (QWidget *hidden : std::initializer_list<QWidget *>{Picture1, Picture3, anotherweek, printit, newexpt,
-                                                             savefailure, weightstop})
+    for (QWidget *hidden :
+         std::initializer_list<QWidget *> {Picture1, Picture3, anotherweek, printit, newexpt, savefailure, weightstop})
         hidden->hide();
     Frame1->show();
     common::setSelected(options[0]);
@@ -128,18 +128,17 @@ void Varyen::startExperiment()
         for (int c = 1; c <= 3; ++c)
             table.at(w, c) = 0;
     m_shared.startweight = m_shared.weight;
-    simulation.emplace(m_shared.persontype, m_shared.age, m_shared.height, m_shared.weight, m_shared.bmr,
-                       m_shared.pal);
+    simulation.emplace(m_shared.persontype, m_shared.age, m_shared.height, m_shared.weight, m_shared.bmr, m_shared.pal);
     m_shared.weekno = 0;
 
-    Label1->setText(QStringLiteral("Energy balance studies for a ") + m_shared.persontype + QStringLiteral(" age ")
-                    + QString::number(m_shared.age) + QStringLiteral(" weighing ") + m_shared.weight.toText()
-                    + QStringLiteral(" kg"));
-    Label2->setText(QStringLiteral("BMR = ") + m_shared.bmr.toText() + m_shared.energyunit + QStringLiteral(" : PAL ")
-                    + m_shared.pal.toText() + QStringLiteral(" x BMR : energy requirement = ")
-                    + common::shortestDecimal(simulation->energyreq()) + m_shared.energyunit);
+    Label1->setText(QStringLiteral("Energy balance studies for a ") + m_shared.persontype + QStringLiteral(" age ") +
+                    QString::number(m_shared.age) + QStringLiteral(" weighing ") + m_shared.weight.toText() +
+                    QStringLiteral(" kg"));
+    Label2->setText(QStringLiteral("BMR = ") + m_shared.bmr.toText() + m_shared.energyunit + QStringLiteral(" : PAL ") +
+                    m_shared.pal.toText() + QStringLiteral(" x BMR : energy requirement = ") +
+                    common::shortestDecimal(simulation->energyreq()) + m_shared.energyunit);
 
-    Picture1->line(Tab{4}, u"week", Tab{14}, u"intake:", Tab{26}, u"% of requirement", Tab{46},
+    Picture1->line(Tab {4}, u"week", Tab {14}, u"intake:", Tab {26}, u"% of requirement", Tab {46},
                    u"weight at end of week");
     intakefactor = 1;
     m_shared.weekintake = simulation->intakeText(intakefactor);
@@ -171,7 +170,8 @@ void Varyen::Command2_Click()
     if (!simulated) {
         // No week may end at a weight of nothing: the experiment ends with the weeks done.
         weightstop->setText(u"At this intake the weight would fall to 0 kg or below in week %1: the experiment "
-                            "ends with week %2."_s.arg(weekno).arg(weekno - 1));
+                            "ends with week %2."_s.arg(weekno)
+                                .arg(weekno - 1));
         weightstop->show();
         newexpt->show();
         printit->show();

@@ -49,7 +49,7 @@ private:
     QLabel *Label1;
     QLabel *Label2;
     QGroupBox *Frame1;
-    std::array<QRadioButton *, 12> options{};
+    std::array<QRadioButton *, 12> options {};
     QPushButton *Command2;
     common::PictureBox *Picture1;
     common::PictureBox *Picture3;

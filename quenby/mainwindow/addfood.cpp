@@ -83,7 +83,7 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     Picture1->setForeColor(QColor(0, 0, 255));
     common::placeTwips(Picture1, 240, padTop + 10 * optionPitch + 840, 9360, 540);
 
-    for (QWidget *hidden : std::initializer_list<QWidget *>{Label2, Label3, Label4, Command2, goanalyse})
+    for (QWidget *hidden : std::initializer_list<QWidget *> {Label2, Label3, Label4, Command2, goanalyse})
         hidden->hide();
     Label4->raise();
     Command2->raise();
@@ -128,14 +128,14 @@ void Addfood::Form_Load()
 
     const QString &lf = m_shared.linefeed;
     Label1->setText(QStringLiteral("Enter the number of the food from the printed list, then click the 'OK' button"));
-    Label3->setText(QStringLiteral("If this food is correct, ") + lf + QStringLiteral("  click the 'Analyse this food' button")
-                    + lf + lf + QStringLiteral("If not, ") + lf
-                    + QStringLiteral("  enter another number and click 'OK' above again."));
+    Label3->setText(QStringLiteral("If this food is correct, ") + lf +
+                    QStringLiteral("  click the 'Analyse this food' button") + lf + lf + QStringLiteral("If not, ") +
+                    lf + QStringLiteral("  enter another number and click 'OK' above again."));
     Label5->setText(QStringLiteral("You have information about the composition of %1 foods").arg(foodcount));
 
-    const DatabaseTexts *list = foodcount > listBoundary   ? &largeDatabase()
-                                : foodcount < listBoundary ? &smallDatabase()
-                                                           : nullptr;
+    const DatabaseTexts *list = foodcount > listBoundary ? &largeDatabase()
+        : foodcount < listBoundary                       ? &smallDatabase()
+                                                         : nullptr;
     const QString title = list ? list->bookTitle : QString();
     const QString file = list ? list->listFile : QString();
     Picture1->line(u"The numbers for the foods are those used in the book ", title);
@@ -144,16 +144,15 @@ void Addfood::Form_Load()
 
 void Addfood::OK_Click()
 {
-    m_shared.chosenfood =
-        qint16(100 * m_shared.hundredsdigit + 10 * m_shared.tensdigit + m_shared.unitsdigit);
+    m_shared.chosenfood = qint16(100 * m_shared.hundredsdigit + 10 * m_shared.tensdigit + m_shared.unitsdigit);
     const QString &lf = m_shared.linefeed;
     if (m_shared.chosenfood == 0) {
         refuse(QStringLiteral("You must choose the number of a food") + lf + QStringLiteral("press OK and try again"));
         return;
     }
     if (m_shared.chosenfood > m_shared.foodcount) {
-        refuse(QStringLiteral("There are only %1 foods in the database").arg(m_shared.foodcount) + lf
-               + QStringLiteral("press OK and try again"));
+        refuse(QStringLiteral("There are only %1 foods in the database").arg(m_shared.foodcount) + lf +
+               QStringLiteral("press OK and try again"));
         return;
     }
     m_shared.foodname = std::as_const(m_shared.foodtab).at(m_shared.chosenfood, col::name);

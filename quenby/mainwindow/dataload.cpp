@@ -29,17 +29,16 @@ constexpr int aminoAcidRecords = 31;
 constexpr int aminoAcidValues = 11;
 
 const char *const compositionWords[compositionFields + 1] = {
-    "",        "number",    "shelf1",    "shelf2",   "shelf3",       "name",         "servingtext",
-    "unit",    "avgserving", "field 9",  "kcal",     "kj",           "protein",      "carbohydrate",
-    "starch",  "sugars",    "fat",       "satfat",   "monofat",      "polyfat",      "cholesterol",
-    "fibre",   "nsp",       "vitamina",  "carotene", "vitamind",     "vitamine",     "vitaminb1",
-    "vitaminb2", "niacin",  "vitaminb6", "folate",   "vitaminc",     "sodium",       "calcium",
-    "iron",    "iodine",    "alcohol",
+    "",           "number",   "shelf1",   "shelf2",    "shelf3",      "name",         "servingtext", "unit",
+    "avgserving", "field 9",  "kcal",     "kj",        "protein",     "carbohydrate", "starch",      "sugars",
+    "fat",        "satfat",   "monofat",  "polyfat",   "cholesterol", "fibre",        "nsp",         "vitamina",
+    "carotene",   "vitamind", "vitamine", "vitaminb1", "vitaminb2",   "niacin",       "vitaminb6",   "folate",
+    "vitaminc",   "sodium",   "calcium",  "iron",      "iodine",      "alcohol",
 };
 
 const char *const referenceWords[refcol::count] = {
-    "",          "protein",   "vitamina", "vitamind", "vitamine", "vitaminb1", "vitaminb2", "niacin",
-    "vitaminb6", "folate",    "vitaminc", "sodium",   "calcium",  "iron",      "iodine",
+    "",          "protein", "vitamina", "vitamind", "vitamine", "vitaminb1", "vitaminb2", "niacin",
+    "vitaminb6", "folate",  "vitaminc", "sodium",   "calcium",  "iron",      "iodine",
 };
 
 const char *const referenceBlocks[4] = {"", "UK", "USA", "EU"};
@@ -47,8 +46,8 @@ const char *const referenceBlocks[4] = {"", "UK", "USA", "EU"};
 // Only the names, texts and the unread field 9 of a composition record may hold a text.
 bool isNumericColumn(int column)
 {
-    return column != col::number && column != col::name && column != col::servingtext && column != col::unit
-           && column != 9;
+    return column != col::number && column != col::name && column != col::servingtext && column != col::unit &&
+        column != 9;
 }
 
 // The unit of a nutrient column (10 to 37) of a composition record.
@@ -98,8 +97,7 @@ std::optional<QString> compositionProblem(int column, double value)
 
 // The next field. The description of what was expected is made only when the file ends
 // here, so that reading stays cheap.
-template<typename Describe>
-Value readDescribed(FieldReader &file, Describe describe)
+template<typename Describe> Value readDescribed(FieldReader &file, Describe describe)
 {
     if (file.atEnd())
         file.readField(describe());
@@ -136,8 +134,7 @@ Value readNumeric(FieldReader &file, Describe describe, Empty empty, Problem pro
 }
 
 // The next field, a name that the program shows: it may not be empty or blank.
-template<typename Describe>
-Value readName(FieldReader &file, Describe describe)
+template<typename Describe> Value readName(FieldReader &file, Describe describe)
 {
     const int line = file.lineNumber();
     Value field = readDescribed(file, describe);
@@ -156,8 +153,8 @@ int foodNumber(const FieldReader &file, const Value &field, int line)
                                 .arg(file.name())
                                 .arg(line)
                                 .arg(endRecordNumber));
-    const QString found = field.isEmpty() ? QStringLiteral("an empty field")
-                                          : QStringLiteral("\"%1\"").arg(field.toText());
+    const QString found =
+        field.isEmpty() ? QStringLiteral("an empty field") : QStringLiteral("\"%1\"").arg(field.toText());
     throw DataFileError(
         QStringLiteral("%1, line %2: the food number should be a whole number from 0 to %3, but the file holds %4")
             .arg(file.name())
@@ -175,7 +172,7 @@ QString compositionFileName(int dbchoice)
 
 const QStringList &exportFieldNames()
 {
-    static const QStringList names{
+    static const QStringList names {
         QStringLiteral("meal"),    QStringLiteral("amount"),  QStringLiteral("name"),     QStringLiteral("kcal"),
         QStringLiteral("kj"),      QStringLiteral("prot"),    QStringLiteral("carbo"),    QStringLiteral("sugars"),
         QStringLiteral("starch"),  QStringLiteral("fat"),     QStringLiteral("sat"),      QStringLiteral("mono"),
@@ -226,9 +223,8 @@ void loadCompositionFile(FieldReader &file, Shared &shared)
     std::array<Value, compositionFields + 1> record;
     for (;;) {
         const int line = file.lineNumber();
-        const Value first = readDescribed(file, [] {
-            return QStringLiteral("a food number or the end record %1").arg(endRecordNumber);
-        });
+        const Value first = readDescribed(
+            file, [] { return QStringLiteral("a food number or the end record %1").arg(endRecordNumber); });
         if (first.numeric() == endRecordNumber)
             break;
         const int n = foodNumber(file, first, line);
@@ -240,10 +236,10 @@ void loadCompositionFile(FieldReader &file, Shared &shared)
                     .arg(QString::fromLatin1(compositionWords[column]))
                     .arg(n);
             };
-            record[std::size_t(column)] =
-                isNumericColumn(column)
-                    ? readNumeric(file, describe, Empty::Allowed, [column](double v) { return compositionProblem(column, v); })
-                    : readDescribed(file, describe);
+            record[std::size_t(column)] = isNumericColumn(column)
+                ? readNumeric(file, describe, Empty::Allowed,
+                              [column](double v) { return compositionProblem(column, v); })
+                : readDescribed(file, describe);
         }
         // A later record of the same number replaces every column of the earlier one.
         for (int column = 1; column <= compositionFields; ++column)
@@ -264,8 +260,9 @@ void loadReferenceIntakes(FieldReader &file, int refset, Shared &shared)
     const int block = std::clamp(refset, 1, 3);
     file.skipFields(referenceFields, QStringLiteral("the heading of %1 fields").arg(referenceFields));
     for (int earlier = 1; earlier < block; ++earlier)
-        file.skipFields(populationGroups * referenceFields,
-                        QStringLiteral("the %1 block of reference intakes").arg(QString::fromLatin1(referenceBlocks[earlier])));
+        file.skipFields(
+            populationGroups * referenceFields,
+            QStringLiteral("the %1 block of reference intakes").arg(QString::fromLatin1(referenceBlocks[earlier])));
     for (int group = 1; group <= populationGroups; ++group) {
         readDescribed(file, [group, block] {
             return QStringLiteral("the label of population group %1 of the %2 block")

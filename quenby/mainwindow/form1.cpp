@@ -126,9 +126,9 @@ void Form1::createIntroduction()
 
 void Form1::createDatabaseChoice()
 {
-    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"),
-                               QStringLiteral("You may use one of these two databases of nutrient analysis of foods"),
-                               cyan);
+    Frame1 =
+        common::makeFrame(this, QStringLiteral("Frame1"),
+                          QStringLiteral("You may use one of these two databases of nutrient analysis of foods"), cyan);
     common::placeTwips(Frame1, 240, 3120, 6495, 1815);
     // The citations run to several lines.
     Option1 = new WrappingOption(Frame1, QStringLiteral("Option1"),
@@ -150,7 +150,8 @@ void Form1::createReferenceChoice()
 {
     Frame2 = common::makeFrame(
         this, QStringLiteral("Frame2"),
-        QStringLiteral("You may use one of the following sets of Reference Intakes to evaluate meals and diets"), yellow);
+        QStringLiteral("You may use one of the following sets of Reference Intakes to evaluate meals and diets"),
+        yellow);
     common::placeTwips(Frame2, 240, 3120, 6495, 1815);
     Option3 = common::makeOption(Frame2, QStringLiteral("Option3"),
                                  QStringLiteral("UK Reference Nutrient Intakes (RNI - 1991)"));
@@ -194,8 +195,8 @@ void Form1::createEndControls()
     Command1 = common::makeButton(this, QStringLiteral("Command1"), QStringLiteral("End the program"));
     common::placeTwips(Command1, 5400, 5040, 2175, 375);
 
-    Frame3 = common::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Select one of the following options"),
-                               cyan);
+    Frame3 =
+        common::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Select one of the following options"), cyan);
     common::placeTwips(Frame3, 240, 2640, 7332, 1932);
     Option6 = common::makeOption(Frame3, QStringLiteral("Option6"), QStringLiteral("Print all of the saved results"));
     common::placeTwips(Option6, 240, 360, 5400, 372);
@@ -246,12 +247,11 @@ void Form1::printIntroductionTexts()
     Picture7->line(u"your investigations to print - when you finish you will be offered the chance to");
     Picture7->line(u"print the saved results or not, as you choose.");
 
-    for (const char16_t *line :
-         {u"This area is only", u"visible if you are", u"using a high screen", u"resolution.", u"",
-          u"All the essential", u"information will be in", u"the box to the left", u"",
-          u"This area will contain", u"additional information,", u"and sometimes pictures.", u"",
-          u"Even if you can see an", u"area to the right of, and", u"below this area, using", u"a very high screen",
-          u"resolution, it will not", u"contain any information."})
+    for (const char16_t *line : {u"This area is only", u"visible if you are", u"using a high screen", u"resolution.",
+                                 u"", u"All the essential", u"information will be in", u"the box to the left", u"",
+                                 u"This area will contain", u"additional information,", u"and sometimes pictures.", u"",
+                                 u"Even if you can see an", u"area to the right of, and", u"below this area, using",
+                                 u"a very high screen", u"resolution, it will not", u"contain any information."})
         Picture2->line(QString::fromUtf16(line));
 }
 
@@ -307,11 +307,10 @@ void Form1::Command5_Click()
     if (outcome.resultsCreated)
         printResultsPlace();
     if (!outcome.ok()) {
-        const QString heading =
-            outcome.resultsCreated
-                ? u"The data files could not be read into memory:"_s
-                : u"The results files could not be created, neither in %1 nor in %2:"_s.arg(
-                      QDir::toNativeSeparators(temporaryFolder), QDir::toNativeSeparators(fallbackFolder));
+        const QString heading = outcome.resultsCreated
+            ? u"The data files could not be read into memory:"_s
+            : u"The results files could not be created, neither in %1 nor in %2:"_s.arg(
+                  QDir::toNativeSeparators(temporaryFolder), QDir::toNativeSeparators(fallbackFolder));
         showLoadFailure(heading, outcome.failure);
         return;
     }

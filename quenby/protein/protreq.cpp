@@ -145,7 +145,7 @@ void Protreq::createResults()
     Picture1->setForeColor(QColor(0, 0, 128));
     common::placeTwips(Picture1, 120, 6120, 8160, 480);
 
-    for (QWidget *hidden : std::initializer_list<QWidget *>{Picture2, Picture3, Picture4, Label3, Label4, Picture1})
+    for (QWidget *hidden : std::initializer_list<QWidget *> {Picture2, Picture3, Picture4, Label3, Label4, Picture1})
         hidden->hide();
 }
 
@@ -179,28 +179,28 @@ void Protreq::createButtons()
 void Protreq::Form_Load()
 {
     Picture1->line(u"  The white band in the graph above represents the amount of positive nitrogen balance");
-    Picture1->line(u"  that we would expect for a ", m_shared.persontype, m_shared.age, u"years old, who is still growing.");
+    Picture1->line(u"  that we would expect for a ", m_shared.persontype, m_shared.age,
+                   u"years old, who is still growing.");
 
     nb::startExperiment(m_shared);
     m_random = m_shared.randomseed ? common::RandomSource(m_shared.randomseed()) : common::RandomSource();
 
-    Picture2->put(u" week", common::Tab{10}, u"intake");
+    Picture2->put(u" week", common::Tab {10}, u"intake");
     Picture3->put(u"daily N balance (mmol N /day)");
 
     const QString usual = QString::number(nb::usualIntake(m_shared.proteinreq));
-    Label1->setText(u"Studies of protein requirements for a "_s + m_shared.persontype + u" age "_s
-                    + QString::number(m_shared.age) + u" : usual intake = "_s + usual + u" g protein /day"_s);
+    Label1->setText(u"Studies of protein requirements for a "_s + m_shared.persontype + u" age "_s +
+                    QString::number(m_shared.age) + u" : usual intake = "_s + usual + u" g protein /day"_s);
     const QString &pronoun = m_shared.pronoun;
     const QString &possessive = m_shared.possessive;
     const QString paragraph = m_shared.linefeed + m_shared.linefeed;
-    Label2->setText(u"In this experiment you will vary your subject's protein intake until "_s + pronoun
-                    + u" is just able to maintain nitrogen balance. This level of intake is just enough to meet "_s
-                    + possessive + u" protein requirement."_s + paragraph
-                    + u"You will also see the effect on nitrogen balance of a protein intake below "_s + possessive
-                    + u" requirement, and the effect of an intake greater than "_s + possessive
-                    + u" requirement after a period of inadequate intake."_s + paragraph
-                    + u"You should start using "_s + possessive + u" usual intake, which is "_s + usual
-                    + u" grams of protein per day."_s);
+    Label2->setText(u"In this experiment you will vary your subject's protein intake until "_s + pronoun +
+                    u" is just able to maintain nitrogen balance. This level of intake is just enough to meet "_s +
+                    possessive + u" protein requirement."_s + paragraph +
+                    u"You will also see the effect on nitrogen balance of a protein intake below "_s + possessive +
+                    u" requirement, and the effect of an intake greater than "_s + possessive +
+                    u" requirement after a period of inadequate intake."_s + paragraph + u"You should start using "_s +
+                    possessive + u" usual intake, which is "_s + usual + u" grams of protein per day."_s);
 
     nitrogenchart::drawFrame(*Picture4, m_shared.growthallowance, m_shared.balancecap);
 }
@@ -221,14 +221,14 @@ void Protreq::Command3_Click()
     m_shared.proteinintake = nb::padIntake(m_shared);
     Frame1->hide();
     goperson->hide();
-    for (QWidget *shown : std::initializer_list<QWidget *>{Picture2, Picture3, Picture4, Label3, Label4})
+    for (QWidget *shown : std::initializer_list<QWidget *> {Picture2, Picture3, Picture4, Label3, Label4})
         shown->show();
 
     printWeekRow();
     int column = 1;
     for (int day = 1; day <= nb::days; ++day, column += 10) {
         const int balance = nb::simulateDay(m_shared, day, m_random.next());
-        Picture3->put(common::Tab{balanceColumn(column, balance)}, balance);
+        Picture3->put(common::Tab {balanceColumn(column, balance)}, balance);
         nitrogenchart::drawDay(*Picture4, m_shared.weekno, day, balance, m_shared.balancecap);
     }
     Picture2->endLine();
@@ -246,8 +246,8 @@ void Protreq::Command3_Click()
 void Protreq::printWeekRow()
 {
     const int intake = m_shared.proteinintake;
-    Picture2->put(common::Tab{weekColumn(m_shared.weekno)}, m_shared.weekno, common::Tab{intakeColumn(intake)}, intake,
-                  u"g");
+    Picture2->put(common::Tab {weekColumn(m_shared.weekno)}, m_shared.weekno, common::Tab {intakeColumn(intake)},
+                  intake, u"g");
     m_shared.expttable.at(m_shared.weekno, 1) = intake;
 }
 

@@ -130,7 +130,7 @@ void Source::createTextsAndPictures()
     Picture20->setForeColor(QColor(128, 128, 128));
     common::placeTwips(Picture20, 120, 7440, 10560, 840);
 
-    for (QWidget *hidden : std::initializer_list<QWidget *>{Picture1, Picture2, Picture5, List1})
+    for (QWidget *hidden : std::initializer_list<QWidget *> {Picture1, Picture2, Picture5, List1})
         hidden->hide();
 }
 
@@ -146,7 +146,8 @@ void Source::Form_Load()
                     u" is an a level of intake that is greater than the requirement");
     Picture20->line(u"  of more or less everyone in the population.");
     Picture20->line();
-    Picture20->line(u"  It is calculated on the basis of 2 x standard deviations above the observed average requirement.");
+    Picture20->line(
+        u"  It is calculated on the basis of 2 x standard deviations above the observed average requirement.");
     m_shared.refunit = ns::referenceUnit(m_shared.refset);
     if (m_shared.foodcount < ns::largeDatabase)
         for (const ns::Nutrient &nutrient : ns::nutrients())

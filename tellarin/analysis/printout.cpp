@@ -14,21 +14,21 @@ constexpr int margin = 5;
 
 void printRule(common::ReportPrinter &printer)
 {
-    printer.line(Tab{margin}, common::rule(80));
+    printer.line(Tab {margin}, common::rule(80));
 }
 
 void printFirstPageHeading(common::ReportPrinter &printer, const QString &name)
 {
     printRule(printer);
     printer.endLine();
-    printer.line(Tab{margin}, programTitle);
+    printer.line(Tab {margin}, programTitle);
     printRule(printer);
-    printer.line(Tab{margin}, u"The summary may be based on incomplete data for some foods");
-    printer.line(Tab{margin}, u"% DV is percentage of US/Canadian Daily Value");
-    printer.line(Tab{margin}, u"% RDA is percentage of EU labelling RDA");
+    printer.line(Tab {margin}, u"The summary may be based on incomplete data for some foods");
+    printer.line(Tab {margin}, u"% DV is percentage of US/Canadian Daily Value");
+    printer.line(Tab {margin}, u"% RDA is percentage of EU labelling RDA");
     printRule(printer);
     printer.endLine();
-    printer.line(Tab{margin}, u"printout for ", name);
+    printer.line(Tab {margin}, u"printout for ", name);
     printer.endLine();
 }
 
@@ -68,7 +68,7 @@ void printSavedSummaries(common::ReportPrinter &printer, common::FieldReader &su
         } else if (word.isEmpty()) {
             printer.endLine();
         } else {
-            printer.line(Tab{margin}, line);
+            printer.line(Tab {margin}, line);
         }
     }
     printEndLines(printer, name);

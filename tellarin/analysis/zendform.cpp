@@ -90,15 +90,18 @@ void Zendform::tellWhereTheExportLies()
     // After a failed start-up the results went to another folder: the user has to be
     // told which, or the file is looked for where it is not.
     if (m_shared.csvpath == common::joinPath(common::temporaryFolder(), QStringLiteral("foodout.csv"))) {
-        Picture1->line(common::Tab{5}, u"Data for individual foods have been saved in the file foodout.csv in your "
-                                       u"temporary file storage area");
+        Picture1->line(common::Tab {5},
+                       u"Data for individual foods have been saved in the file foodout.csv in your "
+                       u"temporary file storage area");
     } else {
-        Picture1->line(common::Tab{5}, u"Data for individual foods have been saved in the file foodout.csv in the "
-                                       u"folder");
-        Picture1->line(common::Tab{5}, QDir::toNativeSeparators(QFileInfo(m_shared.csvpath).absolutePath()));
+        Picture1->line(common::Tab {5},
+                       u"Data for individual foods have been saved in the file foodout.csv in the "
+                       u"folder");
+        Picture1->line(common::Tab {5}, QDir::toNativeSeparators(QFileInfo(m_shared.csvpath).absolutePath()));
     }
-    Picture1->line(common::Tab{5}, u"You can open this file with spreadsheet software to print out detailed "
-                                   u"results or perform further calculations");
+    Picture1->line(common::Tab {5},
+                   u"You can open this file with spreadsheet software to print out detailed "
+                   u"results or perform further calculations");
 }
 
 bool Zendform::closeSummariesFile()

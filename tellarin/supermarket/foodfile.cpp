@@ -41,7 +41,7 @@ constexpr NutrientUnit ug = NutrientUnit::Microgram;
 
 // Field k (1-based) of a record: its column of the food table, its word and what it holds.
 // Fields 7 and 8 are stored and never read, so they may hold anything.
-constexpr std::array<Field, 43> fields{
+constexpr std::array<Field, 43> fields {
     text(0, ""),
     {col::number, "number", Content::Number},
     text(col::name, "name"),

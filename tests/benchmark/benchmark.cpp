@@ -109,14 +109,14 @@ bool launchRounds(std::vector<Program> &programs, const Options &options, const 
                      qPrintable(timer.error()));
         return false;
     }
-    const QStringList environment{u"temp="_s + scratch, u"XDG_RUNTIME_DIR="_s + scratch, u"QT_QPA_PLATFORM=xcb"_s};
+    const QStringList environment {u"temp="_s + scratch, u"XDG_RUNTIME_DIR="_s + scratch, u"QT_QPA_PLATFORM=xcb"_s};
     const int n = int(programs.size());
     for (int round = -options.warmupRounds; round < options.rounds; ++round) {
         std::vector<std::optional<benchmark::Paints>> results(programs.size());
         for (int k = 0; k < n; ++k) {
             const int p = ((round + options.warmupRounds) + k) % n;
-            results[std::size_t(p)] = timer.time({programs[std::size_t(p)].path, dataFolder, environment},
-                                                 options.quietMs);
+            results[std::size_t(p)] =
+                timer.time({programs[std::size_t(p)].path, dataFolder, environment}, options.quietMs);
         }
         // A round counts only whole, so that the ratios compare like with like.
         const bool whole = std::all_of(results.begin(), results.end(), [](const auto &r) { return r.has_value(); });

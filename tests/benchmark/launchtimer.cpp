@@ -99,8 +99,7 @@ LaunchTimer::~LaunchTimer()
 void LaunchTimer::drainEvents()
 {
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    while (Event event{xcb_poll_for_event(m_connection)}) {
-    }
+    while (Event event {xcb_poll_for_event(m_connection)}) { }
 }
 
 std::optional<Paints> LaunchTimer::time(const Launch &launch, int quietMs, int timeoutMs)
@@ -110,7 +109,7 @@ std::optional<Paints> LaunchTimer::time(const Launch &launch, int quietMs, int t
     drainEvents();
 
     QByteArray program = launch.program.toLocal8Bit();
-    std::vector<char *> argv{program.data(), nullptr};
+    std::vector<char *> argv {program.data(), nullptr};
     std::vector<QByteArray> environment = environmentFor(launch);
     std::vector<char *> envp = pointers(environment);
     posix_spawn_file_actions_t actions;
@@ -129,7 +128,7 @@ std::optional<Paints> LaunchTimer::time(const Launch &launch, int quietMs, int t
     double lastPaint = 0;
     const int fd = xcb_get_file_descriptor(m_connection);
     for (;;) {
-        while (Event event{xcb_poll_for_event(m_connection)}) {
+        while (Event event {xcb_poll_for_event(m_connection)}) {
             const int type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
                 const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event.get());
@@ -141,7 +140,7 @@ std::optional<Paints> LaunchTimer::time(const Launch &launch, int quietMs, int t
             } else if (type == m_damageEvent) {
                 lastPaint = nowMs();
                 if (!paints)
-                    paints = Paints{lastPaint - launched, 0, 0, 0};
+                    paints = Paints {lastPaint - launched, 0, 0, 0};
                 paints->settled = lastPaint - launched;
                 // Clears the damage, so that the next drawing is reported again.
                 const auto *damaged = reinterpret_cast<xcb_damage_notify_event_t *>(event.get());
@@ -158,7 +157,7 @@ std::optional<Paints> LaunchTimer::time(const Launch &launch, int quietMs, int t
         if (now - launched >= timeoutMs)
             break;
         const double wait = paints ? lastPaint + quietMs - now : launched + timeoutMs - now;
-        pollfd readable{fd, POLLIN, 0};
+        pollfd readable {fd, POLLIN, 0};
         poll(&readable, 1, std::max(1, int(wait)));
     }
 
@@ -166,8 +165,8 @@ std::optional<Paints> LaunchTimer::time(const Launch &launch, int quietMs, int t
     rusage usage {};
     wait4(pid, nullptr, 0, &usage);
     if (paints) {
-        paints->cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-                      + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        paints->cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
         paints->pageFaults = double(usage.ru_minflt + usage.ru_majflt);
     }
     // The damage objects went with the windows of the process.

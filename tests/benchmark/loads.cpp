@@ -24,8 +24,8 @@ QByteArray fullFoodFile()
 {
     QByteArray contents;
     for (int n = 0; n <= 4000; ++n) {
-        contents += QByteArray::number(n) + ",\"Food number " + QByteArray::number(n) + ", raw\","
-                    + QByteArray::number(1 + n % 88) + ",\"1 portion\",150,\"g\",0,0";
+        contents += QByteArray::number(n) + ",\"Food number " + QByteArray::number(n) + ", raw\"," +
+            QByteArray::number(1 + n % 88) + ",\"1 portion\",150,\"g\",0,0";
         for (int field = 9; field <= 42; ++field)
             contents += ',' + QByteArray::number((n * 7 + field * 13) % 997 / 10.0);
         contents += '\n';

@@ -49,26 +49,25 @@ void TestFieldReader::fields_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QStringList>("expected"); // n:<number>, t:<text>, e: for empty
     QTest::newRow("comma and line end both close a field")
-        << QByteArray("1,apple\n2,pear\n") << QStringList{u"n:1"_s, u"t:apple"_s, u"n:2"_s, u"t:pear"_s};
+        << QByteArray("1,apple\n2,pear\n") << QStringList {u"n:1"_s, u"t:apple"_s, u"n:2"_s, u"t:pear"_s};
     QTest::newRow("blanks before a field are skipped, after an unquoted one dropped")
-        << QByteArray("  12 ,  green apple  \n") << QStringList{u"n:12"_s, u"t:green apple"_s};
+        << QByteArray("  12 ,  green apple  \n") << QStringList {u"n:12"_s, u"t:green apple"_s};
     QTest::newRow("numbers in every plain form")
         << QByteArray("-1,0.5,.25,-999,1e3\n")
-        << QStringList{u"n:-1"_s, u"n:0.5"_s, u"n:0.25"_s, u"n:-999"_s, u"n:1000"_s};
-    QTest::newRow("a quoted number stays a text") << QByteArray("\"12\"\n") << QStringList{u"t:12"_s};
+        << QStringList {u"n:-1"_s, u"n:0.5"_s, u"n:0.25"_s, u"n:-999"_s, u"n:1000"_s};
+    QTest::newRow("a quoted number stays a text") << QByteArray("\"12\"\n") << QStringList {u"t:12"_s};
     QTest::newRow("an empty line gives one empty field")
-        << QByteArray("a\n\nb\n") << QStringList{u"t:a"_s, u"e:"_s, u"t:b"_s};
+        << QByteArray("a\n\nb\n") << QStringList {u"t:a"_s, u"e:"_s, u"t:b"_s};
     QTest::newRow("a line of blanks gives one empty field")
-        << QByteArray("a\n   \nb\n") << QStringList{u"t:a"_s, u"e:"_s, u"t:b"_s};
+        << QByteArray("a\n   \nb\n") << QStringList {u"t:a"_s, u"e:"_s, u"t:b"_s};
     QTest::newRow("two commas give an empty field")
-        << QByteArray("1,,2\n") << QStringList{u"n:1"_s, u"e:"_s, u"n:2"_s};
-    QTest::newRow("windows line ends")
-        << QByteArray("1,a\r\n2,b\r\n") << QStringList{u"n:1"_s, u"t:a"_s, u"n:2"_s, u"t:b"_s};
-    QTest::newRow("no line end at the end") << QByteArray("finished") << QStringList{u"t:finished"_s};
+        << QByteArray("1,,2\n") << QStringList {u"n:1"_s, u"e:"_s, u"n:2"_s};
+    QTest::newRow("windows line ends") << QByteArray("1,a\r\n2,b\r\n")
+                                       << QStringList {u"n:1"_s, u"t:a"_s, u"n:2"_s, u"t:b"_s};
+    QTest::newRow("no line end at the end") << QByteArray("finished") << QStringList {u"t:finished"_s};
     QTest::newRow("text after a closing quote is dropped")
-        << QByteArray("\"ab\"cd,3\n") << QStringList{u"t:ab"_s, u"n:3"_s};
-    QTest::newRow("micro sign in UTF-8")
-        << QByteArray("\"\xc2\xb5g\"\n") << QStringList{QStringLiteral("t:\u00b5g")};
+        << QByteArray("\"ab\"cd,3\n") << QStringList {u"t:ab"_s, u"n:3"_s};
+    QTest::newRow("micro sign in UTF-8") << QByteArray("\"\xc2\xb5g\"\n") << QStringList {QStringLiteral("t:\u00b5g")};
 }
 
 void TestFieldReader::fields()
@@ -117,8 +116,9 @@ void TestFieldReader::reportsTheEndOfTheFile()
         r.readField(QStringLiteral("the food number of the next record"));
         QFAIL("no error at the end of the file");
     } catch (const DataFileError &error) {
-        QCOMPARE(error.message(),
-                 QStringLiteral("sample.csv, line 2: the file ends where the food number of the next record was expected"));
+        QCOMPARE(
+            error.message(),
+            QStringLiteral("sample.csv, line 2: the file ends where the food number of the next record was expected"));
     }
 }
 
@@ -151,7 +151,7 @@ void TestFieldReader::missingFileIsReported()
 
 void TestFieldReader::refusesWhatIsNotAFile_data()
 {
-    QTest::addColumn<QString>("kind");  // what the test puts in place of the file
+    QTest::addColumn<QString>("kind"); // what the test puts in place of the file
     QTest::addColumn<QString>("named"); // how the message names it
     QTest::newRow("a named pipe") << u"fifo"_s << u"a named pipe"_s;
     QTest::newRow("a link to /dev/zero") << u"zero"_s << u"a device"_s;
@@ -196,9 +196,10 @@ void TestFieldReader::refusesAFileLargerThanAnyDataFile()
         FieldReader r(path);
         QFAIL("a file above the limit was read");
     } catch (const DataFileError &error) {
-        QCOMPARE(error.message(),
-                 u"%1 cannot be read: at 16777217 bytes it is larger than any data file can be (at most 16777216 bytes)"_s
-                     .arg(path));
+        QCOMPARE(
+            error.message(),
+            u"%1 cannot be read: at 16777217 bytes it is larger than any data file can be (at most 16777216 bytes)"_s
+                .arg(path));
     }
 }
 

@@ -113,16 +113,16 @@ void TestReportPrinter::recordingPrinterKeepsPagesAndColumns()
 {
     RecordingPrinter printer;
     printer.setFont(QStringLiteral("courier new"));
-    printer.line(Tab{5}, QStringLiteral("Tellarin"));
-    printer.put(Tab{5}, u"no line end before the page break");
+    printer.line(Tab {5}, QStringLiteral("Tellarin"));
+    printer.put(Tab {5}, u"no line end before the page break");
     printer.newPage();
-    printer.line(Tab{1}, 418);
+    printer.line(Tab {1}, 418);
     QVERIFY(printer.finish());
     QCOMPARE(printer.fontName(), QStringLiteral("courier new"));
     QCOMPARE(printer.pages().size(), 2);
     QCOMPARE(printer.pages()[0],
-             (QStringList{QStringLiteral("    Tellarin"), QStringLiteral("    no line end before the page break")}));
-    QCOMPARE(printer.pages()[1], QStringList{QStringLiteral(" 418 ")});
+             (QStringList {QStringLiteral("    Tellarin"), QStringLiteral("    no line end before the page break")}));
+    QCOMPARE(printer.pages()[1], QStringList {QStringLiteral(" 418 ")});
     QVERIFY(printer.isFinished());
 }
 
@@ -139,11 +139,11 @@ void TestReportPrinter::withoutAPrinterThePrintoutGoesToAPdf()
         QCOMPARE(printer.pdfPath(), path);
         printer.setFont(QStringLiteral("courier"), 10);
         for (int i = 0; i < 5; ++i)
-            printer.line(Tab{10}, u"line ", i);
+            printer.line(Tab {10}, u"line ", i);
         printer.newPage();
         // More lines than a page holds: the printer breaks the page by itself.
         for (int i = 0; i < 150; ++i)
-            printer.line(Tab{10}, u"line ", i);
+            printer.line(Tab {10}, u"line ", i);
         QVERIFY(printer.finish());
     }
     QVERIFY(QFile::exists(path));
@@ -188,7 +188,7 @@ void TestReportPrinter::pdfThatDoesNotFitTheDiskIsReported()
         DevicePrinter printer(path, u"Tellarin"_s);
         QVERIFY(printer.isOpen());
         for (int i = 0; i < 200; ++i)
-            printer.line(Tab{10}, u"a printout larger than the room that is left, line "_s, i);
+            printer.line(Tab {10}, u"a printout larger than the room that is left, line "_s, i);
         // The disk takes the first 4 KiB only.
         const FileSizeLimit limit(4096);
         QVERIFY(!printer.finish());
@@ -196,7 +196,7 @@ void TestReportPrinter::pdfThatDoesNotFitTheDiskIsReported()
                  u"The printout could not be written to %1: %2."_s.arg(path, QString::fromLocal8Bit(strerror(EFBIG))));
     }
     // Nothing half-written under the name, no stray temporary file beside it.
-    QCOMPARE(entriesOf(dir.path()), earlier.isEmpty() ? QStringList() : QStringList{u"foodout.pdf"_s});
+    QCOMPARE(entriesOf(dir.path()), earlier.isEmpty() ? QStringList() : QStringList {u"foodout.pdf"_s});
     if (!earlier.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -235,9 +235,9 @@ void TestReportPrinter::characterSizeFitsTheWidestLine()
         DevicePrinter printer(path, u"Quenby"_s, QPageSize(pageSize));
         printer.setFont(u"courier"_s, 10);
         printer.line(u"margin");
-        printer.line(Tab{10}, common::rule(75));
-        printer.line(Tab{10}, widest, u"    "); // trailing blanks leave no mark
-        printer.line(Tab{10}, u"short");
+        printer.line(Tab {10}, common::rule(75));
+        printer.line(Tab {10}, widest, u"    "); // trailing blanks leave no mark
+        printer.line(Tab {10}, u"short");
         QVERIFY(printer.finish());
     }
     const PdfText text = readPdfText(path);

@@ -48,10 +48,10 @@ void TestResultsFile::linesReachTheFileAsTheyAreWritten()
     const QString path = dir.filePath(QStringLiteral("foodout2.txt"));
     ResultsFile file;
     QVERIFY(file.create(path));
-    file.line(u"energy", Tab{30}, 418, u"kcal", u" = ", 1749, u"kJ");
+    file.line(u"energy", Tab {30}, 418, u"kcal", u" = ", 1749, u"kJ");
     // Read back while the file is still open: nothing waits in a buffer.
     QCOMPARE(contentsOf(path), QByteArray("energy                        418 kcal =  1749 kJ\n"));
-    file.line(u"selenium", Tab{30}, 12, QStringLiteral("\u00b5g"));
+    file.line(u"selenium", Tab {30}, 12, QStringLiteral("\u00b5g"));
     QCOMPARE(contentsOf(path).split('\n').at(1), QByteArray("selenium                      12 \xc2\xb5g"));
     QVERIFY(file.close());
     QVERIFY(!file.failed());
@@ -144,22 +144,22 @@ void TestResultsFile::temporaryFolderLookup_data()
 {
     QTest::addColumn<QStringList>("set"); // NAME=value pairs
     QTest::addColumn<QString>("folder");
-    QTest::newRow("lower case temp") << QStringList{QStringLiteral("temp=/data/a")} << QStringLiteral("/data/a");
-    QTest::newRow("upper case TEMP") << QStringList{QStringLiteral("TEMP=/data/b")} << QStringLiteral("/data/b");
-    QTest::newRow("mixed case Temp") << QStringList{QStringLiteral("Temp=/data/c")} << QStringLiteral("/data/c");
+    QTest::newRow("lower case temp") << QStringList {QStringLiteral("temp=/data/a")} << QStringLiteral("/data/a");
+    QTest::newRow("upper case TEMP") << QStringList {QStringLiteral("TEMP=/data/b")} << QStringLiteral("/data/b");
+    QTest::newRow("mixed case Temp") << QStringList {QStringLiteral("Temp=/data/c")} << QStringLiteral("/data/c");
     QTest::newRow("temp wins over TMPDIR")
-        << QStringList{QStringLiteral("TMPDIR=/data/t"), QStringLiteral("TEMP=/data/d")} << QStringLiteral("/data/d");
-    QTest::newRow("TMPDIR when no temp") << QStringList{QStringLiteral("TMPDIR=/data/t")} << QStringLiteral("/data/t");
-    QTest::newRow("/tmp when neither") << QStringList{} << QStringLiteral("/tmp");
+        << QStringList {QStringLiteral("TMPDIR=/data/t"), QStringLiteral("TEMP=/data/d")} << QStringLiteral("/data/d");
+    QTest::newRow("TMPDIR when no temp") << QStringList {QStringLiteral("TMPDIR=/data/t")} << QStringLiteral("/data/t");
+    QTest::newRow("/tmp when neither") << QStringList {} << QStringLiteral("/tmp");
     // An empty value is no folder: the results would land in the root folder.
     QTest::newRow("empty temp gives TMPDIR")
-        << QStringList{QStringLiteral("temp="), QStringLiteral("TMPDIR=/data/t")} << QStringLiteral("/data/t");
+        << QStringList {QStringLiteral("temp="), QStringLiteral("TMPDIR=/data/t")} << QStringLiteral("/data/t");
     QTest::newRow("empty temp and no TMPDIR gives /tmp")
-        << QStringList{QStringLiteral("temp=")} << QStringLiteral("/tmp");
+        << QStringList {QStringLiteral("temp=")} << QStringLiteral("/tmp");
     QTest::newRow("empty temp, TEMP set")
-        << QStringList{QStringLiteral("temp="), QStringLiteral("TEMP=/data/e")} << QStringLiteral("/data/e");
+        << QStringList {QStringLiteral("temp="), QStringLiteral("TEMP=/data/e")} << QStringLiteral("/data/e");
     QTest::newRow("empty TEMP and TMPDIR give /tmp")
-        << QStringList{QStringLiteral("TEMP="), QStringLiteral("TMPDIR=")} << QStringLiteral("/tmp");
+        << QStringList {QStringLiteral("TEMP="), QStringLiteral("TMPDIR=")} << QStringLiteral("/tmp");
 }
 
 void TestResultsFile::temporaryFolderLookup()

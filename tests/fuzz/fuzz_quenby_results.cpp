@@ -30,11 +30,11 @@ qsizetype longestPage(qsizetype page)
 // line at column 10, and the closing lines.
 void checkPrintout(const QList<QStringList> &pages, int choice)
 {
-    const QStringList closing{QString(), QString(), margin + u"End of printout for "_s + name, QString(), rule};
+    const QStringList closing {QString(), QString(), margin + u"End of printout for "_s + name, QString(), rule};
     for (qsizetype p = 0; p < pages.size(); ++p) {
         const QStringList &lines = pages[p];
         const QString page = u"page %1 of choice %2"_s.arg(p + 1).arg(choice);
-        const QStringList heading{rule, margin + u"Quenby : page %1 of printout for %2"_s.arg(p + 1).arg(name), rule};
+        const QStringList heading {rule, margin + u"Quenby : page %1 of printout for %2"_s.arg(p + 1).arg(name), rule};
         fuzz::requireLines(lines, 0, heading, page);
         // The last page ends with the closing lines, after its heading.
         const bool last = p + 1 == pages.size();

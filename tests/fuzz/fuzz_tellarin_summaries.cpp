@@ -24,19 +24,19 @@ void checkPrintout(const QList<QStringList> &pages, const QByteArray &contents)
 {
     // Only a quoted text may run over a line end, and its later lines start at column 1.
     const bool multiLineFields = contents.contains('"');
-    const QStringList firstHeading{rule,
-                                   QString(),
-                                   margin + programTitle,
-                                   rule,
-                                   margin + u"The summary may be based on incomplete data for some foods"_s,
-                                   margin + u"% DV is percentage of US/Canadian Daily Value"_s,
-                                   margin + u"% RDA is percentage of EU labelling RDA"_s,
-                                   rule,
-                                   QString(),
-                                   margin + u"printout for "_s + name,
-                                   QString()};
-    const QStringList pageHeading{rule, QString(), programTitle, QString(), rule, QString()};
-    const QStringList endLines{QString(), QString(), u"end of printout for "_s + name};
+    const QStringList firstHeading {rule,
+                                    QString(),
+                                    margin + programTitle,
+                                    rule,
+                                    margin + u"The summary may be based on incomplete data for some foods"_s,
+                                    margin + u"% DV is percentage of US/Canadian Daily Value"_s,
+                                    margin + u"% RDA is percentage of EU labelling RDA"_s,
+                                    rule,
+                                    QString(),
+                                    margin + u"printout for "_s + name,
+                                    QString()};
+    const QStringList pageHeading {rule, QString(), programTitle, QString(), rule, QString()};
+    const QStringList endLines {QString(), QString(), u"end of printout for "_s + name};
 
     for (qsizetype p = 0; p < pages.size(); ++p) {
         const QStringList &lines = pages[p];

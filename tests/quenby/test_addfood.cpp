@@ -30,8 +30,7 @@ public:
         program.click(window::Form1, u"addbyno"_s);
     }
 
-    template<typename T = QWidget>
-    T *control(const QString &name) const
+    template<typename T = QWidget> T *control(const QString &name) const
     {
         return program.control<T>(window::addfood, name);
     }
@@ -76,7 +75,7 @@ private slots:
 void TestAddFood::theWindowAsItOpens()
 {
     AddFood window(database(856));
-    QCOMPARE(window.program.windows->visibleNames(), QStringList{window::addfood});
+    QCOMPARE(window.program.windows->visibleNames(), QStringList {window::addfood});
     QCOMPARE(window.program.windows->find(window::addfood)->windowTitle(), u"Quenby: adding a food by number"_s);
     QCOMPARE(window.label(u"Label1"_s),
              u"Enter the number of the food from the printed list, then click the 'OK' button"_s);
@@ -91,8 +90,8 @@ void TestAddFood::theWindowAsItOpens()
         const bool first = k == 1 || k == 11 || k == 21;
         QCOMPARE(window.control<QRadioButton>(u"Option%1"_s.arg(k))->isChecked(), first);
     }
-    const QStringList captions{u"000"_s, u"400"_s, u"00"_s, u"70"_s, u"0"_s, u"9"_s};
-    const QList<int> options{1, 5, 11, 18, 21, 30};
+    const QStringList captions {u"000"_s, u"400"_s, u"00"_s, u"70"_s, u"0"_s, u"9"_s};
+    const QList<int> options {1, 5, 11, 18, 21, 30};
     for (int i = 0; i < options.size(); ++i)
         QCOMPARE(window.control<QRadioButton>(u"Option%1"_s.arg(options[i]))->text(), captions[i]);
     QCOMPARE(window.program.shared.hundredsdigit, 0);
@@ -134,21 +133,21 @@ void TestAddFood::numbers_data()
 {
     QTest::addColumn<int>("foodcount");
     QTest::addColumn<QList<int>>("digits");
-    QTest::addColumn<QString>("food");    // Label2 when accepted
+    QTest::addColumn<QString>("food"); // Label2 when accepted
     QTest::addColumn<QString>("refusal"); // Label4 when refused
     const QString again = u"\npress OK and try again"_s;
-    QTest::newRow("food 1") << 470 << QList<int>{0, 0, 1} << u"\n1\nfood 1"_s << QString();
-    QTest::newRow("food 470") << 470 << QList<int>{4, 7, 0} << u"\n470\nfood 470"_s << QString();
-    QTest::newRow("zero") << 470 << QList<int>{0, 0, 0} << QString()
+    QTest::newRow("food 1") << 470 << QList<int> {0, 0, 1} << u"\n1\nfood 1"_s << QString();
+    QTest::newRow("food 470") << 470 << QList<int> {4, 7, 0} << u"\n470\nfood 470"_s << QString();
+    QTest::newRow("zero") << 470 << QList<int> {0, 0, 0} << QString()
                           << u"You must choose the number of a food"_s + again;
-    QTest::newRow("471 of 470") << 470 << QList<int>{4, 7, 1} << QString()
+    QTest::newRow("471 of 470") << 470 << QList<int> {4, 7, 1} << QString()
                                 << u"There are only 470 foods in the database"_s + again;
-    QTest::newRow("499 of 470") << 470 << QList<int>{4, 9, 9} << QString()
+    QTest::newRow("499 of 470") << 470 << QList<int> {4, 9, 9} << QString()
                                 << u"There are only 470 foods in the database"_s + again;
-    QTest::newRow("856 of 856") << 856 << QList<int>{8, 5, 6} << u"\n856\nfood 856"_s << QString();
-    QTest::newRow("857 of 856") << 856 << QList<int>{8, 5, 7} << QString()
+    QTest::newRow("856 of 856") << 856 << QList<int> {8, 5, 6} << u"\n856\nfood 856"_s << QString();
+    QTest::newRow("857 of 856") << 856 << QList<int> {8, 5, 7} << QString()
                                 << u"There are only 856 foods in the database"_s + again;
-    QTest::newRow("899 of 856") << 856 << QList<int>{8, 9, 9} << QString()
+    QTest::newRow("899 of 856") << 856 << QList<int> {8, 9, 9} << QString()
                                 << u"There are only 856 foods in the database"_s + again;
 }
 
@@ -246,7 +245,7 @@ void TestAddFood::aRefusedNumberIsNeverHandedOver()
     QCOMPARE(window.label(u"Label2"_s), u"\n1\nfood 1"_s);
     QVERIFY(window.shown(u"goanalyse"_s));
     press(u"goanalyse"_s);
-    QCOMPARE(window.program.windows->visibleNames(), QStringList{window::analyse});
+    QCOMPARE(window.program.windows->visibleNames(), QStringList {window::analyse});
     QCOMPARE(window.program.shared.foodno.toNumber(), 1.0);
     QCOMPARE(window.program.shared.foodname.toText(), u"food 1"_s);
 }
@@ -277,7 +276,7 @@ void TestAddFood::analyseThisFoodHandsItOver()
     // The analysis opened on the food by number and took the hand-over back.
     QCOMPARE(window.program.shared.numberchosen, 0);
     QCOMPARE(window.program.shared.foodno.toNumber(), 5.0);
-    QCOMPARE(window.program.windows->visibleNames(), QStringList{window::analyse});
+    QCOMPARE(window.program.windows->visibleNames(), QStringList {window::analyse});
     QVERIFY(!window.program.windows->isLoaded(window::addfood));
     QVERIFY(!common::isBusyPointer());
 }
@@ -288,7 +287,7 @@ void TestAddFood::leavingAndComingBackStartsAgain()
     window.enter(0, 0, 5);
     window.enter(0, 0, 0);
     window.program.click(window::addfood, u"gomain"_s);
-    QCOMPARE(window.program.windows->visibleNames(), QStringList{window::Form1});
+    QCOMPARE(window.program.windows->visibleNames(), QStringList {window::Form1});
     QVERIFY(!window.program.windows->isLoaded(window::addfood));
     window.program.flushUnloaded();
     window.program.click(window::Form1, u"addbyno"_s);

@@ -186,30 +186,38 @@ void TestDataLoad::compositionFailures_data()
     QTest::addColumn<QString>("message");
 
     const QByteArray one = fixture::record(fixture::food(1));
-    QTest::newRow("no end record") << fixture::compositionFile({fixture::food(1)}, false)
-                                   << u"mtwcomp.csv, line 3: the file ends where a food number or the end record 9000 was expected"_s;
-    QTest::newRow("no end record, a blank line last")
-        << fixture::compositionFile({fixture::food(1)}, false) + "\n"
-        << u"mtwcomp.csv, line 3: the file ends without the end record 9000"_s;
-    QTest::newRow("number above 2000") << fixture::compositionFile({fixture::food(1), fixture::food(2001)})
-                                       << u"mtwcomp.csv, line 3: the food number should be a whole number from 0 to 2000, but the file holds \"2001\""_s;
-    QTest::newRow("negative number") << fixture::compositionFile({fixture::food(-1)})
-                                     << u"mtwcomp.csv, line 2: the food number should be a whole number from 0 to 2000, but the file holds \"-1\""_s;
-    QTest::newRow("fraction") << fixture::heading() + "12.5" + one.mid(1) + fixture::endRecord()
-                              << u"mtwcomp.csv, line 2: the food number should be a whole number from 0 to 2000, but the file holds \"12.5\""_s;
-    QTest::newRow("a text for the number") << fixture::heading() + "\"Apple\"" + one.mid(1)
-                                           << u"mtwcomp.csv, line 2: the food number should be a whole number from 0 to 2000, but the file holds \"Apple\""_s;
+    QTest::newRow("no end record")
+        << fixture::compositionFile({fixture::food(1)}, false)
+        << u"mtwcomp.csv, line 3: the file ends where a food number or the end record 9000 was expected"_s;
+    QTest::newRow("no end record, a blank line last") << fixture::compositionFile({fixture::food(1)}, false) +
+            "\n" << u"mtwcomp.csv, line 3: the file ends without the end record 9000"_s;
+    QTest::newRow("number above 2000")
+        << fixture::compositionFile({fixture::food(1), fixture::food(2001)})
+        << u"mtwcomp.csv, line 3: the food number should be a whole number from 0 to 2000, but the file holds \"2001\""_s;
+    QTest::newRow("negative number")
+        << fixture::compositionFile({fixture::food(-1)})
+        << u"mtwcomp.csv, line 2: the food number should be a whole number from 0 to 2000, but the file holds \"-1\""_s;
+    QTest::newRow("fraction")
+        << fixture::heading() + "12.5" + one.mid(1) + fixture::endRecord()
+        << u"mtwcomp.csv, line 2: the food number should be a whole number from 0 to 2000, but the file holds \"12.5\""_s;
+    QTest::newRow("a text for the number")
+        << fixture::heading() + "\"Apple\"" + one.mid(1)
+        << u"mtwcomp.csv, line 2: the food number should be a whole number from 0 to 2000, but the file holds \"Apple\""_s;
     Food textual = fixture::food(4);
     textual.fields[col::protein] = u"\"n/a\""_s;
-    QTest::newRow("a text for a nutrient") << fixture::compositionFile({textual})
-                                           << u"mtwcomp.csv, line 2: field 12 (protein) of food 4 should be a number, but the file holds \"n/a\""_s;
+    QTest::newRow("a text for a nutrient")
+        << fixture::compositionFile({textual})
+        << u"mtwcomp.csv, line 2: field 12 (protein) of food 4 should be a number, but the file holds \"n/a\""_s;
     // A record short of a field takes the next record's number as its last field and goes astray.
     QTest::newRow("a record a field short")
-        << fixture::heading() + one.left(one.lastIndexOf(',')) + '\n' + fixture::record(fixture::food(2)) + fixture::endRecord()
+        << fixture::heading() + one.left(one.lastIndexOf(',')) + '\n' + fixture::record(fixture::food(2)) +
+            fixture::endRecord()
         << u"mtwcomp.csv, line 3: field 4 (shelf3) of food 1 should be a number, but the file holds \"food 2\""_s;
-    QTest::newRow("file ends in a record") << fixture::heading() + "5,1,0,0,\"short\"\n"
-                                           << u"mtwcomp.csv, line 3: the file ends where field 6 (servingtext) of food 5 was expected"_s;
-    QTest::newRow("empty file") << QByteArray() << u"mtwcomp.csv, line 1: the file ends where field 1 of the heading record was expected"_s;
+    QTest::newRow("file ends in a record")
+        << fixture::heading() + "5,1,0,0,\"short\"\n"
+        << u"mtwcomp.csv, line 3: the file ends where field 6 (servingtext) of food 5 was expected"_s;
+    QTest::newRow("empty file")
+        << QByteArray() << u"mtwcomp.csv, line 1: the file ends where field 1 of the heading record was expected"_s;
 
     // Numbers that cannot be nutrients, in the second record.
     const QString food = u"as no food holds more in 100 g or 100 ml"_s;
@@ -218,22 +226,36 @@ void TestDataLoad::compositionFailures_data()
         f.fields[column] = text;
         return fixture::compositionFile({fixture::food(1), f});
     };
-    QTest::newRow("kcal 1e308") << withField(col::kcal, u"1e308"_s)
-                                << u"mtwcomp.csv, line 3: field 10 (kcal) of food 4 should lie between -1000 and 1000 kcal, %1, but the file holds 1e+308"_s.arg(food);
-    QTest::newRow("kj 4201") << withField(col::kj, u"4201"_s)
-                             << u"mtwcomp.csv, line 3: field 11 (kj) of food 4 should lie between -4200 and 4200 kJ, %1, but the file holds 4201"_s.arg(food);
-    QTest::newRow("fat 1e6") << withField(col::fat, u"1e6"_s)
-                             << u"mtwcomp.csv, line 3: field 16 (fat) of food 4 should lie between -150 and 150 g, %1, but the file holds 1e+06"_s.arg(food);
-    QTest::newRow("sodium 150001 mg") << withField(col::sodium, u"150001"_s)
-                                      << u"mtwcomp.csv, line 3: field 33 (sodium) of food 4 should lie between -150000 and 150000 mg, %1, but the file holds 150001"_s.arg(food);
-    QTest::newRow("iodine -1e308") << withField(col::iodine, u"-1e308"_s)
-                                   << u"mtwcomp.csv, line 3: field 36 (iodine) of food 4 should lie between -150000000 and 150000000 \u00b5g, %1, but the file holds -1e+308"_s.arg(food);
-    QTest::newRow("alcohol, the last field") << withField(col::alcohol, u"200"_s)
-                                             << u"mtwcomp.csv, line 3: field 37 (alcohol) of food 4 should lie between -150 and 150 g, %1, but the file holds 200"_s.arg(food);
-    QTest::newRow("inf") << withField(col::kcal, u"inf"_s)
-                         << u"mtwcomp.csv, line 3: field 10 (kcal) of food 4 should be a number, but the file holds \"inf\""_s;
-    QTest::newRow("beyond a double") << withField(col::iron, u"1e999"_s)
-                                     << u"mtwcomp.csv, line 3: field 35 (iron) of food 4 should be a number, but the file holds \"1e999\""_s;
+    QTest::newRow("kcal 1e308")
+        << withField(col::kcal, u"1e308"_s)
+        << u"mtwcomp.csv, line 3: field 10 (kcal) of food 4 should lie between -1000 and 1000 kcal, %1, but the file holds 1e+308"_s
+               .arg(food);
+    QTest::newRow("kj 4201")
+        << withField(col::kj, u"4201"_s)
+        << u"mtwcomp.csv, line 3: field 11 (kj) of food 4 should lie between -4200 and 4200 kJ, %1, but the file holds 4201"_s
+               .arg(food);
+    QTest::newRow("fat 1e6")
+        << withField(col::fat, u"1e6"_s)
+        << u"mtwcomp.csv, line 3: field 16 (fat) of food 4 should lie between -150 and 150 g, %1, but the file holds 1e+06"_s
+               .arg(food);
+    QTest::newRow("sodium 150001 mg")
+        << withField(col::sodium, u"150001"_s)
+        << u"mtwcomp.csv, line 3: field 33 (sodium) of food 4 should lie between -150000 and 150000 mg, %1, but the file holds 150001"_s
+               .arg(food);
+    QTest::newRow("iodine -1e308")
+        << withField(col::iodine, u"-1e308"_s)
+        << u"mtwcomp.csv, line 3: field 36 (iodine) of food 4 should lie between -150000000 and 150000000 \u00b5g, %1, but the file holds -1e+308"_s
+               .arg(food);
+    QTest::newRow("alcohol, the last field")
+        << withField(col::alcohol, u"200"_s)
+        << u"mtwcomp.csv, line 3: field 37 (alcohol) of food 4 should lie between -150 and 150 g, %1, but the file holds 200"_s
+               .arg(food);
+    QTest::newRow("inf")
+        << withField(col::kcal, u"inf"_s)
+        << u"mtwcomp.csv, line 3: field 10 (kcal) of food 4 should be a number, but the file holds \"inf\""_s;
+    QTest::newRow("beyond a double")
+        << withField(col::iron, u"1e999"_s)
+        << u"mtwcomp.csv, line 3: field 35 (iron) of food 4 should be a number, but the file holds \"1e999\""_s;
     Food serving = fixture::food(4);
     serving.avgserving = 1e308;
     QTest::newRow("avgserving 1e308")
@@ -255,9 +277,9 @@ void TestDataLoad::compositionValuesAFoodCanHoldStillLoad()
     // text where nothing reads it.
     Food f = fixture::food(9);
     f.avgserving = 100000;
-    f.fields = {{9, u"\"old code\""_s}, {col::kcal, u"902"_s},          {col::kj, u"3774"_s},
-                {col::fat, u"150"_s},     {col::sodium, u"38758"_s},      {col::iodine, u"150000000"_s},
-                {col::iron, u"-1"_s},     {col::alcohol, u"-150"_s},      {col::vitaminc, QString()}};
+    f.fields = {{9, u"\"old code\""_s}, {col::kcal, u"902"_s},     {col::kj, u"3774"_s},
+                {col::fat, u"150"_s},   {col::sodium, u"38758"_s}, {col::iodine, u"150000000"_s},
+                {col::iron, u"-1"_s},   {col::alcohol, u"-150"_s}, {col::vitaminc, QString()}};
     Shared shared;
     QCOMPARE(loadFoods(fixture::compositionFile({f}), shared), QString());
     const auto &t = shared.foodtab;
@@ -313,23 +335,29 @@ void TestDataLoad::referenceFailures_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<int>("refset");
     QTest::addColumn<QString>("message");
-    QTest::newRow("only two blocks") << fixture::referenceFile(2) << 3
-                                     << u"rdatab.csv, line 40: the file ends where the label of population group 1 of the EU block was expected"_s;
-    QTest::newRow("ends in the skipped block") << fixture::referenceFile(1) << 3
-                                               << u"rdatab.csv, line 21: the file ends where the USA block of reference intakes was expected"_s;
+    QTest::newRow("only two blocks")
+        << fixture::referenceFile(2) << 3
+        << u"rdatab.csv, line 40: the file ends where the label of population group 1 of the EU block was expected"_s;
+    QTest::newRow("ends in the skipped block")
+        << fixture::referenceFile(1) << 3
+        << u"rdatab.csv, line 21: the file ends where the USA block of reference intakes was expected"_s;
     QByteArray textual = fixture::referenceFile();
     textual.replace(",10305,", ",\"none\",");
-    QTest::newRow("a text for a value") << textual << 1
-                                        << u"rdatab.csv, line 4: the vitaminb1 value of population group 3 of the UK block should be a number, but the file holds \"none\""_s;
+    QTest::newRow("a text for a value")
+        << textual << 1
+        << u"rdatab.csv, line 4: the vitaminb1 value of population group 3 of the UK block should be a number, but the file holds \"none\""_s;
     QByteArray empty = fixture::referenceFile();
     empty.replace(",10305,", ",,");
-    QTest::newRow("an empty value") << empty << 1
-                                    << u"rdatab.csv, line 4: the vitaminb1 value of population group 3 of the UK block should be a number, but the file holds an empty field"_s;
+    QTest::newRow("an empty value")
+        << empty << 1
+        << u"rdatab.csv, line 4: the vitaminb1 value of population group 3 of the UK block should be a number, but the file holds an empty field"_s;
     // Each blank line is one empty field: 15 for the heading, a label, then the first value.
-    QTest::newRow("blank lines") << QByteArray(1000, '\n') << 1
-                                 << u"rdatab.csv, line 17: the protein value of population group 1 of the UK block should be a number, but the file holds an empty field"_s;
-    QTest::newRow("blank lines, third block") << QByteArray(1000, '\n') << 3
-                                              << u"rdatab.csv, line 587: the protein value of population group 1 of the EU block should be a number, but the file holds an empty field"_s;
+    QTest::newRow("blank lines")
+        << QByteArray(1000, '\n') << 1
+        << u"rdatab.csv, line 17: the protein value of population group 1 of the UK block should be a number, but the file holds an empty field"_s;
+    QTest::newRow("blank lines, third block")
+        << QByteArray(1000, '\n') << 3
+        << u"rdatab.csv, line 587: the protein value of population group 1 of the EU block should be a number, but the file holds an empty field"_s;
 }
 
 void TestDataLoad::referenceFailures()
@@ -385,18 +413,24 @@ void TestDataLoad::aminoAcidFailures_data()
         return contents;
     };
     // Three blank lines for the dropped fields of the heading, then the first name.
-    QTest::newRow("blank lines") << QByteArray(500, '\n')
-                                 << u"aacomp.csv, line 4: the name of amino acid 1 in the heading should be a name, but the field is empty"_s;
-    QTest::newRow("an empty amino acid name") << changed("\"amino acid 9\"", "")
-                                              << u"aacomp.csv, line 1: the name of amino acid 9 in the heading should be a name, but the field is empty"_s;
-    QTest::newRow("a blank food name") << changed("\"record 7\"", "\"  \"")
-                                       << u"aacomp.csv, line 9: the name of record 7 should be a name, but the field is empty"_s;
-    QTest::newRow("an empty value") << changed(",503.5,", ",,")
-                                    << u"aacomp.csv, line 7: value 3 of record 5 should be a number, but the file holds an empty field"_s;
-    QTest::newRow("the last value empty") << changed(",3011.5\n", ",\n")
-                                          << u"aacomp.csv, line 32: value 11 of record 30 should be a number, but the file holds an empty field"_s;
-    QTest::newRow("a text for a value") << changed(",1002.5,", ",lots,")
-                                        << u"aacomp.csv, line 12: value 2 of record 10 should be a number, but the file holds \"lots\""_s;
+    QTest::newRow("blank lines")
+        << QByteArray(500, '\n')
+        << u"aacomp.csv, line 4: the name of amino acid 1 in the heading should be a name, but the field is empty"_s;
+    QTest::newRow("an empty amino acid name")
+        << changed("\"amino acid 9\"", "")
+        << u"aacomp.csv, line 1: the name of amino acid 9 in the heading should be a name, but the field is empty"_s;
+    QTest::newRow("a blank food name")
+        << changed("\"record 7\"", "\"  \"")
+        << u"aacomp.csv, line 9: the name of record 7 should be a name, but the field is empty"_s;
+    QTest::newRow("an empty value")
+        << changed(",503.5,", ",,")
+        << u"aacomp.csv, line 7: value 3 of record 5 should be a number, but the file holds an empty field"_s;
+    QTest::newRow("the last value empty")
+        << changed(",3011.5\n", ",\n")
+        << u"aacomp.csv, line 32: value 11 of record 30 should be a number, but the file holds an empty field"_s;
+    QTest::newRow("a text for a value")
+        << changed(",1002.5,", ",lots,")
+        << u"aacomp.csv, line 12: value 2 of record 10 should be a number, but the file holds \"lots\""_s;
 }
 
 void TestDataLoad::aminoAcidFailures()
@@ -509,8 +543,7 @@ void TestDataLoad::wholeLoadStopsAtAMissingFile()
     const DataLoadOutcome outcome = runDataLoad(shared, data.path(), temp.path(), temp.path());
     QVERIFY(outcome.resultsCreated);
     QVERIFY(shared.resultsFile.isOpen());
-    QCOMPARE(outcome.failure,
-             u"%1 could not be opened: No such file or directory"_s.arg(data.filePath(missing)));
+    QCOMPARE(outcome.failure, u"%1 could not be opened: No such file or directory"_s.arg(data.filePath(missing)));
     // Nothing after the missing file was read.
     QCOMPARE(shared.aafoodname[0].isEmpty(), true);
 }

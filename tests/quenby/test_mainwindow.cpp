@@ -26,8 +26,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList studyButtonNames{u"gobrowse"_s, u"addbyno"_s, u"goactivity"_s,
-                               u"goprotreq"_s, u"goprotq"_s, u"gosources"_s};
+const QStringList studyButtonNames {u"gobrowse"_s,  u"addbyno"_s, u"goactivity"_s,
+                                    u"goprotreq"_s, u"goprotq"_s, u"gosources"_s};
 
 QString pictureText(const fixture::Program &program, const QString &name)
 {
@@ -110,8 +110,8 @@ void TestMainWindow::loadSetsTheDefaultsAndTheIntroduction()
     QCOMPARE(s.age, 25);
     QCOMPARE(s.height, 172);
     QCOMPARE(s.weight, common::Value(67));
-    QCOMPARE(s.acthours, (PerActivityClass<int>{0, 24, 0, 0, 0, 0, 0, 0}));
-    QCOMPARE(s.actmins, (PerActivityClass<int>{}));
+    QCOMPARE(s.acthours, (PerActivityClass<int> {0, 24, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(s.actmins, (PerActivityClass<int> {}));
     QCOMPARE(s.linefeed, u"\n"_s);
     QVERIFY(!common::isBusyPointer());
 
@@ -146,7 +146,9 @@ void TestMainWindow::choicesComeInTheirOrder()
              u"The data for 856 foods from the authors' selection of 856 foods from the USDA National Nutrient "
              "Database for Standard Reference, Release 24 (US Department of Agriculture, Agricultural Research "
              "Service, 2011)"_s);
-    QVERIFY(program.control<QRadioButton>(window::Form1, u"Option2"_s)->text().startsWith(u"The data for 470 foods from "_s));
+    QVERIFY(program.control<QRadioButton>(window::Form1, u"Option2"_s)
+                ->text()
+                .startsWith(u"The data for 470 foods from "_s));
 
     program.click(window::Form1, u"Option1"_s);
     QCOMPARE(program.shared.dbchoice, 2);
@@ -157,9 +159,9 @@ void TestMainWindow::choicesComeInTheirOrder()
     QCOMPARE(program.control<QGroupBox>(window::Form1, u"Frame2"_s)->title(),
              u"You may use one of the following sets of Reference Intakes to evaluate meals and diets"_s);
     QVERIFY(!shown(program, u"Command5"_s));
-    const QStringList captions{u"UK Reference Nutrient Intakes (RNI - 1991)"_s,
-                               u"USA Recommended Dietary Allowances (RDA - 1989)"_s,
-                               u"EU Population Reference Intakes (PRI - 1993)"_s};
+    const QStringList captions {u"UK Reference Nutrient Intakes (RNI - 1991)"_s,
+                                u"USA Recommended Dietary Allowances (RDA - 1989)"_s,
+                                u"EU Population Reference Intakes (PRI - 1993)"_s};
     for (int k = 0; k < 3; ++k)
         QCOMPARE(program.control<QRadioButton>(window::Form1, u"Option%1"_s.arg(3 + k))->text(), captions[k]);
     program.click(window::Form1, u"Option5"_s);
@@ -206,9 +208,10 @@ void TestMainWindow::dataLoadShowsTheStudiesAndWhereResultsGo()
 
     QCOMPARE(s.txtpath, program.temp.filePath(u"foodout.txt"_s));
     QCOMPARE(s.csvpath, program.temp.filePath(u"foodout.csv"_s));
-    QCOMPARE(pictureText(program, u"Picture8"_s),
-             u"\n  The results you save to print are saved in  %1 and %2\n"
-             "  These files are erased and created again each time the program is started."_s.arg(s.txtpath, s.csvpath));
+    QCOMPARE(
+        pictureText(program, u"Picture8"_s),
+        u"\n  The results you save to print are saved in  %1 and %2\n"
+        "  These files are erased and created again each time the program is started."_s.arg(s.txtpath, s.csvpath));
     QVERIFY(s.resultsFile.isOpen());
     QVERIFY(s.exportFile.isOpen());
     QCOMPARE(fixture::readFile(s.txtpath), QByteArray());
@@ -311,13 +314,17 @@ void TestMainWindow::aFailedLoadIsReportedAndTheProgramStillEnds_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("contents"); // empty: the file is missing
     QTest::addColumn<QString>("message");
-    QTest::newRow("composition file missing") << u"mtwcomp.csv"_s << QByteArray() << u"mtwcomp.csv could not be opened"_s;
-    QTest::newRow("no end record") << u"mtwcomp.csv"_s << fixture::compositionFile({fixture::food(1)}, false)
-                                   << u"mtwcomp.csv, line 3: the file ends where a food number or the end record 9000 was expected"_s;
-    QTest::newRow("number out of range") << u"mtwcomp.csv"_s << fixture::compositionFile({fixture::food(2500)})
-                                         << u"mtwcomp.csv, line 2: the food number should be a whole number from 0 to 2000"_s;
-    QTest::newRow("reference intakes short") << u"rdatab.csv"_s << fixture::referenceFile(0)
-                                             << u"rdatab.csv, line 2: the file ends where the label of population group 1 of the UK block was expected"_s;
+    QTest::newRow("composition file missing")
+        << u"mtwcomp.csv"_s << QByteArray() << u"mtwcomp.csv could not be opened"_s;
+    QTest::newRow("no end record")
+        << u"mtwcomp.csv"_s << fixture::compositionFile({fixture::food(1)}, false)
+        << u"mtwcomp.csv, line 3: the file ends where a food number or the end record 9000 was expected"_s;
+    QTest::newRow("number out of range")
+        << u"mtwcomp.csv"_s << fixture::compositionFile({fixture::food(2500)})
+        << u"mtwcomp.csv, line 2: the food number should be a whole number from 0 to 2000"_s;
+    QTest::newRow("reference intakes short")
+        << u"rdatab.csv"_s << fixture::referenceFile(0)
+        << u"rdatab.csv, line 2: the file ends where the label of population group 1 of the UK block was expected"_s;
     QTest::newRow("amino acids missing") << u"aacomp.csv"_s << QByteArray() << u"aacomp.csv could not be opened"_s;
 }
 
@@ -392,7 +399,7 @@ void TestMainWindow::endTheProgramClosesTheFilesAndOffersThePrint()
 
     auto *main = program.windows->find<quenby::Form1>(window::Form1);
     QVERIFY(!shown(program, u"Command2"_s));
-    const QStringList options{u"Option6"_s, u"Option7"_s, u"Option8"_s};
+    const QStringList options {u"Option6"_s, u"Option7"_s, u"Option8"_s};
     for (int k = 0; k < 3; ++k) {
         program.click(window::Form1, options[k]);
         QCOMPARE(main->printchoice, k + 1);
@@ -414,8 +421,9 @@ void TestMainWindow::aFullDiskIsReportedAtTheEnd()
     saveSection(program.shared, section::diary, u"diary line"_s);
     program.click(window::Form1, u"Command1"_s);
     const QString text = pictureText(program, u"Picture8"_s);
-    QVERIFY2(text.endsWith(u"  Not everything could be saved: /dev/full could not be written: No space left on device"_s),
-             qPrintable(text));
+    QVERIFY2(
+        text.endsWith(u"  Not everything could be saved: /dev/full could not be written: No space left on device"_s),
+        qPrintable(text));
     QVERIFY(shown(program, u"Frame3"_s));
 }
 
@@ -539,7 +547,7 @@ void TestMainWindow::aPdfThatDoesNotFitTheDiskIsToldAsFailed()
     }
     const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
     QCOMPARE(*told,
-             (QStringList{u"printfailure"_s,
+             (QStringList {u"printfailure"_s,
                            u"The saved results could not be printed: The printout could not "
                            u"be written to %1: %2.\n\nThey are kept in %3."_s.arg(
                                pdf, QString::fromLocal8Bit(strerror(EFBIG)), program.shared.txtpath)}));
@@ -565,8 +573,9 @@ void TestMainWindow::aPrinterThatFailsIsReported()
         },
         u"printfailure"_s);
     program.click(window::Form1, u"Command2"_s);
-    QVERIFY2(told.startsWith(u"The saved results could not be printed: The printout could not be written to %1"_s.arg(pdf)),
-             qPrintable(told));
+    QVERIFY2(
+        told.startsWith(u"The saved results could not be printed: The printout could not be written to %1"_s.arg(pdf)),
+        qPrintable(told));
     QVERIFY2(told.endsWith(u"They are kept in %1."_s.arg(program.shared.txtpath)), qPrintable(told));
     QCOMPARE(program.quits, 1);
 }

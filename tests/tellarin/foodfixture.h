@@ -12,8 +12,8 @@
 #include "../common/programfixture.h"
 
 #include <QDir>
-#include <QListWidget>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,16 +38,21 @@ inline QByteArray record(const Food &food)
 {
     using namespace tellarin;
     // Fields 9..42 in file order, by the column each goes to.
-    static const int columns[] = {col::kcal, col::protein, col::fat, col::satfat, col::monofat, col::polyfat,
-                                  col::cholesterol, col::carbohydrate, col::fibre, col::sugars, col::alcohol,
-                                  col::calcium, col::iron, col::magnesium, col::phosphorus, col::potassium,
-                                  col::sodium, col::zinc, col::copper, col::manganese, col::selenium,
-                                  col::vitamina, col::retinol, col::carotene, col::vitamine, col::vitamink,
-                                  col::vitaminb1, col::vitaminb2, col::niacin, col::pantothenate,
-                                  col::vitaminb6, col::folate, col::vitaminb12, col::vitaminc};
-    QStringList fields{QString::number(food.number), u'"' + food.name + u'"', QString::number(food.shelf),
-                       u'"' + food.servingtext + u'"', QString::number(food.avgserving), u'"' + food.unit + u'"',
-                       QStringLiteral("0"), QStringLiteral("0")};
+    static const int columns[] = {
+        col::kcal,        col::protein,      col::fat,        col::satfat,    col::monofat, col::polyfat,
+        col::cholesterol, col::carbohydrate, col::fibre,      col::sugars,    col::alcohol, col::calcium,
+        col::iron,        col::magnesium,    col::phosphorus, col::potassium, col::sodium,  col::zinc,
+        col::copper,      col::manganese,    col::selenium,   col::vitamina,  col::retinol, col::carotene,
+        col::vitamine,    col::vitamink,     col::vitaminb1,  col::vitaminb2, col::niacin,  col::pantothenate,
+        col::vitaminb6,   col::folate,       col::vitaminb12, col::vitaminc};
+    QStringList fields {QString::number(food.number),
+                        u'"' + food.name + u'"',
+                        QString::number(food.shelf),
+                        u'"' + food.servingtext + u'"',
+                        QString::number(food.avgserving),
+                        u'"' + food.unit + u'"',
+                        QStringLiteral("0"),
+                        QStringLiteral("0")};
     for (int column : columns) {
         const auto found = food.nutrients.find(column);
         fields.append(found == food.nutrients.end() ? QStringLiteral("0") : found->second);

@@ -98,14 +98,14 @@ void TestFoodFile::kilojoules()
 
 void TestFoodFile::energyShares_data()
 {
-    QTest::addColumn<QList<double>>("in");  // protein, fat, carbohydrate, alcohol
+    QTest::addColumn<QList<double>>("in"); // protein, fat, carbohydrate, alcohol
     QTest::addColumn<QList<double>>("out"); // protein, fat, carbohydrate, alcohol shares
-    QTest::newRow("rounded down one by one") << QList<double>{10, 10, 10, 0} << QList<double>{24.2, 52.8, 22.8, 0};
-    QTest::newRow("nothing gives zero shares") << QList<double>{0, 0, 0, 0} << QList<double>{0, 0, 0, 0};
-    QTest::newRow("pure alcohol") << QList<double>{0, 0, 0, 10} << QList<double>{0, 0, 0, 100};
-    QTest::newRow("negative total gives zero shares") << QList<double>{-1, -1, 0, 0} << QList<double>{0, 0, 0, 0};
+    QTest::newRow("rounded down one by one") << QList<double> {10, 10, 10, 0} << QList<double> {24.2, 52.8, 22.8, 0};
+    QTest::newRow("nothing gives zero shares") << QList<double> {0, 0, 0, 0} << QList<double> {0, 0, 0, 0};
+    QTest::newRow("pure alcohol") << QList<double> {0, 0, 0, 10} << QList<double> {0, 0, 0, 100};
+    QTest::newRow("negative total gives zero shares") << QList<double> {-1, -1, 0, 0} << QList<double> {0, 0, 0, 0};
     QTest::newRow("a missing value enters as -1")
-        << QList<double>{-1, 10, 10, 0} << QList<double>{-3.4, 72.1, 31.1, 0};
+        << QList<double> {-1, 10, 10, 0} << QList<double> {-3.4, 72.1, 31.1, 0};
 }
 
 void TestFoodFile::energyShares()
@@ -121,18 +121,18 @@ void TestFoodFile::energyShares()
 
 void TestFoodFile::fattyAcidShares_data()
 {
-    QTest::addColumn<QList<double>>("in");  // fat, sat, mono, poly
+    QTest::addColumn<QList<double>>("in"); // fat, sat, mono, poly
     QTest::addColumn<QList<double>>("out"); // sat, mono, poly shares
-    QTest::newRow("no fat") << QList<double>{0, 4, 3, 1} << QList<double>{-1, -1, -1};
-    QTest::newRow("saturates missing") << QList<double>{5, -1, 3, 1} << QList<double>{-1, -1, -1};
-    QTest::newRow("shares of the sum") << QList<double>{8, 4, 3, 1} << QList<double>{50, 37.5, 12.5};
-    QTest::newRow("only saturates known: share of total fat") << QList<double>{10, 2, -1, 5}
-                                                             << QList<double>{20, -1, -1};
-    QTest::newRow("missing poly enters the sum as -1") << QList<double>{9, 3, 5, -1}
-                                                      << QList<double>{42.8, 71.4, -14.3};
-    QTest::newRow("zero saturates with mono missing uses the sum") << QList<double>{10, 0, -1, 2}
-                                                                  << QList<double>{0, -100, 200};
-    QTest::newRow("sum not above zero") << QList<double>{10, 0, 0, 0} << QList<double>{-1, -1, -1};
+    QTest::newRow("no fat") << QList<double> {0, 4, 3, 1} << QList<double> {-1, -1, -1};
+    QTest::newRow("saturates missing") << QList<double> {5, -1, 3, 1} << QList<double> {-1, -1, -1};
+    QTest::newRow("shares of the sum") << QList<double> {8, 4, 3, 1} << QList<double> {50, 37.5, 12.5};
+    QTest::newRow("only saturates known: share of total fat")
+        << QList<double> {10, 2, -1, 5} << QList<double> {20, -1, -1};
+    QTest::newRow("missing poly enters the sum as -1")
+        << QList<double> {9, 3, 5, -1} << QList<double> {42.8, 71.4, -14.3};
+    QTest::newRow("zero saturates with mono missing uses the sum")
+        << QList<double> {10, 0, -1, 2} << QList<double> {0, -100, 200};
+    QTest::newRow("sum not above zero") << QList<double> {10, 0, 0, 0} << QList<double> {-1, -1, -1};
 }
 
 void TestFoodFile::fattyAcidShares()
@@ -168,9 +168,14 @@ void TestFoodFile::storesEveryFieldInItsColumn()
 void TestFoodFile::derivedColumnsAreStored()
 {
     Shared shared;
-    QCOMPARE(load(file({food(3, {{col::kcal, u"-1"_s}, {col::protein, u"10"_s}, {col::fat, u"8"_s},
-                                 {col::carbohydrate, u"10"_s}, {col::satfat, u"4"_s}, {col::monofat, u"3"_s},
-                                 {col::polyfat, u"1"_s}})}),
+    QCOMPARE(load(file({food(3,
+                             {{col::kcal, u"-1"_s},
+                              {col::protein, u"10"_s},
+                              {col::fat, u"8"_s},
+                              {col::carbohydrate, u"10"_s},
+                              {col::satfat, u"4"_s},
+                              {col::monofat, u"3"_s},
+                              {col::polyfat, u"1"_s}})}),
                   shared),
              QString());
     const auto &t = shared.foodtab;
@@ -234,18 +239,24 @@ void TestFoodFile::failures_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a heading line")
-        << QByteArray("number,name,shelf\n") + fixture::record(food(1)) + fixture::endRecord()
-        << QStringLiteral("tellarindata.csv, line 1: the food number should be a whole number from 0 to 4000, but the file holds \"number\"");
+    QTest::newRow("a heading line") << QByteArray("number,name,shelf\n") + fixture::record(food(1)) +
+            fixture::endRecord()
+                                    << QStringLiteral("tellarindata.csv, line 1: the food number should be a whole "
+                                                      "number from 0 to 4000, but the file holds \"number\"");
     QTest::newRow("food number 4001") << file({food(4001)})
-                                      << QStringLiteral("tellarindata.csv, line 1: the food number should be a whole number from 0 to 4000, but the file holds \"4001\"");
+                                      << QStringLiteral("tellarindata.csv, line 1: the food number should be a whole "
+                                                        "number from 0 to 4000, but the file holds \"4001\"");
     QTest::newRow("a negative food number") << file({food(-5)})
-                                            << QStringLiteral("tellarindata.csv, line 1: the food number should be a whole number from 0 to 4000, but the file holds \"-5\"");
-    QTest::newRow("no end record") << file({food(1), food(2)}, false)
-                                   << QStringLiteral("tellarindata.csv, line 3: the file ends where a food number or the end record -999 was expected");
+                                            << QStringLiteral("tellarindata.csv, line 1: the food number should be a "
+                                                              "whole number from 0 to 4000, but the file holds \"-5\"");
+    QTest::newRow("no end record")
+        << file({food(1), food(2)}, false)
+        << QStringLiteral(
+               "tellarindata.csv, line 3: the file ends where a food number or the end record -999 was expected");
     QTest::newRow("a text where kcal is needed")
         << file({food(1, {{col::kcal, u"plenty"_s}})})
-        << QStringLiteral("tellarindata.csv, line 1: field 9 (kcal) of food 1 should be a number, but the file holds \"plenty\"");
+        << QStringLiteral(
+               "tellarindata.csv, line 1: field 9 (kcal) of food 1 should be a number, but the file holds \"plenty\"");
     QTest::newRow("a record cut short at the end")
         << QByteArray("1,\"short\",1\n")
         << QStringLiteral("tellarindata.csv, line 2: the file ends where field 4 (servingtext) of food 1 was expected");
@@ -266,8 +277,10 @@ void TestFoodFile::aFieldTooManyShiftsLaterFields()
     QByteArray broken = fixture::record(food(1));
     broken.replace("\"food 1\",", "\"food 1\",\"stray\",");
     Shared shared;
-    QCOMPARE(load(broken + fixture::record(food(2)) + fixture::endRecord(), shared),
-             QStringLiteral("tellarindata.csv, line 1: field 3 (shelf) of food 1 should be a number, but the file holds \"stray\""));
+    QCOMPARE(
+        load(broken + fixture::record(food(2)) + fixture::endRecord(), shared),
+        QStringLiteral(
+            "tellarindata.csv, line 1: field 3 (shelf) of food 1 should be a number, but the file holds \"stray\""));
 
     // A field too few: the next record's number becomes vitamin C, and its name lands where
     // a food number is needed.
@@ -275,7 +288,8 @@ void TestFoodFile::aFieldTooManyShiftsLaterFields()
     shortRecord.chop(3); // drops ",0\n"
     Shared shifted;
     QCOMPARE(load(shortRecord + "\n" + fixture::record(food(2)) + fixture::endRecord(), shifted),
-             QStringLiteral("tellarindata.csv, line 2: the food number should be a whole number from 0 to 4000, but the file holds \"food 2\""));
+             QStringLiteral("tellarindata.csv, line 2: the food number should be a whole number from 0 to 4000, but "
+                            "the file holds \"food 2\""));
     QCOMPARE(shifted.foodtab.at(1, col::vitaminc).toNumber(), 2.0);
 }
 
@@ -296,7 +310,7 @@ void TestFoodFile::badNumbersAreRefusedOnTheirOwnLine_data()
 
     const auto notANumber = [](const char *word, const char *text) {
         return u"(%1) of food 2 should be a number, but the file holds \"%2\""_s.arg(QString::fromLatin1(word),
-                                                                                    QString::fromLatin1(text));
+                                                                                     QString::fromLatin1(text));
     };
     // Texts, in fields the load computes with and in those it only stores.
     QTest::newRow("kcal") << 9 << QByteArray("plenty") << notANumber("kcal", "plenty");
@@ -318,8 +332,7 @@ void TestFoodFile::badNumbersAreRefusedOnTheirOwnLine_data()
     QTest::newRow("kcal 1e308") << 9 << QByteArray("1e308") << beyond("kcal", "-1000 and 1000 kcal", "1e+308");
     QTest::newRow("kcal 1001") << 9 << QByteArray("1001") << beyond("kcal", "-1000 and 1000 kcal", "1001");
     QTest::newRow("fat 150.5") << 11 << QByteArray("150.5") << beyond("fat", "-150 and 150 g", "150.5");
-    QTest::newRow("calcium 1e308") << 20 << QByteArray("1e308")
-                                   << beyond("calcium", "-150000 and 150000 mg", "1e+308");
+    QTest::newRow("calcium 1e308") << 20 << QByteArray("1e308") << beyond("calcium", "-150000 and 150000 mg", "1e+308");
     QTest::newRow("selenium -1e308") << 29 << QByteArray("-1e308")
                                      << beyond("selenium", "-150000000 and 150000000 \u00b5g", "-1e+308");
     QTest::newRow("a quoted number counts as its number")
@@ -344,9 +357,18 @@ void TestFoodFile::valuesAFoodCanHoldStillLoad()
 {
     // The extremes of real foods (pure fat, salt, a carotene-rich oil), missing and empty
     // values, a quoted number and a text where nothing reads it.
-    const QByteArray record =
-        recordWith(food(1), {{9, "902"}, {11, "150"}, {25, "38758"}, {32, "150000000"}, {29, "-150000000"},
-                             {42, "-1"}, {20, ""}, {21, "\"12\""}, {5, "100000"}, {3, "88"}, {7, "\"an old code\""}});
+    const QByteArray record = recordWith(food(1),
+                                         {{9, "902"},
+                                          {11, "150"},
+                                          {25, "38758"},
+                                          {32, "150000000"},
+                                          {29, "-150000000"},
+                                          {42, "-1"},
+                                          {20, ""},
+                                          {21, "\"12\""},
+                                          {5, "100000"},
+                                          {3, "88"},
+                                          {7, "\"an old code\""}});
     Shared shared;
     QCOMPARE(load(record + fixture::endRecord(), shared), QString());
     const auto &t = shared.foodtab;

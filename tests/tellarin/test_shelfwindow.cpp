@@ -55,10 +55,7 @@ public:
     }
     Xselection *form() const { return windows->find<Xselection>(window::xselection); }
     QListWidget *list() const { return control<QListWidget>(window::xselection, u"List1"_s); }
-    QString picture(const QString &name) const
-    {
-        return control<common::PictureBox>(window::xselection, name)->text();
-    }
+    QString picture(const QString &name) const { return control<common::PictureBox>(window::xselection, name)->text(); }
     void click(const QString &name) const
     {
         if (auto *option = control<QRadioButton>(window::xselection, name))
@@ -102,14 +99,15 @@ void TestShelfWindow::listsTheShelfInFoodNumberOrder()
     QStringList items;
     for (int i = 0; i < program.list()->count(); ++i)
         items.append(program.list()->item(i)->text());
-    QCOMPARE(items, (QStringList{u"0007 food 7"_s, u"0010 food 10"_s, u"0013 no standard serving"_s, u"0014 food 14"_s,
-                                 u"0099 food 99"_s, u"0100 food 100"_s, u"0999 food 999"_s, u"1000 food 1000"_s,
-                                 u"4000 food 4000"_s}));
+    QCOMPARE(items,
+             (QStringList {u"0007 food 7"_s, u"0010 food 10"_s, u"0013 no standard serving"_s, u"0014 food 14"_s,
+                           u"0099 food 99"_s, u"0100 food 100"_s, u"0999 food 999"_s, u"1000 food 1000"_s,
+                           u"4000 food 4000"_s}));
     QVERIFY(!program.shown(u"thisfood"_s));
     QVERIFY(!program.shown(u"Frame2"_s));
     QVERIFY(program.shown(u"Frame11"_s));
-    QCOMPARE(program.form()->amountthousands + program.form()->amounthundreds + program.form()->amounttens
-                 + program.form()->amountunits,
+    QCOMPARE(program.form()->amountthousands + program.form()->amounthundreds + program.form()->amounttens +
+                 program.form()->amountunits,
              0);
 }
 
@@ -198,11 +196,12 @@ void TestShelfWindow::padsHandOverTheirSum_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<double>("amount");
-    QTest::newRow("1000 300 40 5") << QStringList{u"Option2"_s, u"Option7"_s, u"Option18"_s, u"Option29"_s} << 1345.0;
-    QTest::newRow("5000 900 90 9") << QStringList{u"Option36"_s, u"Option13"_s, u"Option23"_s, u"Option33"_s} << 5999.0;
-    QTest::newRow("pads untouched") << QStringList{} << 0.0;
+    QTest::newRow("1000 300 40 5") << QStringList {u"Option2"_s, u"Option7"_s, u"Option18"_s, u"Option29"_s} << 1345.0;
+    QTest::newRow("5000 900 90 9") << QStringList {u"Option36"_s, u"Option13"_s, u"Option23"_s, u"Option33"_s}
+                                   << 5999.0;
+    QTest::newRow("pads untouched") << QStringList {} << 0.0;
     QTest::newRow("a pad chosen twice keeps the last")
-        << QStringList{u"Option3"_s, u"Option34"_s, u"Option25"_s} << 3001.0;
+        << QStringList {u"Option3"_s, u"Option34"_s, u"Option25"_s} << 3001.0;
 }
 
 void TestShelfWindow::padsHandOverTheirSum()

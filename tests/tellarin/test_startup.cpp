@@ -22,7 +22,7 @@ QByteArray oneFood()
 // What the start-up window held when it was first painted.
 class FirstPaintProbe : public QObject {
 public:
-    explicit FirstPaintProbe(const Shared &shared) : m_shared(shared) {}
+    explicit FirstPaintProbe(const Shared &shared) : m_shared(shared) { }
 
     bool painted = false;
     bool foodTableLoaded = false;
@@ -47,8 +47,8 @@ private:
     const Shared &m_shared;
 };
 
-const QStringList aisleButtons{u"greengrocery"_s, u"bakery"_s, u"dairy"_s, u"fish"_s,   u"meat"_s,
-                               u"beverages"_s,    u"snacks"_s, u"sauces"_s, u"canned"_s, u"foodcourt"_s};
+const QStringList aisleButtons {u"greengrocery"_s, u"bakery"_s, u"dairy"_s,  u"fish"_s,   u"meat"_s,
+                                u"beverages"_s,    u"snacks"_s, u"sauces"_s, u"canned"_s, u"foodcourt"_s};
 
 } // namespace
 
@@ -96,7 +96,7 @@ void TestStartup::theWindowIsPaintedBeforeTheFoodFileIsRead()
     QVERIFY(probe.painted);
     QVERIFY(!probe.foodTableLoaded);
     QVERIFY(!probe.resultsFilesOpen);
-    QCOMPARE(probe.visibleControls, QStringList{u"end"_s});
+    QCOMPARE(probe.visibleControls, QStringList {u"end"_s});
     QVERIFY(!program.control<QWidget>(window::a1browse, hiddenAfterTheLoad)->isVisible());
     // Later paints do not load again.
     const double foodcount = program.shared.foodcount.toNumber();
@@ -137,9 +137,9 @@ void TestStartup::loadCreatesBothResultsFilesEmptyAndSetsReferenceValues()
         double dv;
         double rda; // 0: none
     };
-    const Expected expected[] = {{col::protein, 50, 0},    {col::carbohydrate, 300, 0}, {col::calcium, 1000, 800},
-                                 {col::vitaminb1, 1.5, 1.4}, {col::vitaminb2, 1.7, 1.6}, {col::vitaminb12, 6, 1},
-                                 {col::vitamink, 80, 0},   {col::vitaminc, 60, 60}};
+    const Expected expected[] = {{col::protein, 50, 0},      {col::carbohydrate, 300, 0}, {col::calcium, 1000, 800},
+                                 {col::vitaminb1, 1.5, 1.4}, {col::vitaminb2, 1.7, 1.6},  {col::vitaminb12, 6, 1},
+                                 {col::vitamink, 80, 0},     {col::vitaminc, 60, 60}};
     for (const Expected &e : expected) {
         QCOMPARE(s.dailyvalues[std::size_t(e.column)].toNumber(), e.dv);
         QCOMPARE(s.eulabelrda[std::size_t(e.column)].isEmpty(), e.rda == 0);
@@ -181,14 +181,15 @@ void TestStartup::missingTemporaryFolderMovesResultsHome()
 
 void TestStartup::failingFoodFileIsRetriedThenReported()
 {
-    fixture::Program program(fixture::record(fixture::Food()));  // no end record
+    fixture::Program program(fixture::record(fixture::Food())); // no end record
     program.start();
     QVERIFY(program.shared.startupFailed);
     // The retry put the results files in the fallback folder before failing the same way.
     QCOMPARE(program.shared.csvpath, program.home.filePath(u"foodout.csv"_s));
     auto *message = program.control<QLabel>(window::a1browse, u"startupfailure"_s);
     QVERIFY(message->isVisible());
-    QVERIFY2(message->text().contains(u"tellarindata.csv, line 2: the file ends where a food number or the end record -999 was expected"_s),
+    QVERIFY2(message->text().contains(
+                 u"tellarindata.csv, line 2: the file ends where a food number or the end record -999 was expected"_s),
              qPrintable(message->text()));
     QVERIFY(!program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
 

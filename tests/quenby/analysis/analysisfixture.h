@@ -46,9 +46,9 @@ inline QString placed(std::initializer_list<At> items)
 /// The food-labelling reference intakes used by the tests, by refint column.
 inline const std::map<int, double> &labellingReference()
 {
-    static const std::map<int, double> values{
-        {1, 50},   {2, 800},   {3, 5},    {4, 10},  {5, 1.4},  {6, 1.6}, {7, 18},
-        {8, 2},    {9, 200},   {10, 60},  {11, 2400}, {12, 800}, {13, 14}, {14, 150},
+    static const std::map<int, double> values {
+        {1, 50}, {2, 800}, {3, 5},   {4, 10},    {5, 1.4},  {6, 1.6}, {7, 18},
+        {8, 2},  {9, 200}, {10, 60}, {11, 2400}, {12, 800}, {13, 14}, {14, 150},
     };
     return values;
 }
@@ -68,9 +68,10 @@ inline QByteArray referenceFile(std::initializer_list<int> zero = {})
     QByteArray contents = "\"group\"" + QByteArray(",\"nutrient\"").repeated(14) + '\n';
     for (int block = 1; block <= 3; ++block)
         for (int group = 1; group <= 19; ++group) {
-            QStringList fields{u"\"group %1\""_s.arg(group)};
+            QStringList fields {u"\"group %1\""_s.arg(group)};
             for (int column = 1; column <= 14; ++column) {
-                const bool zeroed = group == quenby::labelgroup && std::find(zero.begin(), zero.end(), column) != zero.end();
+                const bool zeroed =
+                    group == quenby::labelgroup && std::find(zero.begin(), zero.end(), column) != zero.end();
                 fields.append(QString::number(zeroed ? 0 : groupReference(group, column)));
             }
             contents += fields.join(u',').toUtf8() + '\n';
@@ -94,21 +95,20 @@ using Values = std::map<int, double>;
 inline Values richFood(const Values &changes = {})
 {
     using namespace quenby;
-    Values values{{col::kcal, 52.9},      {col::kj, 221.3},       {col::protein, 10},     {col::carbohydrate, 20},
-                  {col::starch, 12.04},   {col::sugars, 7.96},    {col::fat, 5},          {col::satfat, 2},
-                  {col::monofat, 1.5},    {col::polyfat, 0.5},    {col::cholesterol, 31}, {col::fibre, 2.1},
-                  {col::nsp, 1.6},        {col::vitamina, 120},   {col::carotene, 340},   {col::vitamind, 0.4},
-                  {col::vitamine, 1.3},   {col::vitaminb1, 0.12}, {col::vitaminb2, 0.2},  {col::niacin, 0.84},
-                  {col::vitaminb6, 0.33}, {col::folate, 24.2},    {col::vitaminc, 30},    {col::sodium, 267},
-                  {col::calcium, 120},    {col::iron, 1.9},       {col::iodine, 12},      {col::alcohol, 4}};
+    Values values {{col::kcal, 52.9},      {col::kj, 221.3},       {col::protein, 10},     {col::carbohydrate, 20},
+                   {col::starch, 12.04},   {col::sugars, 7.96},    {col::fat, 5},          {col::satfat, 2},
+                   {col::monofat, 1.5},    {col::polyfat, 0.5},    {col::cholesterol, 31}, {col::fibre, 2.1},
+                   {col::nsp, 1.6},        {col::vitamina, 120},   {col::carotene, 340},   {col::vitamind, 0.4},
+                   {col::vitamine, 1.3},   {col::vitaminb1, 0.12}, {col::vitaminb2, 0.2},  {col::niacin, 0.84},
+                   {col::vitaminb6, 0.33}, {col::folate, 24.2},    {col::vitaminc, 30},    {col::sodium, 267},
+                   {col::calcium, 120},    {col::iron, 1.9},       {col::iodine, 12},      {col::alcohol, 4}};
     for (const auto &[column, value] : changes)
         values[column] = value;
     return values;
 }
 
 /// The record of a food with the values of richFood(), a serving of 150 g "1 portion".
-inline fixture::Food richFoodRecord(int number = 42, const QString &name = u"Rich food"_s,
-                                    const Values &changes = {})
+inline fixture::Food richFoodRecord(int number = 42, const QString &name = u"Rich food"_s, const Values &changes = {})
 {
     fixture::Food f = foodWith(number, name, richFood(changes));
     f.servingtext = u"1 portion"_s;
@@ -161,10 +161,7 @@ public:
         quenby::writeExportRow(out, shared());
         return out.allLines().join(u'\n');
     }
-    double total(int meal, int column)
-    {
-        return std::as_const(shared().mealtot).at(meal, column).toNumber();
-    }
+    double total(int meal, int column) { return std::as_const(shared().mealtot).at(meal, column).toNumber(); }
 
 private:
     std::unique_ptr<quenby::Shared> state;
@@ -192,13 +189,11 @@ public:
         return contents + fixture::endRecord();
     }
 
-    template<typename T = QWidget>
-    T *analyseControl(const QString &name) const
+    template<typename T = QWidget> T *analyseControl(const QString &name) const
     {
         return program.control<T>(quenby::window::analyse, name);
     }
-    template<typename T = QWidget>
-    T *seemealControl(const QString &name) const
+    template<typename T = QWidget> T *seemealControl(const QString &name) const
     {
         return program.control<T>(quenby::window::seemeal, name);
     }

@@ -87,11 +87,11 @@ void TestAnalyseWindow::theShelfList()
     Run run({onShelves(3, u"Apple"_s, 1), onShelves(7, u"Pear"_s, 2, 1), onShelves(12, u"Banana"_s, 1, 0, 1),
              onShelves(150, u"Cherry"_s, 3)});
     run.openShelf(1, u"fruit"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList{window::analyse});
+    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::analyse});
     QCOMPARE(run.analyse()->windowTitle(), u"Quenby : Nutrient analysis of a food"_s);
     QCOMPARE(labelText(run, u"Label1"_s), u"Click on a food in the list of fruit below "_s);
     // A food on two shelves is on both lists, but once on each.
-    QCOMPARE(listed(run), (QStringList{u"003  Apple"_s, u"007  Pear"_s, u"012  Banana"_s}));
+    QCOMPARE(listed(run), (QStringList {u"003  Apple"_s, u"007  Pear"_s, u"012  Banana"_s}));
     QVERIFY(run.shown(window::analyse, u"List1"_s));
     for (const QString &hidden : {u"foodOK"_s, u"another"_s, u"Frame1"_s, u"Frame3"_s, u"Label2"_s, u"yesamount"_s,
                                   u"Picture1"_s, u"Picture2"_s, u"Frame2"_s, u"seetotal"_s, u"browse"_s, u"addafood"_s})
@@ -104,7 +104,7 @@ void TestAnalyseWindow::theShelfList()
     run.clickAnalyse(u"gomain"_s);
     run.program.flushUnloaded();
     run.openShelf(3, u"stone fruit"_s);
-    QCOMPARE(listed(run), QStringList{u"150  Cherry"_s});
+    QCOMPARE(listed(run), QStringList {u"150  Cherry"_s});
 }
 
 void TestAnalyseWindow::aShelfWithoutFoodsListsNothing()
@@ -114,7 +114,7 @@ void TestAnalyseWindow::aShelfWithoutFoodsListsNothing()
     QVERIFY(listed(run).isEmpty());
     QCOMPARE(labelText(run, u"Label1"_s), u"Click on a food in the list of flour below "_s);
     run.clickAnalyse(u"gomain"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList{window::Form1});
+    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::Form1});
 }
 
 void TestAnalyseWindow::nothingIsChosenUntilTheUserChooses()
@@ -153,8 +153,9 @@ void TestAnalyseWindow::pickingAFood_data()
     QTest::newRow("description empty") << QString() << 150.0 << u"food  3 :  Apple : average serving = 150 g  ()"_s
                                        << u"use the average serving = 150 g"_s;
     QTest::newRow("average serving 0") << u"1 medium"_s << 0.0 << prompt << u"useaverage"_s;
-    QTest::newRow("a fraction of a gram") << u"1 oz"_s << 28.35 << u"food  3 :  Apple : average serving = 28.35 g  (1 oz)"_s
-                                          << u"use the average serving = 28.35 g  (1 oz)"_s;
+    QTest::newRow("a fraction of a gram")
+        << u"1 oz"_s << 28.35 << u"food  3 :  Apple : average serving = 28.35 g  (1 oz)"_s
+        << u"use the average serving = 28.35 g  (1 oz)"_s;
 }
 
 void TestAnalyseWindow::pickingAFood()
@@ -290,7 +291,8 @@ void TestAnalyseWindow::theFoodChosenByNumber()
     QVERIFY(labelText(run, u"Label1"_s).isEmpty());
     QVERIFY(run.shown(window::analyse, u"Frame1"_s));
     QCOMPARE(run.analyseControl<QGroupBox>(u"Frame1"_s)->title(), u"food 42 : Rich food"_s);
-    QCOMPARE(run.analyseControl<QPushButton>(u"useaverage"_s)->text(), u"use the average serving = 150 g  (1 portion)"_s);
+    QCOMPARE(run.analyseControl<QPushButton>(u"useaverage"_s)->text(),
+             u"use the average serving = 150 g  (1 portion)"_s);
     QCOMPARE(run.shared().servingunit.toText(), u"g"_s);
     run.clickAnalyse(u"useaverage"_s);
     QCOMPARE(labelText(run, u"Label1"_s), u"150 g of Rich food"_s);
@@ -305,7 +307,7 @@ void TestAnalyseWindow::fromTheAddByNumberWindow()
     run.click(window::addfood, u"Option23"_s);
     run.click(window::addfood, u"OK"_s);
     run.click(window::addfood, u"goanalyse"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList{window::analyse});
+    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::analyse});
     QCOMPARE(run.shared().numberchosen, 0);
     QCOMPARE(run.analyseControl<QGroupBox>(u"Frame1"_s)->title(), u"food 42 : Rich food"_s);
     QVERIFY(!common::isBusyPointer());
@@ -354,7 +356,7 @@ void TestAnalyseWindow::notAddingWritesNothing()
     run.clickAnalyse(u"Option5"_s);
     run.clickAnalyse(u"addtomeal"_s);
     QVERIFY(run.resultsLines().isEmpty());
-    QCOMPARE(run.exportLines(), QStringList{exportHeading()});
+    QCOMPARE(run.exportLines(), QStringList {exportHeading()});
     for (int column = col::nfoods; column < col::count; ++column)
         QCOMPARE(std::as_const(run.shared().mealtot).at(5, column).toNumber(), 0.0);
     QVERIFY(!run.shown(window::analyse, u"Frame2"_s));
@@ -374,8 +376,9 @@ void TestAnalyseWindow::addingToAMealSavesItsResults()
     QCOMPARE(results[0], u" 1 "_s);
     QCOMPARE(results[4], u"meal 2  food 1 :  150 g of Rich food [ # 42 ]"_s);
     QCOMPARE(run.exportLines(),
-             (QStringList{exportHeading(), u" 2 , 150 ,Rich food,79,331,15.0,30.0,11.9,18.1,7.5,3.8,2.8,0.9,6.0,3.2,"
-                                           "2.4,47,180,510,0.6,2.0,0.18,0.30,1,0.5,36,45,401,180,2.9,18"_s}));
+             (QStringList {exportHeading(),
+                           u" 2 , 150 ,Rich food,79,331,15.0,30.0,11.9,18.1,7.5,3.8,2.8,0.9,6.0,3.2,"
+                           "2.4,47,180,510,0.6,2.0,0.18,0.30,1,0.5,36,45,401,180,2.9,18"_s}));
     QVERIFY(!run.shown(window::analyse, u"savemessage"_s));
 
     // The next visit adds the second food of the meal behind the first.
@@ -425,8 +428,9 @@ void TestAnalyseWindow::aFailedWriteIsToldInTheWindow()
     QVERIFY(run.shared().exportFile.create(u"/dev/full"_s));
     run.addFood(42, 20, 4);
     const QString second = labelText(run, u"savemessage"_s);
-    QVERIFY2(second.contains(u"its analysis for the printout may not have been saved in full, as an earlier write failed"_s),
-             qPrintable(second));
+    QVERIFY2(
+        second.contains(u"its analysis for the printout may not have been saved in full, as an earlier write failed"_s),
+        qPrintable(second));
     QVERIFY2(second.contains(u", and its row of the export file could not be saved (/dev/full could not be written"_s),
              qPrintable(second));
 }
@@ -454,7 +458,7 @@ void TestAnalyseWindow::waysOut()
     else
         run.openShelf(1);
     run.clickAnalyse(button);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList{target});
+    QCOMPARE(run.program.windows->visibleNames(), QStringList {target});
     QVERIFY(!run.program.windows->isLoaded(window::analyse));
     QVERIFY(!common::isBusyPointer());
 }
@@ -469,7 +473,7 @@ void TestAnalyseWindow::comingBackStartsAgain()
     QVERIFY(run.shown(window::analyse, u"List1"_s));
     QVERIFY(!run.shown(window::analyse, u"Picture1"_s));
     QVERIFY(run.analyseControl<common::PictureBox>(u"Picture1"_s)->lines().isEmpty());
-    QCOMPARE(listed(run), QStringList{u"042  Rich food"_s});
+    QCOMPARE(listed(run), QStringList {u"042  Rich food"_s});
 }
 
 QTEST_MAIN(TestAnalyseWindow)

@@ -17,8 +17,7 @@ public:
     quenby::Shared &shared() { return program.shared; }
     common::WindowRegistry &windows() { return *program.windows; }
 
-    template<typename T = QWidget>
-    T *control(const QString &window, const QString &name) const
+    template<typename T = QWidget> T *control(const QString &window, const QString &name) const
     {
         return program.control<T>(window, name);
     }
@@ -35,7 +34,7 @@ public:
     QStringList lines(const QString &window, const QString &name) const
     {
         auto *box = control<common::PictureBox>(window, name);
-        return box ? box->lines() : QStringList{QStringLiteral("<no picture %1>").arg(name)};
+        return box ? box->lines() : QStringList {QStringLiteral("<no picture %1>").arg(name)};
     }
     void click(const QString &window, const QString &name) { program.click(window, name); }
     /// Shows the window as a user meets it: exposed and active.
@@ -53,8 +52,8 @@ public:
         QVERIFY2(button, qPrintable(window + u'.' + name));
         QVERIFY2(button->isVisible(), qPrintable(window + u'.' + name + QStringLiteral(" is hidden")));
         // An option button takes the click on its circle, at the left.
-        const QPoint where = qobject_cast<QRadioButton *>(button) ? QPoint(8, button->height() / 2)
-                                                                  : button->rect().center();
+        const QPoint where =
+            qobject_cast<QRadioButton *>(button) ? QPoint(8, button->height() / 2) : button->rect().center();
         QTest::mouseClick(button, Qt::LeftButton, {}, where);
     }
     void option(const QString &window, const QString &name)
@@ -106,7 +105,7 @@ public:
         QString text = QString::fromUtf8(fixture::readFile(program.shared.txtpath));
         if (text.endsWith(u'\n'))
             text.chop(1);
-        return text.isEmpty() ? QStringList{} : text.split(u'\n');
+        return text.isEmpty() ? QStringList {} : text.split(u'\n');
     }
 
     fixture::Program program;

@@ -127,11 +127,12 @@ void TestEnergyBalance::intakeOptions()
         captions << option.caption;
         percents << WeightSimulation::percentOf(option.factor);
     }
-    QCOMPARE(captions, (QStringList{u"100% of requirement"_s, u"10% under-feeding"_s, u"20% under-feeding"_s,
-                                    u"30% under-feeding"_s, u"40% under-feeding"_s, u"50% under-feeding"_s,
-                                    u"starvation"_s, u"10% over-feeding"_s, u"20% over-feeding"_s,
-                                    u"30% over-feeding"_s, u"40% over-feeding"_s, u"50% over-feeding"_s}));
-    QCOMPARE(percents, (QList<int>{100, 90, 80, 70, 60, 50, 0, 110, 120, 130, 140, 150}));
+    QCOMPARE(
+        captions,
+        (QStringList {u"100% of requirement"_s, u"10% under-feeding"_s, u"20% under-feeding"_s, u"30% under-feeding"_s,
+                      u"40% under-feeding"_s, u"50% under-feeding"_s, u"starvation"_s, u"10% over-feeding"_s,
+                      u"20% over-feeding"_s, u"30% over-feeding"_s, u"40% over-feeding"_s, u"50% over-feeding"_s}));
+    QCOMPARE(percents, (QList<int> {100, 90, 80, 70, 60, 50, 0, 110, 120, 130, 140, 150}));
 }
 
 void TestEnergyBalance::aFullRequirementKeepsTheWeight()

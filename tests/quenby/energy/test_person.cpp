@@ -14,7 +14,7 @@ namespace {
 
 const QString person = window::person;
 
-const QStringList summaryAtLoad{
+const QStringList summaryAtLoad {
     QString(),
     u"  You are studying a man,  25  years old, wt =67.0 kg, ht = 172  cm tall."_s,
     u"  his BMI (body mass index) = 22.6"_s,
@@ -75,10 +75,10 @@ void TestPerson::firstShowingWithTheDefaults()
 {
     energy::Study study;
     study.toPerson();
-    QCOMPARE(study.windows().visibleNames(), QStringList{person});
+    QCOMPARE(study.windows().visibleNames(), QStringList {person});
     QCOMPARE(study.windows().find(person)->windowTitle(), u"Quenby: Selecting a person to study"_s);
     QCOMPARE(study.lines(person, u"Picture10"_s),
-             QStringList{u"BMI is Body Mass Index; it is the ratio of weight (in kg) / height (in m) squared"_s});
+             QStringList {u"BMI is Body Mass Index; it is the ratio of weight (in kg) / height (in m) squared"_s});
     QCOMPARE(study.lines(person, u"Picture1"_s), summaryAtLoad);
     QCOMPARE(study.shared().weight, common::Value(u"67.0"_s));
     QCOMPARE(study.shared().bmi, common::Value(u"22.6"_s));
@@ -90,7 +90,7 @@ void TestPerson::firstShowingWithTheDefaults()
     QCOMPARE(options.size(), 69);
     for (QRadioButton *option : options)
         QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
-    for (const auto &[name, caption] : {std::pair{u"changepers"_s, u"Another person"_s},
+    for (const auto &[name, caption] : {std::pair {u"changepers"_s, u"Another person"_s},
                                         {u"studythis"_s, u"Study this person"_s},
                                         {u"gomain"_s, u"Back to main menu"_s},
                                         {u"goactiv"_s, u"Investigate activity and energy balance"_s},
@@ -121,14 +121,25 @@ void TestPerson::editModeSetsThePadsFromTheRecord_data()
     QTest::addColumn<QStringList>("selected");
     QTest::addColumn<common::Value>("storedWeight"); // by OK with the pads untouched; empty: refused
 
-    QTest::newRow("defaults") << u"man"_s << 25 << 172 << common::Value(67) << QStringList{u"man"_s, u"20 5"_s, u"100 70 2"_s, u"000 60 7"_s} << common::Value(67);
-    QTest::newRow("200 cm") << u"woman"_s << 40 << 200 << common::Value(60) << QStringList{u"woman"_s, u"40 0"_s, u"200 00 0"_s, u"000 60 0"_s} << common::Value(60);
-    QTest::newRow("100 kg") << u"boy"_s << 9 << 99 << common::Value(100) << QStringList{u"boy"_s, u"00 9"_s, u"000 90 9"_s, u"100 00 0"_s} << common::Value(100);
-    QTest::newRow("199 kg, age 99, 299 cm") << u"girl"_s << 99 << 299 << common::Value(199) << QStringList{u"girl"_s, u"90 9"_s, u"200 90 9"_s, u"100 90 9"_s} << common::Value(199);
-    QTest::newRow("all 0: no weight") << u"man"_s << 0 << 0 << common::Value(0) << QStringList{u"man"_s, u"00 0"_s, u"000 00 0"_s, u"000 00 0"_s} << common::Value();
+    QTest::newRow("defaults") << u"man"_s << 25 << 172 << common::Value(67)
+                              << QStringList {u"man"_s, u"20 5"_s, u"100 70 2"_s, u"000 60 7"_s} << common::Value(67);
+    QTest::newRow("200 cm") << u"woman"_s << 40 << 200 << common::Value(60)
+                            << QStringList {u"woman"_s, u"40 0"_s, u"200 00 0"_s, u"000 60 0"_s} << common::Value(60);
+    QTest::newRow("100 kg") << u"boy"_s << 9 << 99 << common::Value(100)
+                            << QStringList {u"boy"_s, u"00 9"_s, u"000 90 9"_s, u"100 00 0"_s} << common::Value(100);
+    QTest::newRow("199 kg, age 99, 299 cm")
+        << u"girl"_s << 99 << 299 << common::Value(199)
+        << QStringList {u"girl"_s, u"90 9"_s, u"200 90 9"_s, u"100 90 9"_s} << common::Value(199);
+    QTest::newRow("all 0: no weight") << u"man"_s << 0 << 0 << common::Value(0)
+                                      << QStringList {u"man"_s, u"00 0"_s, u"000 00 0"_s, u"000 00 0"_s}
+                                      << common::Value();
     // The pads show what they can of a weight; OK with them untouched keeps the weight.
-    QTest::newRow("a weight with tenths") << u"man"_s << 25 << 172 << common::Value(64.3) << QStringList{u"man"_s, u"20 5"_s, u"100 70 2"_s, u"000 60 4"_s} << common::Value(64.3);
-    QTest::newRow("254 kg from the conversion") << u"man"_s << 25 << 172 << common::Value(254) << QStringList{u"man"_s, u"20 5"_s, u"100 70 2"_s, u"50 4"_s} << common::Value(254);
+    QTest::newRow("a weight with tenths")
+        << u"man"_s << 25 << 172 << common::Value(64.3)
+        << QStringList {u"man"_s, u"20 5"_s, u"100 70 2"_s, u"000 60 4"_s} << common::Value(64.3);
+    QTest::newRow("254 kg from the conversion")
+        << u"man"_s << 25 << 172 << common::Value(254) << QStringList {u"man"_s, u"20 5"_s, u"100 70 2"_s, u"50 4"_s}
+        << common::Value(254);
 }
 
 void TestPerson::editModeSetsThePadsFromTheRecord()
@@ -193,8 +204,8 @@ void TestPerson::aWeightFromTheConversionIsKeptWhole()
     QCOMPARE(study.shared().weight, common::Value(254));
     QCOMPARE(study.shared().bmi, common::Value(u"87.9"_s));
     QCOMPARE(study.lines(person, u"Picture1"_s).mid(1, 2),
-             (QStringList{u"  You are studying a man,  25  years old, wt = 254 kg, ht = 170  cm tall."_s,
-                          u"  his BMI (body mass index) = 87.9"_s}));
+             (QStringList {u"  You are studying a man,  25  years old, wt = 254 kg, ht = 170  cm tall."_s,
+                           u"  his BMI (body mass index) = 87.9"_s}));
 
     // A click on a weight button is taken as it is shown: "100" with 50 and 4 is 154 kg.
     study.press(person, u"changepers"_s);
@@ -245,7 +256,7 @@ void TestPerson::aPersonWithoutWeightOrBmrIsRefused()
     QVERIFY(!study.shown(person, u"refusal"_s));
     QCOMPARE(study.shared().bmr.toNumber(), calcbmr(u"man"_s, 0, 1, 50));
     study.press(person, u"usekcal"_s);
-    QCOMPARE(study.windows().visibleNames(), QStringList{window::Activit});
+    QCOMPARE(study.windows().visibleNames(), QStringList {window::Activit});
     QVERIFY(study.label(window::Activit, u"Label23"_s).endsWith(u"BMR = 143 kcal "_s));
 }
 
@@ -262,7 +273,7 @@ void TestPerson::aUnitButtonRefusesAConvertedWeightOfNothing()
         study.press(window::convert, button);
     QCOMPARE(study.shared().weight, common::Value(0));
     study.press(person, u"usekJ"_s);
-    QCOMPARE(study.windows().visibleNames(), QStringList{person});
+    QCOMPARE(study.windows().visibleNames(), QStringList {person});
     QCOMPARE(study.label(person, u"refusal"_s),
              u"A person must weigh more than 0 kg: choose the weight, then click 'OK' again"_s);
     QVERIFY(study.shown(person, u"refusal"_s));
@@ -274,13 +285,14 @@ void TestPerson::okTakesThePadsIntoTheRecord()
     energy::Study study;
     study.toPerson();
     study.click(person, u"changepers"_s);
-    check(study, {u"Picture3"_s, u"Picture4"_s, u"Picture2"_s, u"convertit"_s, u"Command2"_s, u"Frame1"_s,
-                  u"Frame2"_s, u"Frame3"_s, u"Frame4"_s},
+    check(study,
+          {u"Picture3"_s, u"Picture4"_s, u"Picture2"_s, u"convertit"_s, u"Command2"_s, u"Frame1"_s, u"Frame2"_s,
+           u"Frame3"_s, u"Frame4"_s},
           {u"Picture8"_s, u"Picture9"_s, u"goprot"_s, u"goactiv"_s, u"gomain"_s, u"changepers"_s, u"studythis"_s,
            u"Picture1"_s, u"Picture7"_s});
     QCOMPARE(study.lines(person, u"Picture2"_s),
-             (QStringList{u"enter the changed information about the person"_s,
-                          u"you wish to study,then click 'OK' to continue."_s}));
+             (QStringList {u"enter the changed information about the person"_s,
+                           u"you wish to study,then click 'OK' to continue."_s}));
 
     // OK with the pads as they were set: the weight is now printed as a number.
     study.click(person, u"Command2"_s);
@@ -299,10 +311,10 @@ void TestPerson::okTakesThePadsIntoTheRecord()
     QCOMPARE(study.shared().weight, common::Value(41));
     QCOMPARE(study.shared().bmi, common::Value(u"16.4"_s));
     QCOMPARE(study.lines(person, u"Picture1"_s),
-             (QStringList{QString(), u"  You are studying a man,  13  years old, wt = 41 kg, ht = 158  cm tall."_s,
-                          u"  his BMI (body mass index) = 16.4"_s, QString(),
-                          u"  For a man this age and height, we would expect BMI to be between  16 - 23 "_s,
-                          u"  Therefore, we would expect his weight to be between 39  -  57 kg"_s}));
+             (QStringList {QString(), u"  You are studying a man,  13  years old, wt = 41 kg, ht = 158  cm tall."_s,
+                           u"  his BMI (body mass index) = 16.4"_s, QString(),
+                           u"  For a man this age and height, we would expect BMI to be between  16 - 23 "_s,
+                           u"  Therefore, we would expect his weight to be between 39  -  57 kg"_s}));
     // No way back to the main menu after OK.
     check(study, {u"Picture1"_s, u"goactiv"_s, u"goprot"_s, u"changepers"_s, u"Picture8"_s, u"Picture9"_s},
           {u"gomain"_s, u"studythis"_s, u"Command2"_s, u"Picture2"_s, u"Frame1"_s, u"Frame2"_s, u"Frame3"_s,
@@ -320,10 +332,9 @@ void TestPerson::choosingAPersonTypeChangesTheRecordAtOnce()
         QString pronoun;
         QString possessive;
     };
-    for (const Type &type : {Type{u"Option1"_s, u"girl"_s, u"she"_s, u"her"_s},
-                             Type{u"Option2"_s, u"boy"_s, u"he"_s, u"his"_s},
-                             Type{u"Option4"_s, u"man"_s, u"he"_s, u"his"_s},
-                             Type{u"Option3"_s, u"woman"_s, u"she"_s, u"her"_s}}) {
+    for (const Type &type :
+         {Type {u"Option1"_s, u"girl"_s, u"she"_s, u"her"_s}, Type {u"Option2"_s, u"boy"_s, u"he"_s, u"his"_s},
+          Type {u"Option4"_s, u"man"_s, u"he"_s, u"his"_s}, Type {u"Option3"_s, u"woman"_s, u"she"_s, u"her"_s}}) {
         study.option(person, type.option);
         QCOMPARE(study.shared().persontype, type.persontype);
         QCOMPARE(study.shared().pronoun, type.pronoun);
@@ -340,9 +351,8 @@ void TestPerson::summaryForEveryAge_data()
     QTest::addColumn<int>("age");
     QTest::addColumn<QString>("bmiLine");
     QTest::addColumn<QString>("weightLine");
-    QTest::newRow("3: no expected range")
-        << 3 << u"  For a man under 4 years old there is no expected range of BMI"_s
-        << u"  so we cannot say what his weight should be"_s;
+    QTest::newRow("3: no expected range") << 3 << u"  For a man under 4 years old there is no expected range of BMI"_s
+                                          << u"  so we cannot say what his weight should be"_s;
     QTest::newRow("4") << 4 << u"  For a man this age and height, we would expect BMI to be between  15 - 16 "_s
                        << u"  Therefore, we would expect his weight to be between 44  -  47 kg"_s;
     QTest::newRow("65") << 65 << u"  For a man this age and height, we would expect BMI to be between  24 - 29 "_s
@@ -406,7 +416,7 @@ void TestPerson::theUnitButtonsGiveTheDiaryTheBmr()
     study.click(person, unitButton);
     QCOMPARE(study.shared().energyunit, energyunit);
     QCOMPARE(study.shared().bmrperminute.toNumber(), bmr / 1440);
-    QCOMPARE(study.windows().visibleNames(), QStringList{window::Activit});
+    QCOMPARE(study.windows().visibleNames(), QStringList {window::Activit});
     QVERIFY(!study.windows().isLoaded(person));
     QVERIFY(!common::isBusyPointer());
 }
@@ -441,7 +451,7 @@ void TestPerson::theConversionWindowOpensOverThisOne()
     study.click(window::convert, u"Command7"_s);
     study.program.flushUnloaded();
     QVERIFY(!study.windows().isLoaded(window::convert));
-    QCOMPARE(study.windows().visibleNames(), QStringList{person});
+    QCOMPARE(study.windows().visibleNames(), QStringList {person});
     QVERIFY(study.shown(person, u"Frame4"_s));
 }
 
@@ -449,9 +459,9 @@ void TestPerson::waysOut_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("target");
-    QTest::newRow("main menu at once") << QStringList{u"gomain"_s} << window::Form1;
-    QTest::newRow("main menu from the study choices") << QStringList{u"studythis"_s, u"gomain"_s} << window::Form1;
-    QTest::newRow("protein requirements") << QStringList{u"studythis"_s, u"goprot"_s} << window::protreq;
+    QTest::newRow("main menu at once") << QStringList {u"gomain"_s} << window::Form1;
+    QTest::newRow("main menu from the study choices") << QStringList {u"studythis"_s, u"gomain"_s} << window::Form1;
+    QTest::newRow("protein requirements") << QStringList {u"studythis"_s, u"goprot"_s} << window::protreq;
 }
 
 void TestPerson::waysOut()

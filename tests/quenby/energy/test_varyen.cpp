@@ -56,14 +56,14 @@ void TestVaryen::aNewExperimentAsTheWindowOpens()
     study.shared().expttable.at(4, 2) = 55; // left by another experiment
     study.shared().expttable.at(10, 8) = -3;
     study.toVaryen();
-    QCOMPARE(study.windows().visibleNames(), QStringList{varyen});
+    QCOMPARE(study.windows().visibleNames(), QStringList {varyen});
     QCOMPARE(study.windows().find(varyen)->windowTitle(), u"Quenby: Experiments varying energy intake"_s);
     QCOMPARE(study.label(varyen, u"Label1"_s), u"Energy balance studies for a man age 25 weighing 67.0 kg"_s);
-    QCOMPARE(study.label(varyen, u"Label2"_s),
-             u"BMR = 7,102 kJ  : PAL 1.20 x BMR : energy requirement = 8522 kJ "_s);
-    QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList{heading, startRow}));
-    QCOMPARE(study.control<QGroupBox>(varyen, u"Frame1"_s)->title(),
-             u" In these studies you may vary food intake for 1 week at a time as follows, and see the effect on body weight"_s);
+    QCOMPARE(study.label(varyen, u"Label2"_s), u"BMR = 7,102 kJ  : PAL 1.20 x BMR : energy requirement = 8522 kJ "_s);
+    QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList {heading, startRow}));
+    QCOMPARE(
+        study.control<QGroupBox>(varyen, u"Frame1"_s)->title(),
+        u" In these studies you may vary food intake for 1 week at a time as follows, and see the effect on body weight"_s);
     QVERIFY(study.control<QRadioButton>(varyen, u"Option1"_s)->isChecked());
     QCOMPARE(study.control<QRadioButton>(varyen, u"Option7"_s)->text(), u"starvation"_s);
 
@@ -86,10 +86,10 @@ void TestVaryen::aNewExperimentAsTheWindowOpens()
     for (const QString &name : {u"Label1"_s, u"Label2"_s, u"Frame1"_s, u"Command2"_s, u"Picture2"_s, u"godiary"_s,
                                 u"goperson"_s, u"gomain"_s})
         QVERIFY2(study.shown(varyen, name), qPrintable(name));
-    for (const QString &name : {u"Picture1"_s, u"Picture3"_s, u"anotherweek"_s, u"printit"_s, u"newexpt"_s,
-                                u"savefailure"_s})
+    for (const QString &name :
+         {u"Picture1"_s, u"Picture3"_s, u"anotherweek"_s, u"printit"_s, u"newexpt"_s, u"savefailure"_s})
         QVERIFY2(!study.shown(varyen, name), qPrintable(name));
-    for (const auto &[name, caption] : {std::pair{u"anotherweek"_s, u"Another week"_s},
+    for (const auto &[name, caption] : {std::pair {u"anotherweek"_s, u"Another week"_s},
                                         {u"printit"_s, u"Save this to print"_s},
                                         {u"newexpt"_s, u"Another experiment"_s},
                                         {u"godiary"_s, u"Back to activity diary"_s},
@@ -105,7 +105,7 @@ void TestVaryen::aWeekOfStarvation()
     study.option(varyen, u"Option7"_s);
     study.click(varyen, u"Command2"_s);
     QCOMPARE(study.lines(varyen, u"Picture1"_s),
-             (QStringList{heading, startRow, u"     1           0 kJ       0                65.0 kg"_s}));
+             (QStringList {heading, startRow, u"     1           0 kJ       0                65.0 kg"_s}));
     QCOMPARE(study.shared().weekno, 1);
     QCOMPARE(study.shared().weekintake, common::Value(u"0"_s));
     QCOMPARE(std::as_const(study.shared().expttable).at(1, 1), common::Value(u"0"_s));
@@ -143,16 +143,15 @@ void TestVaryen::nineWeeksFillTheTableAndTheGraph()
         runWeek(study, option);
     QCOMPARE(study.shared().weekno, 9);
     QCOMPARE(study.lines(varyen, u"Picture1"_s),
-             (QStringList{heading, startRow,
-                          u"     1           0 kJ       0                65.0 kg"_s,
-                          u"     2       7,669 kJ      90                64.8 kg"_s,
-                          u"     3       8,522 kJ     100                64.8 kg"_s,
-                          u"     4       8,522 kJ     100                64.8 kg"_s,
-                          u"     5       8,522 kJ     100                64.8 kg"_s,
-                          u"     6       8,522 kJ     100                64.8 kg"_s,
-                          u"     7       8,522 kJ     100                64.8 kg"_s,
-                          u"     8      12,783 kJ     150                65.8 kg"_s,
-                          u"     9       8,522 kJ     100                65.8 kg"_s}));
+             (QStringList {heading, startRow, u"     1           0 kJ       0                65.0 kg"_s,
+                           u"     2       7,669 kJ      90                64.8 kg"_s,
+                           u"     3       8,522 kJ     100                64.8 kg"_s,
+                           u"     4       8,522 kJ     100                64.8 kg"_s,
+                           u"     5       8,522 kJ     100                64.8 kg"_s,
+                           u"     6       8,522 kJ     100                64.8 kg"_s,
+                           u"     7       8,522 kJ     100                64.8 kg"_s,
+                           u"     8      12,783 kJ     150                65.8 kg"_s,
+                           u"     9       8,522 kJ     100                65.8 kg"_s}));
     const std::vector<Primitive> boxes = ofKind(study, Primitive::Kind::FilledBox);
     QCOMPARE(boxes.size(), std::size_t(63));
     QCOMPARE(boxes.back().b.x(), 5390.0);
@@ -202,8 +201,8 @@ void TestVaryen::theExperimentStopsBeforeTheWeightFallsToNothing()
     energy::Study study;
     study.toPerson();
     study.waitForActive(window::person);
-    for (const QString &button : {u"changepers"_s, u"Option48"_s, u"Option50"_s, u"Option61"_s, u"Command2"_s,
-                                  u"goactiv"_s, u"usekJ"_s})
+    for (const QString &button :
+         {u"changepers"_s, u"Option48"_s, u"Option50"_s, u"Option61"_s, u"Command2"_s, u"goactiv"_s, u"usekJ"_s})
         study.press(window::person, button);
     study.press(window::Activit, u"govaryfood"_s);
     study.waitForActive(varyen);
@@ -216,7 +215,7 @@ void TestVaryen::theExperimentStopsBeforeTheWeightFallsToNothing()
     QVERIFY(study.shown(varyen, u"weightstop"_s));
     QCOMPARE(study.label(varyen, u"weightstop"_s),
              u"At this intake the weight would fall to 0 kg or below in week 2: the experiment ends with week 1."_s);
-    QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList{heading, start, starved}));
+    QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList {heading, start, starved}));
     QCOMPARE(study.shared().weekno, 1);
     QCOMPARE(ofKind(study, Primitive::Kind::FilledBox).size(), std::size_t(7));
     for (const QString &name : {u"Picture1"_s, u"printit"_s, u"newexpt"_s})
@@ -228,8 +227,9 @@ void TestVaryen::theExperimentStopsBeforeTheWeightFallsToNothing()
     study.press(varyen, u"printit"_s);
     const QStringList section = study.resultsLines();
     QCOMPARE(section.size(), 30);
-    QCOMPARE(section.mid(7, 3), (QStringList{u"    0        3,532 kJ     100 %     1.0 kg"_s,
-                                             u"    1            0 kJ       0 %     .2 kg"_s, QString()}));
+    QCOMPARE(section.mid(7, 3),
+             (QStringList {u"    0        3,532 kJ     100 %     1.0 kg"_s,
+                           u"    1            0 kJ       0 %     .2 kg"_s, QString()}));
     QCOMPARE(section.mid(9, 8), QStringList(8, QString()));
     QCOMPARE(section.value(17), QString(75, u'_'));
 
@@ -237,7 +237,7 @@ void TestVaryen::theExperimentStopsBeforeTheWeightFallsToNothing()
     study.press(varyen, u"newexpt"_s);
     QVERIFY(!study.shown(varyen, u"weightstop"_s));
     QVERIFY(study.shown(varyen, u"Frame1"_s));
-    QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList{heading, start}));
+    QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList {heading, start}));
 }
 
 void TestVaryen::leavingRestoresTheWeight_data()
@@ -266,7 +266,7 @@ void TestVaryen::leavingRestoresTheWeight()
     runWeek(study, 7);
     study.click(varyen, button);
     QCOMPARE(study.shared().weight, weight);
-    QCOMPARE(study.windows().visibleNames(), QStringList{target});
+    QCOMPARE(study.windows().visibleNames(), QStringList {target});
     QVERIFY(!study.windows().isLoaded(varyen));
     QVERIFY(!common::isBusyPointer());
     // The results stay for the section until a new experiment is loaded.
@@ -281,7 +281,7 @@ void TestVaryen::comingBackStartsAgainFromTheWeightThen()
     study.click(varyen, u"godiary"_s);
     study.click(window::Activit, u"govaryfood"_s);
     QCOMPARE(study.shared().weekno, 0);
-    QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList{heading, startRow}));
+    QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList {heading, startRow}));
     QVERIFY(ofKind(study, Primitive::Kind::FilledBox).empty());
     QCOMPARE(std::as_const(study.shared().expttable).at(1, 3), common::Value(0));
 }
@@ -296,7 +296,7 @@ void TestVaryen::anotherExperimentStartsAgain()
     study.click(varyen, u"newexpt"_s);
     QCOMPARE(study.shared().weight, common::Value(u"67.0"_s));
     QCOMPARE(study.shared().weekno, 0);
-    QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList{heading, startRow}));
+    QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList {heading, startRow}));
     QVERIFY(ofKind(study, Primitive::Kind::FilledBox).empty());
     QCOMPARE(ofKind(study, Primitive::Kind::Line).size(), std::size_t(24));
     QVERIFY(study.shown(varyen, u"Frame1"_s));

@@ -46,9 +46,10 @@ public:
     fixture::Program program;
 };
 
-const QStringList foodOneLines{u" 50 g food one        5.0 g protein"_s, u"  score = 0.50   :   limited by Isoleucine"_s};
-const QStringList foodTwoLines{u" 100 g food two      15.0 g protein"_s, u"  score = 0.50   :   limited by Lysine"_s};
-const QStringList mixtureLines{u"  mixture            20.0 g protein"_s, u"  score = 0.75   :   limited by Lysine"_s};
+const QStringList foodOneLines {u" 50 g food one        5.0 g protein"_s,
+                                u"  score = 0.50   :   limited by Isoleucine"_s};
+const QStringList foodTwoLines {u" 100 g food two      15.0 g protein"_s, u"  score = 0.50   :   limited by Lysine"_s};
+const QStringList mixtureLines {u"  mixture            20.0 g protein"_s, u"  score = 0.75   :   limited by Lysine"_s};
 
 QColor barColour(const std::vector<common::Primitive> &shapes)
 {
@@ -83,16 +84,16 @@ void TestProtq::theWindowAsItOpens()
     program.shared.food1name = u"chosen before"_s;
     program.click(window::Form1, u"goprotq"_s);
     QVERIFY(fixture::waitUntilActive(program.windows->find(window::protq)));
-    QCOMPARE(program.windows->visibleNames(), QStringList{window::protq});
+    QCOMPARE(program.windows->visibleNames(), QStringList {window::protq});
     QCOMPARE(program.windows->find(window::protq)->windowTitle(), u"Quenby: Protein quality and nutritional value"_s);
     QCOMPARE(proteinfixture::labelText(program, window::protq, u"Label1"_s),
              u"Choose one food from each list to investigate the nutritional value of that protein,\r\n"
              "and the nutritional value of the mixture of both proteins"_s);
     QCOMPARE(proteinfixture::pictureLines(program, window::protq, u"Picture7"_s),
-             (QStringList{QString(), u" The essential "_s, u" amino acids are"_s, QString(), u"   Isoleucine"_s,
-                          u"   Leucine"_s, u"   Lysine"_s, u"   Methionine"_s, u"     (+ Cysteine)"_s,
-                          u"   Phenylalanine"_s, u"     (+ Tyrosine)"_s, u"   Threonine"_s, u"   Tryptophan"_s,
-                          u"   Valine"_s, u"   Histidine"_s}));
+             (QStringList {QString(), u" The essential "_s, u" amino acids are"_s, QString(), u"   Isoleucine"_s,
+                           u"   Leucine"_s, u"   Lysine"_s, u"   Methionine"_s, u"     (+ Cysteine)"_s,
+                           u"   Phenylalanine"_s, u"     (+ Tyrosine)"_s, u"   Threonine"_s, u"   Tryptophan"_s,
+                           u"   Valine"_s, u"   Histidine"_s}));
     for (int n = 1; n <= 2; ++n) {
         auto *list = program.control<QListWidget>(window::protq, u"List%1"_s.arg(n));
         QCOMPARE(list->count(), 30);
@@ -168,7 +169,7 @@ void TestProtq::anotherFirstFoodWithTheSameSecond()
     q.choose(1, 1);
     QCOMPARE(q.lines(u"Picture3"_s), mixtureLines);
     q.choose(1, 5);
-    QCOMPARE(q.lines(u"Picture1"_s), (QStringList{u" 100 g food 5        10.0 g protein"_s, u"  score = 1.00"_s}));
+    QCOMPARE(q.lines(u"Picture1"_s), (QStringList {u" 100 g food 5        10.0 g protein"_s, u"  score = 1.00"_s}));
     QCOMPARE(q.lines(u"Picture3"_s).value(0), u"  mixture            25.0 g protein"_s);
     QCOMPARE(q.program.shared.food2no, 2);
     // Picture3 was cleared, not added to.
@@ -210,48 +211,52 @@ void TestProtq::theTheoryPageTexts_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("Picture1") << u"Picture1"_s
-                              << QStringList{u"Proteins are large molecules, made up from 21 different amino acids. "_s,
-                                             u"The pattern of amino acids in any individual protein is unique to that protein."_s};
+    QTest::newRow("Picture1")
+        << u"Picture1"_s
+        << QStringList {u"Proteins are large molecules, made up from 21 different amino acids. "_s,
+                        u"The pattern of amino acids in any individual protein is unique to that protein."_s};
     QTest::newRow("Picture2")
         << u"Picture2"_s
-        << QStringList{u"There is constant breakdown of tissue proteins in the body, and constant replacement with newly"_s,
-                       u"synthesised proteins. Some of the amino acids released by breakdown of proteins can be re-used"_s,
-                       u"but many are used as metabolic fuels, or for synthesis of other compounds in the body. This means"_s,
-                       u"that there is a constant need for a new supply of amino acids from dietary protein."_s};
+        << QStringList {
+               u"There is constant breakdown of tissue proteins in the body, and constant replacement with newly"_s,
+               u"synthesised proteins. Some of the amino acids released by breakdown of proteins can be re-used"_s,
+               u"but many are used as metabolic fuels, or for synthesis of other compounds in the body. This means"_s,
+               u"that there is a constant need for a new supply of amino acids from dietary protein."_s};
     QTest::newRow("Picture3")
         << u"Picture3"_s
-        << QStringList{u"12 of the amino acids can be made in the body, as long as the total amount of protein is adequate to"_s,
-                       u"meet requirements, but the remaining 9 cannot be made in the body, and therefore must be provided"_s,
-                       u"by the diet. These are the essential amino acids"_s};
+        << QStringList {
+               u"12 of the amino acids can be made in the body, as long as the total amount of protein is adequate to"_s,
+               u"meet requirements, but the remaining 9 cannot be made in the body, and therefore must be provided"_s,
+               u"by the diet. These are the essential amino acids"_s};
     QTest::newRow("Picture5") << u"Picture5"_s
-                              << QStringList{u" Isoleucine"_s, u" Leucine"_s, u" Lysine"_s, u" Methionine"_s,
-                                             u"   (+ Cysteine)"_s, u" Phenylalanine"_s, u"   (+ Tyrosine)"_s,
-                                             u" Threonine"_s, u" Tryptophan"_s, u" Valine"_s, u" Histidine"_s};
+                              << QStringList {u" Isoleucine"_s,     u" Leucine"_s,        u" Lysine"_s,
+                                              u" Methionine"_s,     u"   (+ Cysteine)"_s, u" Phenylalanine"_s,
+                                              u"   (+ Tyrosine)"_s, u" Threonine"_s,      u" Tryptophan"_s,
+                                              u" Valine"_s,         u" Histidine"_s};
     QTest::newRow("Picture6")
         << u"Picture6"_s
-        << QStringList{u"Most individual proteins provide less of one or another of the essential amino acids"_s,
-                       u"than is required for complete utilisation of that protein for synthesis of tissue proteins"_s,
-                       u"When this limiting amino acid has been used up, protein synthesis comes to a halt,"_s,
-                       u"and the remaining amino acids are used as metabolic fuels."_s};
+        << QStringList {u"Most individual proteins provide less of one or another of the essential amino acids"_s,
+                        u"than is required for complete utilisation of that protein for synthesis of tissue proteins"_s,
+                        u"When this limiting amino acid has been used up, protein synthesis comes to a halt,"_s,
+                        u"and the remaining amino acids are used as metabolic fuels."_s};
     QTest::newRow("Picture7")
         << u"Picture7"_s
-        << QStringList{u"We can define a protein score as the amount of the limiting amino acid present in a"_s,
-                       u"dietary protein, divided by the amount that is required for complete utilisation of that"_s,
-                       u"protein for tissue protein synthesis."_s};
+        << QStringList {u"We can define a protein score as the amount of the limiting amino acid present in a"_s,
+                        u"dietary protein, divided by the amount that is required for complete utilisation of that"_s,
+                        u"protein for tissue protein synthesis."_s};
     QTest::newRow("Picture8") << u"Picture8"_s
-                              << QStringList{u"  Poor quality proteins have a score between 0.3 and 0.6"_s,
-                                             u"  good quality proteins have a score between 0.8 and 1.0"_s};
+                              << QStringList {u"  Poor quality proteins have a score between 0.3 and 0.6"_s,
+                                              u"  good quality proteins have a score between 0.8 and 1.0"_s};
     QTest::newRow("Picture9")
         << u"Picture9"_s
-        << QStringList{u"Different proteins are limited by different amino acids."_s,
-                       u"Commonly, cereal proteins are limited by lysine, but have a surplus of methionine"_s,
-                       u"while bean and pea proteins are limited by methionine, and have a surplus of lysine."_s};
+        << QStringList {u"Different proteins are limited by different amino acids."_s,
+                        u"Commonly, cereal proteins are limited by lysine, but have a surplus of methionine"_s,
+                        u"while bean and pea proteins are limited by methionine, and have a surplus of lysine."_s};
     QTest::newRow("Picture10")
         << u"Picture10"_s
-        << QStringList{u"  This means that a mixture of apparently poor proteins can have a high score."_s,
-                       u"  In these studies you can experiment with mixtures of different types of protein to"_s,
-                       u"  see this 'complementation' for yourself."_s};
+        << QStringList {u"  This means that a mixture of apparently poor proteins can have a high score."_s,
+                        u"  In these studies you can experiment with mixtures of different types of protein to"_s,
+                        u"  see this 'complementation' for yourself."_s};
 }
 
 void TestProtq::theTheoryPageTexts()

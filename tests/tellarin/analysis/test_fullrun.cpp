@@ -11,7 +11,7 @@ using analysisfixture::Run;
 namespace {
 
 // Meal 1 saved: 150 g and 100 g of the test food and 40 g of the lacking food.
-const QStringList savedMealOne{
+const QStringList savedMealOne {
     u"meal 1  :  3 foods added"_s,
     u""_s,
     u"Test food  150 g"_s,
@@ -64,7 +64,7 @@ const QStringList savedMealOne{
 };
 
 // The export: meal 1 as above, meal 2 the lacking food's standard serving.
-const QStringList exportedMeals{
+const QStringList exportedMeals {
     u"meal 1"_s,
     u"food, , , ,kcal,kJ,protein,protein,fat,fat,sat,mono,poly,sat,mono,poly,cholest,carb,carb,fibre,sugars,alcohol,alcohol,Ca,Fe,Mg,P,K,Na,Zn,Cu,Mn,Se,Vit A,retinol,carotene,vit E,vit K,vit B1,vit B2,niacin,panto,vit B6,folate,vit B12,vit C"_s,
     u"    ,       , , ,   ,  ,       g,% en,  g,% en,   g,   g,   g,% fat,% fat,%fat,     mg,   g,% en,     g,    g,      g,% en,mg,mg,mg,mg,mg,mg,mg,mg,mg,µg,   µg,      µg,     µg,   mg,   µg,    mg,    mg,    mg,   mg,    mg,    µg,     µg,    mg"_s,
@@ -96,7 +96,7 @@ QString asFile(const QStringList &lines)
 // A user at the keyboard: every step goes through the windows' own controls.
 class User {
 public:
-    explicit User(fixture::Program &program) : p(program) {}
+    explicit User(fixture::Program &program) : p(program) { }
 
     void click(const QString &window, const QString &name)
     {
@@ -192,7 +192,7 @@ void TestFullRun::fromStartToPrintout()
     user.click(window::xselection, u"thisamount"_s);
     user.putInMeal(1);
     QCOMPARE(program.control<common::PictureBox>(window::yanalysis, u"Picture12"_s)->lines(),
-             (QStringList{u"meal 1  3  foods "_s, u"meal 2  1  foods "_s}));
+             (QStringList {u"meal 1  3  foods "_s, u"meal 2  1  foods "_s}));
 
     user.click(window::yanalysis, u"seemeals"_s);
     user.click(window::ymeals, u"Option1"_s);
@@ -204,7 +204,7 @@ void TestFullRun::fromStartToPrintout()
     user.click(window::ymeals, u"end"_s);
 
     QCOMPARE(QString::fromUtf8(fixture::readFile(program.shared.txtpath)),
-             asFile(savedMealOne + QStringList{u"finished"_s}));
+             asFile(savedMealOne + QStringList {u"finished"_s}));
     QCOMPARE(QString::fromUtf8(fixture::readFile(program.shared.csvpath)), asFile(exportedMeals));
 
     analysisfixture::answerNameDialog(u"Ann"_s);
@@ -219,7 +219,7 @@ void TestFullRun::fromStartToPrintout()
         const QString saved = savedMealOne[n].trimmed();
         QCOMPARE(pages[0][11 + n], saved.isEmpty() ? QString() : u"    "_s + saved);
     }
-    QCOMPARE(pages[1].mid(6), (QStringList{QString(), QString(), u"end of printout for Ann"_s}));
+    QCOMPARE(pages[1].mid(6), (QStringList {QString(), QString(), u"end of printout for Ann"_s}));
     QCOMPARE(QString::fromUtf8(fixture::readFile(program.shared.csvpath)), asFile(exportedMeals));
 }
 

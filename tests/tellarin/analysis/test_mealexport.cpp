@@ -9,7 +9,7 @@ using analysisfixture::Run;
 namespace {
 
 // The export with no food in any meal.
-const QStringList emptyExport{
+const QStringList emptyExport {
     u"food, , , ,kcal,kJ,protein,protein,fat,fat,sat,mono,poly,sat,mono,poly,cholest,carb,carb,fibre,sugars,alcohol,alcohol,Ca,Fe,Mg,P,K,Na,Zn,Cu,Mn,Se,Vit A,retinol,carotene,vit E,vit K,vit B1,vit B2,niacin,panto,vit B6,folate,vit B12,vit C"_s,
     u"    ,       , , ,   ,  ,       g,% en,  g,% en,   g,   g,   g,% fat,% fat,%fat,     mg,   g,% en,     g,    g,      g,% en,mg,mg,mg,mg,mg,mg,mg,mg,mg,µg,   µg,      µg,     µg,   mg,   µg,    mg,    mg,    mg,   mg,    mg,    µg,     µg,    mg"_s,
     u"total , , , , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ,"_s,
@@ -29,7 +29,7 @@ const QStringList emptyExport{
 
 // The export of meal 2: 150 g of the test food, a row counted but never filled, and 40 g
 // of the lacking food.
-const QStringList exportMealTwo{
+const QStringList exportMealTwo {
     u"food, , , ,kcal,kJ,protein,protein,fat,fat,sat,mono,poly,sat,mono,poly,cholest,carb,carb,fibre,sugars,alcohol,alcohol,Ca,Fe,Mg,P,K,Na,Zn,Cu,Mn,Se,Vit A,retinol,carotene,vit E,vit K,vit B1,vit B2,niacin,panto,vit B6,folate,vit B12,vit C"_s,
     u"    ,       , , ,   ,  ,       g,% en,  g,% en,   g,   g,   g,% fat,% fat,%fat,     mg,   g,% en,     g,    g,      g,% en,mg,mg,mg,mg,mg,mg,mg,mg,mg,µg,   µg,      µg,     µg,   mg,   µg,    mg,    mg,    mg,   mg,    mg,    µg,     µg,    mg"_s,
     u"total , , , , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ,"_s,
@@ -112,7 +112,7 @@ QString endMessage(const Run &program)
     return label && label->isVisible() ? label->text() : QString();
 }
 
-const QStringList exportedMessage{
+const QStringList exportedMessage {
     QString(), QString(),
     u"    Data for individual foods have been saved in the file foodout.csv in your temporary file storage area"_s,
     u"    You can open this file with spreadsheet software to print out detailed results or perform further "
@@ -192,7 +192,7 @@ void TestMealExport::textsThatHoldCommasOrQuotesAreQuoted()
     // The row line ends with a comma: its 46 fields and an empty one after them.
     QCOMPARE(row.size(), 47);
     QCOMPARE(row.last(), QString());
-    QCOMPARE(row.mid(0, 4), (QStringList{name, servingtext, u" 40 "_s, unit}));
+    QCOMPARE(row.mid(0, 4), (QStringList {name, servingtext, u" 40 "_s, unit}));
     QCOMPARE(row[int(heading.indexOf(u"kcal"_s))], u" 0 "_s);
     QCOMPARE(row[45], u" - "_s);
 }
@@ -210,15 +210,15 @@ void TestMealExport::theExportOpensWithEveryValueUnderItsHeading()
     const QList<QStringList> rows = readCsv(program.resultsText(program.shared.csvpath));
     QCOMPARE(rows.size(), 4 * 3 + 3 + 1 + 2);
     const QStringList &heading = rows[5];
-    QCOMPARE(rows[4], QStringList{u"meal 2"_s});
+    QCOMPARE(rows[4], QStringList {u"meal 2"_s});
     QCOMPARE(heading.size(), 46);
-    const QList<QStringList> foods{rows[7], rows[8]};
+    const QList<QStringList> foods {rows[7], rows[8]};
     for (const QStringList &row : foods) {
         QCOMPARE(row.size(), heading.size() + 1);
         QCOMPARE(row.last(), QString());
     }
-    QCOMPARE(foods[0].mid(0, 4), (QStringList{u"Prunes, dried"_s, u"1 handful, 5 prunes"_s, u" 150 "_s, u"g"_s}));
-    QCOMPARE(foods[1].mid(0, 4), (QStringList{u"Lacking food"_s, u"1 slice"_s, u" 40 "_s, u"g"_s}));
+    QCOMPARE(foods[0].mid(0, 4), (QStringList {u"Prunes, dried"_s, u"1 handful, 5 prunes"_s, u" 150 "_s, u"g"_s}));
+    QCOMPARE(foods[1].mid(0, 4), (QStringList {u"Lacking food"_s, u"1 slice"_s, u" 40 "_s, u"g"_s}));
     // Each value stands under its own heading: the same values as for a name without commas.
     const QStringList expected = readCsv(asFile(exportMealTwo)).value(7);
     QCOMPARE(foods[0].mid(4), expected.mid(4));
@@ -315,10 +315,9 @@ void TestMealExport::theEndWindowNamesTheFolderInUse()
     QCOMPARE(program.shared.csvpath, program.home.filePath(u"foodout.csv"_s));
     program.windows->show(window::zendform);
     QCOMPARE(program.control<common::PictureBox>(window::zendform, u"Picture1"_s)->lines(),
-             (QStringList{QString(), QString(),
-                          u"    Data for individual foods have been saved in the file foodout.csv in the folder"_s,
-                          u"    "_s + QDir::toNativeSeparators(program.home.path()),
-                          exportedMessage[3]}));
+             (QStringList {QString(), QString(),
+                           u"    Data for individual foods have been saved in the file foodout.csv in the folder"_s,
+                           u"    "_s + QDir::toNativeSeparators(program.home.path()), exportedMessage[3]}));
     QVERIFY(fixture::readFile(program.home.filePath(u"foodout.csv"_s)).startsWith("food, , , ,kcal"));
 }
 

@@ -38,7 +38,7 @@ QStringList firstPageHeading(const QString &name)
             QString()};
 }
 
-const QStringList pageHeading{printedRule, QString(), u"Tellarin"_s, QString(), printedRule, QString()};
+const QStringList pageHeading {printedRule, QString(), u"Tellarin"_s, QString(), printedRule, QString()};
 
 QStringList endLines(const QString &name)
 {
@@ -136,7 +136,7 @@ void TestPrintout::noSummarySaved()
     common::FieldReader reader(QByteArray("finished\n"), u"foodout2.txt"_s);
     common::RecordingPrinter printer;
     printSavedSummaries(printer, reader, u"Ann"_s);
-    QCOMPARE(printer.pages(), QList<QStringList>{firstPageHeading(u"Ann"_s) + endLines(u"Ann"_s)});
+    QCOMPARE(printer.pages(), QList<QStringList> {firstPageHeading(u"Ann"_s) + endLines(u"Ann"_s)});
     QCOMPARE(printer.fontName(), u"courier new"_s);
     QCOMPARE(printer.fontSize(), 10.0);
 }
@@ -147,12 +147,12 @@ void TestPrintout::everySummaryEndsItsPage_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<QStringList>>("pages");
     QTest::newRow("one summary") << 1 << u"Ann"_s
-                                 << QList<QStringList>{firstPageHeading(u"Ann"_s) + printedMealTwo(),
-                                                       pageHeading + endLines(u"Ann"_s)};
+                                 << QList<QStringList> {firstPageHeading(u"Ann"_s) + printedMealTwo(),
+                                                        pageHeading + endLines(u"Ann"_s)};
     QTest::newRow("two summaries, no name")
         << 2 << QString()
-        << QList<QStringList>{firstPageHeading(QString()) + printedMealTwo(), pageHeading + printedMealTwo(),
-                              pageHeading + endLines(QString())};
+        << QList<QStringList> {firstPageHeading(QString()) + printedMealTwo(), pageHeading + printedMealTwo(),
+                               pageHeading + endLines(QString())};
 }
 
 void TestPrintout::everySummaryEndsItsPage()
@@ -170,8 +170,9 @@ void TestPrintout::linesOfTheFileArePrintedWhole()
                                               "not read\n",
                                               u"Ann"_s);
     QCOMPARE(pages.size(), 2);
-    QCOMPARE(pages[0].mid(11), (QStringList{u"    Cheese, mild, sliced  28.35 g"_s, QString(), u"    42"_s,
-                                            u"    \"quoted, text\""_s, u"    fat                           0 g "_s}));
+    QCOMPARE(pages[0].mid(11),
+             (QStringList {u"    Cheese, mild, sliced  28.35 g"_s, QString(), u"    42"_s, u"    \"quoted, text\""_s,
+                           u"    fat                           0 g "_s}));
     QCOMPARE(pages[1], pageHeading + endLines(u"Ann"_s));
 }
 
@@ -187,7 +188,7 @@ void TestPrintout::aFoodWithCommasInItsNameKeepsItsLine()
     program.click(window::ymeals, u"end"_s);
 
     QStringList saved = program.resultsText(program.shared.txtpath).split(u'\n');
-    QCOMPARE(saved.mid(saved.size() - 3), (QStringList{u"newpage"_s, u"finished"_s, QString()}));
+    QCOMPARE(saved.mid(saved.size() - 3), (QStringList {u"newpage"_s, u"finished"_s, QString()}));
     saved = saved.mid(0, saved.size() - 2);
     QCOMPARE(saved.value(2), u"Cheese, mild, sliced  28.35 g"_s);
 
@@ -208,8 +209,8 @@ void TestPrintout::fileCutShortStillEndsThePrintout()
 {
     // The last line, cut short, is printed as far as it goes.
     const QList<QStringList> pages = printout("meal 1  :  2 foods added\n  \nCheese, mi", u"Ann"_s);
-    const QStringList lines{u"    meal 1  :  2 foods added"_s, QString(), u"    Cheese, mi"_s};
-    QCOMPARE(pages, QList<QStringList>{firstPageHeading(u"Ann"_s) + lines + endLines(u"Ann"_s)});
+    const QStringList lines {u"    meal 1  :  2 foods added"_s, QString(), u"    Cheese, mi"_s};
+    QCOMPARE(pages, QList<QStringList> {firstPageHeading(u"Ann"_s) + lines + endLines(u"Ann"_s)});
 }
 
 void TestPrintout::printingEndsTheProgram_data()
@@ -237,8 +238,8 @@ void TestPrintout::printingEndsTheProgram()
     QCOMPARE(prompt, u"Please enter your name to identify your printout"_s);
     QCOMPARE(program.printersOpened, 1);
     QVERIFY(program.recorded->isFinished());
-    QCOMPARE(program.recorded->pages(), (QList<QStringList>{firstPageHeading(name) + printedMealTwo(),
-                                                            pageHeading + endLines(name)}));
+    QCOMPARE(program.recorded->pages(),
+             (QList<QStringList> {firstPageHeading(name) + printedMealTwo(), pageHeading + endLines(name)}));
     QCOMPARE(program.quits, 1);
     QVERIFY(!program.shared.exportFile.isOpen());
     QCOMPARE(program.endMessage(), QString());
