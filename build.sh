@@ -31,9 +31,9 @@ build() { # folder, cmake options...
 case "${1:-}" in
 test)
     install_packages
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON
     ctest --test-dir build --output-on-failure -j"$jobs"
-    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DWARNINGS_AS_ERRORS=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
     ;;
@@ -41,7 +41,8 @@ run)
     program=${2:-tellarin}
     case "$program" in tellarin | quenby) ;; *) echo "usage: $0 run tellarin|quenby" >&2; exit 2 ;; esac
     install_packages
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+    # A newer compiler's new warnings must not keep a user from running the program.
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DWARNINGS_AS_ERRORS=OFF
     cd data
     exec "../build/$program/$program"
     ;;

@@ -28,7 +28,7 @@ void defineWindows(common::WindowRegistry &windows, Shared &shared)
 
     // A close box never loses the meals: it does what "end" does.
     windows.setCloseHandler([&](common::Form &) {
-        if (shared.startupFailed || !windows.isDefined(window::zendform)) {
+        if (shared.startupFailed) {
             windows.endProgram();
             return true;
         }

@@ -67,8 +67,6 @@ public:
     {
         writeFile(data.filePath(QStringLiteral("tellarindata.csv")), foodFile);
         tellarin::defineWindows(*windows, shared);
-        // Windows that other parts of the program provide may be missing in a partial build.
-        defineMissing({tellarin::window::yanalysis, tellarin::window::zendform});
     }
 
     common::Form *start() { return windows->show(tellarin::window::a1browse); }
