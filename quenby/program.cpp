@@ -10,6 +10,7 @@
 #include "mainwindow/supermarket.h"
 
 #include "common/text/resultspaths.h"
+#include "common/ui/reportprinter.h"
 
 #include <QFileInfo>
 

@@ -11,6 +11,7 @@
 #include "supermarket/xselection.h"
 
 #include "common/text/resultspaths.h"
+#include "common/ui/reportprinter.h"
 
 #include <QFileInfo>
 
