@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds, and then either runs the tests or starts a program.
-#   ./build.sh test               install, build, run the tests (normal build and sanitizer build)
+#   ./build.sh test               install, build, run the tests: gcc (normal build and sanitizer build), then
+#                                 clang with the sanitizers, and last the fuzz targets of the data readers
 #   ./build.sh run tellarin|quenby  install, build, start the program on the bundled data
+#   ./build.sh package            install, build, make the Debian package of both programs in build/
+#   ./build.sh benchmark [options]  install, build, print the table of what a user waits for
+#                                   (on $DISPLAY, or on an Xvfb of its own when none is set)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make qt6-base-dev fonts-liberation2 python3)
+packages=(cmake g++ make pkg-config qt6-base-dev libxcb-damage0-dev fonts-liberation2 python3
+    qt6-svg-dev desktop-file-utils appstream dpkg-dev file) # icons, menu entries, the package
+# The tests' extras: clang, libFuzzer and clang's sanitizers; pdftotext to read a printout back.
+test_packages=(clang libclang-rt-14-dev poppler-utils)
 
-install_packages() {
+install_packages() { # package...
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -30,24 +37,53 @@ build() { # folder, cmake options...
 
 case "${1:-}" in
 test)
-    install_packages
+    install_packages "${packages[@]}" "${test_packages[@]}"
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON
     ctest --test-dir build --output-on-failure -j"$jobs"
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DWARNINGS_AS_ERRORS=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+    # One clang build serves both: the tests under clang's sanitizers, and the fuzz targets,
+    # whose coverage needs the readers built the same way.
+    build build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON -DWARNINGS_AS_ERRORS=ON
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --test-dir build-clang --output-on-failure -j"$jobs" -LE fuzz-run
+    ctest --test-dir build-clang --output-on-failure -j"$jobs" -L fuzz-run
+    ;;
+package)
+    install_packages "${packages[@]}"
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cpack --config build/CPackConfig.cmake -G DEB -B build
     ;;
 run)
     program=${2:-tellarin}
     case "$program" in tellarin | quenby) ;; *) echo "usage: $0 run tellarin|quenby" >&2; exit 2 ;; esac
-    install_packages
+    install_packages "${packages[@]}"
     # A newer compiler's new warnings must not keep a user from running the program.
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DWARNINGS_AS_ERRORS=OFF
     cd data
     exec "../build/$program/$program"
     ;;
+benchmark)
+    shift
+    install_packages "${packages[@]}" xvfb
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    if [ -z "${DISPLAY:-}" ]; then
+        displayfile=$(mktemp)
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+        xvfb=$!
+        trap 'kill "$xvfb" 2>/dev/null; rm -f "$displayfile"' EXIT
+        for _ in $(seq 100); do
+            [ -s "$displayfile" ] && break
+            sleep 0.1
+        done
+        [ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; exit 1; }
+        export DISPLAY=":$(head -n1 "$displayfile")"
+    fi
+    build/tests/benchmark/benchmark "$@"
+    ;;
 *)
-    echo "usage: $0 test | $0 run tellarin|quenby" >&2
+    echo "usage: $0 test | $0 run tellarin|quenby | $0 package | $0 benchmark [options]" >&2
     exit 2
     ;;
 esac

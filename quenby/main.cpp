@@ -2,12 +2,14 @@
 #include "windownames.h"
 
 #include "common/ui/fonts.h"
+#include "common/ui/framestyle.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new common::FrameStyle);
     QApplication::setApplicationDisplayName(quenby::programTitle);
     QApplication::setFont(common::sansFont());
     app.setQuitOnLastWindowClosed(false);

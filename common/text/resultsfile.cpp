@@ -52,10 +52,22 @@ void ResultsFile::write(const QString &text)
                           .arg(QDir::toNativeSeparators(m_file.fileName()));
         return;
     }
-    const QByteArray bytes = text.toUtf8();
-    if (m_file.write(bytes) != bytes.size() && m_error.isEmpty())
+    if (!writeCompletely(m_file, text.toUtf8()) && m_error.isEmpty())
         m_error = QStringLiteral("%1 could not be written: %2")
                       .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+}
+
+bool writeCompletely(QFileDevice &file, QByteArrayView bytes)
+{
+    // A write that stops part-way (a disk that runs full) returns a short count and leaves
+    // no reason; writing the rest then fails with the system's own.
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
 }
 
 } // namespace common

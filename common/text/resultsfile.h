@@ -2,6 +2,7 @@
 
 #include "textoutput.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 
@@ -39,5 +40,9 @@ private:
     QFile m_file;
     QString m_error;
 };
+
+/// Writes all of bytes to an unbuffered file. False when that failed; the file's
+/// errorString() then gives the system's reason, also when part of the bytes were written.
+bool writeCompletely(QFileDevice &file, QByteArrayView bytes);
 
 } // namespace common

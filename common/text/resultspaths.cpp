@@ -8,16 +8,18 @@ namespace common {
 QString temporaryFolder()
 {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // An empty value names no folder: it counts as unset, never as the root folder.
+    // Prefer the exact lower-case name, then any other spelling.
+    if (const QString temp = environment.value(QStringLiteral("temp")); !temp.isEmpty())
+        return temp;
     QStringList names = environment.keys();
     names.sort();
-    // Prefer the exact lower-case name, then any other spelling.
-    if (environment.contains(QStringLiteral("temp")))
-        return environment.value(QStringLiteral("temp"));
-    for (const QString &name : names)
-        if (name.compare(u"temp", Qt::CaseInsensitive) == 0)
-            return environment.value(name);
-    const QString tmpdir = environment.value(QStringLiteral("TMPDIR"));
-    if (!tmpdir.isEmpty())
+    for (const QString &name : names) {
+        const QString value = environment.value(name);
+        if (name.compare(u"temp", Qt::CaseInsensitive) == 0 && !value.isEmpty())
+            return value;
+    }
+    if (const QString tmpdir = environment.value(QStringLiteral("TMPDIR")); !tmpdir.isEmpty())
         return tmpdir;
     return QStringLiteral("/tmp");
 }

@@ -5,7 +5,7 @@
 namespace common {
 
 /// The folder named by the `temp` environment variable, looked up without regard to case;
-/// TMPDIR when none is set, then /tmp. A value that is set but empty names the root folder.
+/// TMPDIR when none is set, then /tmp. A value that is set but empty counts as unset.
 QString temporaryFolder();
 
 /// The folder that takes the results when the temporary folder will not: the user's home.

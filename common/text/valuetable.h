@@ -74,7 +74,7 @@ private:
     }
     static const Value &emptyValue()
     {
-        static const Value empty;
+        static const Value empty{};
         return empty;
     }
 

@@ -2,14 +2,20 @@
 
 #include "../text/textoutput.h"
 
+#include <QFont>
 #include <QList>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class QBuffer;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
+class QSaveFile;
 class QWidget;
 
 namespace common {
@@ -52,10 +58,16 @@ private:
 };
 
 /// Prints on the default printer, or into a PDF file when there is no printer.
+///
+/// The report is kept until finish(), then printed at one character size for all of it:
+/// the size asked for (10 points) when every line fits the printable width of the page in
+/// use, else the largest size at which the widest line fits, so that nothing is cut off.
 class DevicePrinter : public ReportPrinter {
 public:
-    /// Opens the default printer, or the PDF file at pdfPath when the system has none.
-    explicit DevicePrinter(const QString &pdfPath, const QString &documentName);
+    /// Opens the default printer, or the PDF file at pdfPath, of pdfPageSize, when the
+    /// system has none.
+    explicit DevicePrinter(const QString &pdfPath, const QString &documentName,
+                           const QPageSize &pdfPageSize = QPageSize(QPageSize::A4));
     ~DevicePrinter() override;
 
     /// False when the printer or the PDF file could not be opened (see errorString()).
@@ -66,6 +78,8 @@ public:
 
     void setFont(const QString &name, double pointSize = 0) override;
     void newPage() override;
+    /// Prints the report and sends it; the PDF file appears under its name only when it
+    /// was written whole. False when any of that failed.
     bool finish() override;
     QString errorString() const override { return m_error; }
 
@@ -73,12 +87,27 @@ protected:
     void lineFinished(const QString &line) override;
 
 private:
+    struct Line {
+        QFont font;
+        QString text;
+    };
+
+    bool openPdf(const QPageSize &pageSize, const QString &documentName);
+    double fittingScale() const;
+    void printPages(double scale);
+    void savePdf();
+
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QBuffer> m_pdf;
+    std::unique_ptr<QPdfWriter> m_pdfWriter;
+    std::unique_ptr<QSaveFile> m_pdfFile;
+    QPagedPaintDevice *m_device = nullptr;
     std::unique_ptr<QPainter> m_painter;
+    QList<QList<Line>> m_pages;
+    QFont m_font;
     QString m_pdfPath;
     QString m_error;
     bool m_toFile = false;
-    double m_y = 0;
 };
 
 /// Tells the user where a printout written to a file lies; returns when the box is closed.

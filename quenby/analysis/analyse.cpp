@@ -13,12 +13,12 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/listbox.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -79,7 +79,7 @@ void Analyse::createChoiceOfFood()
     Label1 = boldLabel(this, QStringLiteral("Label1"), QString(), darkPurple, lightYellow);
     common::placeTwips(Label1, 120, 0, 7455, 255);
 
-    List1 = common::makeControl<QListWidget>(this, QStringLiteral("List1"));
+    List1 = common::makeListBox(this, QStringLiteral("List1"));
     common::placeTwips(List1, 120, 480, 5892, 4125);
     foodOK = hiddenButton(this, QStringLiteral("foodOK"), QStringLiteral("YES this food"));
     common::placeTwips(foodOK, 6120, 480, 1455, 495);
@@ -87,11 +87,7 @@ void Analyse::createChoiceOfFood()
     common::placeTwips(another, 6120, 1080, 1455, 495);
 
     // A click picks the food, also when it is the food picked before; the keys move the pick.
-    connect(List1, &QListWidget::itemClicked, this, &Analyse::List1_Click);
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            List1_Click();
-    });
+    connect(List1, &common::ListBox::itemChosen, this, &Analyse::List1_Click);
     connect(foodOK, &QPushButton::clicked, this, &Analyse::foodOK_Click);
     connect(another, &QPushButton::clicked, this, &Analyse::another_Click);
 }
@@ -129,11 +125,22 @@ void Analyse::createAmountPad()
                                QStringLiteral(" Enter the amount of food (in grams, or mL for liquids)"), cyan);
     common::placeTwips(Frame3, 120, 360, 6855, 4455);
 
-    QGroupBox *Frame4 = common::makeFrame(Frame3, QStringLiteral("Frame4"), QString(), cyan);
-    common::placeTwips(Frame4, 120, 360, 975, 615);
-    Option16 = common::makeOption(Frame4, QStringLiteral("Option16"), QStringLiteral("1000"));
-    common::placeTwips(Option16, 0, 240, 855, 255);
-    connect(Option16, &QRadioButton::clicked, this, [this] { amountthousands = 1; });
+    // A click stores the digit even when its button was selected already.
+    thousands =
+        std::make_unique<common::PadColumn>(Frame3,
+                                            common::PadColumnSpec {.name = QStringLiteral("Frame4"),
+                                                                   .numbers = {16},
+                                                                   .captions = {QStringLiteral("1000")},
+                                                                   .layout = {.left = 120,
+                                                                              .top = 360,
+                                                                              .width = 975,
+                                                                              .height = 615,
+                                                                              .optionTop = 240,
+                                                                              .optionWidth = 855,
+                                                                              .optionHeight = 255},
+                                                                   .frame = cyan,
+                                                                   .reaction = common::PadReaction::OnEveryClick},
+                                            this, [this](int) { amountthousands = 1; });
 
     hundreds = createPadColumn(QStringLiteral("Frame7"), 1080, 1092, 6, 2, amounthundreds);
     tens = createPadColumn(QStringLiteral("Frame5"), 2160, 972, 17, 1, amounttens);
@@ -150,23 +157,26 @@ void Analyse::createAmountPad()
     Frame3->hide();
 }
 
-std::array<QRadioButton *, 10> Analyse::createPadColumn(const QString &frameName, int left, int width,
-                                                       int firstOption, int zeros, int &digit)
+std::unique_ptr<common::PadColumn> Analyse::createPadColumn(const QString &frameName, int left, int width,
+                                                            int firstOption, int zeros, int &digit)
 {
-    // Each column is its own frame, so that one digit of each can be selected.
-    QGroupBox *frame = common::makeFrame(Frame3, frameName, QString(), cyan);
-    common::placeTwips(frame, left, 360, width, 3852);
-    std::array<QRadioButton *, 10> options{};
-    for (int d = 0; d <= 9; ++d) {
-        // The captions show the digit in its place: "300", "30", "3".
-        QRadioButton *option = common::makeOption(frame, QStringLiteral("Option%1").arg(firstOption + d),
-                                                  QString::number(d) + QString(zeros, u'0'));
-        common::placeTwips(option, padOptionLeft, padOptionTop + padOptionPitch * d, 732, 252);
-        // A click stores the digit even when its button was selected already.
-        connect(option, &QRadioButton::clicked, this, [&digit, d] { digit = d; });
-        options[std::size_t(d)] = option;
-    }
-    return options;
+    // Each column is its own frame, so that one digit of each can be selected; the captions
+    // show the digit in its place: "300", "30", "3".
+    return std::make_unique<common::PadColumn>(Frame3,
+                                               common::PadColumnSpec {.name = frameName,
+                                                                      .numbers = common::optionNumbers(firstOption, 10),
+                                                                      .captions = common::digitCaptions(10, zeros),
+                                                                      .layout = {.left = left,
+                                                                                 .top = 360,
+                                                                                 .width = width,
+                                                                                 .height = 3852,
+                                                                                 .optionLeft = padOptionLeft,
+                                                                                 .optionTop = padOptionTop,
+                                                                                 .optionWidth = 732,
+                                                                                 .pitch = padOptionPitch},
+                                                                      .frame = cyan,
+                                                                      .reaction = common::PadReaction::OnEveryClick},
+                                               this, [&digit](int d) { digit = d; });
 }
 
 void Analyse::createAnalysis()
@@ -357,14 +367,9 @@ void Analyse::resetPad()
 {
     // The pad shows what it holds: all digits 0 again, no thousand.
     amountthousands = 0;
-    amounthundreds = 0;
-    amounttens = 0;
-    amountunits = 0;
-    common::clearSelection({Option16});
-    for (auto *column : {&hundreds, &tens, &units}) {
-        const QSignalBlocker blocker(column->front());
-        column->front()->setChecked(true);
-    }
+    thousands->clear();
+    for (const common::PadColumn *column : {hundreds.get(), tens.get(), units.get()})
+        column->select(0);
 }
 
 void Analyse::confirmAmount()

@@ -3,18 +3,20 @@
 #include "quenby/shared.h"
 
 #include "common/ui/form.h"
+#include "common/ui/padcolumn.h"
 
 #include <array>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 
 namespace common {
+class ListBox;
 class PictureBox;
-}
+} // namespace common
 
 namespace quenby {
 
@@ -52,8 +54,8 @@ private:
     void createChoiceOfAmount();
     void createAmountPad();
     /// One column of the pad: ten options, digit d being option firstOption + d.
-    std::array<QRadioButton *, 10> createPadColumn(const QString &frameName, int left, int width, int firstOption,
-                                                   int zeros, int &digit);
+    std::unique_ptr<common::PadColumn> createPadColumn(const QString &frameName, int left, int width, int firstOption,
+                                                       int zeros, int &digit);
     void createAnalysis();
     void createWaysOut();
     void listShelf();
@@ -65,17 +67,17 @@ private:
     Shared &m_shared;
 
     QLabel *Label1;
-    QListWidget *List1;
+    common::ListBox *List1;
     QPushButton *foodOK;
     QPushButton *another;
     QGroupBox *Frame1;
     QPushButton *useaverage;
     QPushButton *enterserv;
     QGroupBox *Frame3;
-    QRadioButton *Option16; // "1000"
-    std::array<QRadioButton *, 10> hundreds{};
-    std::array<QRadioButton *, 10> tens{};
-    std::array<QRadioButton *, 10> units{};
+    std::unique_ptr<common::PadColumn> thousands; // Option16, "1000"
+    std::unique_ptr<common::PadColumn> hundreds;
+    std::unique_ptr<common::PadColumn> tens;
+    std::unique_ptr<common::PadColumn> units;
     QPushButton *Command3;
     QLabel *Label2;
     QPushButton *yesamount;

@@ -16,6 +16,8 @@
 
 namespace quenby {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using common::Tab;
@@ -85,12 +87,20 @@ void Convert::createFeetPad()
     Frame2 = common::makeFrame(this, QStringLiteral("Frame2"),
                                QStringLiteral(" Enter height in feet and inches, then press OK"), padBack);
     common::placeTwips(Frame2, 240, 240, 4200, 4080);
-    feetColumn = std::make_unique<PadColumn>(Frame2, QStringLiteral("feetColumn"), 120, 300, 840,
-                                             optionNumbers(4, 6), numbered(1, 6, QStringLiteral(" ft")), this,
-                                             [this](int place) { feet = place + 1; });
-    inchesColumn = std::make_unique<PadColumn>(Frame2, QStringLiteral("inchesColumn"), 1200, 300, 960,
-                                               optionNumbers(10, 12), numbered(0, 11, QStringLiteral(" in")), this,
-                                               [this](int place) { inches = place; });
+    feetColumn =
+        std::make_unique<common::PadColumn>(Frame2,
+                                            common::PadColumnSpec {.name = u"feetColumn"_s,
+                                                                   .numbers = common::optionNumbers(4, 6),
+                                                                   .captions = numbered(1, 6, QStringLiteral(" ft")),
+                                                                   .layout = {.left = 120, .top = 300, .width = 840}},
+                                            this, [this](int place) { feet = place + 1; });
+    inchesColumn =
+        std::make_unique<common::PadColumn>(Frame2,
+                                            common::PadColumnSpec {.name = u"inchesColumn"_s,
+                                                                   .numbers = common::optionNumbers(10, 12),
+                                                                   .captions = numbered(0, 11, QStringLiteral(" in")),
+                                                                   .layout = {.left = 1200, .top = 300, .width = 960}},
+                                            this, [this](int place) { inches = place; });
     Command2 = common::makeButtonAt(Frame2, QStringLiteral("Command2"), QStringLiteral("OK"), 2640, 3480, 1215);
     addPicture(Frame2, QStringLiteral("feetPicture"), u"person", 2520, 300, 1500, 1500);
     Frame2->hide();
@@ -104,17 +114,29 @@ void Convert::createStonesPad()
     common::placeTwips(Frame4, 240, 240, 5400, 4920);
     QGroupBox *stonesFrame = common::makeFrame(Frame4, QStringLiteral("stonesFrame"), QStringLiteral(" stones "), padBack);
     common::placeTwips(stonesFrame, 120, 300, 1800, 3420);
-    stoneTensColumn = std::make_unique<PadColumn>(stonesFrame, QStringLiteral("stonetensColumn"), 120, 300, 720,
-                                                  optionNumbers(22, 4), digitCaptions(4, 1), this,
-                                                  [this](int d) { stonetens = d; });
-    stoneUnitsColumn = std::make_unique<PadColumn>(stonesFrame, QStringLiteral("stoneunitsColumn"), 960, 300, 720,
-                                                   optionNumbers(26, 10), digitCaptions(10, 0), this,
-                                                   [this](int d) { stoneunits = d; });
+    stoneTensColumn =
+        std::make_unique<common::PadColumn>(stonesFrame,
+                                            common::PadColumnSpec {.name = u"stonetensColumn"_s,
+                                                                   .numbers = common::optionNumbers(22, 4),
+                                                                   .captions = common::digitCaptions(4, 1),
+                                                                   .layout = {.left = 120, .top = 300, .width = 720}},
+                                            this, [this](int d) { stonetens = d; });
+    stoneUnitsColumn =
+        std::make_unique<common::PadColumn>(stonesFrame,
+                                            common::PadColumnSpec {.name = u"stoneunitsColumn"_s,
+                                                                   .numbers = common::optionNumbers(26, 10),
+                                                                   .captions = common::digitCaptions(10, 0),
+                                                                   .layout = {.left = 960, .top = 300, .width = 720}},
+                                            this, [this](int d) { stoneunits = d; });
     QGroupBox *poundsFrame = common::makeFrame(Frame4, QStringLiteral("poundsFrame"), QStringLiteral(" pounds "), padBack);
     common::placeTwips(poundsFrame, 2040, 300, 1080, 4560);
-    poundsColumn = std::make_unique<PadColumn>(poundsFrame, QStringLiteral("poundsColumn"), 120, 300, 840,
-                                               optionNumbers(36, 14), numbered(0, 13), this,
-                                               [this](int n) { pounds = n; });
+    poundsColumn =
+        std::make_unique<common::PadColumn>(poundsFrame,
+                                            common::PadColumnSpec {.name = u"poundsColumn"_s,
+                                                                   .numbers = common::optionNumbers(36, 14),
+                                                                   .captions = numbered(0, 13),
+                                                                   .layout = {.left = 120, .top = 300, .width = 840}},
+                                            this, [this](int n) { pounds = n; });
     Command3 = common::makeButtonAt(Frame4, QStringLiteral("Command3"), QStringLiteral("OK"), 3360, 4320, 1215);
     addPicture(Frame4, QStringLiteral("stonesPicture"), u"scales", 3240, 300, 1800, 1500);
     Frame4->hide();
@@ -126,15 +148,27 @@ void Convert::createPoundsPad()
     Frame8 = common::makeFrame(this, QStringLiteral("Frame8"), QStringLiteral(" Enter weight in pounds, then press OK "),
                                padBack);
     common::placeTwips(Frame8, 240, 240, 4200, 3840);
-    poundHundredsColumn = std::make_unique<PadColumn>(Frame8, QStringLiteral("poundhundredsColumn"), 120, 300, 840,
-                                                      QList<int>{1, 2, 3, 50, 51}, digitCaptions(5, 2), this,
-                                                      [this](int d) { poundhundreds = d; });
-    poundTensColumn = std::make_unique<PadColumn>(Frame8, QStringLiteral("poundtensColumn"), 1080, 300, 720,
-                                                  optionNumbers(52, 10), digitCaptions(10, 1), this,
-                                                  [this](int d) { poundtens = d; });
-    poundUnitsColumn = std::make_unique<PadColumn>(Frame8, QStringLiteral("poundunitsColumn"), 1920, 300, 720,
-                                                   optionNumbers(62, 10), digitCaptions(10, 0), this,
-                                                   [this](int d) { poundunits = d; });
+    poundHundredsColumn =
+        std::make_unique<common::PadColumn>(Frame8,
+                                            common::PadColumnSpec {.name = u"poundhundredsColumn"_s,
+                                                                   .numbers = QList<int> {1, 2, 3, 50, 51},
+                                                                   .captions = common::digitCaptions(5, 2),
+                                                                   .layout = {.left = 120, .top = 300, .width = 840}},
+                                            this, [this](int d) { poundhundreds = d; });
+    poundTensColumn =
+        std::make_unique<common::PadColumn>(Frame8,
+                                            common::PadColumnSpec {.name = u"poundtensColumn"_s,
+                                                                   .numbers = common::optionNumbers(52, 10),
+                                                                   .captions = common::digitCaptions(10, 1),
+                                                                   .layout = {.left = 1080, .top = 300, .width = 720}},
+                                            this, [this](int d) { poundtens = d; });
+    poundUnitsColumn =
+        std::make_unique<common::PadColumn>(Frame8,
+                                            common::PadColumnSpec {.name = u"poundunitsColumn"_s,
+                                                                   .numbers = common::optionNumbers(62, 10),
+                                                                   .captions = common::digitCaptions(10, 0),
+                                                                   .layout = {.left = 1920, .top = 300, .width = 720}},
+                                            this, [this](int d) { poundunits = d; });
     Command6 = common::makeButtonAt(Frame8, QStringLiteral("Command6"), QStringLiteral("OK"), 2760, 3240, 1215);
     addPicture(Frame8, QStringLiteral("poundsPicture"), u"scales", 2760, 300, 1200, 1200);
     Frame8->hide();

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "digitpad.h"
-
 #include "quenby/shared.h"
 
 #include "common/ui/form.h"
+#include "common/ui/padcolumn.h"
 
 #include <memory>
 
@@ -59,14 +58,14 @@ private:
     QGroupBox *Frame8;
     QPushButton *Command6;
 
-    std::unique_ptr<PadColumn> feetColumn;
-    std::unique_ptr<PadColumn> inchesColumn;
-    std::unique_ptr<PadColumn> stoneTensColumn;
-    std::unique_ptr<PadColumn> stoneUnitsColumn;
-    std::unique_ptr<PadColumn> poundsColumn;
-    std::unique_ptr<PadColumn> poundHundredsColumn;
-    std::unique_ptr<PadColumn> poundTensColumn;
-    std::unique_ptr<PadColumn> poundUnitsColumn;
+    std::unique_ptr<common::PadColumn> feetColumn;
+    std::unique_ptr<common::PadColumn> inchesColumn;
+    std::unique_ptr<common::PadColumn> stoneTensColumn;
+    std::unique_ptr<common::PadColumn> stoneUnitsColumn;
+    std::unique_ptr<common::PadColumn> poundsColumn;
+    std::unique_ptr<common::PadColumn> poundHundredsColumn;
+    std::unique_ptr<common::PadColumn> poundTensColumn;
+    std::unique_ptr<common::PadColumn> poundUnitsColumn;
 
     // The values of the pads.
     int feet = 0;

@@ -69,7 +69,7 @@ int digitOf(int number, int place)
 // Sets a pad column's value to a digit of the record and shows it on its button; a digit
 // that the column has no button for (200 kg from the conversion) leaves none selected, but
 // the value keeps it, so that OK gives the record back.
-void setDigit(const PadColumn &column, int &value, int digit)
+void setDigit(const common::PadColumn &column, int &value, int digit)
 {
     if (digit < column.size())
         column.select(digit);
@@ -162,36 +162,68 @@ void Person::createPads()
 
     Frame2 = common::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral(" age (years) "), padBack);
     common::placeTwips(Frame2, 1680, padTop, 1455, frameHeight);
-    ageTensColumn = std::make_unique<PadColumn>(Frame2, QStringLiteral("agetensColumn"), 120, columnTop, 600,
-                                                optionNumbers(5, 10), digitCaptions(10, 1), this,
-                                                [this](int d) { agetens = d; });
-    ageUnitsColumn = std::make_unique<PadColumn>(Frame2, QStringLiteral("ageunitsColumn"), 780, columnTop, 555,
-                                                 optionNumbers(15, 10), digitCaptions(10, 0), this,
-                                                 [this](int d) { ageunits = d; });
+    ageTensColumn = std::make_unique<common::PadColumn>(
+        Frame2,
+        common::PadColumnSpec {.name = u"agetensColumn"_s,
+                               .numbers = common::optionNumbers(5, 10),
+                               .captions = common::digitCaptions(10, 1),
+                               .layout = {.left = 120, .top = columnTop, .width = 600}},
+        this, [this](int d) { agetens = d; });
+    ageUnitsColumn = std::make_unique<common::PadColumn>(
+        Frame2,
+        common::PadColumnSpec {.name = u"ageunitsColumn"_s,
+                               .numbers = common::optionNumbers(15, 10),
+                               .captions = common::digitCaptions(10, 0),
+                               .layout = {.left = 780, .top = columnTop, .width = 555}},
+        this, [this](int d) { ageunits = d; });
 
     Frame3 = common::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral(" height (cm)"), padBack);
     common::placeTwips(Frame3, 3240, padTop, 2295, frameHeight);
-    heightHundredsColumn = std::make_unique<PadColumn>(Frame3, QStringLiteral("heighthundredsColumn"), 120, columnTop,
-                                                       735, optionNumbers(25, 3), digitCaptions(3, 2), this,
-                                                       [this](int d) { heighthundreds = d; });
-    heightTensColumn = std::make_unique<PadColumn>(Frame3, QStringLiteral("heighttensColumn"), 960, columnTop, 600,
-                                                   optionNumbers(28, 10), digitCaptions(10, 1), this,
-                                                   [this](int d) { heighttens = d; });
-    heightUnitsColumn = std::make_unique<PadColumn>(Frame3, QStringLiteral("heightunitsColumn"), 1620, columnTop, 555,
-                                                    optionNumbers(38, 10), digitCaptions(10, 0), this,
-                                                    [this](int d) { heightunits = d; });
+    heightHundredsColumn = std::make_unique<common::PadColumn>(
+        Frame3,
+        common::PadColumnSpec {.name = u"heighthundredsColumn"_s,
+                               .numbers = common::optionNumbers(25, 3),
+                               .captions = common::digitCaptions(3, 2),
+                               .layout = {.left = 120, .top = columnTop, .width = 735}},
+        this, [this](int d) { heighthundreds = d; });
+    heightTensColumn = std::make_unique<common::PadColumn>(
+        Frame3,
+        common::PadColumnSpec {.name = u"heighttensColumn"_s,
+                               .numbers = common::optionNumbers(28, 10),
+                               .captions = common::digitCaptions(10, 1),
+                               .layout = {.left = 960, .top = columnTop, .width = 600}},
+        this, [this](int d) { heighttens = d; });
+    heightUnitsColumn = std::make_unique<common::PadColumn>(
+        Frame3,
+        common::PadColumnSpec {.name = u"heightunitsColumn"_s,
+                               .numbers = common::optionNumbers(38, 10),
+                               .captions = common::digitCaptions(10, 0),
+                               .layout = {.left = 1620, .top = columnTop, .width = 555}},
+        this, [this](int d) { heightunits = d; });
 
     Frame4 = common::makeFrame(this, QStringLiteral("Frame4"), QStringLiteral(" weight (kg)"), padBack);
     common::placeTwips(Frame4, 5640, padTop, 2295, frameHeight);
-    weightHundredsColumn = std::make_unique<PadColumn>(Frame4, QStringLiteral("weighthundredsColumn"), 120, columnTop,
-                                                       735, optionNumbers(48, 2), digitCaptions(2, 2), this,
-                                                       [this](int d) { weighthundreds = d; });
-    weightTensColumn = std::make_unique<PadColumn>(Frame4, QStringLiteral("weighttensColumn"), 960, columnTop, 600,
-                                                   optionNumbers(50, 10), digitCaptions(10, 1), this,
-                                                   [this](int d) { weighttens = d; });
-    weightUnitsColumn = std::make_unique<PadColumn>(Frame4, QStringLiteral("weightunitsColumn"), 1620, columnTop, 555,
-                                                    optionNumbers(60, 10), digitCaptions(10, 0), this,
-                                                    [this](int d) { weightunits = d; });
+    weightHundredsColumn = std::make_unique<common::PadColumn>(
+        Frame4,
+        common::PadColumnSpec {.name = u"weighthundredsColumn"_s,
+                               .numbers = common::optionNumbers(48, 2),
+                               .captions = common::digitCaptions(2, 2),
+                               .layout = {.left = 120, .top = columnTop, .width = 735}},
+        this, [this](int d) { weighthundreds = d; });
+    weightTensColumn = std::make_unique<common::PadColumn>(
+        Frame4,
+        common::PadColumnSpec {.name = u"weighttensColumn"_s,
+                               .numbers = common::optionNumbers(50, 10),
+                               .captions = common::digitCaptions(10, 1),
+                               .layout = {.left = 960, .top = columnTop, .width = 600}},
+        this, [this](int d) { weighttens = d; });
+    weightUnitsColumn = std::make_unique<common::PadColumn>(
+        Frame4,
+        common::PadColumnSpec {.name = u"weightunitsColumn"_s,
+                               .numbers = common::optionNumbers(60, 10),
+                               .captions = common::digitCaptions(10, 0),
+                               .layout = {.left = 1620, .top = columnTop, .width = 555}},
+        this, [this](int d) { weightunits = d; });
 
     // Each pad has a picture below its hundreds.
     picture(Frame3, QStringLiteral("heightPicture"), u"person", 120, 1380, 735, 1200);

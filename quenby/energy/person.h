@@ -1,11 +1,11 @@
 #pragma once
 
-#include "digitpad.h"
 #include "personsummary.h"
 
 #include "quenby/shared.h"
 
 #include "common/ui/form.h"
+#include "common/ui/padcolumn.h"
 
 #include <array>
 #include <memory>
@@ -79,14 +79,14 @@ private:
     QLabel *refusal;
 
     std::array<QRadioButton *, 4> persontypes{};
-    std::unique_ptr<PadColumn> ageTensColumn;
-    std::unique_ptr<PadColumn> ageUnitsColumn;
-    std::unique_ptr<PadColumn> heightHundredsColumn;
-    std::unique_ptr<PadColumn> heightTensColumn;
-    std::unique_ptr<PadColumn> heightUnitsColumn;
-    std::unique_ptr<PadColumn> weightHundredsColumn;
-    std::unique_ptr<PadColumn> weightTensColumn;
-    std::unique_ptr<PadColumn> weightUnitsColumn;
+    std::unique_ptr<common::PadColumn> ageTensColumn;
+    std::unique_ptr<common::PadColumn> ageUnitsColumn;
+    std::unique_ptr<common::PadColumn> heightHundredsColumn;
+    std::unique_ptr<common::PadColumn> heightTensColumn;
+    std::unique_ptr<common::PadColumn> heightUnitsColumn;
+    std::unique_ptr<common::PadColumn> weightHundredsColumn;
+    std::unique_ptr<common::PadColumn> weightTensColumn;
+    std::unique_ptr<common::PadColumn> weightUnitsColumn;
 
     // The digits of the pads.
     int agetens = 0;

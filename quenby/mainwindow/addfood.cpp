@@ -19,6 +19,8 @@
 
 namespace quenby {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor yellow(255, 255, 0);
@@ -50,9 +52,10 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     common::setTextColor(Label1, Qt::red);
     common::placeTwips(Label1, 240, 120, 9000, 375);
 
-    hundreds = makeColumn(QStringLiteral("Frame1"), 240, 1, 1095, m_shared.hundredsdigit);
-    tens = makeColumn(QStringLiteral("Frame2"), 1440, 11, 975, m_shared.tensdigit);
-    units = makeColumn(QStringLiteral("Frame3"), 2520, 21, 855, m_shared.unitsdigit);
+    // The captions show the digit in its place: "300", "30", "3".
+    hundreds = makeColumn(u"Frame1"_s, 240, 1, 2, 1095, m_shared.hundredsdigit);
+    tens = makeColumn(u"Frame2"_s, 1440, 11, 1, 975, m_shared.tensdigit);
+    units = makeColumn(u"Frame3"_s, 2520, 21, 0, 855, m_shared.unitsdigit);
 
     OK = common::makeButton(this, QStringLiteral("OK"), QStringLiteral("OK"));
     common::placeTwips(OK, 3600, 2040, 1215, 375);
@@ -91,41 +94,36 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     connect(gomain, &QPushButton::clicked, this, &Addfood::gomain_Click);
 }
 
-std::array<QRadioButton *, 10> Addfood::makeColumn(const QString &frameName, int left, int firstOption, int width,
-                                                   int &digit)
+std::unique_ptr<common::PadColumn> Addfood::makeColumn(const QString &frameName, int left, int firstOption, int zeros,
+                                                       int width, int &digit)
 {
-    QGroupBox *frame = common::makeFrame(this, frameName, QString(), yellow);
-    common::placeTwips(frame, left, padTop, width, 10 * optionPitch + 240);
-    // The captions show the digit in its place: "300", "30", "3".
-    const int places = firstOption == 1 ? 2 : firstOption == 11 ? 1 : 0;
-    std::array<QRadioButton *, 10> options{};
-    for (int d = 0; d <= 9; ++d) {
-        QString caption = QString::number(d) + QString(places, u'0');
-        QRadioButton *option =
-            common::makeOption(frame, QStringLiteral("Option%1").arg(firstOption + d), caption);
-        common::placeTwips(option, 120, 120 + d * optionPitch, width - 180, 252);
-        common::onSelected(option, this, [&digit, d] { digit = d; });
-        options[std::size_t(d)] = option;
-    }
-    return options;
+    return std::make_unique<common::PadColumn>(this,
+                                               common::PadColumnSpec {.name = frameName,
+                                                                      .numbers = common::optionNumbers(firstOption, 10),
+                                                                      .captions = common::digitCaptions(10, zeros),
+                                                                      .layout = {.left = left,
+                                                                                 .top = padTop,
+                                                                                 .width = width,
+                                                                                 .optionLeft = 120,
+                                                                                 .optionTop = 120,
+                                                                                 .optionWidth = width - 180,
+                                                                                 .pitch = optionPitch},
+                                                                      .frame = yellow},
+                                               this, [&digit](int d) { digit = d; });
 }
 
 void Addfood::Form_Load()
 {
     const int foodcount = m_shared.foodcount;
     if (foodcount < 900)
-        hundreds[9]->hide();
+        hundreds->option(9)->hide();
     if (foodcount < 500)
         for (int d = 5; d <= 9; ++d)
-            hundreds[std::size_t(d)]->hide();
+            hundreds->option(d)->hide();
 
-    m_shared.hundredsdigit = 0;
-    m_shared.tensdigit = 0;
-    m_shared.unitsdigit = 0;
-    for (auto *column : {&hundreds, &tens, &units}) {
-        const QSignalBlocker blocker(column->front());
-        column->front()->setChecked(true);
-    }
+    // Each column starts at 0, its digit and the button shown alike.
+    for (const common::PadColumn *column : {hundreds.get(), tens.get(), units.get()})
+        column->select(0);
     common::setNormalPointer();
 
     const QString &lf = m_shared.linefeed;

@@ -3,12 +3,12 @@
 #include "quenby/shared.h"
 
 #include "common/ui/form.h"
+#include "common/ui/padcolumn.h"
 
-#include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
-class QRadioButton;
 
 namespace common {
 class PictureBox;
@@ -32,16 +32,17 @@ public:
     void gomain_Click();
 
 private:
-    /// One column of the pad: ten options, digit d being option first + d.
-    std::array<QRadioButton *, 10> makeColumn(const QString &frameName, int left, int firstOption, int width,
-                                              int &digit);
+    /// One column of the pad: ten options, digit d being option firstOption + d, captioned
+    /// with the digit and `zeros` zeros.
+    std::unique_ptr<common::PadColumn> makeColumn(const QString &frameName, int left, int firstOption, int zeros,
+                                                  int width, int &digit);
     void refuse(const QString &text);
 
     Shared &m_shared;
     QLabel *Label1;
-    std::array<QRadioButton *, 10> hundreds;
-    std::array<QRadioButton *, 10> tens;
-    std::array<QRadioButton *, 10> units;
+    std::unique_ptr<common::PadColumn> hundreds;
+    std::unique_ptr<common::PadColumn> tens;
+    std::unique_ptr<common::PadColumn> units;
     QPushButton *OK;
     QLabel *Label2;
     QLabel *Label3;

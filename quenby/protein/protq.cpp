@@ -11,12 +11,12 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/listbox.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace quenby {
@@ -55,10 +55,9 @@ common::PictureBox *chartBox(QWidget *parent, const QString &name, int left, int
     return box;
 }
 
-QListWidget *foodList(QWidget *parent, const QString &name, const QColor &text, int top)
+common::ListBox *foodList(QWidget *parent, const QString &name, const QColor &text, int top)
 {
-    auto *list = common::makeControl<QListWidget>(parent, name);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    common::ListBox *list = common::makeListBox(parent, name);
     common::setTextColor(list, text);
     common::placeTwips(list, 120, top, 2400, 2280);
     return list;
@@ -98,8 +97,8 @@ void Protq::createFoods()
 {
     List1 = foodList(this, u"List1"_s, red, 840);
     List2 = foodList(this, u"List2"_s, blue, 3240);
-    connect(List1, &QListWidget::itemSelectionChanged, this, &Protq::List1_Click);
-    connect(List2, &QListWidget::itemSelectionChanged, this, &Protq::List2_Click);
+    connect(List1, &common::ListBox::itemChosen, this, &Protq::List1_Click);
+    connect(List2, &common::ListBox::itemChosen, this, &Protq::List2_Click);
 
     Picture1 = textBox(this, u"Picture1"_s, red, foodColumnLeft, 840);
     Picture4 = chartBox(this, u"Picture4"_s, foodColumnLeft, 1500, 2532, 1932);
@@ -149,7 +148,7 @@ void Protq::Form_Load()
     }
 }
 
-void Protq::choose(int which, QListWidget *list)
+void Protq::choose(int which, common::ListBox *list)
 {
     const QList<QListWidgetItem *> selected = list->selectedItems();
     if (selected.isEmpty())

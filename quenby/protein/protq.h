@@ -5,12 +5,12 @@
 #include "common/ui/form.h"
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace common {
+class ListBox;
 class PictureBox;
-}
+} // namespace common
 
 namespace quenby {
 
@@ -35,7 +35,7 @@ private:
     void createButtons();
     /// Chooses the food of the list's selected text as food 1 or 2 and shows it, then the
     /// mixture when the other food has protein.
-    void choose(int which, QListWidget *list);
+    void choose(int which, common::ListBox *list);
     void showMixture();
 
     Shared &m_shared;
@@ -43,8 +43,8 @@ private:
     QLabel *Label1;
     common::PictureBox *Picture8;
     common::PictureBox *Picture7;
-    QListWidget *List1;
-    QListWidget *List2;
+    common::ListBox *List1;
+    common::ListBox *List2;
     common::PictureBox *Picture1;
     common::PictureBox *Picture2;
     common::PictureBox *Picture4;

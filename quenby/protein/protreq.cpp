@@ -20,7 +20,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace quenby {
 
@@ -87,33 +86,34 @@ void Protreq::createExplanation()
     connect(Command2, &QPushButton::clicked, this, &Protreq::Command2_Click);
 }
 
-template<std::size_t N>
-std::array<QRadioButton *, N> Protreq::makePad(const QString &frameName, int left, int width, int firstOption,
-                                               int places, int &digit)
+std::unique_ptr<common::PadColumn> Protreq::makePad(const QString &frameName, int left, int width, int firstOption,
+                                                    int count, int zeros, int &digit)
 {
-    QGroupBox *frame = common::makeFrame(Frame1, frameName, QString(), QColor(255, 255, 192));
-    common::placeTwips(frame, left, 300, width, int(N) * optionPitch + 240);
-    std::array<QRadioButton *, N> options{};
-    for (std::size_t d = 0; d < N; ++d) {
-        const QString caption = QString::number(d) + QString(places, u'0');
-        QRadioButton *option = common::makeOption(frame, u"Option%1"_s.arg(firstOption + int(d)), caption);
-        common::placeTwips(option, 120, 120 + int(d) * optionPitch, width - 180, 252);
-        const int value = int(d);
-        common::onSelected(option, this, [&digit, value] { digit = value; });
-        options[d] = option;
-    }
-    const QSignalBlocker blocker(options.front());
-    options.front()->setChecked(true);
-    return options;
+    auto pad =
+        std::make_unique<common::PadColumn>(Frame1,
+                                            common::PadColumnSpec {.name = frameName,
+                                                                   .numbers = common::optionNumbers(firstOption, count),
+                                                                   .captions = common::digitCaptions(count, zeros),
+                                                                   .layout = {.left = left,
+                                                                              .top = 300,
+                                                                              .width = width,
+                                                                              .optionLeft = 120,
+                                                                              .optionTop = 120,
+                                                                              .optionWidth = width - 180,
+                                                                              .pitch = optionPitch},
+                                                                   .frame = QColor(255, 255, 192)},
+                                            this, [&digit](int d) { digit = d; });
+    pad->select(0);
+    return pad;
 }
 
 void Protreq::createPads()
 {
     Frame1 = common::makeFrame(this, u"Frame1"_s, u" Protein intake (grams / day) "_s, QColor(255, 255, 192));
     common::placeTwips(Frame1, 120, 600, 4440, 3600 + 120);
-    hundreds = makePad<3>(u"Frame2"_s, 120, 1080, 1, 2, m_shared.intakehundreds);
-    tens = makePad<10>(u"Frame3"_s, 1320, 960, 4, 1, m_shared.intaketens);
-    units = makePad<10>(u"Frame4"_s, 2400, 840, 14, 0, m_shared.unitsdigit);
+    hundreds = makePad(u"Frame2"_s, 120, 1080, 1, 3, 2, m_shared.intakehundreds);
+    tens = makePad(u"Frame3"_s, 1320, 960, 4, 10, 1, m_shared.intaketens);
+    units = makePad(u"Frame4"_s, 2400, 840, 14, 10, 0, m_shared.unitsdigit);
     Command3 = common::makeButton(Frame1, u"Command3"_s, u"OK"_s);
     common::placeTwips(Command3, 3360, 3120, 960, buttonHeight);
     connect(Command3, &QPushButton::clicked, this, &Protreq::Command3_Click);
@@ -260,11 +260,8 @@ void Protreq::Command4_Click()
     Picture4->hide();
     Label3->hide();
     Label4->hide();
-    for (QRadioButton *zero : {hundreds.front(), tens.front(), units.front()})
-        common::setSelected(zero);
-    m_shared.intakehundreds = 0;
-    m_shared.intaketens = 0;
-    m_shared.unitsdigit = 0;
+    for (const common::PadColumn *pad : {hundreds.get(), tens.get(), units.get()})
+        pad->select(0);
     Frame1->show();
 }
 

@@ -3,14 +3,14 @@
 #include "quenby/shared.h"
 
 #include "common/ui/form.h"
+#include "common/ui/padcolumn.h"
 #include "common/ui/randomsource.h"
 
-#include <array>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 
 namespace common {
 class PictureBox;
@@ -42,10 +42,10 @@ private:
     void createPads();
     void createResults();
     void createButtons();
-    /// One pad: its options, option first + d storing d, in a frame of Frame1.
-    template<std::size_t N>
-    std::array<QRadioButton *, N> makePad(const QString &frameName, int left, int width, int firstOption,
-                                          int places, int &digit);
+    /// One pad of count options in a frame of Frame1, option firstOption + d storing d and
+    /// captioned with d and `zeros` zeros; it starts at 0.
+    std::unique_ptr<common::PadColumn> makePad(const QString &frameName, int left, int width, int firstOption,
+                                               int count, int zeros, int &digit);
     void printWeekRow();
     void leaveForPerson();
 
@@ -57,9 +57,9 @@ private:
     common::PictureBox *Picture9;
     QPushButton *Command2;
     QGroupBox *Frame1;
-    std::array<QRadioButton *, 3> hundreds;
-    std::array<QRadioButton *, 10> tens;
-    std::array<QRadioButton *, 10> units;
+    std::unique_ptr<common::PadColumn> hundreds;
+    std::unique_ptr<common::PadColumn> tens;
+    std::unique_ptr<common::PadColumn> units;
     QPushButton *Command3;
     common::PictureBox *Picture2;
     common::PictureBox *Picture3;

@@ -10,12 +10,12 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/listbox.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -124,7 +124,7 @@ void Source::createTextsAndPictures()
     Picture5 = new common::PictureBox(this, u"Picture5"_s);
     Picture5->setTextFont(common::sansFont(8.25, true));
     common::placeTwips(Picture5, 120, 4800, 8280, 510);
-    List1 = common::makeControl<QListWidget>(this, u"List1"_s);
+    List1 = common::makeListBox(this, u"List1"_s);
     common::placeTwips(List1, 120, 5400, 8280, 1920);
     Picture20 = new common::PictureBox(this, u"Picture20"_s);
     Picture20->setForeColor(QColor(128, 128, 128));

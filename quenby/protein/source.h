@@ -8,13 +8,13 @@
 
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 
 namespace common {
+class ListBox;
 class PictureBox;
-}
+} // namespace common
 
 namespace quenby {
 
@@ -62,7 +62,7 @@ private:
     common::PictureBox *Picture2;
     std::map<int, common::PictureBox *> pictures;
     common::PictureBox *Picture5;
-    QListWidget *List1;
+    common::ListBox *List1;
     common::PictureBox *Picture20;
     QPushButton *gomain;
 };

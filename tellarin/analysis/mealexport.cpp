@@ -72,16 +72,31 @@ void writeJoined(common::TextOutput &file, const char16_t *Field::*part)
     file.line(texts.join(u','));
 }
 
+// A text that holds a comma, a double quote or a line break stands between double
+// quotes, its own quotes doubled, so that a spreadsheet reads it as one field; any
+// other value is written as it is printed.
+QString csvField(const common::Value &value)
+{
+    QString text = value.printed();
+    const auto needsQuotes = [&text] {
+        return text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
+    };
+    if (!value.isText() || !needsQuotes())
+        return text;
+    text.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + text + u'"';
+}
+
 void writeRow(common::TextOutput &file, const common::ValueTable &meal, int row)
 {
     for (int column : {col::name, col::servingtext, col::avgserving, col::unit})
-        file.put(meal.at(row, column), u",");
+        file.put(csvField(meal.at(row, column)), u",");
     for (int column = col::kcal; column <= col::vitaminc; ++column) {
         const common::Value &value = meal.at(row, column);
         if (value.toNumber() < 0)
             file.put(u" - ,");
         else
-            file.put(value, u",");
+            file.put(csvField(value), u",");
     }
     file.endLine();
 }

@@ -49,36 +49,26 @@ void printEndLines(common::ReportPrinter &printer, const QString &name)
     printer.line(u"end of printout for ", name);
 }
 
-bool isWord(const common::Value &field, QStringView word)
-{
-    return field.isText() && field.toText() == word;
-}
-
 } // namespace
 
 void printSavedSummaries(common::ReportPrinter &printer, common::FieldReader &summaries, const QString &name)
 {
     printer.setFont(QStringLiteral("courier new"), 10);
     printFirstPageHeading(printer, name);
-    for (;;) {
-        common::Value field;
-        try {
-            if (summaries.atEnd())
-                break;
-            field = summaries.readField();
-        } catch (const common::DataFileError &) {
-            // Only blanks were left after the last line end.
+    // Each line is printed whole: a food's name may hold commas, and the columns of the
+    // values stay where the summary put them.
+    while (!summaries.atEnd()) {
+        const QString line = summaries.readLine();
+        const QString word = line.trimmed();
+        if (word == u"finished")
             break;
-        }
-        if (isWord(field, u"finished"))
-            break;
-        if (isWord(field, u"newpage")) {
+        if (word == u"newpage") {
             printer.newPage();
             printPageHeading(printer);
-        } else if (field.isEmpty()) {
+        } else if (word.isEmpty()) {
             printer.endLine();
         } else {
-            printer.line(Tab{margin}, field);
+            printer.line(Tab{margin}, line);
         }
     }
     printEndLines(printer, name);

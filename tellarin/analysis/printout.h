@@ -8,9 +8,10 @@
 namespace tellarin {
 
 /// Prints the saved summaries read back from the summaries file: the first-page heading
-/// with the user's name, every field of the file at column 5, a new page with its page
-/// heading at each "newpage", and the end lines at "finished" (or at the end of a file
-/// that was cut short). The printer font is a fixed-pitch font at 10 points.
+/// with the user's name, every line of the file whole from column 5 (a line of blanks as
+/// an empty line), a new page with its page heading at each "newpage", and the end lines
+/// at "finished" (or at the end of a file that was cut short). The printer font is a
+/// fixed-pitch font at 10 points.
 void printSavedSummaries(common::ReportPrinter &printer, common::FieldReader &summaries, const QString &name);
 
 } // namespace tellarin

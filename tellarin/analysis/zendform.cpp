@@ -5,6 +5,7 @@
 
 #include "tellarin/windownames.h"
 
+#include "common/text/resultspaths.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -14,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -67,14 +69,8 @@ void Zendform::Form_Load()
     m_shared.resultsClosed = true;
     const bool summariesClosed = closeSummariesFile();
     const bool exported = writeExport();
-    if (exported) {
-        Picture1->endLine();
-        Picture1->endLine();
-        Picture1->line(common::Tab{5}, u"Data for individual foods have been saved in the file foodout.csv in your "
-                                       u"temporary file storage area");
-        Picture1->line(common::Tab{5}, u"You can open this file with spreadsheet software to print out detailed "
-                                       u"results or perform further calculations");
-    }
+    if (exported)
+        tellWhereTheExportLies();
     QStringList failures;
     if (!exported)
         failures << QStringLiteral("The foods of the meals could not be saved in the file foodout.csv: %1")
@@ -85,6 +81,24 @@ void Zendform::Form_Load()
         endmessage->setText(failures.join(u"\n\n"));
         endmessage->show();
     }
+}
+
+void Zendform::tellWhereTheExportLies()
+{
+    Picture1->endLine();
+    Picture1->endLine();
+    // After a failed start-up the results went to another folder: the user has to be
+    // told which, or the file is looked for where it is not.
+    if (m_shared.csvpath == common::joinPath(common::temporaryFolder(), QStringLiteral("foodout.csv"))) {
+        Picture1->line(common::Tab{5}, u"Data for individual foods have been saved in the file foodout.csv in your "
+                                       u"temporary file storage area");
+    } else {
+        Picture1->line(common::Tab{5}, u"Data for individual foods have been saved in the file foodout.csv in the "
+                                       u"folder");
+        Picture1->line(common::Tab{5}, QDir::toNativeSeparators(QFileInfo(m_shared.csvpath).absolutePath()));
+    }
+    Picture1->line(common::Tab{5}, u"You can open this file with spreadsheet software to print out detailed "
+                                   u"results or perform further calculations");
 }
 
 bool Zendform::closeSummariesFile()

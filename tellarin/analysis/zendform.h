@@ -33,6 +33,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void tellWhereTheExportLies();
     bool closeSummariesFile();
     bool writeExport();
     bool print(const QString &name);

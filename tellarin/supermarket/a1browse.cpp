@@ -10,7 +10,9 @@
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
+#include <QCloseEvent>
 #include <QDir>
+#include <QTimer>
 
 namespace tellarin {
 
@@ -100,9 +102,33 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
 void A1browse::Form_Load()
 {
     common::clearSelection({Option1, Option2});
-    const StartupOutcome outcome = runStartupLoad(m_shared, QDir::current().filePath(QStringLiteral("tellarindata.csv")),
-                                                  common::temporaryFolder(), common::fallbackFolder());
-    if (!outcome.ok)
+    // The user sees the window before the food file is read; the choice of reference values
+    // waits for the load.
+    Frame1->hide();
+    m_load = Load::Armed;
+}
+
+bool A1browse::event(QEvent *event)
+{
+    // The load is queued from the first paint, so it runs once that paint is on the screen.
+    if (event->type() == QEvent::Paint && m_load == Load::Armed) {
+        m_load = Load::Queued;
+        QTimer::singleShot(0, this, &A1browse::runStartupLoadOnce);
+    }
+    return Form::event(event);
+}
+
+void A1browse::runStartupLoadOnce()
+{
+    if (m_load == Load::Done || m_load == Load::NotArmed)
+        return;
+    m_load = Load::Done;
+    const QString foodFile = QDir::current().filePath(QStringLiteral("tellarindata.csv"));
+    const StartupOutcome outcome =
+        runStartupLoad(m_shared, foodFile, common::temporaryFolder(), common::fallbackFolder());
+    if (outcome.ok)
+        Frame1->show();
+    else
         showStartupFailure(outcome.firstFailure, outcome.retryFailure);
 }
 
@@ -141,11 +167,19 @@ void A1browse::Command1_Click()
 
 void A1browse::end_Click()
 {
+    // The end window writes to the results files, which the load opens.
+    runStartupLoadOnce();
     if (m_shared.startupFailed) {
         windows().endProgram();
         return;
     }
     windows().show(window::zendform);
+}
+
+void A1browse::closeEvent(QCloseEvent *event)
+{
+    runStartupLoadOnce();
+    Form::closeEvent(event);
 }
 
 } // namespace tellarin

@@ -16,7 +16,9 @@ class PictureBox;
 namespace tellarin {
 
 /// The start-up window and main aisle: loads the food table and opens the results files,
-/// takes the choice of reference values, then leads to the ten aisles.
+/// takes the choice of reference values, then leads to the ten aisles. The window is on the
+/// screen first: the load runs right after its first paint, and then the choice of
+/// reference values, or what went wrong, appears.
 class A1browse : public common::Form {
     Q_OBJECT
 
@@ -29,7 +31,14 @@ public:
     void Command1_Click();
     void end_Click();
 
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    /// The load of the Load handler, run once, after the first paint or before the first
+    /// click that needs it, whichever comes first.
+    void runStartupLoadOnce();
     void showStartupFailure(const QString &first, const QString &retry);
 
     Shared &m_shared;
@@ -40,6 +49,8 @@ private:
     QLabel *Label1;
     QLabel *startupfailure;
     QList<QWidget *> aisleControls;
+    enum class Load { NotArmed, Armed, Queued, Done };
+    Load m_load = Load::NotArmed;
 };
 
 } // namespace tellarin

@@ -9,21 +9,13 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/listbox.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
-#include <QListWidget>
-
 namespace tellarin {
 
-namespace {
-
-QString padCaption(int value, int width)
-{
-    return common::zeroPadded(value, width);
-}
-
-} // namespace
+using namespace Qt::StringLiterals;
 
 Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::xselection, programTitle), m_shared(shared)
@@ -33,13 +25,10 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
     Picture1->setTextFont(common::sansFont(12, true));
     common::placeTwips(Picture1, 240, 120, 11000, 480);
 
-    List1 = common::makeControl<QListWidget>(this, QStringLiteral("List1"));
+    List1 = common::makeListBox(this, QStringLiteral("List1"));
     List1->setSortingEnabled(false);
     common::placeTwips(List1, 240, 720, 7600, 5880);
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            List1_Click();
-    });
+    connect(List1, &common::ListBox::itemChosen, this, &Xselection::List1_Click);
 
     Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
     Picture2->setBorder(true);
@@ -55,22 +44,10 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
     Frame2 = common::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Select the amount of food"),
                                QColor(255, 224, 192));
     common::placeTwips(Frame2, 240, 7920, 10920, 3120);
-    pads[0] = makePad(Frame2, QStringLiteral("Frame3"), 120, 4,
-                      {{QStringLiteral("Option1"), 0}, {QStringLiteral("Option2"), 1000},
-                       {QStringLiteral("Option3"), 2000}, {QStringLiteral("Option34"), 3000},
-                       {QStringLiteral("Option35"), 4000}, {QStringLiteral("Option36"), 5000}},
-                      amountthousands);
-    std::vector<std::pair<QString, int>> hundreds{{QStringLiteral("Option4"), 0}};
-    std::vector<std::pair<QString, int>> tens{{QStringLiteral("Option14"), 0}};
-    std::vector<std::pair<QString, int>> units{{QStringLiteral("Option24"), 0}};
-    for (int d = 1; d <= 9; ++d) {
-        hundreds.emplace_back(QStringLiteral("Option%1").arg(4 + d), 100 * d);
-        tens.emplace_back(QStringLiteral("Option%1").arg(14 + d), 10 * d);
-        units.emplace_back(QStringLiteral("Option%1").arg(24 + d), d);
-    }
-    pads[1] = makePad(Frame2, QStringLiteral("Frame4"), 2160, 3, hundreds, amounthundreds);
-    pads[2] = makePad(Frame2, QStringLiteral("Frame5"), 4200, 2, tens, amounttens);
-    pads[3] = makePad(Frame2, QStringLiteral("Frame6"), 6240, 1, units, amountunits);
+    pads[0] = makePad(u"Frame3"_s, 120, {1, 2, 3, 34, 35, 36}, 1000, 4, amountthousands);
+    pads[1] = makePad(u"Frame4"_s, 2160, common::optionNumbers(4, 10), 100, 3, amounthundreds);
+    pads[2] = makePad(u"Frame5"_s, 4200, common::optionNumbers(14, 10), 10, 2, amounttens);
+    pads[3] = makePad(u"Frame6"_s, 6240, common::optionNumbers(24, 10), 1, 1, amountunits);
     thisamount = common::makeButton(Frame2, QStringLiteral("thisamount"), QStringLiteral("use this amount"));
     common::placeTwips(thisamount, 8400, 1320, 2280, 375);
 
@@ -96,30 +73,35 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
     Frame2->hide();
 }
 
-Xselection::Pad Xselection::makePad(QWidget *parent, const QString &frameName, int left, int captionWidth,
-                                    const std::vector<std::pair<QString, int>> &options, int &value)
+std::unique_ptr<common::PadColumn> Xselection::makePad(const QString &frameName, int left, const QList<int> &numbers,
+                                                       int step, int captionWidth, int &value)
 {
-    Pad pad;
-    pad.frame = common::makeFrame(parent, frameName, QString(), QColor(255, 224, 192));
-    common::placeTwips(pad.frame, left, 240, 1920, 2760);
-    int top = 240;
-    for (const auto &[name, optionValue] : options) {
-        QRadioButton *option = common::makeOption(pad.frame, name, padCaption(optionValue, captionWidth));
-        common::placeTwips(option, 120, top, 1680, 240);
-        top += 246;
-        const int v = optionValue;
-        common::onSelected(option, this, [&value, v] { value = v; });
-        pad.options.push_back(option);
-    }
-    return pad;
+    QStringList captions;
+    for (int place = 0; place < numbers.size(); ++place)
+        captions.append(common::zeroPadded(place * step, captionWidth));
+    return std::make_unique<common::PadColumn>(Frame2,
+                                               common::PadColumnSpec {.name = frameName,
+                                                                      .numbers = numbers,
+                                                                      .captions = captions,
+                                                                      .layout = {.left = left,
+                                                                                 .top = 240,
+                                                                                 .width = 1920,
+                                                                                 .height = 2760,
+                                                                                 .optionLeft = 120,
+                                                                                 .optionTop = 240,
+                                                                                 .optionWidth = 1680,
+                                                                                 .optionHeight = 240,
+                                                                                 .pitch = 246},
+                                                                      .frame = QColor(255, 224, 192)},
+                                               this, [&value, step](int place) { value = place * step; });
 }
 
 void Xselection::selectZeroOptions()
 {
     // A pad's value always follows its selected option, so a zero option that is
     // already selected leaves its value at 0.
-    for (Pad &pad : pads)
-        common::setSelected(pad.options.front());
+    for (const auto &pad : pads)
+        pad->select(0);
 }
 
 void Xselection::Form_Load()
@@ -157,8 +139,8 @@ void Xselection::List1_Click()
     if (m_shared.foodamount.toNumber() > 0)
         Picture2->line(m_shared.servingdesc.toText(), u" = ", m_shared.foodamount.toText(), u" ",
                        m_shared.servingunit.toText());
-    for (Pad &pad : pads)
-        pad.frame->setTitle(m_shared.servingunit.toText());
+    for (const auto &pad : pads)
+        pad->frame()->setTitle(m_shared.servingunit.toText());
     thisfood->show();
 }
 

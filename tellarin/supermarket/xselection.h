@@ -3,17 +3,18 @@
 #include "tellarin/shared.h"
 
 #include "common/ui/form.h"
+#include "common/ui/padcolumn.h"
 
 #include <array>
+#include <memory>
 
 class QGroupBox;
-class QListWidget;
 class QPushButton;
-class QRadioButton;
 
 namespace common {
+class ListBox;
 class PictureBox;
-}
+} // namespace common
 
 namespace tellarin {
 
@@ -41,25 +42,22 @@ public:
     int amountunits = 0;
 
 private:
-    /// One column of the amount pad: a frame of options, each setting the pad's value.
-    struct Pad {
-        QGroupBox *frame = nullptr;
-        std::vector<QRadioButton *> options;
-    };
-    Pad makePad(QWidget *parent, const QString &frameName, int left, int captionWidth,
-                const std::vector<std::pair<QString, int>> &options, int &value);
+    /// One column of the amount pad, in Frame2: its option at place p sets the value to
+    /// p * step, and shows it with captionWidth digits.
+    std::unique_ptr<common::PadColumn> makePad(const QString &frameName, int left, const QList<int> &numbers, int step,
+                                               int captionWidth, int &value);
     void selectZeroOptions();
     void handOver();
 
     Shared &m_shared;
     common::PictureBox *Picture1;
-    QListWidget *List1;
+    common::ListBox *List1;
     common::PictureBox *Picture2;
     QPushButton *thisfood;
     QPushButton *avserving;
     QPushButton *serving;
     QGroupBox *Frame2;
-    std::array<Pad, 4> pads;
+    std::array<std::unique_ptr<common::PadColumn>, 4> pads;
     QPushButton *thisamount;
     ShortcutsPanel *Frame11;
 };

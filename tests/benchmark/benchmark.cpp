@@ -1,218 +1,228 @@
-// Median timings of what a user waits for. Run by hand, from any folder, on a quiet machine:
-//   build/tests/benchmark/benchmark           (on the desktop)
-//   QT_QPA_PLATFORM=offscreen build/tests/benchmark/benchmark
-#include "quenby/mainwindow/dataload.h"
-#include "quenby/shared.h"
-#include "tellarin/columns.h"
-#include "tellarin/program.h"
-#include "tellarin/shared.h"
-#include "tellarin/supermarket/foodfile.h"
-#include "tellarin/windownames.h"
+// What a user of tellarin and quenby waits for, printed as one table, in milliseconds.
+// Run on an X server, on a quiet machine, with one command from the top of the tree:
+//   ./build.sh benchmark            (starts its own Xvfb when DISPLAY is not set)
+// or, once built, build/tests/benchmark/benchmark [--rounds N] [--runs N] [--processes N]
+//   [--also LABEL=PROGRAM ...] (more programs in the rounds, such as an earlier build)
+//
+// - Start-up: whole processes, timed from their launch to the first drawing into their first
+//   window as the X server reports it, against a floor program (a Qt main window with one
+//   label), interleaved round-robin in an order that rotates each round.
+// - Loads: the first load in a fresh process, and warm repeats in one process.
+// - Window changes: from the click to the new window painted, in this process.
+#include "launchtimer.h"
+#include "loads.h"
+#include "samples.h"
+#include "windowchanges.h"
 
-#include "common/text/fieldreader.h"
 #include "common/ui/fonts.h"
-#include "common/ui/windowregistry.h"
+#include "common/ui/framestyle.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <functional>
-#include <vector>
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-// Median milliseconds of `runs` runs of `work`, with `prepare` run untimed before each.
-double measure(int runs, const std::function<void()> &work, const std::function<void()> &prepare = {})
-{
-    std::vector<double> samples;
-    for (int i = 0; i < runs; ++i) {
-        if (prepare)
-            prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    return median(samples);
-}
-
-// Waits until the widget has been painted once.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
+struct Options {
+    int rounds = 100;
+    int warmupRounds = 3;
+    int runs = 50;
+    int processes = 20;
+    int quietMs = 150;
 };
 
-void untilPainted(QWidget *widget)
+int argument(int argc, char *argv[], const char *name, int fallback)
 {
-    PaintWatch watch;
-    widget->installEventFilter(&watch);
-    while (!watch.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    widget->removeEventFilter(&watch);
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return std::atoi(argv[i + 1]);
+    return fallback;
 }
 
-// A food file of 4001 records (0..4000) of 42 fields, with the end record.
-QByteArray fullFoodFile()
+QString textArgument(int argc, char *argv[], const char *name)
 {
-    QByteArray contents;
-    for (int n = 0; n <= 4000; ++n) {
-        contents += QByteArray::number(n) + ",\"Food number " + QByteArray::number(n) + ", raw\","
-                    + QByteArray::number(1 + n % 88) + ",\"1 portion\",150,\"g\",0,0";
-        for (int field = 9; field <= 42; ++field)
-            contents += ',' + QByteArray::number((n * 7 + field * 13) % 997 / 10.0);
-        contents += '\n';
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    return {};
+}
+
+QString loadAverage()
+{
+    QFile file(u"/proc/loadavg"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return u"?"_s;
+    return QString::fromLatin1(file.readAll()).section(u' ', 0, 2);
+}
+
+struct Program {
+    QString label;
+    QString path;
+    benchmark::Samples firstPaint;
+    benchmark::Samples settled;
+    benchmark::Samples cpu;
+    benchmark::Samples pageFaults;
+};
+
+void printHeading(const QString &text)
+{
+    std::printf("%s\n", qPrintable(text));
+}
+
+void printRow(const QString &label, const benchmark::Samples &samples, std::optional<double> first = {},
+              std::optional<double> ratio = {})
+{
+    if (samples.empty()) {
+        std::printf("  %-76s %5d   (no measurement)\n", qPrintable(label), 0);
+        return;
     }
-    return contents + "-999\n";
+    const QString firstText = first ? QString::number(*first, 'f', 2) : u"-"_s;
+    const QString ratioText = ratio ? QString::number(*ratio, 'f', 3) + u'x' : QString();
+    std::printf("  %-76s %5d %8s %8.2f %8.2f %8.2f %8s\n", qPrintable(label), int(samples.values.size()),
+                qPrintable(firstText), samples.min(), samples.median(), samples.max(), qPrintable(ratioText));
 }
 
-void deletePending()
+// The samples after the first: the warm repeats.
+benchmark::Samples afterFirst(const benchmark::Samples &samples)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    benchmark::Samples rest;
+    if (!samples.empty())
+        rest.values.assign(samples.values.begin() + 1, samples.values.end());
+    return rest;
+}
+
+bool launchRounds(std::vector<Program> &programs, const Options &options, const QString &dataFolder,
+                  const QString &scratch)
+{
+    benchmark::LaunchTimer timer;
+    if (!timer.ready()) {
+        std::fprintf(stderr, "benchmark: %s; run it on an X server (./build.sh benchmark starts one)\n",
+                     qPrintable(timer.error()));
+        return false;
+    }
+    const QStringList environment{u"temp="_s + scratch, u"XDG_RUNTIME_DIR="_s + scratch, u"QT_QPA_PLATFORM=xcb"_s};
+    const int n = int(programs.size());
+    for (int round = -options.warmupRounds; round < options.rounds; ++round) {
+        std::vector<std::optional<benchmark::Paints>> results(programs.size());
+        for (int k = 0; k < n; ++k) {
+            const int p = ((round + options.warmupRounds) + k) % n;
+            results[std::size_t(p)] = timer.time({programs[std::size_t(p)].path, dataFolder, environment},
+                                                 options.quietMs);
+        }
+        // A round counts only whole, so that the ratios compare like with like.
+        const bool whole = std::all_of(results.begin(), results.end(), [](const auto &r) { return r.has_value(); });
+        if (round < 0 || !whole)
+            continue;
+        for (int p = 0; p < n; ++p) {
+            programs[std::size_t(p)].firstPaint.values.push_back(results[std::size_t(p)]->first);
+            programs[std::size_t(p)].settled.values.push_back(results[std::size_t(p)]->settled);
+            programs[std::size_t(p)].cpu.values.push_back(results[std::size_t(p)]->cpu);
+            programs[std::size_t(p)].pageFaults.values.push_back(results[std::size_t(p)]->pageFaults);
+        }
+    }
+    return true;
 }
 
 } // namespace
 
-// One cold start in a process of its own: milliseconds from the start of main to the first
-// paint of a bare window or of tellarin's start-up window.
-int firstPaint(int argc, char *argv[], bool bare)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QApplication app(argc, argv);
-    QApplication::setFont(common::sansFont());
-    std::unique_ptr<QWidget> window;
-    tellarin::Shared *shared = nullptr;
-    common::WindowRegistry *windows = nullptr;
-    if (bare) {
-        window = std::make_unique<QWidget>();
-        window->showMaximized();
-        untilPainted(window.get());
-    } else {
-        // Leaked on purpose: the process ends right after the measurement.
-        shared = new tellarin::Shared;
-        windows = new common::WindowRegistry;
-        windows->setQuitFunction([] {});
-        tellarin::defineWindows(*windows, *shared);
-        untilPainted(windows->show(tellarin::window::a1browse));
-    }
-    std::printf("%.3f\n", double(timer.nsecsElapsed()) / 1e6);
-    std::fflush(stdout);
-    std::_Exit(0);
-}
-
-// Median of cold starts, each in a new process.
-double coldStarts(const char *mode, int runs)
-{
-    std::vector<double> samples;
-    for (int i = 0; i < runs; ++i) {
-        QProcess process;
-        process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
-        process.waitForFinished(20000);
-        bool ok = false;
-        const double ms = QString::fromLatin1(process.readAllStandardOutput()).trimmed().toDouble(&ok);
-        if (ok)
-            samples.push_back(ms);
-    }
-    return samples.empty() ? -1 : median(samples);
-}
-
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && std::strcmp(argv[1], "--bare") == 0)
-        return firstPaint(argc, argv, true);
-    if (argc > 1 && std::strcmp(argv[1], "--tellarin") == 0) {
-        QDir::setCurrent(QStringLiteral(BUNDLED_DATA_DIR));
-        return firstPaint(argc, argv, false);
+    const QString dataFolder = QStringLiteral(BUNDLED_DATA_DIR);
+    if (argc > 2 && std::strcmp(argv[1], "--first-load") == 0) {
+        // A fresh process of our own: one load, its milliseconds on the standard output.
+        QCoreApplication app(argc, argv);
+        const double ms = benchmark::firstLoadHere(QString::fromLocal8Bit(argv[2]), textArgument(argc, argv, "--data"),
+                                                   textArgument(argc, argv, "--results"));
+        std::printf("%.4f\n", ms);
+        return ms < 0 ? 1 : 0;
     }
 
+    Options options;
+    options.rounds = std::max(1, argument(argc, argv, "--rounds", options.rounds));
+    options.runs = std::max(2, argument(argc, argv, "--runs", options.runs));
+    options.processes = std::max(1, argument(argc, argv, "--processes", options.processes));
+
+    QTemporaryDir scratch;
+    QFile::setPermissions(scratch.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString loadBefore = loadAverage();
+
+    std::vector<Program> programs(3);
+    programs[0].label = u"floor: a Qt 6 main window with one label"_s;
+    programs[0].path = QStringLiteral(FLOOR_PROGRAM);
+    programs[1].label = u"tellarin"_s;
+    programs[1].path = QStringLiteral(TELLARIN_PROGRAM);
+    programs[2].label = u"quenby"_s;
+    programs[2].path = QStringLiteral(QUENBY_PROGRAM);
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--also") == 0) {
+            const QString also = QString::fromLocal8Bit(argv[i + 1]);
+            Program extra;
+            extra.label = also.section(u'=', 0, 0);
+            extra.path = QFileInfo(also.section(u'=', 1)).absoluteFilePath();
+            programs.push_back(extra);
+        }
+    if (!launchRounds(programs, options, dataFolder, scratch.path()))
+        return 1;
+
+    // The rest runs in this process, on the same X server, dressed as the programs are.
+    qputenv("XDG_RUNTIME_DIR", scratch.path().toUtf8());
     QApplication app(argc, argv);
-    QTemporaryDir temp;
-    qputenv("temp", temp.path().toUtf8());
-    const QString dataFolder = QStringLiteral(BUNDLED_DATA_DIR);
+    QApplication::setStyle(new common::FrameStyle);
+    QApplication::setFont(common::sansFont());
+    qputenv("temp", scratch.path().toUtf8());
 
-    const QByteArray full = fullFoodFile();
-    const double load4001 = measure(200, [&] {
-        tellarin::Shared shared;
-        common::FieldReader reader(full, QStringLiteral("tellarindata.csv"));
-        tellarin::loadFoodFile(reader, shared);
-    });
-    const double loadBundled = measure(200, [&] {
-        tellarin::Shared shared;
-        common::FieldReader reader(dataFolder + QStringLiteral("/tellarindata.csv"));
-        tellarin::loadFoodFile(reader, shared);
-    });
+    struct LoadRow {
+        QString label;
+        benchmark::Samples samples;
+    };
+    std::vector<LoadRow> loads;
+    for (const benchmark::LoadWork &work : benchmark::loadWorks(dataFolder, scratch.path())) {
+        loads.push_back({work.label + u", first load (fresh process)"_s,
+                         benchmark::firstLoads(work.name, options.processes, dataFolder, scratch.path())});
+        loads.push_back({work.label + u", warm repeat"_s, benchmark::warmRepeats(work, 4 * options.runs)});
+    }
+    const std::vector<benchmark::WindowChange> changes =
+        benchmark::windowChanges(dataFolder, scratch.path(), options.runs + 1);
+    const QString loadAfter = loadAverage();
 
-    // quenby's data load: the 856 foods, a block of reference intakes and the amino acids,
-    // with the creation of both results files.
-    const double quenbyLoad = measure(200, [&] {
-        quenby::Shared q;
-        q.dbchoice = 2;
-        q.refset = 3;
-        quenby::runDataLoad(q, dataFolder, temp.path(), temp.path());
-    });
-    const double bareWindow = coldStarts("--bare", 21);
-    const double firstWindow = coldStarts("--tellarin", 21);
-    QDir::setCurrent(dataFolder);
-
-    // At the main aisle, then: a window change to an aisle, and the shelf list of its shelf.
-    tellarin::Shared shared;
-    common::WindowRegistry windows;
-    windows.setQuitFunction([] {});
-    tellarin::defineWindows(windows, shared);
-    common::Form *mainAisle = windows.show(tellarin::window::a1browse);
-    mainAisle->findChild<QRadioButton *>(QStringLiteral("Option1"))->click();
-    mainAisle->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    const double aisleChange = measure(
-        50,
-        [&] {
-            mainAisle->findChild<QPushButton *>(QStringLiteral("dairy"))->click();
-            untilPainted(windows.find(tellarin::window::dairyform));
-        },
-        [&] {
-            windows.unload(tellarin::window::dairyform);
-            deletePending();
-        });
-    const double shelfList = measure(
-        50,
-        [&] {
-            windows.find(tellarin::window::dairyform)->findChild<QPushButton *>(QStringLiteral("Command11"))->click();
-            untilPainted(windows.find(tellarin::window::xselection));
-        },
-        [&] {
-            windows.unload(tellarin::window::xselection);
-            windows.show(tellarin::window::dairyform);
-            deletePending();
-        });
-
-    std::printf("food load, 4001 records:             %8.2f ms\n", load4001);
-    std::printf("food load, bundled tellarindata.csv: %8.2f ms\n", loadBundled);
-    std::printf("quenby data load, 856 foods:         %8.2f ms\n", quenbyLoad);
-    std::printf("cold start, bare Qt window painted:  %8.2f ms\n", bareWindow);
-    std::printf("cold start, tellarin window painted: %8.2f ms (%+.2f ms)\n", firstWindow, firstWindow - bareWindow);
-    std::printf("main aisle to an aisle window:       %8.2f ms\n", aisleChange);
-    std::printf("shelf button to the listed shelf:    %8.2f ms\n", shelfList);
+    std::printf("What tellarin and quenby make a user wait for, in milliseconds; DISPLAY=%s, %d cores,\n"
+                "load average %s before and %s after (a quiet machine has well under one per core)\n\n",
+                qgetenv("DISPLAY").constData(), QThread::idealThreadCount(), qPrintable(loadBefore),
+                qPrintable(loadAfter));
+    std::printf("  %-76s %5s %8s %8s %8s %8s %8s\n", "", "runs", "first", "min", "median", "max", "ratio");
+    printHeading(u"Launch of the process to the first paint of its first window (%1 rounds round-robin, order rotating "
+                 u"each round, after %2 rounds not counted; ratio: median of each round's ratio to the floor)"_s
+                     .arg(options.rounds)
+                     .arg(options.warmupRounds));
+    for (const Program &p : programs)
+        printRow(p.label, p.firstPaint, {}, benchmark::medianRatio(p.firstPaint, programs[0].firstPaint));
+    printHeading(u"Launch to the window complete: its last paint before %1 ms without one"_s.arg(options.quietMs));
+    for (const Program &p : programs)
+        printRow(p.label == u"tellarin" ? u"tellarin, with its choice of reference values"_s : p.label, p.settled, {},
+                 benchmark::medianRatio(p.settled, programs[0].settled));
+    printHeading(u"CPU time of the process, launch to the window complete (less troubled by other work than the "
+                 u"times above)"_s);
+    for (const Program &p : programs)
+        printRow(p.label, p.cpu, {}, benchmark::medianRatio(p.cpu, programs[0].cpu));
+    printHeading(u"Page faults of the process, launch to the window complete (a count, not milliseconds)"_s);
+    for (const Program &p : programs)
+        printRow(p.label, p.pageFaults, {}, benchmark::medianRatio(p.pageFaults, programs[0].pageFaults));
+    printHeading(u"Loads: the first load in a fresh process, and warm repeats in one process after a first load"_s);
+    for (const LoadRow &row : loads)
+        printRow(row.label, row.samples);
+    printHeading(u"Window changes in one process, click to the new window painted: the first time, then warm "
+                 u"repeats"_s);
+    for (const benchmark::WindowChange &change : changes)
+        printRow(change.label + u", warm repeat"_s, afterFirst(change.samples),
+                 change.samples.empty() ? std::optional<double>() : change.samples.first());
     return 0;
 }

@@ -1,11 +1,22 @@
 #include "common/ui/reportprinter.h"
 
+#include "filesizelimit.h"
+
+#include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
 using namespace common;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -19,6 +30,70 @@ int pdfPageCount(const QString &path)
     return int(pdf.count("/Type /Page")) - int(pdf.count("/Type /Pages"));
 }
 
+struct Word {
+    QString text;
+    double left;
+    double right;
+    double top;
+};
+
+struct PdfText {
+    double pageWidth = 0;
+    QList<Word> words; // of the first page
+};
+
+// The words of the first page where they stand on it, in points, as a PDF reader finds
+// them; empty when no reader is installed.
+PdfText readPdfText(const QString &pdf)
+{
+    const QString reader = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (reader.isEmpty())
+        return {};
+    QProcess process;
+    process.start(reader, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
+    if (!process.waitForFinished(30000))
+        return {};
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    PdfText text;
+    const QRegularExpression page(uR"re(<page width="([\d.]+)")re"_s);
+    text.pageWidth = page.match(out).captured(1).toDouble();
+    const QRegularExpression word(
+        uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"_s);
+    for (auto it = word.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        text.words.append(
+            {m.captured(4), m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble()});
+    }
+    return text;
+}
+
+// The words of the line that begins with the word first, left to right.
+QList<Word> lineStartingWith(const PdfText &text, const QString &first)
+{
+    QList<Word> line;
+    for (const Word &word : text.words) {
+        if (line.isEmpty() && word.text != first)
+            continue;
+        if (!line.isEmpty() && std::abs(word.top - line.first().top) > 1)
+            break;
+        line.append(word);
+    }
+    return line;
+}
+
+QString joined(const QList<Word> &words)
+{
+    QStringList texts;
+    for (const Word &word : words)
+        texts.append(word.text);
+    return texts.join(u' ');
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
 } // namespace
 
 class TestReportPrinter : public QObject {
@@ -28,6 +103,10 @@ private slots:
     void recordingPrinterKeepsPagesAndColumns();
     void withoutAPrinterThePrintoutGoesToAPdf();
     void unwritablePdfIsReported();
+    void pdfThatDoesNotFitTheDiskIsReported_data();
+    void pdfThatDoesNotFitTheDiskIsReported();
+    void characterSizeFitsTheWidestLine_data();
+    void characterSizeFitsTheWidestLine();
 };
 
 void TestReportPrinter::recordingPrinterKeepsPagesAndColumns()
@@ -77,13 +156,112 @@ void TestReportPrinter::unwritablePdfIsReported()
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a default printer");
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("missing folder/foodout.pdf"));
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    DevicePrinter printer(path, QStringLiteral("Quenby"));
+    const QString path = dir.filePath(u"missing folder/foodout.pdf"_s);
+    DevicePrinter printer(path, u"Quenby"_s);
     QVERIFY(!printer.isOpen());
-    QVERIFY(printer.errorString().contains(path));
+    QCOMPARE(printer.errorString(),
+             u"The printout could not be written to %1: %2."_s.arg(path, QString::fromLocal8Bit(strerror(ENOENT))));
     printer.line(u"nothing happens, nothing fails");
     QVERIFY(!printer.finish());
+}
+
+void TestReportPrinter::pdfThatDoesNotFitTheDiskIsReported_data()
+{
+    QTest::addColumn<QByteArray>("earlier"); // foodout.pdf of an earlier run; none when empty
+    QTest::newRow("no earlier printout") << QByteArray();
+    QTest::newRow("an earlier printout") << QByteArray("%PDF of an earlier run");
+}
+
+void TestReportPrinter::pdfThatDoesNotFitTheDiskIsReported()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer");
+    QFETCH(QByteArray, earlier);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"foodout.pdf"_s);
+    if (!earlier.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    {
+        DevicePrinter printer(path, u"Tellarin"_s);
+        QVERIFY(printer.isOpen());
+        for (int i = 0; i < 200; ++i)
+            printer.line(Tab{10}, u"a printout larger than the room that is left, line "_s, i);
+        // The disk takes the first 4 KiB only.
+        const FileSizeLimit limit(4096);
+        QVERIFY(!printer.finish());
+        QCOMPARE(printer.errorString(),
+                 u"The printout could not be written to %1: %2."_s.arg(path, QString::fromLocal8Bit(strerror(EFBIG))));
+    }
+    // Nothing half-written under the name, no stray temporary file beside it.
+    QCOMPARE(entriesOf(dir.path()), earlier.isEmpty() ? QStringList() : QStringList{u"foodout.pdf"_s});
+    if (!earlier.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+    }
+}
+
+void TestReportPrinter::characterSizeFitsTheWidestLine_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("pageSize");
+    QTest::addColumn<int>("columns"); // where the widest line ends
+    QTest::addColumn<bool>("atTenPoints");
+    // A4 takes about 95 columns at 10 points between its margins, Letter about 98.
+    QTest::newRow("84 columns on A4") << QPageSize::A4 << 84 << true;
+    QTest::newRow("96 columns on Letter") << QPageSize::Letter << 96 << true;
+    QTest::newRow("96 columns on A4") << QPageSize::A4 << 96 << false;
+    QTest::newRow("109 columns on A4") << QPageSize::A4 << 109 << false;
+    QTest::newRow("109 columns on Letter") << QPageSize::Letter << 109 << false;
+}
+
+void TestReportPrinter::characterSizeFitsTheWidestLine()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer");
+    QFETCH(QPageSize::PageSizeId, pageSize);
+    QFETCH(int, columns);
+    QFETCH(bool, atTenPoints);
+    // The longest line of the protein quality section, printed from column 10.
+    const QString longLine = u"Essential amino acids expressed as percentage of requirement for complete "
+                             u"utilisation of the protein"_s;
+    QCOMPARE(longLine.size(), 100);
+    const QString widest = longLine.left(columns - 9);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"foodout.pdf"_s);
+    {
+        DevicePrinter printer(path, u"Quenby"_s, QPageSize(pageSize));
+        printer.setFont(u"courier"_s, 10);
+        printer.line(u"margin");
+        printer.line(Tab{10}, common::rule(75));
+        printer.line(Tab{10}, widest, u"    "); // trailing blanks leave no mark
+        printer.line(Tab{10}, u"short");
+        QVERIFY(printer.finish());
+    }
+    const PdfText text = readPdfText(path);
+    if (text.words.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed to read the printed PDF");
+    QVERIFY(std::abs(text.pageWidth - QPageSize(pageSize).size(QPageSize::Point).width()) < 1);
+
+    const QList<Word> line = lineStartingWith(text, widest.section(u' ', 0, 0));
+    QCOMPARE(joined(line), widest); // nothing lost at the right edge
+    const double pitch = (line.last().right - line.first().left) / widest.size();
+    const double leftMargin = lineStartingWith(text, u"margin"_s).first().left;
+    QVERIFY(std::abs(line.first().left - (leftMargin + 9 * pitch)) < 0.5); // still from column 10
+    const double rightEdge = text.pageWidth - leftMargin;
+    for (const Word &word : std::as_const(text.words))
+        QVERIFY2(word.right <= rightEdge + 0.5,
+                 qPrintable(u"%1 ends at %2 of %3"_s.arg(word.text).arg(word.right).arg(rightEdge)));
+    // Liberation Mono is 0.6 em wide, DejaVu Sans Mono 0.602: 6 points a character at 10 points.
+    if (atTenPoints) {
+        QVERIFY2(pitch > 5.995 && pitch < 6.03, qPrintable(QString::number(pitch)));
+    } else {
+        QVERIFY2(pitch < 5.995, qPrintable(QString::number(pitch)));
+        // The largest size that fits: the widest line reaches to within a character of the edge.
+        QVERIFY2(line.last().right > rightEdge - pitch, qPrintable(QString::number(line.last().right)));
+    }
 }
 
 QTEST_MAIN(TestReportPrinter)

@@ -2,11 +2,17 @@
 #include "common/text/resultsfile.h"
 #include "common/text/resultspaths.h"
 
+#include "filesizelimit.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace common;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -29,7 +35,8 @@ private slots:
     void pendingLineIsWrittenOnClose();
     void unwritableFolderIsReported();
     void writingAfterCloseIsReportedNotLost();
-    void fullDiskIsReported();
+    void writeFailureGivesTheSystemsReason_data();
+    void writeFailureGivesTheSystemsReason();
     void temporaryFolderLookup_data();
     void temporaryFolderLookup();
     void joinPath();
@@ -101,15 +108,36 @@ void TestResultsFile::writingAfterCloseIsReportedNotLost()
     QCOMPARE(contentsOf(path), QByteArray("finished\n"));
 }
 
-void TestResultsFile::fullDiskIsReported()
+void TestResultsFile::writeFailureGivesTheSystemsReason_data()
 {
-    if (!QFile::exists(QStringLiteral("/dev/full")))
+    QTest::addColumn<bool>("deviceFull");
+    QTest::addColumn<int>("reason"); // errno
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("no room at all") << true << ENOSPC << QByteArray();
+    // The system takes the first bytes, then refuses the rest without saying why.
+    QTest::newRow("stops part-way") << false << EFBIG << QByteArray("the first");
+}
+
+void TestResultsFile::writeFailureGivesTheSystemsReason()
+{
+    QFETCH(bool, deviceFull);
+    QFETCH(int, reason);
+    QFETCH(QByteArray, kept);
+    if (deviceFull && !QFile::exists(u"/dev/full"_s))
         QSKIP("no /dev/full on this system");
+    QTemporaryDir dir;
+    const QString path = deviceFull ? u"/dev/full"_s : dir.filePath(u"foodout2.txt"_s);
     ResultsFile file;
-    QVERIFY(file.create(QStringLiteral("/dev/full")));
-    file.line(u"a line that finds no room");
+    QVERIFY(file.create(path));
+    {
+        const FileSizeLimit limit(deviceFull ? RLIM_INFINITY : kept.size());
+        file.line(u"the first line, which finds room for its first nine bytes only");
+        file.line(u"a second line");
+    }
     QVERIFY(file.failed());
-    QVERIFY(file.errorString().contains(QStringLiteral("could not be written")));
+    QCOMPARE(file.errorString(), u"%1 could not be written: %2"_s.arg(path, QString::fromLocal8Bit(strerror(reason))));
+    if (!deviceFull)
+        QCOMPARE(contentsOf(path), kept);
 }
 
 void TestResultsFile::temporaryFolderLookup_data()
@@ -123,7 +151,15 @@ void TestResultsFile::temporaryFolderLookup_data()
         << QStringList{QStringLiteral("TMPDIR=/data/t"), QStringLiteral("TEMP=/data/d")} << QStringLiteral("/data/d");
     QTest::newRow("TMPDIR when no temp") << QStringList{QStringLiteral("TMPDIR=/data/t")} << QStringLiteral("/data/t");
     QTest::newRow("/tmp when neither") << QStringList{} << QStringLiteral("/tmp");
-    QTest::newRow("set but empty names the root") << QStringList{QStringLiteral("temp=")} << QString();
+    // An empty value is no folder: the results would land in the root folder.
+    QTest::newRow("empty temp gives TMPDIR")
+        << QStringList{QStringLiteral("temp="), QStringLiteral("TMPDIR=/data/t")} << QStringLiteral("/data/t");
+    QTest::newRow("empty temp and no TMPDIR gives /tmp")
+        << QStringList{QStringLiteral("temp=")} << QStringLiteral("/tmp");
+    QTest::newRow("empty temp, TEMP set")
+        << QStringList{QStringLiteral("temp="), QStringLiteral("TEMP=/data/e")} << QStringLiteral("/data/e");
+    QTest::newRow("empty TEMP and TMPDIR give /tmp")
+        << QStringList{QStringLiteral("TEMP="), QStringLiteral("TMPDIR=")} << QStringLiteral("/tmp");
 }
 
 void TestResultsFile::temporaryFolderLookup()
@@ -138,7 +174,7 @@ void TestResultsFile::temporaryFolderLookup()
     }
     QCOMPARE(temporaryFolder(), folder);
     QCOMPARE(common::joinPath(temporaryFolder(), QStringLiteral("foodout.csv")),
-             folder.isEmpty() ? QStringLiteral("/foodout.csv") : folder + QStringLiteral("/foodout.csv"));
+             folder + QStringLiteral("/foodout.csv"));
 }
 
 void TestResultsFile::joinPath()

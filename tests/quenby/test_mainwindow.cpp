@@ -1,5 +1,7 @@
 #include "quenbyfixture.h"
 
+#include "../common/filesizelimit.h"
+
 #include "quenby/mainwindow/dataload.h"
 #include "quenby/mainwindow/form1.h"
 #include "quenby/mainwindow/resultssections.h"
@@ -14,6 +16,10 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
@@ -88,6 +94,7 @@ private slots:
     void printingTheSavedResults();
     void cancellingTheNameDialogLeavesTheNameEmpty();
     void withoutAPrinterThePrintoutIsAPdf();
+    void aPdfThatDoesNotFitTheDiskIsToldAsFailed();
     void aPrinterThatFailsIsReported();
     void closeBoxEndsTheRunWithNothingLost();
 };
@@ -501,6 +508,42 @@ void TestMainWindow::withoutAPrinterThePrintoutIsAPdf()
     const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
     QVERIFY2(told.contains(pdf), qPrintable(told));
     QVERIFY(fixture::readFile(pdf).startsWith("%PDF"));
+    QCOMPARE(program.quits, 1);
+}
+
+void TestMainWindow::aPdfThatDoesNotFitTheDiskIsToldAsFailed()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a printer; the test would print on it");
+    fixture::Program program;
+    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
+    program.load();
+    saveSection(program.shared, section::diary, u"diary line"_s);
+    program.click(window::Form1, u"Command1"_s);
+    program.click(window::Form1, u"Option6"_s);
+    // After the name, the box that tells how the printout went, whichever it is.
+    auto told = std::make_shared<QStringList>();
+    fixture::onNextModal([told](QWidget *dialog) {
+        if (auto *edit = dialog->findChild<QLineEdit *>())
+            QTest::keyClicks(edit, u"Ann"_s);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        fixture::onNextModal([told](QWidget *box) {
+            *told << box->objectName() << static_cast<QMessageBox *>(box)->text();
+            static_cast<QMessageBox *>(box)->accept();
+        });
+    });
+    {
+        // Room for the results files, closed already, but not for the printout.
+        const FileSizeLimit limit(4096);
+        program.click(window::Form1, u"Command2"_s);
+    }
+    const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
+    QCOMPARE(*told,
+             (QStringList{u"printfailure"_s,
+                           u"The saved results could not be printed: The printout could not "
+                           u"be written to %1: %2.\n\nThey are kept in %3."_s.arg(
+                               pdf, QString::fromLocal8Bit(strerror(EFBIG)), program.shared.txtpath)}));
+    QVERIFY(!QFile::exists(pdf));
     QCOMPARE(program.quits, 1);
 }
 

@@ -69,7 +69,26 @@ public:
         tellarin::defineWindows(*windows, shared);
     }
 
-    common::Form *start() { return windows->show(tellarin::window::a1browse); }
+    /// Shows the start-up window and waits, as a user does, until it offers the choice of
+    /// reference values or tells why it cannot start: it reads the food file after its first paint.
+    common::Form *start()
+    {
+        common::Form *form = windows->show(tellarin::window::a1browse);
+        if (form && !QTest::qWaitFor([this] { return startupShown(); }))
+            qWarning("The start-up window offered neither the choice of reference values nor a failure");
+        return form;
+    }
+
+    /// Whether the start-up window shows the choice of reference values or a failed start.
+    bool startupShown() const
+    {
+        for (const QString &name : {QStringLiteral("Frame1"), QStringLiteral("startupfailure")}) {
+            const QWidget *shown = control<QWidget>(tellarin::window::a1browse, name);
+            if (shown && shown->isVisible())
+                return true;
+        }
+        return false;
+    }
 };
 
 } // namespace fixture

@@ -1,5 +1,7 @@
 #include "foodfixture.h"
 
+#include "../common/userinput.h"
+
 #include "tellarin/supermarket/xselection.h"
 
 #include <QGroupBox>
@@ -49,6 +51,7 @@ public:
         shared.aislename = u"dairy, oils and fats"_s;
         shared.shelfcode = qint16(shelf);
         windows->show(window::xselection);
+        QVERIFY(fixture::waitUntilActive(form()));
     }
     Xselection *form() const { return windows->find<Xselection>(window::xselection); }
     QListWidget *list() const { return control<QListWidget>(window::xselection, u"List1"_s); }
@@ -68,7 +71,7 @@ public:
     {
         const auto items = list()->findItems(itemStart, Qt::MatchStartsWith);
         QVERIFY(!items.isEmpty());
-        list()->setCurrentItem(items.first());
+        fixture::clickItem(list(), items.first());
     }
 };
 
@@ -80,6 +83,7 @@ class TestShelfWindow : public QObject {
 private slots:
     void listsTheShelfInFoodNumberOrder();
     void emptyShelfGivesAnEmptyList();
+    void nothingIsChosenUntilTheUserChooses();
     void selectingAFoodMakesItTheCurrentFood_data();
     void selectingAFoodMakesItTheCurrentFood();
     void foodWithoutStandardServingOffersOnlyTheServingPads();
@@ -118,6 +122,25 @@ void TestShelfWindow::emptyShelfGivesAnEmptyList()
     QVERIFY(!program.shown(u"thisfood"_s));
     QVERIFY(program.shown(u"Frame11"_s));
     QVERIFY(program.shown(u"end"_s));
+}
+
+void TestShelfWindow::nothingIsChosenUntilTheUserChooses()
+{
+    ShelfProgram program;
+    QVERIFY(program.list()->hasFocus());
+    QCOMPARE(program.list()->currentRow(), -1);
+    QCOMPARE(program.picture(u"Picture2"_s), QString());
+    QVERIFY(!program.shown(u"thisfood"_s));
+
+    // The arrow keys choose, as in any list: the first key down picks the first food.
+    QTest::keyClick(program.list(), Qt::Key_Down);
+    QCOMPARE(program.shared.foodno.toNumber(), 7.0);
+    QCOMPARE(program.picture(u"Picture2"_s), u"7  food 7\n1 portion = 150 g"_s);
+    QVERIFY(program.shown(u"thisfood"_s));
+    QTest::keyClick(program.list(), Qt::Key_Down);
+    QCOMPARE(program.shared.foodno.toNumber(), 10.0);
+    QTest::keyClick(program.list(), Qt::Key_End);
+    QCOMPARE(program.shared.foodno.toNumber(), 4000.0);
 }
 
 void TestShelfWindow::selectingAFoodMakesItTheCurrentFood_data()

@@ -19,6 +19,34 @@ QByteArray oneFood()
     return fixture::record(f) + fixture::endRecord();
 }
 
+// What the start-up window held when it was first painted.
+class FirstPaintProbe : public QObject {
+public:
+    explicit FirstPaintProbe(const Shared &shared) : m_shared(shared) {}
+
+    bool painted = false;
+    bool foodTableLoaded = false;
+    bool resultsFilesOpen = false;
+    QStringList visibleControls;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            foodTableLoaded = !m_shared.foodcount.isEmpty();
+            resultsFilesOpen = m_shared.exportFile.isOpen() || m_shared.summariesFile.isOpen();
+            for (const QString &name : {u"Frame1"_s, u"startupfailure"_s, u"end"_s})
+                if (auto *control = watched->findChild<QWidget *>(name);
+                    control && control->isVisibleTo(static_cast<QWidget *>(watched)))
+                    visibleControls.append(name);
+        }
+        return false;
+    }
+
+private:
+    const Shared &m_shared;
+};
+
 const QStringList aisleButtons{u"greengrocery"_s, u"bakery"_s, u"dairy"_s, u"fish"_s,   u"meat"_s,
                                u"beverages"_s,    u"snacks"_s, u"sauces"_s, u"canned"_s, u"foodcourt"_s};
 
@@ -28,6 +56,9 @@ class TestStartup : public QObject {
     Q_OBJECT
 
 private slots:
+    void theWindowIsPaintedBeforeTheFoodFileIsRead_data();
+    void theWindowIsPaintedBeforeTheFoodFileIsRead();
+    void endBeforeTheLoadHasRunLoadsFirst();
     void loadCreatesBothResultsFilesEmptyAndSetsReferenceValues();
     void aSecondRunReplacesTheResultsFiles();
     void missingTemporaryFolderMovesResultsHome();
@@ -38,6 +69,54 @@ private slots:
     void comingBackShowsTheMainAisleAsLeft();
     void closeBoxAfterAFailedStartEndsTheProgram();
 };
+
+void TestStartup::theWindowIsPaintedBeforeTheFoodFileIsRead_data()
+{
+    QTest::addColumn<QByteArray>("foodFile");
+    QTest::addColumn<QString>("shownAfterTheLoad");
+    QTest::addColumn<QString>("hiddenAfterTheLoad");
+    QTest::newRow("food file read") << oneFood() << u"Frame1"_s << u"startupfailure"_s;
+    QTest::newRow("food file failing twice") << fixture::record(fixture::Food()) << u"startupfailure"_s << u"Frame1"_s;
+}
+
+void TestStartup::theWindowIsPaintedBeforeTheFoodFileIsRead()
+{
+    QFETCH(QByteArray, foodFile);
+    QFETCH(QString, shownAfterTheLoad);
+    QFETCH(QString, hiddenAfterTheLoad);
+    fixture::Program program(foodFile);
+    common::Form *form = program.windows->load(window::a1browse);
+    QVERIFY(form);
+    FirstPaintProbe probe(program.shared);
+    form->installEventFilter(&probe);
+    program.windows->show(window::a1browse);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QTRY_VERIFY(program.control<QWidget>(window::a1browse, shownAfterTheLoad)->isVisible());
+
+    QVERIFY(probe.painted);
+    QVERIFY(!probe.foodTableLoaded);
+    QVERIFY(!probe.resultsFilesOpen);
+    QCOMPARE(probe.visibleControls, QStringList{u"end"_s});
+    QVERIFY(!program.control<QWidget>(window::a1browse, hiddenAfterTheLoad)->isVisible());
+    // Later paints do not load again.
+    const double foodcount = program.shared.foodcount.toNumber();
+    form->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(program.shared.foodcount.toNumber(), foodcount);
+}
+
+void TestStartup::endBeforeTheLoadHasRunLoadsFirst()
+{
+    // A click may come before the load that the first paint queued.
+    fixture::Program program(oneFood());
+    program.windows->show(window::a1browse);
+    program.control<QPushButton>(window::a1browse, u"end"_s)->click();
+    QVERIFY(program.shared.exportFile.isOpen());
+    QCOMPARE(program.shared.foodcount.toNumber(), 1.0);
+    QVERIFY(program.windows->isVisible(window::zendform));
+    QTRY_VERIFY(program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
+    QCOMPARE(program.shared.foodcount.toNumber(), 1.0);
+}
 
 void TestStartup::loadCreatesBothResultsFilesEmptyAndSetsReferenceValues()
 {

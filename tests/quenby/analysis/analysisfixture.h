@@ -2,6 +2,8 @@
 
 #include "../quenbyfixture.h"
 
+#include "../../common/userinput.h"
+
 #include "quenby/analysis/analyse.h"
 #include "quenby/analysis/foodsection.h"
 #include "quenby/analysis/nutrientvalues.h"
@@ -215,6 +217,7 @@ public:
         program.shared.shelfname = name;
         program.windows->hide(quenby::window::Form1);
         program.windows->show(quenby::window::analyse);
+        QVERIFY(fixture::waitUntilActive(analyse()));
     }
 
     /// What "Analyse this food" does after food `number` was accepted by number.
@@ -225,6 +228,7 @@ public:
         program.shared.numberchosen = 1;
         program.windows->hide(quenby::window::Form1);
         program.windows->show(quenby::window::analyse);
+        QVERIFY(fixture::waitUntilActive(analyse()));
     }
 
     /// Clicks the list item of food `number`.
@@ -234,8 +238,7 @@ public:
         QVERIFY(list);
         for (int row = 0; row < list->count(); ++row)
             if (list->item(row)->data(Qt::UserRole).toInt() == number) {
-                QListWidgetItem *item = list->item(row);
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+                fixture::clickItem(list, list->item(row));
                 return;
             }
         QFAIL(qPrintable(u"food %1 is not listed"_s.arg(number)));

@@ -62,6 +62,7 @@ class TestAnalyseWindow : public QObject {
 private slots:
     void theShelfList();
     void aShelfWithoutFoodsListsNothing();
+    void nothingIsChosenUntilTheUserChooses();
     void pickingAFood_data();
     void pickingAFood();
     void anotherFoodKeepsTheList();
@@ -114,6 +115,26 @@ void TestAnalyseWindow::aShelfWithoutFoodsListsNothing()
     QCOMPARE(labelText(run, u"Label1"_s), u"Click on a food in the list of flour below "_s);
     run.clickAnalyse(u"gomain"_s);
     QCOMPARE(run.program.windows->visibleNames(), QStringList{window::Form1});
+}
+
+void TestAnalyseWindow::nothingIsChosenUntilTheUserChooses()
+{
+    Run run({onShelves(3, u"Apple"_s, 1), onShelves(7, u"Pear"_s, 1)});
+    run.openShelf(1, u"fruit"_s);
+    auto *list = run.analyseControl<QListWidget>(u"List1"_s);
+    QVERIFY(list->hasFocus());
+    QCOMPARE(list->currentRow(), -1);
+    QCOMPARE(labelText(run, u"Label1"_s), u"Click on a food in the list of fruit below "_s);
+    QVERIFY(!run.shown(window::analyse, u"foodOK"_s));
+    QVERIFY(!run.shown(window::analyse, u"another"_s));
+
+    // The arrow keys choose, as in any list: the first key down picks the first food.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(labelText(run, u"Label1"_s), u"food  3 :  Apple : average serving = 100 g  (1 medium)"_s);
+    QVERIFY(run.shown(window::analyse, u"foodOK"_s));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(run.shared().foodno.toNumber(), 7.0);
+    QCOMPARE(labelText(run, u"Label1"_s), u"food  7 :  Pear : average serving = 100 g  (1 medium)"_s);
 }
 
 void TestAnalyseWindow::pickingAFood_data()

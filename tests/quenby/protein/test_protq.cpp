@@ -1,6 +1,8 @@
 #include "aminoacidtable.h"
 #include "proteinfixture.h"
 
+#include "../../common/userinput.h"
+
 #include "quenby/protein/proteinqualitysection.h"
 
 #include "common/ui/mousepointer.h"
@@ -29,8 +31,12 @@ public:
         return proteinfixture::picture(program, window::protq, box)->shapes();
     }
     bool isShown(const QString &name) const { return proteinfixture::shown(program, window::protq, name); }
-    /// Clicks food n (1 to 30) in list 1 or 2.
-    void choose(int list, int n) { this->list(list)->setCurrentRow(n - 1); }
+    /// Clicks food n (1 to 30) in list 1 or 2 of the window as the user sees it.
+    void choose(int list, int n)
+    {
+        QVERIFY(fixture::waitUntilActive(program.windows->find(window::protq)));
+        fixture::clickItem(this->list(list), this->list(list)->item(n - 1));
+    }
     void revisit()
     {
         program.click(window::protq, u"gomain"_s);
@@ -57,6 +63,7 @@ class TestProtq : public QObject {
 private slots:
     void theWindowAsItOpens();
     void onlyTheFirstFood();
+    void theKeysChooseFromTheListWithTheFocus();
     void bothFoodsAndTheirMixture();
     void anotherFirstFoodWithTheSameSecond();
     void aLaterVisitMixesWithTheFoodChosenBefore();
@@ -75,6 +82,7 @@ void TestProtq::theWindowAsItOpens()
     program.load();
     program.shared.food1name = u"chosen before"_s;
     program.click(window::Form1, u"goprotq"_s);
+    QVERIFY(fixture::waitUntilActive(program.windows->find(window::protq)));
     QCOMPARE(program.windows->visibleNames(), QStringList{window::protq});
     QCOMPARE(program.windows->find(window::protq)->windowTitle(), u"Quenby: Protein quality and nutritional value"_s);
     QCOMPARE(proteinfixture::labelText(program, window::protq, u"Label1"_s),
@@ -92,7 +100,10 @@ void TestProtq::theWindowAsItOpens()
         QCOMPARE(list->item(6)->text(), u"7  food 7"_s);
         QCOMPARE(list->item(29)->text(), u"30  food 30"_s);
         QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(list->currentRow(), -1);
     }
+    QVERIFY(program.shared.food1protein.isEmpty());
+    QVERIFY(proteinfixture::pictureLines(program, window::protq, u"Picture1"_s).isEmpty());
     QCOMPARE(std::as_const(program.shared.scoretable).at(0, 3), common::Value(20));
     // Filling the lists leaves the chosen foods' names alone.
     QCOMPARE(program.shared.food1name, common::Value(u"chosen before"_s));
@@ -114,6 +125,25 @@ void TestProtq::onlyTheFirstFood()
     QVERIFY(q.lines(u"Picture6"_s).isEmpty());
     QVERIFY(q.shapes(u"Picture6"_s).empty());
     QVERIFY(q.lines(u"Picture2"_s).isEmpty());
+}
+
+void TestProtq::theKeysChooseFromTheListWithTheFocus()
+{
+    Quality q;
+    QVERIFY(fixture::waitUntilActive(q.program.windows->find(window::protq)));
+    QVERIFY(q.list(1)->hasFocus());
+    // The first key down picks the first food, as in any list.
+    QTest::keyClick(q.list(1), Qt::Key_Down);
+    QCOMPARE(q.program.shared.food1no, 1);
+    QCOMPARE(q.lines(u"Picture1"_s), foodOneLines);
+    QTest::keyClick(q.list(1), Qt::Key_Tab);
+    QVERIFY(q.list(2)->hasFocus());
+    QVERIFY(q.lines(u"Picture2"_s).isEmpty());
+    QTest::keyClick(q.list(2), Qt::Key_Down);
+    QTest::keyClick(q.list(2), Qt::Key_Down);
+    QCOMPARE(q.program.shared.food2no, 2);
+    QCOMPARE(q.lines(u"Picture2"_s), foodTwoLines);
+    QCOMPARE(q.lines(u"Picture3"_s), mixtureLines);
 }
 
 void TestProtq::bothFoodsAndTheirMixture()

@@ -1,5 +1,7 @@
 #include "analysisfixture.h"
 
+#include "../../common/userinput.h"
+
 #include <QListWidget>
 
 using namespace tellarin;
@@ -112,10 +114,13 @@ public:
 
     void chooseFood(const QString &item)
     {
+        p.flushUnloaded();
+        QVERIFY(fixture::waitUntilActive(p.windows->find(window::xselection)));
         auto *list = p.control<QListWidget>(window::xselection, u"List1"_s);
+        QVERIFY2(!p.control<QWidget>(window::xselection, u"thisfood"_s)->isVisible(), "a food was chosen by itself");
         const auto found = list->findItems(item, Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
-        list->setCurrentItem(found.first());
+        fixture::clickItem(list, found.first());
         click(window::xselection, u"thisfood"_s);
     }
 

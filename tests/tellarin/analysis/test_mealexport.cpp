@@ -51,6 +51,46 @@ const QStringList exportMealTwo{
     u"total , , , , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ,"_s,
 };
 
+// A spreadsheet's reading of a comma-separated file: a field in double quotes may hold
+// commas, quotes (doubled) and line ends; every line end outside quotes ends a row.
+QList<QStringList> readCsv(const QString &text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                field += c;
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            row.append(field);
+            field.clear();
+        } else if (c == u'\n') {
+            row.append(field);
+            rows.append(row);
+            row.clear();
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty()) {
+        row.append(field);
+        rows.append(row);
+    }
+    return rows;
+}
+
 QString asFile(const QStringList &lines)
 {
     return lines.join(u'\n') + u'\n';
@@ -85,13 +125,16 @@ class TestMealExport : public QObject {
 
 private slots:
     void noFoodInAnyMeal();
-    void textsAreWrittenUnchanged();
+    void textsThatHoldCommasOrQuotesAreQuoted_data();
+    void textsThatHoldCommasOrQuotesAreQuoted();
+    void theExportOpensWithEveryValueUnderItsHeading();
     void neverReadsBeyondTheLastRow();
     void endWindowClosesTheSummariesAndExports();
     void endWindowRunsItsLoadOnce();
     void endWindowTakesAllInput();
     void failedExportIsReported();
     void failedSummariesFileIsReported();
+    void theEndWindowNamesTheFolderInUse();
 };
 
 void TestMealExport::noFoodInAnyMeal()
@@ -102,26 +145,85 @@ void TestMealExport::noFoodInAnyMeal()
     QCOMPARE(file.allLines(), emptyExport);
 }
 
-void TestMealExport::textsAreWrittenUnchanged()
+void TestMealExport::textsThatHoldCommasOrQuotesAreQuoted_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("servingtext");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("written"); // the first four fields as written
+    QTest::newRow("plain texts") << u"Apple"_s << u"1 medium"_s << u"g"_s << u"Apple,1 medium, 40 ,g,"_s;
+    QTest::newRow("commas") << u"Prunes, dried"_s << u"1 slice, large"_s << u"g"_s
+                            << u"\"Prunes, dried\",\"1 slice, large\", 40 ,g,"_s;
+    QTest::newRow("quotes") << u"Cheese \"mild\""_s << u"1 \"slice\""_s << u"fl oz, US"_s
+                            << u"\"Cheese \"\"mild\"\"\",\"1 \"\"slice\"\"\", 40 ,\"fl oz, US\","_s;
+    QTest::newRow("blanks kept") << u"  Bread, white "_s << u" "_s << QString() << u"\"  Bread, white \", , 40 ,,"_s;
+}
+
+void TestMealExport::textsThatHoldCommasOrQuotesAreQuoted()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, servingtext);
+    QFETCH(QString, unit);
+    QFETCH(QString, written);
     Shared shared;
     shared.mealcount[1] = 1;
     common::ValueTable &meal = shared.mealtab[1];
-    meal.at(1, col::name) = u"Bread, white"_s;
-    meal.at(1, col::servingtext) = u"1 slice, large"_s;
+    meal.at(1, col::name) = name;
+    meal.at(1, col::servingtext) = servingtext;
     meal.at(1, col::avgserving) = 40.0;
-    meal.at(1, col::unit) = u"g"_s;
+    if (!unit.isEmpty())
+        meal.at(1, col::unit) = unit;
     meal.at(1, col::kcal) = -0.0;
     meal.at(1, col::vitaminc) = -1.5;
     common::LineBuffer file;
     writeMealExport(file, shared);
     const QStringList lines = file.allLines();
     QCOMPARE(lines[0], u"meal 1"_s);
-    // The commas of the texts stand unquoted, so the row has more fields than the header.
-    QVERIFY2(lines[3].startsWith(u"Bread, white,1 slice, large, 40 ,g, 0 ,,"_s), qPrintable(lines[3]));
+    QVERIFY2(lines[3].startsWith(written + u" 0 ,,"_s), qPrintable(lines[3]));
     QVERIFY2(lines[3].endsWith(u",, - ,"_s), qPrintable(lines[3]));
-    QCOMPARE(lines[3].count(u','), 48);
-    QVERIFY(lines[4].startsWith(u"total , , , , 0 , 0 ,"_s));
+    // Nothing else changes: the heading, the units and the totals are as for any meal.
+    QCOMPARE(lines.mid(1, 2), emptyExport.mid(0, 2));
+    QCOMPARE(lines[4], emptyExport[2]);
+
+    const QList<QStringList> rows = readCsv(lines.join(u'\n') + u'\n');
+    const QStringList &heading = rows[1];
+    const QStringList &row = rows[3];
+    QCOMPARE(heading.size(), 46);
+    // The row line ends with a comma: its 46 fields and an empty one after them.
+    QCOMPARE(row.size(), 47);
+    QCOMPARE(row.last(), QString());
+    QCOMPARE(row.mid(0, 4), (QStringList{name, servingtext, u" 40 "_s, unit}));
+    QCOMPARE(row[int(heading.indexOf(u"kcal"_s))], u" 0 "_s);
+    QCOMPARE(row[45], u" - "_s);
+}
+
+void TestMealExport::theExportOpensWithEveryValueUnderItsHeading()
+{
+    fixture::Food prunes = analysisfixture::testFood();
+    prunes.name = u"Prunes, dried"_s;
+    prunes.servingtext = u"1 handful, 5 prunes"_s;
+    Run program(2, analysisfixture::foodFile({prunes, analysisfixture::lackingFood()}));
+    program.addFood(7, 150, 2);
+    program.addFood(12, 40, 2);
+    program.click(window::yanalysis, u"end"_s);
+
+    const QList<QStringList> rows = readCsv(program.resultsText(program.shared.csvpath));
+    QCOMPARE(rows.size(), 4 * 3 + 3 + 1 + 2);
+    const QStringList &heading = rows[5];
+    QCOMPARE(rows[4], QStringList{u"meal 2"_s});
+    QCOMPARE(heading.size(), 46);
+    const QList<QStringList> foods{rows[7], rows[8]};
+    for (const QStringList &row : foods) {
+        QCOMPARE(row.size(), heading.size() + 1);
+        QCOMPARE(row.last(), QString());
+    }
+    QCOMPARE(foods[0].mid(0, 4), (QStringList{u"Prunes, dried"_s, u"1 handful, 5 prunes"_s, u" 150 "_s, u"g"_s}));
+    QCOMPARE(foods[1].mid(0, 4), (QStringList{u"Lacking food"_s, u"1 slice"_s, u" 40 "_s, u"g"_s}));
+    // Each value stands under its own heading: the same values as for a name without commas.
+    const QStringList expected = readCsv(asFile(exportMealTwo)).value(7);
+    QCOMPARE(foods[0].mid(4), expected.mid(4));
+    QCOMPARE(foods[0][int(heading.indexOf(u"kcal"_s))], u" 375 "_s);
+    QCOMPARE(foods[0][int(heading.lastIndexOf(u"vit C"_s))], u" 15 "_s);
 }
 
 void TestMealExport::neverReadsBeyondTheLastRow()
@@ -202,6 +304,22 @@ void TestMealExport::failedSummariesFileIsReported()
              qPrintable(endMessage(program)));
     QCOMPARE(program.lines(window::zendform, u"Picture1"_s), exportedMessage);
     QCOMPARE(program.resultsText(program.shared.csvpath), asFile(exportMealTwo));
+}
+
+void TestMealExport::theEndWindowNamesTheFolderInUse()
+{
+    // The temporary folder is missing, so the results went to the home folder.
+    fixture::Program program(analysisfixture::standardFoods());
+    qputenv("temp", program.temp.filePath(u"no such folder"_s).toUtf8());
+    program.start();
+    QCOMPARE(program.shared.csvpath, program.home.filePath(u"foodout.csv"_s));
+    program.windows->show(window::zendform);
+    QCOMPARE(program.control<common::PictureBox>(window::zendform, u"Picture1"_s)->lines(),
+             (QStringList{QString(), QString(),
+                          u"    Data for individual foods have been saved in the file foodout.csv in the folder"_s,
+                          u"    "_s + QDir::toNativeSeparators(program.home.path()),
+                          exportedMessage[3]}));
+    QVERIFY(fixture::readFile(program.home.filePath(u"foodout.csv"_s)).startsWith("food, , , ,kcal"));
 }
 
 QTEST_MAIN(TestMealExport)

@@ -1,11 +1,18 @@
 #include "analysisfixture.h"
 #include "savedmealtwo.h"
 
+#include "../../common/filesizelimit.h"
+
 #include "tellarin/analysis/printout.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
 
 using namespace tellarin;
 using namespace Qt::StringLiterals;
@@ -38,14 +45,19 @@ QStringList endLines(const QString &name)
     return {QString(), QString(), u"end of printout for "_s + name};
 }
 
-// The saved summary of meal 2 as the printout shows it: each line from column 5, the
-// lines holding only a blank as empty lines, without its closing "newpage".
-QStringList printedMealTwo()
+// A saved summary as the printout shows it: each line whole from column 5, the lines
+// holding only a blank as empty lines, without its closing "newpage".
+QStringList printedSummary(const QStringList &saved)
 {
     QStringList lines;
-    for (const QString &line : savedMealTwo.mid(0, savedMealTwo.size() - 1))
-        lines.append(line.trimmed().isEmpty() ? QString() : u"    "_s + line.trimmed());
+    for (const QString &line : saved.mid(0, saved.size() - 1))
+        lines.append(line.trimmed().isEmpty() ? QString() : u"    "_s + line);
     return lines;
+}
+
+QStringList printedMealTwo()
+{
+    return printedSummary(savedMealTwo);
 }
 
 QByteArray summariesFile(int summaries)
@@ -105,11 +117,13 @@ private slots:
     void noSummarySaved();
     void everySummaryEndsItsPage_data();
     void everySummaryEndsItsPage();
-    void fieldsOfTheFile();
+    void linesOfTheFileArePrintedWhole();
+    void aFoodWithCommasInItsNameKeepsItsLine();
     void fileCutShortStillEndsThePrintout();
     void printingEndsTheProgram_data();
     void printingEndsTheProgram();
     void withoutAPrinterThePrintoutGoesToAPdfFile();
+    void pdfThatDoesNotFitTheDiskIsToldAsFailed();
     void printerThatCannotBeUsedIsReported();
     void unreadableSummariesAreReported();
     void endWithoutPrinting();
@@ -149,21 +163,53 @@ void TestPrintout::everySummaryEndsItsPage()
     QCOMPARE(printout(summariesFile(summaries), name), pages);
 }
 
-void TestPrintout::fieldsOfTheFile()
+void TestPrintout::linesOfTheFileArePrintedWhole()
 {
-    const QList<QStringList> pages =
-        printout("Bread, white  40 g\n   \n42\n\"quoted, text\"\nnewpage \nfinished\nnot read\n", u"Ann"_s);
+    const QList<QStringList> pages = printout("Cheese, mild, sliced  28.35 g\n   \n42\n\"quoted, text\"\n"
+                                              "fat                           0 g \nnewpage \nfinished\n"
+                                              "not read\n",
+                                              u"Ann"_s);
     QCOMPARE(pages.size(), 2);
-    QCOMPARE(pages[0].mid(11), (QStringList{u"    Bread"_s, u"    white  40 g"_s, QString(), u"     42 "_s,
-                                            u"    quoted, text"_s}));
+    QCOMPARE(pages[0].mid(11), (QStringList{u"    Cheese, mild, sliced  28.35 g"_s, QString(), u"    42"_s,
+                                            u"    \"quoted, text\""_s, u"    fat                           0 g "_s}));
     QCOMPARE(pages[1], pageHeading + endLines(u"Ann"_s));
+}
+
+void TestPrintout::aFoodWithCommasInItsNameKeepsItsLine()
+{
+    fixture::Food cheese = analysisfixture::testFood();
+    cheese.name = u"Cheese, mild, sliced"_s;
+    Run program(2, analysisfixture::foodFile({cheese}));
+    program.addFood(7, 28.35, 1);
+    program.toSummary();
+    program.summarise(1);
+    program.click(window::ymeals, u"savethese"_s);
+    program.click(window::ymeals, u"end"_s);
+
+    QStringList saved = program.resultsText(program.shared.txtpath).split(u'\n');
+    QCOMPARE(saved.mid(saved.size() - 3), (QStringList{u"newpage"_s, u"finished"_s, QString()}));
+    saved = saved.mid(0, saved.size() - 2);
+    QCOMPARE(saved.value(2), u"Cheese, mild, sliced  28.35 g"_s);
+
+    common::FieldReader reader(program.shared.txtpath);
+    common::RecordingPrinter printer;
+    printSavedSummaries(printer, reader, u"Ann"_s);
+    const QList<QStringList> pages = printer.pages();
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[0], firstPageHeading(u"Ann"_s) + printedSummary(saved));
+    // The value, %DV and %RDA columns of the summary stand at 34, 54 and 69 on paper.
+    const QString calcium = pages[0].filter(QRegularExpression(u"^    calcium "_s)).value(0);
+    QCOMPARE(calcium.indexOf(u" 34 mg"_s) + 1, 34);
+    QCOMPARE(calcium.indexOf(u" 3.4 %DV"_s) + 1, 54);
+    QCOMPARE(calcium.indexOf(u" 4.2 %RDA"_s) + 1, 69);
 }
 
 void TestPrintout::fileCutShortStillEndsThePrintout()
 {
-    const QList<QStringList> pages = printout("meal 1  :  2 foods added\n  ", u"Ann"_s);
-    QCOMPARE(pages, QList<QStringList>{firstPageHeading(u"Ann"_s) + QStringList{u"    meal 1  :  2 foods added"_s}
-                                       + endLines(u"Ann"_s)});
+    // The last line, cut short, is printed as far as it goes.
+    const QList<QStringList> pages = printout("meal 1  :  2 foods added\n  \nCheese, mi", u"Ann"_s);
+    const QStringList lines{u"    meal 1  :  2 foods added"_s, QString(), u"    Cheese, mi"_s};
+    QCOMPARE(pages, QList<QStringList>{firstPageHeading(u"Ann"_s) + lines + endLines(u"Ann"_s)});
 }
 
 void TestPrintout::printingEndsTheProgram_data()
@@ -222,6 +268,34 @@ void TestPrintout::withoutAPrinterThePrintoutGoesToAPdfFile()
     QVERIFY(fixture::readFile(pdf).startsWith("%PDF"));
 }
 
+void TestPrintout::pdfThatDoesNotFitTheDiskIsToldAsFailed()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("This machine has a default printer.");
+    EndRun program;
+    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
+    const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
+    auto toldAsSaved = std::make_shared<bool>(false);
+    analysisfixture::answerNameDialog(u"Ann"_s);
+    analysisfixture::whenModalOpens(u"printoutfile"_s, [toldAsSaved](QWidget *box) {
+        *toldAsSaved = true;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    {
+        // Room for the results files, written already, but not for the printout.
+        const FileSizeLimit limit(4096);
+        program.click(window::zendform, u"Command1"_s);
+    }
+
+    QVERIFY(!*toldAsSaved);
+    QCOMPARE(program.endMessage(),
+             u"The printout could not be completed: The printout could not be written to %1: %2.\n\nClick \"end "
+             u"without printing\" to leave the program."_s.arg(QDir::toNativeSeparators(pdf),
+                                                               QString::fromLocal8Bit(strerror(EFBIG))));
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(program.quits, 0);
+}
+
 void TestPrintout::printerThatCannotBeUsedIsReported()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
@@ -233,9 +307,10 @@ void TestPrintout::printerThatCannotBeUsedIsReported()
     program.click(window::zendform, u"Command1"_s);
 
     QCOMPARE(program.quits, 0);
-    QCOMPARE(program.endMessage(), u"Nothing could be printed: The printout could not be written to %1.\n\nClick "
-                                   u"\"end without printing\" to leave the program."_s
-                                       .arg(QDir::toNativeSeparators(pdf)));
+    QCOMPARE(program.endMessage(),
+             u"Nothing could be printed: The printout could not be written to %1: %2.\n\nClick "
+             u"\"end without printing\" to leave the program."_s.arg(QDir::toNativeSeparators(pdf),
+                                                                     QString::fromLocal8Bit(strerror(ENOENT))));
     QVERIFY(!program.shown(window::zendform, u"Command1"_s));
     program.click(window::zendform, u"end"_s);
     QCOMPARE(program.quits, 1);

@@ -1,0 +1,60 @@
+#include "listbox.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace common {
+
+ListBox::ListBox(QWidget *parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    // A view that takes the focus by the keyboard or by its window's activation makes
+    // its first item current by itself; one focused by the mouse does not. No item is
+    // current until the user moves to one, and the first arrow key then picks the first.
+    QFocusEvent asByTheMouse(event->type(), Qt::MouseFocusReason);
+    QListWidget::focusInEvent(&asByTheMouse);
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    QListWidget::mousePressEvent(event);
+    QListWidgetItem *pressed = itemAt(event->position().toPoint());
+    if (pressed && pressed == currentItem() && pressed->isSelected())
+        emit itemChosen(pressed);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    // Dragging with the button held moves the selection from item to item.
+    QListWidgetItem *before = currentItem();
+    QListWidget::mouseMoveEvent(event);
+    chooseWhenMoved(before);
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    QListWidgetItem *before = currentItem();
+    QListWidget::keyPressEvent(event);
+    chooseWhenMoved(before);
+}
+
+void ListBox::chooseWhenMoved(QListWidgetItem *before)
+{
+    QListWidgetItem *now = currentItem();
+    if (now && now != before && now->isSelected())
+        emit itemChosen(now);
+}
+
+ListBox *makeListBox(QWidget *parent, const QString &name)
+{
+    auto *list = new ListBox(parent);
+    list->setObjectName(name);
+    return list;
+}
+
+} // namespace common

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QGroupBox;
+class QObject;
+class QRadioButton;
+class QWidget;
+
+namespace common {
+
+/// Where a pad column and its buttons go, in twips: the box in its parent, the first
+/// button in the box, the next ones `pitch` lower each.
+struct PadLayout {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    /// 0: just tall enough for the buttons, with the margin above them repeated below.
+    int height = 0;
+    int optionLeft = 0;
+    int optionTop = 0;
+    /// 0: from optionLeft to the right edge of the box.
+    int optionWidth = 0;
+    int optionHeight = 252;
+    int pitch = 300;
+};
+
+/// When a button of a pad tells its place: when it becomes selected (by a click, a key or
+/// select()), or at every click, also on the button already selected.
+enum class PadReaction { WhenSelected, OnEveryClick };
+
+struct PadColumnSpec {
+    /// The control name of the column's box.
+    QString name = {};
+    /// Button n is named "Option<n>", in this order from the top.
+    QList<int> numbers = {};
+    QStringList captions = {};
+    PadLayout layout = {};
+    /// A frame without caption in this colour; a plain box when none.
+    std::optional<QColor> frame = std::nullopt;
+    PadReaction reaction = PadReaction::WhenSelected;
+};
+
+/// One column of a digit pad: option buttons stacked in a box of their own, so that each
+/// column is exclusive by itself. A button hands its place in the column (from 0) to the
+/// column's handler.
+class PadColumn {
+public:
+    PadColumn(QWidget *parent, const PadColumnSpec &spec, QObject *context, std::function<void(int)> picked);
+
+    /// Selects the button at the place and runs the handler with it once, as a click on a
+    /// button not yet selected would; a place out of the column changes nothing.
+    void select(int place) const;
+    /// Leaves no button selected, running no handler.
+    void clear() const;
+    QRadioButton *option(int place) const { return m_options.at(place); }
+    int size() const { return int(m_options.size()); }
+    QWidget *box() const { return m_box; }
+    /// The frame the buttons stand in; null for a plain box.
+    QGroupBox *frame() const { return m_frame; }
+
+private:
+    QWidget *m_box = nullptr;
+    QGroupBox *m_frame = nullptr;
+    QList<QRadioButton *> m_options;
+    std::function<void(int)> m_picked;
+};
+
+/// The numbers first, first + 1, ... of count buttons.
+QList<int> optionNumbers(int first, int count);
+
+/// The captions of a column of digits 0..count-1 written in their place: each digit then
+/// `zeros` zeros, as "000", "100", "200" for the hundreds.
+QStringList digitCaptions(int count, int zeros, const QString &suffix = {});
+
+} // namespace common

@@ -1,0 +1,167 @@
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/framestyle.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct FrameCase {
+    QString title;
+    QSize size;
+    QColor background;
+    bool checkable = false;
+    QFont font = common::sansFont();
+};
+
+QImage render(const FrameCase &c, QStyle *style)
+{
+    std::unique_ptr<QGroupBox> frame(common::makeFrame(nullptr, u"Frame1"_s, c.title, c.background));
+    frame->setStyle(style);
+    frame->setFont(c.font);
+    frame->setCheckable(c.checkable);
+    frame->resize(c.size);
+    return frame->grab().toImage();
+}
+
+// The image format plugins that this process has loaded.
+QStringList loadedImagePlugins()
+{
+    QFile maps(u"/proc/self/maps"_s);
+    if (!maps.open(QIODevice::ReadOnly))
+        return {u"(no /proc/self/maps)"_s};
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n'))
+        if (line.contains("/imageformats/"))
+            plugins.append(QString::fromLocal8Bit(line.mid(line.indexOf('/'))));
+    plugins.removeDuplicates();
+    return plugins;
+}
+
+// Where the two images differ most, when they differ by more than one step of a colour
+// channel: the rounding of translucent colours may differ by one, which no eye sees.
+QString visibleDifference(const QImage &ours, const QImage &theirs)
+{
+    if (ours.size() != theirs.size())
+        return u"size %1x%2 against %3x%4"_s.arg(ours.width())
+            .arg(ours.height())
+            .arg(theirs.width())
+            .arg(theirs.height());
+    int worst = 0;
+    QPoint where;
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x) {
+            const QRgb a = ours.pixel(x, y);
+            const QRgb b = theirs.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            if (d > worst) {
+                worst = d;
+                where = QPoint(x, y);
+            }
+        }
+    if (worst <= 1)
+        return {};
+    return u"pixel %1,%2: %3 against %4"_s.arg(where.x())
+        .arg(where.y())
+        .arg(ours.pixel(where), 8, 16, QChar(u'0'))
+        .arg(theirs.pixel(where), 8, 16, QChar(u'0'));
+}
+
+} // namespace
+
+class TestFrameStyle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    // First: the plugins are checked before any frame is drawn the Fusion way.
+    void drawsFramesWithoutAnImageFile();
+    void looksAsFusionDrawsIt_data();
+    void looksAsFusionDrawsIt();
+    void otherStylesDrawTheirOwnFrames();
+
+private:
+    std::unique_ptr<QStyle> fusion;
+    std::unique_ptr<common::FrameStyle> ours;
+};
+
+void TestFrameStyle::initTestCase()
+{
+    QApplication::setFont(common::sansFont());
+    fusion.reset(QStyleFactory::create(u"Fusion"_s));
+    ours = std::make_unique<common::FrameStyle>(QStyleFactory::create(u"Fusion"_s));
+    QVERIFY(fusion);
+}
+
+void TestFrameStyle::drawsFramesWithoutAnImageFile()
+{
+    QCOMPARE(loadedImagePlugins(), QStringList());
+    const QImage titled = render({u"Compare nutrients with:"_s, {416, 144}, QColor(255, 255, 192)}, ours.get());
+    const QImage untitled = render({QString(), {128, 184}, QColor(255, 224, 192)}, ours.get());
+    // A frame was drawn: its outline darkens the background at the left edge.
+    QCOMPARE(untitled.pixelColor(60, 1), QColor(255, 224, 192));
+    QVERIFY(untitled.pixelColor(1, 60).red() < 255);
+    QVERIFY(titled.pixelColor(1, 80).red() < 255);
+    QCOMPARE(loadedImagePlugins(), QStringList());
+}
+
+void TestFrameStyle::looksAsFusionDrawsIt_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<int>("fontSize");
+
+    QTest::newRow("titled") << u"Compare nutrients with:"_s << QSize(416, 144) << QColor(255, 255, 192) << false << 8;
+    QTest::newRow("untitled") << QString() << QSize(128, 184) << QColor(255, 224, 192) << false << 8;
+    QTest::newRow("untitled, white") << QString() << QSize(300, 60) << QColor(Qt::white) << false << 8;
+    QTest::newRow("titled, cyan") << u"You may use one of these two databases"_s << QSize(433, 121)
+                                  << QColor(0, 255, 255) << false << 8;
+    QTest::newRow("titled in a large font") << u"Protein"_s << QSize(200, 120) << QColor(255, 255, 0) << false << 16;
+    QTest::newRow("untitled, checkable") << QString() << QSize(160, 90) << QColor(Qt::white) << true << 8;
+    QTest::newRow("smallest drawn by hand") << QString() << QSize(13, 16) << QColor(Qt::white) << false << 8;
+    QTest::newRow("too small, drawn by the style") << QString() << QSize(10, 10) << QColor(Qt::white) << false << 8;
+}
+
+void TestFrameStyle::looksAsFusionDrawsIt()
+{
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    QFETCH(QColor, background);
+    QFETCH(bool, checkable);
+    QFETCH(int, fontSize);
+    const FrameCase c {title, size, background, checkable, common::sansFont(fontSize)};
+    const QImage expected = render(c, fusion.get());
+    const QImage drawn = render(c, ours.get());
+    const QString difference = visibleDifference(drawn, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestFrameStyle::otherStylesDrawTheirOwnFrames()
+{
+    std::unique_ptr<QStyle> windows(QStyleFactory::create(u"Windows"_s));
+    QVERIFY(windows);
+    common::FrameStyle wrapped(QStyleFactory::create(u"Windows"_s));
+    for (const FrameCase &c : {FrameCase {u"Compare nutrients with:"_s, {416, 144}, QColor(255, 255, 192)},
+                               FrameCase {QString(), {128, 184}, QColor(255, 224, 192)}}) {
+        const QString difference = visibleDifference(render(c, &wrapped), render(c, windows.get()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+}
+
+QTEST_MAIN(TestFrameStyle)
+#include "test_framestyle.moc"

@@ -1,0 +1,214 @@
+#include "common/ui/geometry.h"
+#include "common/ui/padcolumn.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace common;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(common::PadReaction)
+
+namespace {
+
+// A shown window with one pad column of digits 0 to 3 in it; picks keeps what the
+// column reported, in order.
+struct PadWindow {
+    explicit PadWindow(PadReaction reaction = PadReaction::WhenSelected, std::optional<QColor> frame = {})
+        : column(&window,
+                 PadColumnSpec {.name = u"tensColumn"_s,
+                                .numbers = optionNumbers(14, 4),
+                                .captions = digitCaptions(4, 1),
+                                .layout = {.left = 120, .top = 240, .width = 900},
+                                .frame = frame,
+                                .reaction = reaction},
+                 &window, [this](int place) { picks.append(place); })
+    {
+        window.resize(400, 300);
+    }
+
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window);
+    }
+
+    void click(int place) { QTest::mouseClick(column.option(place), Qt::LeftButton, {}, QPoint(6, 8)); }
+
+    QWidget window;
+    PadColumn column;
+    QList<int> picks;
+};
+
+} // namespace
+
+class TestPadColumn : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buttonsAreNamedCaptionedAndStacked();
+    void frameOrPlainBox();
+    void clickReportsThePlace_data();
+    void clickReportsThePlace();
+    void columnsAreExclusiveEachByItself();
+    void selectReportsOnceAndClearReportsNothing();
+    void captionsAndNumbers_data();
+    void captionsAndNumbers();
+};
+
+void TestPadColumn::buttonsAreNamedCaptionedAndStacked()
+{
+    PadWindow pad;
+    QCOMPARE(pad.column.size(), 4);
+    QCOMPARE(pad.column.box()->objectName(), u"tensColumn"_s);
+    QCOMPARE(pad.column.box()->geometry(), twipsRect(120, 240, 900, 4 * 300));
+    for (int place = 0; place < 4; ++place) {
+        QRadioButton *option = pad.column.option(place);
+        QCOMPARE(option->objectName(), u"Option%1"_s.arg(14 + place));
+        QCOMPARE(option->text(), QString::number(place) + u'0');
+        QCOMPARE(option->parentWidget(), pad.column.box());
+        QCOMPARE(option->geometry(), twipsRect(0, place * 300, 900, 252));
+        QVERIFY(!option->isChecked());
+    }
+    QCOMPARE(pad.window.findChild<QRadioButton *>(u"Option17"_s), pad.column.option(3));
+}
+
+void TestPadColumn::frameOrPlainBox()
+{
+    PadWindow plain;
+    QVERIFY(!plain.column.frame());
+    QVERIFY(!qobject_cast<QGroupBox *>(plain.column.box()));
+
+    const QColor cyan(0, 255, 255);
+    PadWindow framed(PadReaction::WhenSelected, cyan);
+    QCOMPARE(framed.column.frame(), framed.column.box());
+    QVERIFY(framed.column.frame()->title().isEmpty());
+    QCOMPARE(framed.column.frame()->palette().color(QPalette::Window), cyan);
+
+    // Buttons set in from the frame's edge: the same margin below them as above.
+    QWidget parent;
+    const PadColumn inset(
+        &parent,
+        PadColumnSpec {
+            .name = u"Frame2"_s,
+            .numbers = optionNumbers(1, 3),
+            .captions = digitCaptions(3, 2),
+            .layout = {.left = 120, .top = 300, .width = 1080, .optionLeft = 120, .optionTop = 120, .optionWidth = 900},
+            .frame = cyan},
+        &parent, [](int) {});
+    QCOMPARE(inset.box()->geometry(), twipsRect(120, 300, 1080, 3 * 300 + 240));
+    QCOMPARE(inset.option(2)->geometry(), twipsRect(120, 120 + 2 * 300, 900, 252));
+    QCOMPARE(inset.option(2)->text(), u"200"_s);
+}
+
+void TestPadColumn::clickReportsThePlace_data()
+{
+    QTest::addColumn<PadReaction>("reaction");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QList<int>>("picks");
+
+    QTest::newRow("one click") << PadReaction::WhenSelected << QList<int> {2} << QList<int> {2};
+    QTest::newRow("one click, every click") << PadReaction::OnEveryClick << QList<int> {2} << QList<int> {2};
+    QTest::newRow("another button") << PadReaction::WhenSelected << QList<int> {2, 0} << QList<int> {2, 0};
+    QTest::newRow("the selected button again")
+        << PadReaction::WhenSelected << QList<int> {3, 3, 1} << QList<int> {3, 1};
+    QTest::newRow("the selected button again, every click")
+        << PadReaction::OnEveryClick << QList<int> {3, 3, 1} << QList<int> {3, 3, 1};
+}
+
+void TestPadColumn::clickReportsThePlace()
+{
+    QFETCH(PadReaction, reaction);
+    QFETCH(QList<int>, clicks);
+    QFETCH(QList<int>, picks);
+
+    PadWindow pad(reaction);
+    QVERIFY(pad.show());
+    for (int place : clicks)
+        pad.click(place);
+    QCOMPARE(pad.picks, picks);
+    QVERIFY(pad.column.option(clicks.last())->isChecked());
+}
+
+void TestPadColumn::columnsAreExclusiveEachByItself()
+{
+    PadWindow pad;
+    QList<int> unitPicks;
+    const PadColumn units(&pad.window,
+                          PadColumnSpec {.name = u"unitsColumn"_s,
+                                         .numbers = optionNumbers(24, 4),
+                                         .captions = digitCaptions(4, 0),
+                                         .layout = {.left = 1200, .top = 240, .width = 900}},
+                          &pad.window, [&unitPicks](int place) { unitPicks.append(place); });
+    QVERIFY(pad.show());
+
+    pad.click(1);
+    QTest::mouseClick(units.option(3), Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(pad.column.option(1)->isChecked());
+    QVERIFY(units.option(3)->isChecked());
+    QCOMPARE(pad.picks, QList<int> {1});
+    QCOMPARE(unitPicks, QList<int> {3});
+}
+
+void TestPadColumn::selectReportsOnceAndClearReportsNothing()
+{
+    for (PadReaction reaction : {PadReaction::WhenSelected, PadReaction::OnEveryClick}) {
+        PadWindow pad(reaction);
+        QVERIFY(pad.show());
+
+        pad.column.select(2);
+        QVERIFY(pad.column.option(2)->isChecked());
+        // Selecting the selected button reports it again, so that a value set by hand
+        // since follows the button shown.
+        pad.column.select(2);
+        pad.column.select(0);
+        QCOMPARE(pad.picks, (QList<int> {2, 2, 0}));
+
+        pad.column.select(4);
+        pad.column.select(-1);
+        QCOMPARE(pad.picks.size(), 3);
+        QVERIFY(pad.column.option(0)->isChecked());
+
+        pad.column.clear();
+        for (int place = 0; place < pad.column.size(); ++place)
+            QVERIFY(!pad.column.option(place)->isChecked());
+        QCOMPARE(pad.picks.size(), 3);
+
+        // After a clear the buttons still select one at a time.
+        pad.click(1);
+        pad.click(3);
+        QVERIFY(!pad.column.option(1)->isChecked());
+        QCOMPARE(pad.picks, (QList<int> {2, 2, 0, 1, 3}));
+    }
+}
+
+void TestPadColumn::captionsAndNumbers_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("zeros");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("captions");
+
+    QTest::newRow("units") << 3 << 0 << QString() << QStringList {u"0"_s, u"1"_s, u"2"_s};
+    QTest::newRow("hundreds") << 3 << 2 << QString() << QStringList {u"000"_s, u"100"_s, u"200"_s};
+    QTest::newRow("with a unit") << 2 << 1 << u" kg"_s << QStringList {u"00 kg"_s, u"10 kg"_s};
+    QTest::newRow("none") << 0 << 1 << QString() << QStringList {};
+}
+
+void TestPadColumn::captionsAndNumbers()
+{
+    QFETCH(int, count);
+    QFETCH(int, zeros);
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, captions);
+
+    QCOMPARE(digitCaptions(count, zeros, suffix), captions);
+    QList<int> numbers;
+    for (int i = 0; i < count; ++i)
+        numbers.append(48 + i);
+    QCOMPARE(optionNumbers(48, count), numbers);
+}
+
+QTEST_MAIN(TestPadColumn)
+#include "test_padcolumn.moc"

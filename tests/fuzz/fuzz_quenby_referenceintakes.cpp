@@ -1,0 +1,43 @@
+// quenby's reference intakes, rdatab.csv, read as the data load reads it: each of the
+// three blocks in turn, as each choice of reference intakes would.
+
+#include "fuzzcheck.h"
+
+#include "quenby/columns.h"
+#include "quenby/mainwindow/dataload.h"
+#include "quenby/shared.h"
+
+#include <memory>
+
+namespace {
+
+using namespace quenby;
+using namespace Qt::StringLiterals;
+
+// Every value of the block is a reference the analyses divide by or compare with.
+void checkReferenceIntakes(const Shared &shared, int refset)
+{
+    for (int group = 1; group <= populationGroups; ++group)
+        for (int column = 1; column < refcol::count; ++column)
+            fuzz::requireFinite(shared.refint.at(group, column),
+                                u"block %1, group %2, value %3"_s.arg(refset).arg(group).arg(column));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray contents = fuzz::bytes(data, size);
+    for (int refset = 1; refset <= 3; ++refset) {
+        common::FieldReader file(contents, u"rdatab.csv"_s);
+        const auto shared = std::make_unique<Shared>();
+        try {
+            loadReferenceIntakes(file, refset, *shared);
+        } catch (const common::DataFileError &error) {
+            fuzz::requireLocated(error, file.name(), contents);
+            continue;
+        }
+        checkReferenceIntakes(*shared, refset);
+    }
+    return 0;
+}

@@ -1,0 +1,78 @@
+"""What the install tests share: installing the build into a temporary root, and reading
+desktop entries."""
+
+import os
+import subprocess
+
+# What each program installs besides itself, and what it writes at its first window.
+PROGRAMS = {
+    "tellarin": {
+        "metainfo": "org.foodprograms.tellarin",
+        "data": ["tellarindata.csv"],
+        "results": ["foodout2.txt", "foodout.csv"],
+    },
+    "quenby": {
+        "metainfo": "org.foodprograms.quenby",
+        "data": ["food.csv", "mtwcomp.csv", "rdatab.csv", "aacomp.csv",
+                 "KRLcomp/mtnum.doc", "KRLcomp/mtwnum.doc"],
+        "results": ["foodout.txt", "foodout.csv"],
+    },
+}
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+PREFIX = "/usr"
+
+
+def install(build, destdir):
+    """cmake --install into DESTDIR under the prefix the package uses."""
+    env = dict(os.environ, DESTDIR=destdir)
+    subprocess.run(["cmake", "--install", build, "--prefix", PREFIX], env=env, check=True,
+                   stdout=subprocess.DEVNULL)
+
+
+def files_under(root):
+    """Every file and link below root, as paths relative to it."""
+    found = set()
+    for folder, _, files in os.walk(root):
+        for name in files:
+            found.add(os.path.relpath(os.path.join(folder, name), root))
+    return found
+
+
+def desktop_entry(path):
+    """The keys of the [Desktop Entry] group."""
+    keys = {}
+    group = None
+    with open(path, encoding="utf-8") as entry:
+        for line in entry:
+            line = line.strip()
+            if line.startswith("[") and line.endswith("]"):
+                group = line[1:-1]
+            elif group == "Desktop Entry" and "=" in line and not line.startswith("#"):
+                key, value = line.split("=", 1)
+                keys[key.strip()] = value.strip()
+    return keys
+
+
+def exec_argv(exec_value):
+    """The program and arguments of an Exec key, without field codes (%f, %U, ...)."""
+    return [word for word in exec_value.split() if not (len(word) == 2 and word.startswith("%"))]
+
+
+class Checks:
+    """Collects failures so that one run reports all of them."""
+
+    def __init__(self):
+        self.failures = []
+
+    def expect(self, holds, what):
+        if not holds:
+            self.failures.append(what)
+            print("FAIL:", what, flush=True)
+        return holds
+
+    def report(self, name):
+        if self.failures:
+            print(f"{name}: {len(self.failures)} failures")
+            return 1
+        print(f"{name}: every check holds")
+        return 0

@@ -1,0 +1,171 @@
+"""Installs the build into a temporary root and checks it as a user meets it: the programs,
+their read-only data, their menu entries (valid, starting the program in its data folder),
+icons and metainfo; then starts each installed program as its menu entry would, offscreen,
+and drives its first window with the install probe.
+
+usage: test_installed_programs.py BUILD_FOLDER SOURCE_DATA_FOLDER PROBE_LIBRARY PROBE_SCRIPTS"""
+
+import filecmp
+import os
+import shutil
+import stat
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+from installtree import ICON_SIZES, PREFIX, PROGRAMS, Checks, desktop_entry, exec_argv, files_under, install
+
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def inside(destdir, path):
+    """An absolute path of the installed system, inside the temporary root."""
+    return os.path.join(destdir, path.lstrip("/"))
+
+
+def png_size(path):
+    with open(path, "rb") as image:
+        head = image.read(24)
+    if head[:8] != PNG_SIGNATURE or head[12:16] != b"IHDR":
+        return None
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+def check_files(checks, destdir, source_data, name, spec):
+    program = inside(destdir, f"{PREFIX}/bin/{name}")
+    checks.expect(os.access(program, os.X_OK), f"{name}: no program in bin/")
+
+    data = inside(destdir, f"{PREFIX}/share/{name}")
+    checks.expect(files_under(data) == set(spec["data"]),
+                  f"{name}: data folder holds {sorted(files_under(data))}, not {spec['data']}")
+    for relative in spec["data"]:
+        installed = os.path.join(data, relative)
+        if not checks.expect(os.path.isfile(installed), f"{name}: {relative} not installed"):
+            continue
+        checks.expect(filecmp.cmp(installed, os.path.join(source_data, relative), shallow=False),
+                      f"{name}: {relative} differs from the bundled file")
+        mode = stat.S_IMODE(os.stat(installed).st_mode)
+        checks.expect(mode == 0o644, f"{name}: {relative} has mode {mode:o}, not 644")
+
+
+def check_desktop_entry(checks, destdir, name):
+    path = inside(destdir, f"{PREFIX}/share/applications/{name}.desktop")
+    if not checks.expect(os.path.isfile(path), f"{name}: no desktop entry"):
+        return None
+    validation = subprocess.run(["desktop-file-validate", path], capture_output=True, text=True)
+    checks.expect(validation.returncode == 0 and not validation.stdout.strip(),
+                  f"{name}: desktop-file-validate says: {validation.stdout.strip()}")
+    entry = desktop_entry(path)
+    checks.expect(entry.get("Path") == f"{PREFIX}/share/{name}",
+                  f"{name}: the menu entry starts in {entry.get('Path')}, not in its data folder")
+    argv = exec_argv(entry.get("Exec", ""))
+    checks.expect(argv == [f"{PREFIX}/bin/{name}"], f"{name}: the menu entry runs {argv}")
+    checks.expect(entry.get("Terminal") == "false", f"{name}: the menu entry opens a terminal")
+
+    icon = entry.get("Icon", "")
+    svg = inside(destdir, f"{PREFIX}/share/icons/hicolor/scalable/apps/{icon}.svg")
+    if checks.expect(os.path.isfile(svg), f"{name}: no SVG icon named {icon!r}"):
+        drawing = ElementTree.parse(svg).getroot()
+        checks.expect(drawing.tag == "{http://www.w3.org/2000/svg}svg", f"{name}: the SVG icon is no SVG")
+        shapes = [e for e in drawing.iter() if e.tag.rsplit("}", 1)[-1] in ("path", "ellipse", "polygon", "polyline", "rect", "line", "circle")]
+        checks.expect(len(shapes) >= 3, f"{name}: the SVG icon draws {len(shapes)} shapes")
+    for size in ICON_SIZES:
+        png = inside(destdir, f"{PREFIX}/share/icons/hicolor/{size}x{size}/apps/{icon}.png")
+        if checks.expect(os.path.isfile(png), f"{name}: no {size}x{size} icon"):
+            checks.expect(png_size(png) == (size, size), f"{name}: the {size}x{size} icon is {png_size(png)}")
+    return entry
+
+
+def check_metainfo(checks, destdir, name, spec):
+    path = inside(destdir, f"{PREFIX}/share/metainfo/{spec['metainfo']}.metainfo.xml")
+    if not checks.expect(os.path.isfile(path), f"{name}: no metainfo"):
+        return
+    validation = subprocess.run(["appstreamcli", "validate", "--no-net", path], capture_output=True, text=True)
+    checks.expect(validation.returncode == 0, f"{name}: appstreamcli validate says: {validation.stdout.strip()}")
+    component = ElementTree.parse(path).getroot()
+    checks.expect(component.findtext("id") == spec["metainfo"], f"{name}: metainfo id {component.findtext('id')}")
+    checks.expect(component.findtext("metadata_license") == "CC0-1.0", f"{name}: metainfo licence")
+    checks.expect(component.find("project_license") is None, f"{name}: a project licence with no licence file")
+    for field in ("name", "summary"):
+        checks.expect(bool((component.findtext(field) or "").strip()), f"{name}: metainfo has no {field}")
+    checks.expect(component.find("description/p") is not None, f"{name}: metainfo has no description")
+    checks.expect(component.findtext("launchable") == f"{name}.desktop",
+                  f"{name}: metainfo launches {component.findtext('launchable')}")
+
+
+def probe_preload(probe):
+    """The probe, behind the sanitizer runtime when the build uses one (it must load first)."""
+    libraries = subprocess.run(["ldd", probe], capture_output=True, text=True).stdout
+    runtime = [line.split("=>")[1].split()[0] for line in libraries.splitlines()
+               if "libasan.so" in line and "=>" in line]
+    return " ".join(runtime + [probe])
+
+
+def start_from_menu(destdir, entry, probe, script, environment):
+    """Runs the entry's Exec in its Path, both inside the temporary root."""
+    argv = exec_argv(entry["Exec"])
+    argv[0] = inside(destdir, argv[0])
+    env = {k: v for k, v in os.environ.items() if k.lower() != "temp" and k != "TMPDIR"}
+    env.update(environment, QT_QPA_PLATFORM="offscreen", LD_PRELOAD=probe_preload(probe),
+               INSTALL_PROBE_SCRIPT=script)
+    try:
+        run = subprocess.run(argv, cwd=inside(destdir, entry["Path"]), env=env, capture_output=True,
+                             text=True, timeout=60)
+    except subprocess.TimeoutExpired as stuck:
+        said = stuck.stderr.decode(errors="replace") if stuck.stderr else ""
+        run = subprocess.CompletedProcess(argv, -1, "", said + "\n(still running after 60 s)")
+    print(f"{os.path.basename(argv[0])} with {', '.join(f'{k}=...' for k in environment)}:")
+    print("".join(f"  {line}\n" for line in run.stderr.splitlines() if line.startswith("install probe:")), end="")
+    return run
+
+
+def check_start(checks, destdir, name, spec, entry, probe, script, scratch):
+    data = inside(destdir, entry["Path"])
+    data_before = {p: os.stat(os.path.join(data, p)).st_mtime_ns for p in files_under(data)}
+
+    # As set up for the class: temp names the results folder.
+    temp = tempfile.mkdtemp(dir=scratch)
+    home = tempfile.mkdtemp(dir=scratch)
+    run = start_from_menu(destdir, entry, probe, script, {"temp": temp, "HOME": home})
+    checks.expect(run.returncode == 0, f"{name}: started from its menu entry, the probe says:\n{run.stderr}")
+    checks.expect(files_under(temp) == set(spec["results"]),
+                  f"{name}: with temp set, the results folder holds {sorted(files_under(temp))}")
+
+    # Started from the menu with no temp: the results go to the system's temporary folder.
+    tmpdir = tempfile.mkdtemp(dir=scratch)
+    home = tempfile.mkdtemp(dir=scratch)
+    run = start_from_menu(destdir, entry, probe, script, {"TMPDIR": tmpdir, "HOME": home})
+    checks.expect(run.returncode == 0, f"{name}: started with no temp set, the probe says:\n{run.stderr}")
+    checks.expect(files_under(tmpdir) == set(spec["results"]),
+                  f"{name}: with no temp set, the temporary folder holds {sorted(files_under(tmpdir))}")
+    checks.expect(not files_under(home), f"{name}: with no temp set, results went home: {sorted(files_under(home))}")
+
+    data_after = {p: os.stat(os.path.join(data, p)).st_mtime_ns for p in files_under(data)}
+    checks.expect(data_after == data_before, f"{name}: the data folder changed while the program ran")
+
+
+def main():
+    build, source_data, probe, scripts = (os.path.abspath(argument) for argument in sys.argv[1:5])
+    if not os.path.isfile(probe):
+        print("no install probe at", probe)
+        return 1
+    checks = Checks()
+    scratch = tempfile.mkdtemp(prefix="installed-programs-")
+    try:
+        destdir = os.path.join(scratch, "root")
+        install(build, destdir)
+        for name, spec in PROGRAMS.items():
+            check_files(checks, destdir, source_data, name, spec)
+            entry = check_desktop_entry(checks, destdir, name)
+            check_metainfo(checks, destdir, name, spec)
+            if entry and entry.get("Exec") and entry.get("Path"):
+                check_start(checks, destdir, name, spec, entry, probe,
+                            os.path.join(scripts, f"{name}.probe"), scratch)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    return checks.report("installed programs")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
