@@ -2,7 +2,7 @@
 
 #include "shared.h"
 
-#include "common/ui/reportprinter.h"
+#include "common/text/reportprinter.h"
 #include "common/ui/windowregistry.h"
 
 namespace quenby {

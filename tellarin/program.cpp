@@ -11,7 +11,7 @@
 #include "supermarket/xselection.h"
 
 #include "common/text/resultspaths.h"
-#include "common/ui/reportprinter.h"
+#include "common/ui/deviceprinter.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,8 @@
 // user would: it waits for a window, clicks its controls and checks what they show. The steps
 // come from the file named by INSTALL_PROBE_SCRIPT, one a line:
 //   window NAME          wait until the window NAME is shown, exposed and active
-//   shown NAME...        these controls of the window are visible
+//   shown NAME...        these controls of the window are visible, or become so within the
+//                        wait (some show only once the window has painted and loaded)
 //   hidden NAME...       these controls of the window exist and are hidden
 //   click NAME           click the control with the mouse
 //   text NAME TEXT       the label or button shows exactly TEXT
@@ -71,8 +72,10 @@ private:
         if (command == u"window")
             waitForWindow(rest);
         else if (command == u"shown")
-            for (const QString &name : names)
-                expect(control(name)->isVisible(), u"%1 is hidden"_s.arg(name));
+            for (const QString &name : names) {
+                QWidget *shown = control(name);
+                expect(QTest::qWaitFor([shown] { return shown->isVisible(); }, waitMs), u"%1 is hidden"_s.arg(name));
+            }
         else if (command == u"hidden")
             for (const QString &name : names)
                 expect(!control(name)->isVisible(), u"%1 is shown"_s.arg(name));
