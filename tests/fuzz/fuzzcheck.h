@@ -62,7 +62,10 @@ inline void requireLocated(const common::DataFileError &error, const QString &fi
 /// An empty cell, or a finite number.
 inline void requireFiniteOrEmpty(const common::Value &value, const QString &where)
 {
-    if (value.isEmpty() || (value.isNumber() && std::isfinite(value.toNumber())))
+    // A text counts as the number it reads as, as everywhere in the programs.
+    if (value.isEmpty())
+        return;
+    if (const std::optional<double> number = value.numeric(); number && std::isfinite(*number))
         return;
     fail(u"%1 holds \"%2\", which is no finite number"_s.arg(where, value.toText()));
 }

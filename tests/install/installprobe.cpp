@@ -2,8 +2,7 @@
 // user would: it waits for a window, clicks its controls and checks what they show. The steps
 // come from the file named by INSTALL_PROBE_SCRIPT, one a line:
 //   window NAME          wait until the window NAME is shown, exposed and active
-//   shown NAME...        these controls of the window are visible, or become so within the
-//                        wait (some show only once the window has painted and loaded)
+//   shown NAME...        these controls of the window are visible (waited for)
 //   hidden NAME...       these controls of the window exist and are hidden
 //   click NAME           click the control with the mouse
 //   text NAME TEXT       the label or button shows exactly TEXT
@@ -72,10 +71,11 @@ private:
         if (command == u"window")
             waitForWindow(rest);
         else if (command == u"shown")
-            for (const QString &name : names) {
-                QWidget *shown = control(name);
-                expect(QTest::qWaitFor([shown] { return shown->isVisible(); }, waitMs), u"%1 is hidden"_s.arg(name));
-            }
+            // A control may appear a moment after its window (tellarin loads after its first
+            // paint): wait for it as a user would.
+            for (const QString &name : names)
+                expect(QTest::qWaitFor([&] { return control(name)->isVisible(); }, waitMs),
+                       u"%1 is hidden"_s.arg(name));
         else if (command == u"hidden")
             for (const QString &name : names)
                 expect(!control(name)->isVisible(), u"%1 is shown"_s.arg(name));
