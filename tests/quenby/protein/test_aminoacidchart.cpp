@@ -33,8 +33,9 @@ void TestAminoAcidChart::theChart()
     common::PictureBox picture;
     picture.line(u"left from before");
     aa::drawChart(picture, shared, 1, QColor(255, 0, 0));
-    QCOMPARE(picture.lines(), (QStringList{u"Isoleucine"_s, u"Leucine"_s, u"Lysine"_s, u"M+C"_s, u"P+T"_s,
-                                           u"Threonine"_s, u"Tryptophan"_s, u"Valine"_s, u"Histidine"_s}));
+    QCOMPARE(picture.lines(),
+             (QStringList {u"Isoleucine"_s, u"Leucine"_s, u"Lysine"_s, u"M+C"_s, u"P+T"_s, u"Threonine"_s,
+                           u"Tryptophan"_s, u"Valine"_s, u"Histidine"_s}));
     const std::vector<common::Primitive> shapes = picture.shapes();
     QCOMPARE(shapes.size(), std::size_t(9 + 18));
     for (int k = 1; k <= 9; ++k) {
