@@ -38,14 +38,14 @@ build() { # folder, cmake options...
 case "${1:-}" in
 test)
     install_packages "${packages[@]}" "${test_packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON
     ctest --test-dir build --output-on-failure -j"$jobs"
-    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DWARNINGS_AS_ERRORS=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
     # One clang build serves both: the tests under clang's sanitizers, and the fuzz targets,
     # whose coverage needs the readers built the same way.
-    build build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON
+    build build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON -DWARNINGS_AS_ERRORS=ON
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ctest --test-dir build-clang --output-on-failure -j"$jobs" -LE fuzz-run
     ctest --test-dir build-clang --output-on-failure -j"$jobs" -L fuzz-run
@@ -59,7 +59,8 @@ run)
     program=${2:-tellarin}
     case "$program" in tellarin | quenby) ;; *) echo "usage: $0 run tellarin|quenby" >&2; exit 2 ;; esac
     install_packages "${packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+    # A newer compiler's new warnings must not keep a user from running the program.
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DWARNINGS_AS_ERRORS=OFF
     cd data
     exec "../build/$program/$program"
     ;;

@@ -8,7 +8,7 @@ void moveTo(common::WindowRegistry &windows, const QString &target, const QStrin
 {
     const common::BusyPointerGuard busy;
     windows.show(target);
-    if (!windows.isVisible(target) || target == from)
+    if (target == from)
         return;
     switch (leave) {
     case Leave::Unload:

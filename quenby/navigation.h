@@ -10,8 +10,7 @@ namespace quenby {
 enum class Leave { Unload, Hide, Stay };
 
 /// Moves to another window with the busy pointer meanwhile: shows the target, then unloads
-/// or hides the window left. When the target cannot be shown (a window this build does not
-/// have), the window left stays as it is, so that a window is always in sight.
+/// or hides the window left.
 void moveTo(common::WindowRegistry &windows, const QString &target, const QString &from, Leave leave);
 
 } // namespace quenby

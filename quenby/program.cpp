@@ -10,6 +10,7 @@
 #include "mainwindow/supermarket.h"
 
 #include "common/text/resultspaths.h"
+#include "common/ui/deviceprinter.h"
 
 #include <QFileInfo>
 

@@ -5,13 +5,16 @@
 #include "common/text/resultsfile.h"
 #include "common/text/value.h"
 #include "common/text/valuetable.h"
-#include "common/ui/reportprinter.h"
 
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <memory>
+
+namespace common {
+class ReportPrinter;
+}
 
 namespace quenby {
 

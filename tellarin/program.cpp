@@ -11,6 +11,7 @@
 #include "supermarket/xselection.h"
 
 #include "common/text/resultspaths.h"
+#include "common/ui/deviceprinter.h"
 
 #include <QFileInfo>
 
@@ -28,7 +29,7 @@ void defineWindows(common::WindowRegistry &windows, Shared &shared)
 
     // A close box never loses the meals: it does what "end" does.
     windows.setCloseHandler([&](common::Form &) {
-        if (shared.startupFailed || !windows.isDefined(window::zendform)) {
+        if (shared.startupFailed) {
             windows.endProgram();
             return true;
         }

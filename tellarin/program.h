@@ -2,6 +2,7 @@
 
 #include "shared.h"
 
+#include "common/text/reportprinter.h"
 #include "common/ui/windowregistry.h"
 
 namespace tellarin {

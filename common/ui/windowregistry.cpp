@@ -1,7 +1,6 @@
 #include "windowregistry.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace common {
 
@@ -17,11 +16,6 @@ WindowRegistry::~WindowRegistry()
 void WindowRegistry::define(const QString &name, Factory factory)
 {
     m_factories[name] = std::move(factory);
-}
-
-bool WindowRegistry::isDefined(const QString &name) const
-{
-    return m_factories.count(name) != 0;
 }
 
 Form *WindowRegistry::find(const QString &name) const
@@ -52,11 +46,8 @@ Form *WindowRegistry::show(const QString &name)
     if (!form || find(name) != form || m_ending)
         return form;
     form->showMaximized();
-    // The headless platform used by the tests has no stacking of windows.
-    if (QGuiApplication::platformName() != u"offscreen") {
-        form->raise();
-        form->activateWindow();
-    }
+    form->raise();
+    form->activateWindow();
     return form;
 }
 

@@ -28,7 +28,6 @@ public:
     WindowRegistry &operator=(const WindowRegistry &) = delete;
 
     void define(const QString &name, Factory factory);
-    bool isDefined(const QString &name) const;
 
     /// Creates the window and runs its Form_Load when it is not loaded; returns it.
     Form *load(const QString &name);

@@ -2,6 +2,7 @@
 
 #include "activityclasses.h"
 #include "diary.h"
+#include "diarypie.h"
 #include "diarysection.h"
 #include "sectionsave.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -17,9 +16,10 @@ struct ActivityClass {
     /// The class and its PAR as the diary section prints them.
     QString sectionText;
     QString parText;
-    /// The examples box: its colours and lines, an empty line standing for a blank line.
-    QColor boxColour;
-    QColor textColour;
+    /// The examples box: its colours (0xRRGGBB) and lines, an empty line standing for a
+    /// blank line.
+    quint32 boxColour;
+    quint32 textColour;
     QStringList examples;
 };
 

@@ -3,10 +3,6 @@
 #include "activityclasses.h"
 
 #include "common/text/numberformat.h"
-#include "common/ui/palette.h"
-#include "common/ui/picturebox.h"
-
-#include <numbers>
 
 namespace quenby {
 
@@ -63,26 +59,6 @@ TimeEntry enterActivityTime(Shared &shared, int k, int hours, int minutes)
     shared.acthours[1] = rest / 60;
     shared.actmins[1] = rest - 60 * shared.acthours[1];
     return TimeEntry::Accepted;
-}
-
-std::vector<PieSector> diaryPieSectors(const Shared &shared)
-{
-    std::vector<PieSector> sectors;
-    for (int k = 1; k <= activityClasses; ++k) {
-        const int degrees = 360 * classMinutes(shared, k) / minutesInADay;
-        sectors.push_back({degrees * std::numbers::pi / 180, common::paletteColor(activityClass(k).colour)});
-    }
-    return sectors;
-}
-
-void drawDiaryPie(common::PictureBox &picture, const Shared &shared)
-{
-    picture.clear();
-    PieStyle style;
-    style.skipEmptySectors = true;
-    style.endLines = true;
-    style.outlineSectors = true;
-    drawPie(picture, QPointF(800, 800), 600, 5, diaryPieSectors(shared), style);
 }
 
 } // namespace quenby

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "quenby/charts.h"
 #include "quenby/shared.h"
 
 #include <QString>
-
-#include <vector>
-
-namespace common {
-class PictureBox;
-}
 
 namespace quenby {
 
@@ -43,12 +36,5 @@ enum class TimeEntry {
 
 /// Enters the time of class k (2..7); class 1 takes the rest of the day.
 TimeEntry enterActivityTime(Shared &shared, int k, int hours, int minutes);
-
-/// The pie sectors of the day: each class's share of the day in whole degrees, rounded
-/// down, in its colour.
-std::vector<PieSector> diaryPieSectors(const Shared &shared);
-
-/// Clears the picture and draws the pie of the day in it, in twips.
-void drawDiaryPie(common::PictureBox &picture, const Shared &shared);
 
 } // namespace quenby

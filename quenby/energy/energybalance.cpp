@@ -3,7 +3,6 @@
 #include "bmr.h"
 
 #include "common/text/numberformat.h"
-#include "common/ui/picturebox.h"
 
 namespace quenby {
 
@@ -15,11 +14,7 @@ namespace {
 constexpr double kgPerMj = 0.033;
 // Graph units per kg, per week and per day.
 constexpr double unitsPerKg = 50;
-constexpr double weekWidth = 490;
 constexpr double dayWidth = 70;
-
-const QColor gridGrey(150, 150, 150);
-const QColor weightRed(255, 0, 0);
 
 } // namespace
 
@@ -128,20 +123,6 @@ std::optional<WeightSimulation::Week> WeightSimulation::runWeek(int weekno, doub
     graphx = last.x();
     graphy = last.y();
     return week;
-}
-
-void drawWeightGrid(common::PictureBox &picture)
-{
-    for (int i = 1; i <= 11; ++i)
-        picture.drawLine(QPointF(weekWidth * i, 100), QPointF(weekWidth * i, 2500), gridGrey);
-    for (int i = 0; i <= 12; ++i)
-        picture.drawLine(QPointF(weekWidth, 200 * i + 100), QPointF(5390, 200 * i + 100), gridGrey);
-}
-
-void drawWeek(common::PictureBox &picture, const WeightSimulation::Week &week)
-{
-    for (const WeightSimulation::Day &day : week.days)
-        picture.drawFilledBox(day.from, day.to, weightRed);
 }
 
 } // namespace quenby

@@ -9,11 +9,10 @@
 #include <array>
 #include <optional>
 
-namespace common {
-class PictureBox;
-}
-
 namespace quenby {
+
+/// The width of a week on the weight graph, in twips.
+inline constexpr double weekWidth = 490;
 
 /// The intake of a week as a fraction of the requirement, as the options offer it.
 struct IntakeOption {
@@ -81,10 +80,5 @@ private:
     double graphx = 490;
     double graphy = 1000;
 };
-
-/// The grey grid of the weight graph, in twips.
-void drawWeightGrid(common::PictureBox &picture);
-/// The boxes of a week's days, in red.
-void drawWeek(common::PictureBox &picture, const WeightSimulation::Week &week);
 
 } // namespace quenby

@@ -2,6 +2,7 @@
 
 #include "energysection.h"
 #include "sectionsave.h"
+#include "weightgraph.h"
 
 #include "quenby/navigation.h"
 #include "quenby/windownames.h"

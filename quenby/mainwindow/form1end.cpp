@@ -7,6 +7,7 @@
 
 #include "quenby/windownames.h"
 
+#include "common/ui/deviceprinter.h"
 #include "common/ui/inputdialog.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"

@@ -248,13 +248,6 @@ const std::vector<Section> &sections()
     return all;
 }
 
-const Section *findSection(const QString &window)
-{
-    const auto &all = sections();
-    const auto found = std::find_if(all.begin(), all.end(), [&](const Section &s) { return s.window == window; });
-    return found == all.end() ? nullptr : &*found;
-}
-
 const std::vector<NavigationButton> &navigationButtons()
 {
     static const std::vector<NavigationButton> buttons{

@@ -39,7 +39,6 @@ struct Section {
 
 /// The nine sections, in the order of their codes.
 const std::vector<Section> &sections();
-const Section *findSection(const QString &window);
 
 /// The navigation buttons, in the order they stand in a frame.
 const std::vector<NavigationButton> &navigationButtons();

@@ -1,7 +1,7 @@
 #include "aminoacidscore.h"
 
 #include "common/text/numberformat.h"
-#include "common/ui/picturebox.h"
+#include "common/text/textoutput.h"
 
 #include <array>
 
@@ -13,11 +13,6 @@ namespace {
 
 // Higher than any ratio the data give, so that the first one replaces it.
 constexpr double noLowestYet = 100;
-
-constexpr double rowHeight = 9.8;
-constexpr double barStart = 20;
-constexpr double barPerRatio = 75;
-constexpr double rowEnd = 97.5;
 
 struct Lowest {
     double ratio = noLowestYet;
@@ -45,12 +40,12 @@ const common::Value &aaValue(const Shared &shared, int n, int column)
     return std::as_const(shared.aatable).at(n, column);
 }
 
-void printScoreLine(common::PictureBox &picture, const Shared &shared, const common::Value &score, int limit)
+void printScoreLine(common::TextOutput &out, const Shared &shared, const common::Value &score, int limit)
 {
-    picture.put(u"  score = ", score);
+    out.put(u"  score = ", score);
     if (isLimited(score) && limit >= firstColumn && limit <= lastColumn)
-        picture.put(u"   :   limited by ", shared.aaname[std::size_t(limit - 2)]);
-    picture.endLine();
+        out.put(u"   :   limited by ", shared.aaname[std::size_t(limit - 2)]);
+    out.endLine();
 }
 
 } // namespace
@@ -146,40 +141,24 @@ QString chartName(const common::Value &name)
     return text;
 }
 
-void drawChart(common::PictureBox &picture, const Shared &shared, int row, const QColor &colour)
-{
-    picture.clear();
-    for (int k = 1; k <= count; ++k)
-        picture.line(chartName(shared.aaname[std::size_t(k)]));
-    for (int k = 1; k <= count; ++k)
-        picture.drawFilledBox(QPointF(barStart, rowHeight * (k - 1)), QPointF(rowEnd, rowHeight * k), Qt::black);
-    for (int k = 1; k <= count; ++k) {
-        const double r = std::as_const(shared.scoretable).at(row, k + 2).toNumber();
-        const QPointF corner1(barStart, rowHeight * (k - 1));
-        const QPointF corner2(barStart + barPerRatio * r, rowHeight * k);
-        picture.drawFilledBox(corner1, corner2, colour);
-        picture.drawBoxOutline(corner1, corner2, Qt::black);
-    }
-}
-
-void printFoodLines(common::PictureBox &picture, const Shared &shared, int which)
+void printFoodLines(common::TextOutput &out, const Shared &shared, int which)
 {
     const bool second = which == 2;
     const int no = second ? shared.food2no : shared.food1no;
     const common::Value &protein = second ? shared.food2protein : shared.food1protein;
-    picture.line(second ? shared.food2serving : shared.food1serving, no == foodInMillilitres ? u"mL " : u"g ",
+    out.line(second ? shared.food2serving : shared.food1serving, no == foodInMillilitres ? u"mL " : u"g ",
                  second ? shared.food2name : shared.food1name, common::Tab{protein.toNumber() < 10 ? 23 : 22},
                  common::formatMask(protein.toNumber(), u"#0.0"), u" g protein");
-    printScoreLine(picture, shared, second ? shared.food2score : shared.food1score,
+    printScoreLine(out, shared, second ? shared.food2score : shared.food1score,
                    second ? shared.food2limit : shared.food1limit);
 }
 
-void printMixtureLines(common::PictureBox &picture, const Shared &shared)
+void printMixtureLines(common::TextOutput &out, const Shared &shared)
 {
     // The column follows the protein as shown, so 9.97 g, shown as 10.0, stands at 22.
-    picture.line(u"  mixture", common::Tab{shared.mixprotein.toNumber() < 10 ? 23 : 22}, shared.mixprotein,
+    out.line(u"  mixture", common::Tab{shared.mixprotein.toNumber() < 10 ? 23 : 22}, shared.mixprotein,
                  u" g protein");
-    printScoreLine(picture, shared, shared.mixscore, shared.mixlimit);
+    printScoreLine(out, shared, shared.mixscore, shared.mixlimit);
 }
 
 } // namespace quenby::aminoacids

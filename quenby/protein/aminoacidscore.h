@@ -2,11 +2,10 @@
 
 #include "quenby/shared.h"
 
-#include <QColor>
 #include <QString>
 
 namespace common {
-class PictureBox;
+class TextOutput;
 }
 
 // The amino acid score of a protein: each essential amino acid as a ratio of the
@@ -67,14 +66,10 @@ void workOutMixture(Shared &shared);
 /// The name of amino acid k as the chart shows it: "Met+Cys" and "Phe+Tyr" shortened.
 QString chartName(const common::Value &name);
 
-/// The bar chart of scoretable row in the colour: the names, the black rows to a little
-/// beyond 100 %, and each ratio's bar (75 points for 100 %).
-void drawChart(common::PictureBox &picture, const Shared &shared, int row, const QColor &colour);
-
 /// The two lines of a chosen food: serving, name and protein; score and limiting amino acid.
-void printFoodLines(common::PictureBox &picture, const Shared &shared, int which);
+void printFoodLines(common::TextOutput &out, const Shared &shared, int which);
 
 /// The two lines of the mixture.
-void printMixtureLines(common::PictureBox &picture, const Shared &shared);
+void printMixtureLines(common::TextOutput &out, const Shared &shared);
 
 } // namespace quenby::aminoacids

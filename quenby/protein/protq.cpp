@@ -1,5 +1,6 @@
 #include "protq.h"
 
+#include "aminoacidchart.h"
 #include "aminoacidscore.h"
 #include "proteinqualitysection.h"
 #include "savedsection.h"

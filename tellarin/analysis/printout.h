@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/text/fieldreader.h"
-#include "common/ui/reportprinter.h"
+#include "common/text/reportprinter.h"
 
 #include <QString>
 

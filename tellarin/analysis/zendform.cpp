@@ -7,6 +7,7 @@
 
 #include "common/text/resultspaths.h"
 #include "common/ui/controls.h"
+#include "common/ui/deviceprinter.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/inputdialog.h"

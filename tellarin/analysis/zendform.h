@@ -3,6 +3,7 @@
 #include "tellarin/shared.h"
 
 #include "common/ui/form.h"
+#include "common/text/reportprinter.h"
 
 #include <memory>
 

@@ -63,14 +63,6 @@ public:
     /// Destroys the windows that were unloaded.
     void flushUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    /// Gives each name a plain window when the build defines none under it.
-    void defineMissing(std::initializer_list<QString> names)
-    {
-        for (const QString &name : names)
-            if (!windows->isDefined(name))
-                windows->define(name, [this, name] { return new common::Form(*windows, name, name); });
-    }
-
     QTemporaryDir data;
     QTemporaryDir temp;
     QTemporaryDir home;

@@ -5,7 +5,7 @@
 
 #include "quenby/mainwindow/printout.h"
 
-#include "common/ui/reportprinter.h"
+#include "common/text/reportprinter.h"
 
 #include <algorithm>
 

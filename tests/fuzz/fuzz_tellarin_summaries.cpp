@@ -5,7 +5,7 @@
 #include "tellarin/analysis/printout.h"
 #include "tellarin/windownames.h"
 
-#include "common/ui/reportprinter.h"
+#include "common/text/reportprinter.h"
 
 #include <algorithm>
 

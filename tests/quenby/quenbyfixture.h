@@ -169,8 +169,7 @@ void onNextModal(Action action, const QString &objectName = {})
 }
 
 /// The whole program on data files of its own: a data folder (the current folder while it
-/// lives), a temporary folder for the results and a home folder for the fallback. The
-/// windows of the studies are stand-ins that only show themselves.
+/// lives), a temporary folder for the results and a home folder for the fallback.
 class Program : public ProgramRun<quenby::Shared> {
 public:
     explicit Program(const QByteArray &largeFoods = compositionFile({food(1), food(2), food(3)}),
@@ -181,8 +180,6 @@ public:
         writeFile(data.filePath(QStringLiteral("rdatab.csv")), referenceFile());
         writeFile(data.filePath(QStringLiteral("aacomp.csv")), aminoAcidFile());
         quenby::defineWindows(*windows, shared);
-        defineMissing({quenby::window::analyse, quenby::window::seemeal, quenby::window::person,
-                       quenby::window::protreq, quenby::window::protq, quenby::window::source});
         shared.openPrinter = [this]() -> std::unique_ptr<common::ReportPrinter> {
             ++printersOpened;
             return std::make_unique<RecordingProxy>(printed);

@@ -6,6 +6,7 @@
 #include "quenby/mainwindow/form1.h"
 #include "quenby/mainwindow/resultssections.h"
 
+#include "common/ui/deviceprinter.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 

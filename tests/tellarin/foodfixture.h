@@ -72,8 +72,6 @@ public:
     {
         writeFile(data.filePath(QStringLiteral("tellarindata.csv")), foodFile);
         tellarin::defineWindows(*windows, shared);
-        // Windows that other parts of the program provide may be missing in a partial build.
-        defineMissing({tellarin::window::yanalysis, tellarin::window::zendform});
     }
 
     /// Shows the start-up window and waits, as a user does, until it offers the choice of

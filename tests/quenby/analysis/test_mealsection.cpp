@@ -5,7 +5,7 @@
 
 #include "common/text/fieldreader.h"
 #include "common/text/resultsfile.h"
-#include "common/ui/reportprinter.h"
+#include "common/text/reportprinter.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,13 +1,10 @@
 #include "quenby/energy/bmr.h"
 #include "quenby/energy/energybalance.h"
 
-#include "common/ui/picturebox.h"
-
 #include <QTest>
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
-using common::Primitive;
 
 namespace {
 
@@ -40,7 +37,6 @@ private slots:
     void starvationAndTheWeeksAfter();
     void noWeekEndsAtAWeightOfNothing();
     void theGraphRunsAcrossTheGrid();
-    void theGrid();
 };
 
 void TestEnergyBalance::columns_data()
@@ -204,37 +200,6 @@ void TestEnergyBalance::theGraphRunsAcrossTheGrid()
             QCOMPARE(week.days[std::size_t(day - 1)].to.x(), 490.0 * (n + 1) + 70 * day);
     }
     QCOMPARE(week.days[6].to.x(), 5390.0);
-
-    common::PictureBox picture;
-    drawWeek(picture, week);
-    QCOMPARE(picture.drawing().size(), std::size_t(7));
-    for (std::size_t i = 0; i < 7; ++i) {
-        const Primitive &box = picture.drawing()[i];
-        QCOMPARE(box.kind, Primitive::Kind::FilledBox);
-        QCOMPARE(box.color, QColor(255, 0, 0));
-        QCOMPARE(box.a, week.days[i].from);
-        QCOMPARE(box.b, week.days[i].to);
-    }
-}
-
-void TestEnergyBalance::theGrid()
-{
-    common::PictureBox picture;
-    drawWeightGrid(picture);
-    const std::vector<Primitive> &lines = picture.drawing();
-    QCOMPARE(lines.size(), std::size_t(11 + 13));
-    for (const Primitive &line : lines) {
-        QCOMPARE(line.kind, Primitive::Kind::Line);
-        QCOMPARE(line.color, QColor(150, 150, 150));
-    }
-    QCOMPARE(lines[0].a, QPointF(490, 100));
-    QCOMPARE(lines[0].b, QPointF(490, 2500));
-    QCOMPARE(lines[10].a, QPointF(5390, 100));
-    QCOMPARE(lines[10].b, QPointF(5390, 2500));
-    QCOMPARE(lines[11].a, QPointF(490, 100));
-    QCOMPARE(lines[11].b, QPointF(5390, 100));
-    QCOMPARE(lines[23].a, QPointF(490, 2500));
-    QCOMPARE(lines[23].b, QPointF(5390, 2500));
 }
 
 QTEST_MAIN(TestEnergyBalance)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quenby/protein/aminoacidscore.h"
 #include "quenby/shared.h"
 
 #include <QByteArray>
@@ -91,6 +92,19 @@ inline QByteArray file(const QList<Record> &all = records())
         contents += fields.join(u',').toUtf8() + '\n';
     }
     return contents;
+}
+
+/// The table with the foods replaced, its requirement copied into scoretable row 0.
+inline void prepare(quenby::Shared &shared, const QList<std::pair<int, Record>> &replaced = {})
+{
+    fill(shared, records(replaced));
+    quenby::aminoacids::copyRequirement(shared);
+}
+
+/// The ratio of amino acid k (1..9) in scoretable row.
+inline double ratioOf(const quenby::Shared &shared, int row, int k)
+{
+    return std::as_const(shared.scoretable).at(row, k + 2).toNumber();
 }
 
 } // namespace aminoacidtable

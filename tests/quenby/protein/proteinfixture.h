@@ -6,7 +6,7 @@
 
 #include "common/text/fieldreader.h"
 #include "common/ui/picturebox.h"
-#include "common/ui/reportprinter.h"
+#include "common/text/reportprinter.h"
 
 #include <QLabel>
 #include <QLineEdit>

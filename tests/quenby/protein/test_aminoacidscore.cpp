@@ -2,7 +2,7 @@
 
 #include "quenby/protein/aminoacidscore.h"
 
-#include "common/ui/picturebox.h"
+#include "common/text/textoutput.h"
 
 #include <QTest>
 
@@ -13,20 +13,8 @@ using aminoacidtable::Record;
 
 Q_DECLARE_METATYPE(aminoacidtable::Record)
 
-namespace {
-
-void prepare(Shared &shared, const QList<std::pair<int, Record>> &replaced = {})
-{
-    aminoacidtable::fill(shared, aminoacidtable::records(replaced));
-    aa::copyRequirement(shared);
-}
-
-double ratioOf(const Shared &shared, int row, int k)
-{
-    return std::as_const(shared.scoretable).at(row, k + 2).toNumber();
-}
-
-} // namespace
+using aminoacidtable::prepare;
+using aminoacidtable::ratioOf;
 
 class TestAminoAcidScore : public QObject {
     Q_OBJECT
@@ -45,7 +33,6 @@ private slots:
     void foodLines();
     void mixtureLines_data();
     void mixtureLines();
-    void theChart();
 };
 
 void TestAminoAcidScore::scoreText_data()
@@ -196,9 +183,9 @@ void TestAminoAcidScore::foodLines()
     Shared shared;
     prepare(shared, {{number, food}});
     aa::chooseFood(shared, 2, number);
-    common::PictureBox picture;
-    aa::printFoodLines(picture, shared, 2);
-    QCOMPARE(picture.lines(), lines);
+    common::LineBuffer out;
+    aa::printFoodLines(out, shared, 2);
+    QCOMPARE(out.allLines(), lines);
 }
 
 void TestAminoAcidScore::mixtureLines_data()
@@ -225,44 +212,9 @@ void TestAminoAcidScore::mixtureLines()
     aa::chooseFood(shared, 1, 1);
     aa::chooseFood(shared, 2, 2);
     aa::workOutMixture(shared);
-    common::PictureBox picture;
-    aa::printMixtureLines(picture, shared);
-    QCOMPARE(picture.lines(), (QStringList{first, u"  score = 1.00"_s}));
-}
-
-void TestAminoAcidScore::theChart()
-{
-    using Kind = common::Primitive::Kind;
-    Shared shared;
-    Record food = aminoacidtable::foodOne();
-    food.aminoAcids[4] = 15; // Phe+Tyr: 1.5 of the requirement
-    prepare(shared, {{1, food}});
-    aa::chooseFood(shared, 1, 1);
-    common::PictureBox picture;
-    picture.line(u"left from before");
-    aa::drawChart(picture, shared, 1, QColor(255, 0, 0));
-    QCOMPARE(picture.lines(), (QStringList{u"Isoleucine"_s, u"Leucine"_s, u"Lysine"_s, u"M+C"_s, u"P+T"_s,
-                                           u"Threonine"_s, u"Tryptophan"_s, u"Valine"_s, u"Histidine"_s}));
-    const std::vector<common::Primitive> shapes = picture.shapes();
-    QCOMPARE(shapes.size(), std::size_t(9 + 18));
-    for (int k = 1; k <= 9; ++k) {
-        const common::Primitive &row = shapes[std::size_t(k - 1)];
-        QCOMPARE(row.kind, Kind::FilledBox);
-        QCOMPARE(row.color, QColor(Qt::black));
-        QCOMPARE(row.a, QPointF(20, 9.8 * (k - 1)));
-        QCOMPARE(row.b, QPointF(97.5, 9.8 * k));
-        const common::Primitive &bar = shapes[std::size_t(9 + 2 * (k - 1))];
-        const common::Primitive &outline = shapes[std::size_t(10 + 2 * (k - 1))];
-        QCOMPARE(bar.kind, Kind::FilledBox);
-        QCOMPARE(bar.color, QColor(255, 0, 0));
-        QCOMPARE(outline.kind, Kind::BoxOutline);
-        QCOMPARE(outline.color, QColor(Qt::black));
-        QCOMPARE(bar.a, QPointF(20, 9.8 * (k - 1)));
-        QCOMPARE(bar.b, QPointF(20 + 75 * ratioOf(shared, 1, k), 9.8 * k));
-        QCOMPARE(outline.b, bar.b);
-    }
-    // 1.5 of the requirement reaches beyond the box, which cuts it off.
-    QCOMPARE(shapes[9 + 2 * 4].b.x(), 132.5);
+    common::LineBuffer out;
+    aa::printMixtureLines(out, shared);
+    QCOMPARE(out.allLines(), (QStringList{first, u"  score = 1.00"_s}));
 }
 
 QTEST_MAIN(TestAminoAcidScore)

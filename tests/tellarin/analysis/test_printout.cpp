@@ -5,6 +5,8 @@
 
 #include "tellarin/analysis/printout.h"
 
+#include "common/ui/deviceprinter.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinterInfo>

@@ -1,4 +1,4 @@
-#include "reportprinter.h"
+#include "deviceprinter.h"
 
 #include "fonts.h"
 
@@ -46,37 +46,6 @@ QString pdfFailure(const QString &path, const QString &reason)
 }
 
 } // namespace
-
-RecordingPrinter::RecordingPrinter()
-{
-    m_pages.append(QStringList());
-}
-
-void RecordingPrinter::setFont(const QString &name, double pointSize)
-{
-    m_fontName = name;
-    m_fontSize = pointSize;
-}
-
-void RecordingPrinter::newPage()
-{
-    if (!pendingLine().isEmpty())
-        endLine();
-    m_pages.append(QStringList());
-}
-
-bool RecordingPrinter::finish()
-{
-    if (!pendingLine().isEmpty())
-        endLine();
-    m_finished = true;
-    return true;
-}
-
-void RecordingPrinter::lineFinished(const QString &line)
-{
-    m_pages.last().append(line);
-}
 
 DevicePrinter::DevicePrinter(const QString &pdfPath, const QString &documentName, const QPageSize &pdfPageSize)
     : m_font(printerFont(u"courier"_s, 10)), m_pdfPath(pdfPath)

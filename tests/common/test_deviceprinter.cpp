@@ -1,4 +1,4 @@
-#include "common/ui/reportprinter.h"
+#include "common/ui/deviceprinter.h"
 
 #include "filesizelimit.h"
 
@@ -96,11 +96,10 @@ QStringList entriesOf(const QString &folder)
 
 } // namespace
 
-class TestReportPrinter : public QObject {
+class TestDevicePrinter : public QObject {
     Q_OBJECT
 
 private slots:
-    void recordingPrinterKeepsPagesAndColumns();
     void withoutAPrinterThePrintoutGoesToAPdf();
     void unwritablePdfIsReported();
     void pdfThatDoesNotFitTheDiskIsReported_data();
@@ -109,24 +108,7 @@ private slots:
     void characterSizeFitsTheWidestLine();
 };
 
-void TestReportPrinter::recordingPrinterKeepsPagesAndColumns()
-{
-    RecordingPrinter printer;
-    printer.setFont(QStringLiteral("courier new"));
-    printer.line(Tab {5}, QStringLiteral("Tellarin"));
-    printer.put(Tab {5}, u"no line end before the page break");
-    printer.newPage();
-    printer.line(Tab {1}, 418);
-    QVERIFY(printer.finish());
-    QCOMPARE(printer.fontName(), QStringLiteral("courier new"));
-    QCOMPARE(printer.pages().size(), 2);
-    QCOMPARE(printer.pages()[0],
-             (QStringList {QStringLiteral("    Tellarin"), QStringLiteral("    no line end before the page break")}));
-    QCOMPARE(printer.pages()[1], QStringList {QStringLiteral(" 418 ")});
-    QVERIFY(printer.isFinished());
-}
-
-void TestReportPrinter::withoutAPrinterThePrintoutGoesToAPdf()
+void TestDevicePrinter::withoutAPrinterThePrintoutGoesToAPdf()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a default printer");
@@ -139,11 +121,11 @@ void TestReportPrinter::withoutAPrinterThePrintoutGoesToAPdf()
         QCOMPARE(printer.pdfPath(), path);
         printer.setFont(QStringLiteral("courier"), 10);
         for (int i = 0; i < 5; ++i)
-            printer.line(Tab {10}, u"line ", i);
+            printer.line(Tab{10}, u"line ", i);
         printer.newPage();
         // More lines than a page holds: the printer breaks the page by itself.
         for (int i = 0; i < 150; ++i)
-            printer.line(Tab {10}, u"line ", i);
+            printer.line(Tab{10}, u"line ", i);
         QVERIFY(printer.finish());
     }
     QVERIFY(QFile::exists(path));
@@ -151,7 +133,7 @@ void TestReportPrinter::withoutAPrinterThePrintoutGoesToAPdf()
     QVERIFY(pdfPageCount(path) >= 3);
 }
 
-void TestReportPrinter::unwritablePdfIsReported()
+void TestDevicePrinter::unwritablePdfIsReported()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a default printer");
@@ -165,14 +147,14 @@ void TestReportPrinter::unwritablePdfIsReported()
     QVERIFY(!printer.finish());
 }
 
-void TestReportPrinter::pdfThatDoesNotFitTheDiskIsReported_data()
+void TestDevicePrinter::pdfThatDoesNotFitTheDiskIsReported_data()
 {
     QTest::addColumn<QByteArray>("earlier"); // foodout.pdf of an earlier run; none when empty
     QTest::newRow("no earlier printout") << QByteArray();
     QTest::newRow("an earlier printout") << QByteArray("%PDF of an earlier run");
 }
 
-void TestReportPrinter::pdfThatDoesNotFitTheDiskIsReported()
+void TestDevicePrinter::pdfThatDoesNotFitTheDiskIsReported()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a default printer");
@@ -188,7 +170,7 @@ void TestReportPrinter::pdfThatDoesNotFitTheDiskIsReported()
         DevicePrinter printer(path, u"Tellarin"_s);
         QVERIFY(printer.isOpen());
         for (int i = 0; i < 200; ++i)
-            printer.line(Tab {10}, u"a printout larger than the room that is left, line "_s, i);
+            printer.line(Tab{10}, u"a printout larger than the room that is left, line "_s, i);
         // The disk takes the first 4 KiB only.
         const FileSizeLimit limit(4096);
         QVERIFY(!printer.finish());
@@ -196,7 +178,7 @@ void TestReportPrinter::pdfThatDoesNotFitTheDiskIsReported()
                  u"The printout could not be written to %1: %2."_s.arg(path, QString::fromLocal8Bit(strerror(EFBIG))));
     }
     // Nothing half-written under the name, no stray temporary file beside it.
-    QCOMPARE(entriesOf(dir.path()), earlier.isEmpty() ? QStringList() : QStringList {u"foodout.pdf"_s});
+    QCOMPARE(entriesOf(dir.path()), earlier.isEmpty() ? QStringList() : QStringList{u"foodout.pdf"_s});
     if (!earlier.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -204,7 +186,7 @@ void TestReportPrinter::pdfThatDoesNotFitTheDiskIsReported()
     }
 }
 
-void TestReportPrinter::characterSizeFitsTheWidestLine_data()
+void TestDevicePrinter::characterSizeFitsTheWidestLine_data()
 {
     QTest::addColumn<QPageSize::PageSizeId>("pageSize");
     QTest::addColumn<int>("columns"); // where the widest line ends
@@ -217,7 +199,7 @@ void TestReportPrinter::characterSizeFitsTheWidestLine_data()
     QTest::newRow("109 columns on Letter") << QPageSize::Letter << 109 << false;
 }
 
-void TestReportPrinter::characterSizeFitsTheWidestLine()
+void TestDevicePrinter::characterSizeFitsTheWidestLine()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a default printer");
@@ -235,9 +217,9 @@ void TestReportPrinter::characterSizeFitsTheWidestLine()
         DevicePrinter printer(path, u"Quenby"_s, QPageSize(pageSize));
         printer.setFont(u"courier"_s, 10);
         printer.line(u"margin");
-        printer.line(Tab {10}, common::rule(75));
-        printer.line(Tab {10}, widest, u"    "); // trailing blanks leave no mark
-        printer.line(Tab {10}, u"short");
+        printer.line(Tab{10}, common::rule(75));
+        printer.line(Tab{10}, widest, u"    "); // trailing blanks leave no mark
+        printer.line(Tab{10}, u"short");
         QVERIFY(printer.finish());
     }
     const PdfText text = readPdfText(path);
@@ -264,5 +246,5 @@ void TestReportPrinter::characterSizeFitsTheWidestLine()
     }
 }
 
-QTEST_MAIN(TestReportPrinter)
-#include "test_reportprinter.moc"
+QTEST_MAIN(TestDevicePrinter)
+#include "test_deviceprinter.moc"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../text/textoutput.h"
+#include "../text/reportprinter.h"
 
 #include <QFont>
 #include <QList>
@@ -19,43 +19,6 @@ class QSaveFile;
 class QWidget;
 
 namespace common {
-
-/// The printer as the programs use it: a font chosen by name, text at tab columns, new
-/// pages. A page that runs full is broken by the printer itself.
-class ReportPrinter : public TextOutput {
-public:
-    /// Chooses the font: "courier new" and "courier" are a fixed-pitch font. A size of 0
-    /// keeps the printer's size (10 points).
-    virtual void setFont(const QString &name, double pointSize = 0) = 0;
-    virtual void newPage() = 0;
-    /// Ends the document and sends it; false when that failed.
-    virtual bool finish() = 0;
-    virtual QString errorString() const = 0;
-};
-
-/// Keeps what is printed, page by page, for tests.
-class RecordingPrinter : public ReportPrinter {
-public:
-    RecordingPrinter();
-    void setFont(const QString &name, double pointSize = 0) override;
-    void newPage() override;
-    bool finish() override;
-    QString errorString() const override { return {}; }
-
-    const QList<QStringList> &pages() const { return m_pages; }
-    QString fontName() const { return m_fontName; }
-    double fontSize() const { return m_fontSize; }
-    bool isFinished() const { return m_finished; }
-
-protected:
-    void lineFinished(const QString &line) override;
-
-private:
-    QList<QStringList> m_pages;
-    QString m_fontName;
-    double m_fontSize = 0;
-    bool m_finished = false;
-};
 
 /// Prints on the default printer, or into a PDF file when there is no printer.
 ///

@@ -1,0 +1,33 @@
+#include "diarypie.h"
+
+#include "activityclasses.h"
+#include "diary.h"
+
+#include "common/ui/palette.h"
+#include "common/ui/picturebox.h"
+
+#include <numbers>
+
+namespace quenby {
+
+std::vector<PieSector> diaryPieSectors(const Shared &shared)
+{
+    std::vector<PieSector> sectors;
+    for (int k = 1; k <= activityClasses; ++k) {
+        const int degrees = 360 * classMinutes(shared, k) / minutesInADay;
+        sectors.push_back({degrees * std::numbers::pi / 180, common::paletteColor(activityClass(k).colour)});
+    }
+    return sectors;
+}
+
+void drawDiaryPie(common::PictureBox &picture, const Shared &shared)
+{
+    picture.clear();
+    PieStyle style;
+    style.skipEmptySectors = true;
+    style.endLines = true;
+    style.outlineSectors = true;
+    drawPie(picture, QPointF(800, 800), 600, 5, diaryPieSectors(shared), style);
+}
+
+} // namespace quenby

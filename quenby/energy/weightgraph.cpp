@@ -1,0 +1,30 @@
+#include "weightgraph.h"
+
+#include "common/ui/picturebox.h"
+
+#include <QColor>
+
+namespace quenby {
+
+namespace {
+
+const QColor gridGrey(150, 150, 150);
+const QColor weightRed(255, 0, 0);
+
+} // namespace
+
+void drawWeightGrid(common::PictureBox &picture)
+{
+    for (int i = 1; i <= 11; ++i)
+        picture.drawLine(QPointF(weekWidth * i, 100), QPointF(weekWidth * i, 2500), gridGrey);
+    for (int i = 0; i <= 12; ++i)
+        picture.drawLine(QPointF(weekWidth, 200 * i + 100), QPointF(5390, 200 * i + 100), gridGrey);
+}
+
+void drawWeek(common::PictureBox &picture, const WeightSimulation::Week &week)
+{
+    for (const WeightSimulation::Day &day : week.days)
+        picture.drawFilledBox(day.from, day.to, weightRed);
+}
+
+} // namespace quenby

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "quenby/shared.h"
+
+class QColor;
+
+namespace common {
+class PictureBox;
+}
+
+namespace quenby::aminoacids {
+
+/// The bar chart of scoretable row in the colour: the names, the black rows to a little
+/// beyond 100 %, and each ratio's bar (75 points for 100 %).
+void drawChart(common::PictureBox &picture, const Shared &shared, int row, const QColor &colour);
+
+} // namespace quenby::aminoacids
