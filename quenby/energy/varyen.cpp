@@ -1,12 +1,12 @@
 #include "varyen.h"
 
 #include "energysection.h"
-#include "sectionsave.h"
 
 #include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/numberformat.h"
+#include "common/text/sectionsave.h"
 #include "common/ui/artwork.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
@@ -20,6 +20,8 @@
 #include <QRadioButton>
 
 namespace quenby {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -198,13 +200,13 @@ void Varyen::newexpt_Click()
 void Varyen::printit_Click()
 {
     const common::BusyPointerGuard busy;
-    const QString failure = appendSection(
+    const QString failure = common::appendSection(
         m_shared.resultsFile, [this](common::TextOutput &out) { writeEnergyBalanceSection(out, m_shared); });
     savefailure->setVisible(!failure.isEmpty());
     if (failure.isEmpty())
         printit->hide();
     else
-        savefailure->setText(QStringLiteral("The results could not be saved to print. ") + failure);
+        savefailure->setText(common::saveFailure(u"These results for the printout"_s, failure) + u'.');
 }
 
 void Varyen::leaveFor(const QString &target)

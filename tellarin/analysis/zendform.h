@@ -32,8 +32,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool closeSummariesFile();
-    bool writeExport();
+    QString closeSummariesFile();
+    QString writeExport();
     bool print(const QString &name);
     void showPrintFailure(const QString &message);
     void endTheProgram();
