@@ -137,9 +137,26 @@ FieldReader::FieldReader(QByteArray contents, const QString &name) : m_data(std:
 {
 }
 
-QString FieldReader::located(const QString &text) const
+QString FieldReader::locatedAt(int line, const QString &text) const
 {
-    return QStringLiteral("%1, line %2: %3").arg(m_name).arg(m_line).arg(text);
+    return u"%1, line %2: %3"_s.arg(m_name).arg(line).arg(text);
+}
+
+void FieldReader::refuse(int line, const QString &what, const QString &problem) const
+{
+    throw DataFileError(locatedAt(line, u"%1 %2"_s.arg(what, problem)));
+}
+
+QString FieldReader::quoted(const Value &field)
+{
+    if (field.isEmpty())
+        return u"an empty field"_s;
+    return u"\"%1\""_s.arg(field.toText());
+}
+
+QString FieldReader::notANumber(const Value &field)
+{
+    return u"should be a number, but the file holds %1"_s.arg(quoted(field));
 }
 
 void FieldReader::failAtEnd(const QString &what) const
@@ -261,12 +278,7 @@ double FieldReader::readNumber(const QString &what)
     const Value field = readField(what);
     if (field.isNumber())
         return field.toNumber();
-    const QString found =
-        field.isEmpty() ? QStringLiteral("an empty field") : QStringLiteral("\"%1\"").arg(field.toText());
-    throw DataFileError(QStringLiteral("%1, line %2: %3 should be a number, but the file holds %4")
-                            .arg(m_name)
-                            .arg(line)
-                            .arg(what.isEmpty() ? QStringLiteral("the field") : what, found));
+    refuse(line, what.isEmpty() ? u"the field"_s : what, notANumber(field));
 }
 
 void FieldReader::skipFields(int n, const QString &what)

@@ -11,8 +11,8 @@
 
 namespace common {
 
-/// A data or results file that cannot be read as expected. The message names the file,
-/// the line and what was expected there.
+/// A data file that cannot be read as expected. The message names the file, the line and
+/// what was expected there.
 class DataFileError : public std::runtime_error {
 public:
     explicit DataFileError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) { }
@@ -57,8 +57,17 @@ public:
     /// The name used in messages: the file name without its folder.
     const QString &name() const { return m_name; }
 
-    /// "<name>, line <n>: <text>"
-    QString located(const QString &text) const;
+    /// "<name>, line <n>: <text>", at the line of the next character to be read.
+    QString located(const QString &text) const { return locatedAt(m_line, text); }
+    /// "<name>, line <line>: <text>"
+    QString locatedAt(int line, const QString &text) const;
+    /// Throws DataFileError saying "<name>, line <line>: <what> <problem>".
+    [[noreturn]] void refuse(int line, const QString &what, const QString &problem) const;
+
+    /// A field as a message quotes it: "an empty field", or what it holds in double quotes.
+    static QString quoted(const Value &field);
+    /// "should be a number, but the file holds <the quoted field>"
+    static QString notANumber(const Value &field);
 
 private:
     bool atLineEnd() const;

@@ -3,12 +3,12 @@
 #include "analysispictures.h"
 #include "foodsection.h"
 #include "nutrientvalues.h"
-#include "savefailure.h"
 
 #include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/numberformat.h"
+#include "common/text/sectionsave.h"
 #include "common/ui/artwork.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
@@ -23,6 +23,8 @@
 #include <QRadioButton>
 
 namespace quenby {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -432,16 +434,16 @@ void Analyse::saveFoodResults()
 {
     common::ResultsFile &results = m_shared.resultsFile;
     common::ResultsFile &exported = m_shared.exportFile;
-    const bool resultsFailedBefore = results.failed();
-    const bool exportFailedBefore = exported.failed();
-    writeFoodSection(results, m_shared);
-    writeExportRow(exported, m_shared);
+    const QString resultsFailure =
+        common::appendSection(results, [this](common::TextOutput &out) { writeFoodSection(out, m_shared); });
+    const QString exportFailure =
+        common::appendSection(exported, [this](common::TextOutput &out) { writeExportRow(out, m_shared); });
 
     QStringList problems;
-    if (results.failed())
-        problems << saveFailure(results, resultsFailedBefore, QStringLiteral("its analysis for the printout"));
-    if (exported.failed())
-        problems << saveFailure(exported, exportFailedBefore, QStringLiteral("its row of the export file"));
+    if (!resultsFailure.isEmpty())
+        problems << common::saveFailure(u"its analysis for the printout"_s, resultsFailure);
+    if (!exportFailure.isEmpty())
+        problems << common::saveFailure(u"its row of the export file"_s, exportFailure);
     if (problems.isEmpty())
         return;
     savemessage->setText(QStringLiteral("This food is counted in meal %1, but %2.")

@@ -2,11 +2,11 @@
 
 #include "analysispictures.h"
 #include "nutrientvalues.h"
-#include "savefailure.h"
 
 #include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
+#include "common/text/sectionsave.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -19,6 +19,8 @@
 #include <QRadioButton>
 
 namespace quenby {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -225,12 +227,11 @@ void Seemeal::printthis_Click()
     printthis->hide();
     if (!m_shown)
         return;
-    common::ResultsFile &results = m_shared.resultsFile;
-    const bool failedBefore = results.failed();
-    writeMealSection(results, *m_shown);
-    if (!results.failed())
+    const QString failure = common::appendSection(m_shared.resultsFile,
+                                                  [this](common::TextOutput &out) { writeMealSection(out, *m_shown); });
+    if (failure.isEmpty())
         return;
-    savemessage->setText(saveFailure(results, failedBefore, QStringLiteral("These results for the printout")) + u'.');
+    savemessage->setText(common::saveFailure(u"These results for the printout"_s, failure) + u'.');
     savemessage->show();
 }
 

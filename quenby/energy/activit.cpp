@@ -4,11 +4,11 @@
 #include "diary.h"
 #include "diarypie.h"
 #include "diarysection.h"
-#include "sectionsave.h"
 
 #include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
+#include "common/text/sectionsave.h"
 #include "common/ui/artwork.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
@@ -23,6 +23,8 @@
 #include <QRadioButton>
 
 namespace quenby {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -419,11 +421,11 @@ void Activit::printit_Click()
 {
     const common::BusyPointerGuard busy;
     printit->hide();
-    const QString failure =
-        appendSection(m_shared.resultsFile, [this](common::TextOutput &out) { writeDiarySection(out, m_shared); });
+    const QString failure = common::appendSection(
+        m_shared.resultsFile, [this](common::TextOutput &out) { writeDiarySection(out, m_shared); });
     savefailure->setVisible(!failure.isEmpty());
     if (!failure.isEmpty()) {
-        savefailure->setText(QStringLiteral("The diary could not be saved to print. ") + failure);
+        savefailure->setText(common::saveFailure(u"The diary for the printout"_s, failure) + u'.');
         printit->show();
     }
 }

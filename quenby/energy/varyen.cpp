@@ -1,13 +1,13 @@
 #include "varyen.h"
 
 #include "energysection.h"
-#include "sectionsave.h"
 #include "weightgraph.h"
 
 #include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/numberformat.h"
+#include "common/text/sectionsave.h"
 #include "common/ui/artwork.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
@@ -214,14 +214,14 @@ void Varyen::newexpt_Click()
 void Varyen::printit_Click()
 {
     const common::BusyPointerGuard busy;
-    const QString failure = appendSection(m_shared.resultsFile, [this](common::TextOutput &out) {
+    const QString failure = common::appendSection(m_shared.resultsFile, [this](common::TextOutput &out) {
         writeEnergyBalanceSection(out, m_shared, m_shared.weekno);
     });
     savefailure->setVisible(!failure.isEmpty());
     if (failure.isEmpty())
         printit->hide();
     else
-        savefailure->setText(QStringLiteral("The results could not be saved to print. ") + failure);
+        savefailure->setText(common::saveFailure(u"These results for the printout"_s, failure) + u'.');
 }
 
 void Varyen::leaveFor(const QString &target)

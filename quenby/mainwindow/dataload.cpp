@@ -104,11 +104,6 @@ template<typename Describe> Value readDescribed(FieldReader &file, Describe desc
     return file.readField();
 }
 
-[[noreturn]] void refuse(const FieldReader &file, int line, const QString &what, const QString &problem)
-{
-    throw DataFileError(u"%1, line %2: %3 %4"_s.arg(file.name()).arg(line).arg(what, problem));
-}
-
 enum class Empty : bool { Allowed, Refused };
 
 // The next field, which must be a number or, where allowed, empty; `problem` says what is
@@ -118,18 +113,15 @@ Value readNumeric(FieldReader &file, Describe describe, Empty empty, Problem pro
 {
     const int line = file.lineNumber();
     Value field = readDescribed(file, describe);
-    if (field.isText())
-        refuse(file, line, describe(), u"should be a number, but the file holds \"%1\""_s.arg(field.toText()));
-    if (field.isEmpty()) {
-        if (empty == Empty::Refused)
-            refuse(file, line, describe(), u"should be a number, but the file holds an empty field"_s);
+    if (field.isText() || (field.isEmpty() && empty == Empty::Refused))
+        file.refuse(line, describe(), FieldReader::notANumber(field));
+    if (field.isEmpty())
         return field;
-    }
     const double number = field.toNumber();
     if (!std::isfinite(number))
-        refuse(file, line, describe(), u"should be a number, but the file holds %1"_s.arg(number));
+        file.refuse(line, describe(), FieldReader::notANumber(field));
     if (const auto why = problem(number))
-        refuse(file, line, describe(), *why);
+        file.refuse(line, describe(), *why);
     return field;
 }
 
@@ -139,7 +131,7 @@ template<typename Describe> Value readName(FieldReader &file, Describe describe)
     const int line = file.lineNumber();
     Value field = readDescribed(file, describe);
     if (field.toText().trimmed().isEmpty())
-        refuse(file, line, describe(), u"should be a name, but the field is empty"_s);
+        file.refuse(line, describe(), u"should be a name, but the field is empty"_s);
     return field;
 }
 
@@ -149,18 +141,10 @@ int foodNumber(const FieldReader &file, const Value &field, int line)
     if (number && *number == std::floor(*number) && *number >= 0 && *number <= highestFoodNumber)
         return int(*number);
     if (field.isEmpty() && file.atEnd())
-        throw DataFileError(QStringLiteral("%1, line %2: the file ends without the end record %3")
-                                .arg(file.name())
-                                .arg(line)
-                                .arg(endRecordNumber));
-    const QString found =
-        field.isEmpty() ? QStringLiteral("an empty field") : QStringLiteral("\"%1\"").arg(field.toText());
-    throw DataFileError(
-        QStringLiteral("%1, line %2: the food number should be a whole number from 0 to %3, but the file holds %4")
-            .arg(file.name())
-            .arg(line)
-            .arg(highestFoodNumber)
-            .arg(found));
+        throw DataFileError(file.locatedAt(line, u"the file ends without the end record %1"_s.arg(endRecordNumber)));
+    file.refuse(line, u"the food number"_s,
+                u"should be a whole number from 0 to %1, but the file holds %2"_s.arg(highestFoodNumber)
+                    .arg(FieldReader::quoted(field)));
 }
 
 } // namespace

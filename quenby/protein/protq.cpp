@@ -3,11 +3,11 @@
 #include "aminoacidchart.h"
 #include "aminoacidscore.h"
 #include "proteinqualitysection.h"
-#include "savedsection.h"
 
 #include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
+#include "common/text/sectionsave.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -192,12 +192,12 @@ void Protq::printit_Click()
     QString error;
     {
         const common::BusyPointerGuard busy;
-        error = savedsection::append(m_shared.resultsFile, proteinQualitySection(m_shared));
+        error = common::appendSection(m_shared.resultsFile, proteinQualitySection(m_shared));
     }
     printit->hide();
     if (!error.isEmpty()) {
         common::beep();
-        saveerror->setText(savedsection::failureMessage(error));
+        saveerror->setText(common::saveFailure(u"These results for the printout"_s, error) + u'.');
         saveerror->show();
     }
 }

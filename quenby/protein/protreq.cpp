@@ -3,11 +3,11 @@
 #include "nitrogenbalance.h"
 #include "nitrogenchart.h"
 #include "proteinrequirementsection.h"
-#include "savedsection.h"
 
 #include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
+#include "common/text/sectionsave.h"
 #include "common/ui/artwork.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
@@ -301,12 +301,12 @@ void Protreq::printit_Click()
     QString error;
     {
         const common::BusyPointerGuard busy;
-        error = savedsection::append(m_shared.resultsFile, proteinRequirementSection(m_shared));
+        error = common::appendSection(m_shared.resultsFile, proteinRequirementSection(m_shared));
     }
     printit->hide();
     if (!error.isEmpty()) {
         common::beep();
-        saveerror->setText(savedsection::failureMessage(error));
+        saveerror->setText(common::saveFailure(u"These results for the printout"_s, error) + u'.');
         saveerror->show();
     }
 }

@@ -9,6 +9,7 @@
 #include "tellarin/supermarket/shortcutspanel.h"
 #include "tellarin/windownames.h"
 
+#include "common/text/sectionsave.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -16,6 +17,8 @@
 #include "common/ui/windowregistry.h"
 
 namespace tellarin {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -158,8 +161,8 @@ void Ymeals::savethese_Click()
         return;
     }
 
-    const bool failedBefore = file.failed();
-    writeSavedSummary(file, shownSummary(m_shared));
+    const QString failure = common::appendSection(
+        file, [this](common::TextOutput &out) { writeSavedSummary(out, shownSummary(m_shared)); });
     // The food lines use the current food's name and unit as their working fields.
     const int last = std::min(m_shared.summarycount, mealCapacity);
     if (m_shared.mealno >= 1 && m_shared.mealno <= 4 && last >= 1) {
@@ -169,11 +172,8 @@ void Ymeals::savethese_Click()
     }
     savethese->hide();
 
-    if (file.failed())
-        showSaveMessage(failedBefore ? QStringLiteral("The saved results file could not be written before, so it "
-                                                      "may be incomplete: %1")
-                                           .arg(file.errorString())
-                                     : QStringLiteral("This summary could not be saved: %1").arg(file.errorString()));
+    if (!failure.isEmpty())
+        showSaveMessage(common::saveFailure(u"This summary"_s, failure) + u'.');
 }
 
 void Ymeals::showSaveMessage(const QString &message)

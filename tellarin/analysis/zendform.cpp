@@ -6,6 +6,7 @@
 #include "tellarin/windownames.h"
 
 #include "common/text/resultspaths.h"
+#include "common/text/sectionsave.h"
 #include "common/ui/controls.h"
 #include "common/ui/deviceprinter.h"
 #include "common/ui/fonts.h"
@@ -22,16 +23,7 @@
 
 namespace tellarin {
 
-namespace {
-
-QString reason(const common::ResultsFile &file)
-{
-    if (!file.errorString().isEmpty())
-        return file.errorString();
-    return QStringLiteral("%1 is not open.").arg(QDir::toNativeSeparators(file.path()));
-}
-
-} // namespace
+using namespace Qt::StringLiterals;
 
 Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::zendform, programTitle), m_shared(shared)
@@ -68,16 +60,15 @@ Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
 void Zendform::Form_Load()
 {
     m_shared.resultsClosed = true;
-    const bool summariesClosed = closeSummariesFile();
-    const bool exported = writeExport();
-    if (exported)
+    const QString summariesFailure = closeSummariesFile();
+    const QString exportFailure = writeExport();
+    if (exportFailure.isEmpty())
         tellWhereTheExportLies();
     QStringList failures;
-    if (!exported)
-        failures << QStringLiteral("The foods of the meals could not be saved in the file foodout.csv: %1")
-                        .arg(reason(m_shared.exportFile));
-    if (!summariesClosed)
-        failures << QStringLiteral("The saved results may be incomplete: %1").arg(reason(m_shared.summariesFile));
+    if (!exportFailure.isEmpty())
+        failures << common::saveFailure(u"The foods of the meals"_s, exportFailure) + u'.';
+    if (!summariesFailure.isEmpty())
+        failures << u"The saved results may be incomplete (%1)."_s.arg(summariesFailure);
     if (!failures.isEmpty()) {
         endmessage->setText(failures.join(u"\n\n"));
         endmessage->show();
@@ -105,22 +96,19 @@ void Zendform::tellWhereTheExportLies()
                    u"results or perform further calculations");
 }
 
-bool Zendform::closeSummariesFile()
+QString Zendform::closeSummariesFile()
 {
     common::ResultsFile &file = m_shared.summariesFile;
-    if (!file.isOpen())
-        return false;
-    file.line(u"finished");
-    return file.close();
+    QString failure = common::appendSection(file, QStringList {u"finished"_s});
+    if (!file.close() && failure.isEmpty())
+        failure = file.errorString();
+    return failure;
 }
 
-bool Zendform::writeExport()
+QString Zendform::writeExport()
 {
-    common::ResultsFile &file = m_shared.exportFile;
-    if (!file.isOpen())
-        return false;
-    writeMealExport(file, m_shared);
-    return !file.failed();
+    return common::appendSection(m_shared.exportFile,
+                                 [this](common::TextOutput &out) { writeMealExport(out, m_shared); });
 }
 
 void Zendform::Command1_Click()

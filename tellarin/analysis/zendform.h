@@ -34,8 +34,8 @@ protected:
 
 private:
     void tellWhereTheExportLies();
-    bool closeSummariesFile();
-    bool writeExport();
+    QString closeSummariesFile();
+    QString writeExport();
     bool print(const QString &name);
     void showPrintFailure(const QString &message);
     void endTheProgram();

@@ -103,14 +103,13 @@ void checkNumber(const common::FieldReader &file, int line, const Value &value, 
     std::optional<QString> problem;
     const auto number = value.numeric();
     if (!number || !std::isfinite(*number))
-        problem = u"should be a number, but the file holds \"%1\""_s.arg(value.toText());
+        problem = common::FieldReader::notANumber(value);
     else if (kind.content == Content::Serving)
         problem = common::servingProblem(*number);
     else if (kind.content == Content::Nutrient)
         problem = common::nutrientProblem(*number, kind.unit);
     if (problem)
-        throw common::DataFileError(
-            u"%1, line %2: %3 %4"_s.arg(file.name()).arg(line).arg(fieldDescription(field, foodNumber), *problem));
+        file.refuse(line, fieldDescription(field, foodNumber), *problem);
 }
 
 } // namespace
@@ -166,11 +165,9 @@ void loadFoodFile(common::FieldReader &file, Shared &shared)
 
         const auto number = foodno.numeric();
         if (!number || *number != intFloor(*number) || *number < 0 || *number > 4000)
-            throw common::DataFileError(
-                u"%1, line %2: the food number should be a whole number from 0 to 4000, but the file holds %3"_s
-                    .arg(file.name())
-                    .arg(startLine)
-                    .arg(foodno.isEmpty() ? u"an empty field"_s : u'"' + foodno.toText() + u'"'));
+            file.refuse(startLine, u"the food number"_s,
+                        u"should be a whole number from 0 to 4000, but the file holds %1"_s.arg(
+                            common::FieldReader::quoted(foodno)));
         const int row = int(*number);
 
         // The fields go straight into the row: every column 1..50 is written again, so a

@@ -4,6 +4,7 @@
 #include "referencevalues.h"
 
 #include "common/text/fieldreader.h"
+#include "common/text/resultsfile.h"
 #include "common/text/resultspaths.h"
 
 namespace tellarin {
@@ -13,11 +14,24 @@ namespace {
 void openResultsAndLoad(Shared &shared, const QString &foodFilePath)
 {
     if (!shared.exportFile.create(shared.csvpath))
-        throw common::DataFileError(shared.exportFile.errorString());
+        throw common::ResultsFileError(shared.exportFile.errorString());
     if (!shared.summariesFile.create(shared.txtpath))
-        throw common::DataFileError(shared.summariesFile.errorString());
+        throw common::ResultsFileError(shared.summariesFile.errorString());
     common::FieldReader foodFile(foodFilePath);
     loadFoodFile(foodFile, shared);
+}
+
+// Why the results files could not be created or the food file loaded, or the empty text.
+QString failureOf(Shared &shared, const QString &foodFilePath)
+{
+    try {
+        openResultsAndLoad(shared, foodFilePath);
+    } catch (const common::ResultsFileError &error) {
+        return error.message();
+    } catch (const common::DataFileError &error) {
+        return error.message();
+    }
+    return {};
 }
 
 void setPaths(Shared &shared, const QString &folder)
@@ -33,18 +47,14 @@ StartupOutcome runStartupLoad(Shared &shared, const QString &foodFilePath, const
 {
     StartupOutcome outcome;
     setPaths(shared, temporaryFolder);
-    try {
-        openResultsAndLoad(shared, foodFilePath);
-    } catch (const common::DataFileError &first) {
+    outcome.firstFailure = failureOf(shared, foodFilePath);
+    if (!outcome.firstFailure.isEmpty()) {
         outcome.retried = true;
-        outcome.firstFailure = first.message();
         shared.exportFile.close();
         shared.summariesFile.close();
         setPaths(shared, fallbackFolder);
-        try {
-            openResultsAndLoad(shared, foodFilePath);
-        } catch (const common::DataFileError &retry) {
-            outcome.retryFailure = retry.message();
+        outcome.retryFailure = failureOf(shared, foodFilePath);
+        if (!outcome.retryFailure.isEmpty()) {
             shared.exportFile.close();
             shared.summariesFile.close();
             return outcome;

@@ -36,6 +36,7 @@ private slots:
     void wholeLinesAndFieldsMix();
     void reportsTheEndOfTheFile();
     void reportsATextWhereANumberIsNeeded();
+    void aRefusalNamesTheLineTheFieldBegan();
     void missingFileIsReported();
     void refusesWhatIsNotAFile_data();
     void refusesWhatIsNotAFile();
@@ -135,6 +136,23 @@ void TestFieldReader::reportsATextWhereANumberIsNeeded()
     }
     FieldReader empty = reader(",\n");
     QVERIFY_THROWS_EXCEPTION(DataFileError, empty.readNumber(QStringLiteral("kcal")));
+}
+
+void TestFieldReader::aRefusalNamesTheLineTheFieldBegan()
+{
+    FieldReader r = reader("7,\"two\nlines\",\n");
+    r.readField();
+    const int line = r.lineNumber();
+    const Value field = r.readField();
+    QCOMPARE(r.lineNumber(), 2);
+    try {
+        r.refuse(line, u"the name of food 7"_s, FieldReader::notANumber(field));
+        QFAIL("nothing was refused");
+    } catch (const DataFileError &error) {
+        QCOMPARE(error.message(),
+                 u"sample.csv, line 1: the name of food 7 should be a number, but the file holds \"two\nlines\""_s);
+    }
+    QCOMPARE(FieldReader::notANumber(r.readField()), u"should be a number, but the file holds an empty field"_s);
 }
 
 void TestFieldReader::missingFileIsReported()

@@ -422,17 +422,17 @@ void TestAnalyseWindow::aFailedWriteIsToldInTheWindow()
     QCOMPARE(std::as_const(run.shared().mealtot).at(4, col::nfoods).toNumber(), 1.0);
     QCOMPARE(run.exportLines().size(), 2);
 
-    // The next food can tell no more than that the file failed before.
+    // The next food's analysis is not added after the failure; its export row meets a failure of its own.
     run.clickAnalyse(u"gomain"_s);
     run.program.flushUnloaded();
     QVERIFY(run.shared().exportFile.create(u"/dev/full"_s));
     run.addFood(42, 20, 4);
     const QString second = labelText(run, u"savemessage"_s);
-    QVERIFY2(
-        second.contains(u"its analysis for the printout may not have been saved in full, as an earlier write failed"_s),
-        qPrintable(second));
-    QVERIFY2(second.contains(u", and its row of the export file could not be saved (/dev/full could not be written"_s),
-             qPrintable(second));
+    QCOMPARE(second,
+             u"This food is counted in meal 4, but its analysis for the printout could not be saved (an "
+             u"earlier write failed, so nothing more is added: /dev/full could not be written: No space left "
+             u"on device), and its row of the export file could not be saved (/dev/full could not be written: "
+             u"No space left on device)."_s);
 }
 
 void TestAnalyseWindow::waysOut_data()

@@ -59,9 +59,14 @@ void TestBmr::bandsAndSexes()
 
 void TestBmr::heightPlaysNoPartFromSixty()
 {
-    QCOMPARE(calcbmr(u"man"_s, 60, 67, 100), calcbmr(u"man"_s, 60, 67, 250));
-    QCOMPARE(calcbmr(u"woman"_s, 75, 60, 100), calcbmr(u"woman"_s, 75, 60, 250));
-    QVERIFY(calcbmr(u"man"_s, 59, 67, 100) != calcbmr(u"man"_s, 59, 67, 250));
+    // 0.0565 * 67 + 2.04 and 0.0439 * 60 + 2.49, whatever the height.
+    QCOMPARE(calcbmr(u"man"_s, 60, 67, 100), 5.8255);
+    QCOMPARE(calcbmr(u"man"_s, 60, 67, 250), 5.8255);
+    QCOMPARE(calcbmr(u"woman"_s, 75, 60, 100), 5.124);
+    QCOMPARE(calcbmr(u"woman"_s, 75, 60, 250), 5.124);
+    // Below 60 it counts: 0.048 * 67 - 0.011 * height + 3.67.
+    QCOMPARE(calcbmr(u"man"_s, 59, 67, 100), 6.875);
+    QCOMPARE(calcbmr(u"man"_s, 59, 67, 250), 6.8585);
 }
 
 void TestBmr::energyUnits()
@@ -69,8 +74,7 @@ void TestBmr::energyUnits()
     QCOMPARE(energyunits::kJ, u" kJ "_s);
     QCOMPARE(energyunits::kcal, u" kcal "_s);
     QCOMPARE(fromMegajoules(7.10176, energyunits::kJ), 7101.76);
-    QCOMPARE(fromMegajoules(7.10176, energyunits::kcal), 7101.76 / 4.186);
-    QVERIFY(qAbs(fromMegajoules(7.10176, energyunits::kcal) - 1696.55) < 0.01);
+    QCOMPARE(fromMegajoules(7.10176, energyunits::kcal), 1696.55040611562);
 }
 
 QTEST_APPLESS_MAIN(TestBmr)

@@ -213,12 +213,15 @@ void TestDiarySection::aFullDiskIsToldAndNothingClaimsSuccess()
     study.click(diary, u"printit"_s);
     QVERIFY(study.shown(diary, u"savefailure"_s));
     QCOMPARE(study.label(diary, u"savefailure"_s),
-             u"The diary could not be saved to print. /dev/full could not be written: No space left on device"_s);
+             u"The diary for the printout could not be saved (/dev/full could not be written: No space left on "
+             u"device)."_s);
     QVERIFY(study.shown(diary, u"printit"_s));
     QVERIFY(!common::isBusyPointer());
     // A second try says so again and writes nothing more.
     study.click(diary, u"printit"_s);
-    QVERIFY(study.label(diary, u"savefailure"_s).startsWith(u"The diary could not be saved to print. Nothing more can be saved: "_s));
+    QCOMPARE(study.label(diary, u"savefailure"_s),
+             u"The diary for the printout could not be saved (an earlier write failed, so nothing more is added: "
+             u"/dev/full could not be written: No space left on device)."_s);
     QVERIFY(study.shown(diary, u"printit"_s));
 }
 

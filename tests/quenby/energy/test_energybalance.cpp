@@ -106,8 +106,8 @@ void TestEnergyBalance::theRequirement()
 {
     const WeightSimulation simulation = defaultPerson();
     QCOMPARE(simulation.energyreq(), 8522.0);
-    // The same computation as the person window's BMR, times the PAL.
-    QCOMPARE(simulation.energyreqmj(), calcbmr(u"man"_s, 25, 67, 172) * 1.2);
+    // The BMR of 7.10176 MJ times the PAL of 1.2.
+    QCOMPARE(simulation.energyreqmj(), 8.522112);
     QCOMPARE(simulation.simweight(), common::Value(u"67.0"_s));
     QCOMPARE(simulation.intakeText(1), common::Value(u"8,522"_s));
     QCOMPARE(simulation.intakeText(0.9), common::Value(u"7,669"_s));

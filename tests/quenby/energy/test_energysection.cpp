@@ -164,7 +164,8 @@ void TestEnergySection::aFullDiskIsToldAndNothingClaimsSuccess()
     study.click(varyen, u"printit"_s);
     QVERIFY(study.shown(varyen, u"savefailure"_s));
     QCOMPARE(study.label(varyen, u"savefailure"_s),
-             u"The results could not be saved to print. /dev/full could not be written: No space left on device"_s);
+             u"These results for the printout could not be saved (/dev/full could not be written: No space left on "
+             u"device)."_s);
     QVERIFY(study.shown(varyen, u"printit"_s));
     QVERIFY(!common::isBusyPointer());
 }

@@ -393,21 +393,23 @@ void TestPerson::theUnitButtonsGiveTheDiaryTheBmr_data()
 {
     QTest::addColumn<QString>("unitButton");
     QTest::addColumn<QString>("energyunit");
-    QTest::addColumn<double>("bmr");
-    QTest::newRow("kJ") << u"usekJ"_s << u" kJ "_s << 7101.76;
-    QTest::newRow("kcal") << u"usekcal"_s << u" kcal "_s << 7101.76 / 4.186;
+    QTest::addColumn<double>("bmrPerMinute");
+    // 7101.76 kJ a day over 1440 minutes; in kcal, 1696.5504 kcal a day.
+    QTest::newRow("kJ") << u"usekJ"_s << u" kJ "_s << 4.93177777777778;
+    QTest::newRow("kcal") << u"usekcal"_s << u" kcal "_s << 1.17816000424696;
 }
 
 void TestPerson::theUnitButtonsGiveTheDiaryTheBmr()
 {
     QFETCH(QString, unitButton);
     QFETCH(QString, energyunit);
-    QFETCH(double, bmr);
+    QFETCH(double, bmrPerMinute);
     energy::Study study;
     study.toPerson();
     study.click(person, u"studythis"_s);
     study.click(person, u"goactiv"_s);
-    QCOMPARE(study.shared().bmr, common::Value(calcbmr(u"man"_s, 25, 67, 172)));
+    // 0.063 * 67 - 0.042 * 1.72 + 2.953 MJ
+    QCOMPARE(study.shared().bmr.toNumber(), 7.10176);
     check(study, {u"usekcal"_s, u"usekJ"_s, u"Picture8"_s}, {u"goprot"_s, u"goactiv"_s, u"gomain"_s, u"Picture9"_s});
     QVERIFY(!common::isBusyPointer());
 
@@ -415,8 +417,8 @@ void TestPerson::theUnitButtonsGiveTheDiaryTheBmr()
     // BMR per minute.
     study.click(person, unitButton);
     QCOMPARE(study.shared().energyunit, energyunit);
-    QCOMPARE(study.shared().bmrperminute.toNumber(), bmr / 1440);
-    QCOMPARE(study.windows().visibleNames(), QStringList {window::Activit});
+    QCOMPARE(study.shared().bmrperminute.toNumber(), bmrPerMinute);
+    QCOMPARE(study.windows().visibleNames(), QStringList{window::Activit});
     QVERIFY(!study.windows().isLoaded(person));
     QVERIFY(!common::isBusyPointer());
 }
@@ -434,7 +436,8 @@ void TestPerson::theBmrIsOfThePersonAsTheUnitIsChosen()
     QVERIFY(study.shown(person, u"usekJ"_s));
     study.option(person, u"Option3"_s); // woman
     study.click(person, u"usekJ"_s);
-    QCOMPARE(study.shared().bmrperminute.toNumber(), calcbmr(u"woman"_s, 25, 67, 172) * 1000 / 1440);
+    // 0.057 * 67 + 1.184 * 1.72 + 0.411 = 6.26648 MJ a day, over 1440 minutes in kJ
+    QCOMPARE(study.shared().bmrperminute.toNumber(), 4.35172222222222);
     QCOMPARE(study.label(window::Activit, u"Label23"_s),
              u"Activity diary for a woman age 25 :  wt = 67 kg :  ht = 172 cm  :  BMR = 6,266 kJ "_s);
 }

@@ -310,7 +310,8 @@ void TestProtq::aFullDiskIsToldInTheWindow()
     q.program.click(window::protq, u"printit"_s);
     QVERIFY(q.isShown(u"saveerror"_s));
     QCOMPARE(proteinfixture::labelText(q.program, window::protq, u"saveerror"_s),
-             u"These results could not be saved to print: /dev/full could not be written: No space left on device"_s);
+             u"These results for the printout could not be saved (/dev/full could not be written: No space left on "
+             u"device)."_s);
 }
 
 QTEST_MAIN(TestProtq)

@@ -369,7 +369,8 @@ void TestProtreq::aFullDiskIsToldInTheWindow()
     e.click(u"printit"_s);
     QVERIFY(e.isShown(u"saveerror"_s));
     QCOMPARE(proteinfixture::labelText(e.program, window::protreq, u"saveerror"_s),
-             u"These results could not be saved to print: /dev/full could not be written: No space left on device"_s);
+             u"These results for the printout could not be saved (/dev/full could not be written: No space left on "
+             u"device)."_s);
     QCOMPARE(e.program.shared.weight, common::Value(67));
     QVERIFY(!common::isBusyPointer());
 }

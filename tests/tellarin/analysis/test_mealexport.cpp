@@ -285,9 +285,8 @@ void TestMealExport::failedExportIsReported()
     fillMealTwo(program);
     QVERIFY(program.shared.exportFile.create(u"/dev/full"_s));
     program.click(window::yanalysis, u"end"_s);
-    QVERIFY2(endMessage(program).startsWith(u"The foods of the meals could not be saved in the file foodout.csv: "
-                                            u"/dev/full could not be written"_s),
-             qPrintable(endMessage(program)));
+    QCOMPARE(endMessage(program),
+             u"The foods of the meals could not be saved (/dev/full could not be written: No space left on device)."_s);
     QCOMPARE(program.lines(window::zendform, u"Picture1"_s), QStringList());
     // Printing the saved summaries is still offered.
     QVERIFY(program.shown(window::zendform, u"Command1"_s));
@@ -300,8 +299,8 @@ void TestMealExport::failedSummariesFileIsReported()
     fillMealTwo(program);
     QVERIFY(program.shared.summariesFile.create(u"/dev/full"_s));
     program.click(window::yanalysis, u"end"_s);
-    QVERIFY2(endMessage(program).startsWith(u"The saved results may be incomplete: /dev/full could not be written"_s),
-             qPrintable(endMessage(program)));
+    QCOMPARE(endMessage(program),
+             u"The saved results may be incomplete (/dev/full could not be written: No space left on device)."_s);
     QCOMPARE(program.lines(window::zendform, u"Picture1"_s), exportedMessage);
     QCOMPARE(program.resultsText(program.shared.csvpath), asFile(exportMealTwo));
 }

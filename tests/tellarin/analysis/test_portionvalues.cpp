@@ -13,6 +13,8 @@ class TestPortionValues : public QObject {
 private slots:
     void portionOfOneColumn_data();
     void portionOfOneColumn();
+    void eachColumnIsRoundedAsItsUnit_data();
+    void eachColumnIsRoundedAsItsUnit();
     void onlyColumnsKcalToVitamincAreSet();
     void rowOutsideTheTableGivesNothing();
     void percentage_data();
@@ -56,6 +58,64 @@ void TestPortionValues::portionOfOneColumn()
     const ColumnValues values = portionValues(foods, 30, amount);
     QCOMPARE(values[std::size_t(column)].printed(), portion.printed());
     QCOMPARE(values[std::size_t(column)], portion);
+}
+
+void TestPortionValues::eachColumnIsRoundedAsItsUnit_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<double>("portion");
+    // 150 g of 3.17 per 100 g: 4 in whole units, 4.7 in tenths, 3.17 for a share copied as it is.
+    QTest::newRow("kcal") << col::kcal << 4.0;
+    QTest::newRow("kj") << col::kj << 4.0;
+    QTest::newRow("protein") << col::protein << 4.7;
+    QTest::newRow("pcenprot") << col::pcenprot << 3.17;
+    QTest::newRow("fat") << col::fat << 4.7;
+    QTest::newRow("pcenfat") << col::pcenfat << 3.17;
+    QTest::newRow("satfat") << col::satfat << 4.7;
+    QTest::newRow("monofat") << col::monofat << 4.7;
+    QTest::newRow("polyfat") << col::polyfat << 4.7;
+    QTest::newRow("pcsat") << col::pcsat << 3.17;
+    QTest::newRow("pcmono") << col::pcmono << 3.17;
+    QTest::newRow("pcpoly") << col::pcpoly << 3.17;
+    QTest::newRow("cholesterol") << col::cholesterol << 4.0;
+    QTest::newRow("carbohydrate") << col::carbohydrate << 4.7;
+    QTest::newRow("pcencarb") << col::pcencarb << 3.17;
+    QTest::newRow("fibre") << col::fibre << 4.7;
+    QTest::newRow("sugars") << col::sugars << 4.7;
+    QTest::newRow("alcohol") << col::alcohol << 4.7;
+    QTest::newRow("pcenalc") << col::pcenalc << 3.17;
+    QTest::newRow("calcium") << col::calcium << 4.0;
+    QTest::newRow("iron") << col::iron << 4.7;
+    QTest::newRow("magnesium") << col::magnesium << 4.0;
+    QTest::newRow("phosphorus") << col::phosphorus << 4.0;
+    QTest::newRow("potassium") << col::potassium << 4.0;
+    QTest::newRow("sodium") << col::sodium << 4.0;
+    QTest::newRow("zinc") << col::zinc << 4.7;
+    QTest::newRow("copper") << col::copper << 4.7;
+    QTest::newRow("manganese") << col::manganese << 4.7;
+    QTest::newRow("selenium") << col::selenium << 4.0;
+    QTest::newRow("vitamina") << col::vitamina << 4.0;
+    QTest::newRow("retinol") << col::retinol << 4.0;
+    QTest::newRow("carotene") << col::carotene << 4.0;
+    QTest::newRow("vitamine") << col::vitamine << 4.0;
+    QTest::newRow("vitamink") << col::vitamink << 4.0;
+    QTest::newRow("vitaminb1") << col::vitaminb1 << 4.7;
+    QTest::newRow("vitaminb2") << col::vitaminb2 << 4.7;
+    QTest::newRow("niacin") << col::niacin << 4.0;
+    QTest::newRow("pantothenate") << col::pantothenate << 4.0;
+    QTest::newRow("vitaminb6") << col::vitaminb6 << 4.7;
+    QTest::newRow("folate") << col::folate << 4.0;
+    QTest::newRow("vitaminb12") << col::vitaminb12 << 4.7;
+    QTest::newRow("vitaminc") << col::vitaminc << 4.0;
+}
+
+void TestPortionValues::eachColumnIsRoundedAsItsUnit()
+{
+    QFETCH(int, column);
+    QFETCH(double, portion);
+    common::ValueTable foods(4001, col::count);
+    foods.at(30, column) = 3.17;
+    QCOMPARE(portionValues(foods, 30, 150)[std::size_t(column)], common::Value(portion));
 }
 
 void TestPortionValues::onlyColumnsKcalToVitamincAreSet()

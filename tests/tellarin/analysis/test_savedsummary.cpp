@@ -176,8 +176,8 @@ void TestSavedSummary::failedWriteIsReported()
     QVERIFY(program.shared.summariesFile.create(u"/dev/full"_s));
     program.click(window::ymeals, u"savethese"_s);
     QVERIFY(program.shared.summariesFile.failed());
-    QVERIFY2(saveMessage(program).startsWith(u"This summary could not be saved: /dev/full could not be written"_s),
-             qPrintable(saveMessage(program)));
+    QCOMPARE(saveMessage(program),
+             u"This summary could not be saved (/dev/full could not be written: No space left on device)."_s);
     QVERIFY(!program.shown(window::ymeals, u"savethese"_s));
     // The program goes on.
     program.click(window::ymeals, u"seemeals"_s);
