@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "fonts.h"
 #include "geometry.h"
 
 #include <QPainter>
@@ -18,6 +19,13 @@ QPushButton *makeButtonAt(QWidget *parent, const QString &name, const QString &c
 {
     QPushButton *button = makeButton(parent, name, caption);
     placeTwips(button, left, top, width, height);
+    return button;
+}
+
+QPushButton *makeHiddenButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    QPushButton *button = makeButton(parent, name, caption);
+    button->hide();
     return button;
 }
 
@@ -41,6 +49,17 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
     auto *label = makeControl<QLabel>(parent, name);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    return label;
+}
+
+QLabel *makeBoldLabel(QWidget *parent, const QString &name, const QColor &back, std::optional<QColor> textColor,
+                      const QString &text)
+{
+    QLabel *label = makeLabel(parent, name, text);
+    label->setFont(boldFont());
+    if (textColor)
+        setTextColor(label, *textColor);
+    setBackColor(label, back);
     return label;
 }
 

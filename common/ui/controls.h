@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look.h"
+
 #include <QColor>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <optional>
 
 namespace common {
 
@@ -24,13 +27,19 @@ T *makeControl(QWidget *parent, const QString &name)
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption);
 /// A button placed at left, top, width and height in twips.
 QPushButton *makeButtonAt(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                          int height = 375);
+                          int height = buttonHeight);
+/// A button that stays hidden until its moment comes.
+QPushButton *makeHiddenButton(QWidget *parent, const QString &name, const QString &caption);
 QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption);
 /// A frame with a caption; option buttons placed in it are exclusive among themselves and
 /// with any option buttons of frames nested in it, so a frame holds options or frames, not both.
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption,
                      const QColor &background = Qt::white);
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text = {});
+/// A label in the bold font on a coloured ground, its text in the colour given or in the
+/// window's own.
+QLabel *makeBoldLabel(QWidget *parent, const QString &name, const QColor &back,
+                      std::optional<QColor> textColor = std::nullopt, const QString &text = {});
 /// A label for telling the user of a failure or a refusal: red, bold, word-wrapped, and
 /// hidden until there is something to tell.
 QLabel *makeMessageLabel(QWidget *parent, const QString &name);

@@ -15,6 +15,11 @@ QFont sansFont(double pointSize, bool bold, bool italic)
     return font;
 }
 
+QFont boldFont(double pointSize)
+{
+    return sansFont(pointSize, true);
+}
+
 QFont fixedFont(double pointSize)
 {
     QFont font(QStringLiteral("Liberation Mono"));

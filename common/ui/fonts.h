@@ -8,6 +8,9 @@ namespace common {
 /// The programs' ordinary sans-serif font.
 QFont sansFont(double pointSize = 8.25, bool bold = false, bool italic = false);
 
+/// The bold sans-serif font of the labels and pictures that stand out.
+QFont boldFont(double pointSize = 8.25);
+
 /// A fixed-pitch font: Liberation Mono where it is installed, else the system's fixed font.
 QFont fixedFont(double pointSize = 10);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look.h"
+
 #include <QString>
 
 class QPushButton;
@@ -17,8 +19,8 @@ struct PictureButton {
 
 /// Places the picture (named "picture_" + control) with its top at `top` and the button
 /// below it; left, top, widths and heights are in twips.
-PictureButton makePictureButton(QWidget *parent, const QString &control, const QString &caption,
-                                const QString &subject, int left, int top, int buttonWidth, int pictureHeight,
-                                int buttonHeight = 375);
+PictureButton makePictureButton(QWidget *parent, const QString &control, const QString &caption, const QString &subject,
+                                int left, int top, int buttonWidth, int pictureHeight,
+                                int buttonHeight = common::buttonHeight);
 
 } // namespace common

@@ -10,6 +10,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 
@@ -24,11 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor yellow(0xFF, 0xFF, 0x00);
-const QColor green(0x00, 0xFF, 0x00);
-const QColor cyan(0x00, 0xFF, 0xFF);
-const QColor red(0xFF, 0x00, 0x00);
-
 constexpr int totalToDate = 5;
 
 // The group options: three columns of the sexes, the last three groups apart.
@@ -36,22 +32,6 @@ constexpr int groupColumnLefts[] = {120, 1680, 3240, 2880};
 constexpr int groupColumnWidths[] = {1500, 1500, 1500, 1935};
 constexpr int groupTop = 360;
 constexpr int groupPitch = 330;
-
-QPushButton *hiddenButton(QWidget *parent, const QString &name, const QString &caption)
-{
-    QPushButton *button = common::makeButton(parent, name, caption);
-    button->hide();
-    return button;
-}
-
-QLabel *boldLabel(QWidget *parent, const QString &name)
-{
-    QLabel *label = common::makeLabel(parent, name);
-    label->setFont(common::sansFont(8.25, true));
-    common::setBackColor(label, yellow);
-    label->hide();
-    return label;
-}
 
 } // namespace
 
@@ -73,12 +53,12 @@ Seemeal::Seemeal(Shared &shared, common::WindowRegistry &windows)
 void Seemeal::createMealChoice()
 {
     Frame2 = common::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Do you want to see the analysis of"),
-                               yellow);
+                               common::colour::yellow);
     common::placeTwips(Frame2, 120, 360, 2652, 2532);
     for (int meal = 1; meal <= totalToDate; ++meal) {
         const QString caption = meal == totalToDate ? QStringLiteral("total to date") : QStringLiteral("meal %1").arg(meal);
         QRadioButton *option = common::makeOption(Frame2, QStringLiteral("Option%1").arg(4 + meal), caption);
-        common::setBackColor(option, meal == totalToDate ? cyan : green);
+        common::setBackColor(option, meal == totalToDate ? common::colour::cyan : common::colour::green);
         common::placeTwips(option, 1200, 240 + 360 * (meal - 1), 1212, 252);
         option->setVisible(meal == totalToDate);
         connect(option, &QRadioButton::clicked, this, [this, meal] { mealOption_Click(meal); });
@@ -91,15 +71,15 @@ void Seemeal::createMealChoice()
 
 void Seemeal::createGroupChoice()
 {
-    Frame1 = common::makeFrame(
-        this, QStringLiteral("Frame1"),
-        QStringLiteral("Do you want to compare the nutrients with reference values for a "), yellow);
+    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"),
+                               QStringLiteral("Do you want to compare the nutrients with reference values for a "),
+                               common::colour::yellow);
     common::placeTwips(Frame1, 120, 360, 4932, 3252);
     for (const PopulationGroup &group : populationGroupOptions()) {
         QRadioButton *option =
             common::makeOption(Frame1, QString::fromUtf16(group.control), QString::fromUtf16(group.caption));
         const bool labelling = group.refgroup == labelgroup;
-        common::setBackColor(option, labelling ? cyan : green);
+        common::setBackColor(option, labelling ? common::colour::cyan : common::colour::green);
         common::placeTwips(option, groupColumnLefts[group.column], groupTop + groupPitch * group.row,
                            groupColumnWidths[group.column], 252);
         connect(option, &QRadioButton::clicked, this, [this, &group] { groupOption_Click(group); });
@@ -114,11 +94,13 @@ void Seemeal::createGroupChoice()
 
 void Seemeal::createResults()
 {
-    Label1 = boldLabel(this, QStringLiteral("Label1"));
+    Label1 = common::makeBoldLabel(this, QStringLiteral("Label1"), common::colour::yellow);
+    Label1->hide();
     common::placeTwips(Label1, 120, 0, 2052, 252);
-    Label2 = boldLabel(this, QStringLiteral("Label2"));
+    Label2 = common::makeBoldLabel(this, QStringLiteral("Label2"), common::colour::yellow);
+    Label2->hide();
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    common::setTextColor(Label2, red);
+    common::setTextColor(Label2, common::colour::red);
     common::placeTwips(Label2, 2160, 0, 5412, 252);
 
     Picture1 = makeAnalysisPicture(this, QStringLiteral("Picture1"));
@@ -126,16 +108,17 @@ void Seemeal::createResults()
     Picture2 = makeAnalysisPicture(this, QStringLiteral("Picture2"));
     common::placeTwips(Picture2, 0, 2640, 5172, 2772);
 
-    printthis = hiddenButton(this, QStringLiteral("printthis"), QStringLiteral("Save these results to print"));
+    printthis =
+        common::makeHiddenButton(this, QStringLiteral("printthis"), QStringLiteral("Save these results to print"));
     common::placeTwips(printthis, 5400, 2640, 2172, 372);
-    addafood = hiddenButton(this, QStringLiteral("addafood"), QStringLiteral("Add a food by number"));
+    addafood = common::makeHiddenButton(this, QStringLiteral("addafood"), QStringLiteral("Add a food by number"));
     common::placeTwips(addafood, 5400, 3360, 2172, 372);
-    browse = hiddenButton(this, QStringLiteral("browse"), QStringLiteral("Browse the supermarket"));
+    browse = common::makeHiddenButton(this, QStringLiteral("browse"), QStringLiteral("Browse the supermarket"));
     common::placeTwips(browse, 5400, 3840, 2172, 372);
-    repeatcompar = hiddenButton(this, QStringLiteral("repeatcompar"), QStringLiteral("Another comparison"));
+    repeatcompar = common::makeHiddenButton(this, QStringLiteral("repeatcompar"), QStringLiteral("Another comparison"));
     common::placeTwips(repeatcompar, 5400, 4320, 2172, 372);
     gomain = common::makeButton(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"));
-    common::placeTwips(gomain, 5400, 5040, 2175, 375);
+    common::placeTwips(gomain, 5400, 5040, 2175, common::buttonHeight);
 
     savemessage = common::makeMessageLabel(this, QStringLiteral("savemessage"));
     common::placeTwips(savemessage, 120, 5460, 7455, 1320);

@@ -13,6 +13,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/palette.h"
 #include "common/ui/picturebox.h"
@@ -27,13 +28,6 @@ namespace quenby {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QColor cyan(0, 255, 255);
-const QColor blue(0, 0, 255);
-const QColor darkBlue(0, 0, 128);
-const QColor grey(128, 128, 128);
-const QColor red(255, 0, 0);
-const QColor yellow(255, 255, 0);
 
 constexpr int lowerArea = 3720;
 constexpr int resultsLeft = 1860;
@@ -51,9 +45,9 @@ QLabel *resultLabel(QWidget *parent, const QString &name, const QString &text, i
                     int height = 330)
 {
     QLabel *label = common::makeLabel(parent, name, text);
-    label->setFont(common::sansFont(8.25, true));
-    common::setTextColor(label, blue);
-    common::setBackColor(label, cyan);
+    label->setFont(common::boldFont());
+    common::setTextColor(label, common::colour::blue);
+    common::setBackColor(label, common::colour::cyan);
     common::placeTwips(label, left, top, width, height);
     return label;
 }
@@ -71,9 +65,9 @@ QRadioButton *entryOption(QWidget *parent, int number, const QString &caption, i
 common::PictureBox *refusalBox(QWidget *parent, const QString &name, const QColor &text)
 {
     auto *box = new common::PictureBox(parent, name);
-    box->setBackColor(red);
+    box->setBackColor(common::colour::red);
     box->setForeColor(text);
-    box->setTextFont(common::sansFont(8.25, true));
+    box->setTextFont(common::boldFont());
     common::placeTwips(box, resultsLeft, 4620, 6180, 855);
     box->hide();
     return box;
@@ -85,9 +79,9 @@ Activit::Activit(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::Activit, QStringLiteral("Quenby: Activity diary")), m_shared(shared)
 {
     Label23 = common::makeLabel(this, QStringLiteral("Label23"));
-    Label23->setFont(common::sansFont(8.25, true));
+    Label23->setFont(common::boldFont());
     Label23->setAlignment(Qt::AlignCenter);
-    common::setTextColor(Label23, yellow);
+    common::setTextColor(Label23, common::colour::yellow);
     common::setBackColor(Label23, Qt::black);
     common::placeTwips(Label23, 0, 0, 9600, 300);
 
@@ -151,18 +145,18 @@ void Activit::createResults()
     Label29 = resultLabel(this, QStringLiteral("Label29"), QString(), resultsLeft, lowerArea + 780, 5640, 45);
 
     Picture11 = new common::PictureBox(this, QStringLiteral("Picture11"));
-    Picture11->setForeColor(grey);
+    Picture11->setForeColor(common::colour::grey);
     common::placeTwips(Picture11, 120, 7080, 9375, 960);
 }
 
 void Activit::createEntryPanel()
 {
     Frame1 = common::makeFrame(this, QStringLiteral("Frame1"),
-                               QStringLiteral("Enter the time spent in this type of activity"), darkBlue);
-    common::setTextColor(Frame1, yellow);
+                               QStringLiteral("Enter the time spent in this type of activity"), common::colour::navy);
+    common::setTextColor(Frame1, common::colour::yellow);
     common::placeTwips(Frame1, resultsLeft, 4620, 6180, 1860);
 
-    QGroupBox *Frame2 = common::makeFrame(Frame1, QStringLiteral("Frame2"), QString(), darkBlue);
+    QGroupBox *Frame2 = common::makeFrame(Frame1, QStringLiteral("Frame2"), QString(), common::colour::navy);
     common::placeTwips(Frame2, 120, 240, 960, 1140);
     Option1 = entryOption(Frame2, 1, QStringLiteral("00 h"), 90, 180, 780, entryhourtens, 0, this);
     entryOption(Frame2, 2, QStringLiteral("10 h"), 90, 480, 780, entryhourtens, 10, this);
@@ -178,7 +172,8 @@ void Activit::createEntryPanel()
         entryOption(hourUnits, 4 + h, QStringLiteral("%1 h").arg(h), 660 + 660 * ((h - 1) / 3), 300 * ((h - 1) % 3),
                     660, entryhourunits, h, this);
 
-    QGroupBox *Frame3 = common::makeFrame(Frame1, QStringLiteral("Frame3"), QStringLiteral("minutes"), darkBlue);
+    QGroupBox *Frame3 =
+        common::makeFrame(Frame1, QStringLiteral("Frame3"), QStringLiteral("minutes"), common::colour::navy);
     common::setTextColor(Frame3, Qt::white);
     common::placeTwips(Frame3, 3840, 240, 2280, 1140);
     struct Minute {
@@ -205,7 +200,7 @@ void Activit::createEntryPanel()
 
 void Activit::createRefusals()
 {
-    Picture2 = refusalBox(this, QStringLiteral("Picture2"), yellow);
+    Picture2 = refusalBox(this, QStringLiteral("Picture2"), common::colour::yellow);
     Command2 = common::makeButtonAt(Picture2, QStringLiteral("Command2"), QStringLiteral("OK"), 4320, 420, 1095, 330);
     connect(Command2, &QPushButton::clicked, this, &Activit::Command2_Click);
 
@@ -217,7 +212,7 @@ void Activit::createRefusals()
 void Activit::createExamples()
 {
     Label15 = common::makeLabel(this, QStringLiteral("Label15"));
-    Label15->setFont(common::sansFont(8.25, true));
+    Label15->setFont(common::boldFont());
     Label15->setWordWrap(true);
     Label15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label15->setMargin(6);

@@ -9,6 +9,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 
 #include <QGroupBox>
@@ -22,11 +23,8 @@ namespace {
 
 using common::Tab;
 
-const QColor cyan(0, 255, 255);
-const QColor blue(0, 0, 128);
-const QColor padBack(255, 255, 192);
-
-void addPicture(QWidget *parent, const QString &name, const char16_t *subject, int left, int top, int width, int height)
+void addPicture(QWidget *parent, const QString &name, const char16_t *subject, int left, int top, int width,
+                int height)
 {
     auto *box = new common::PictureBox(parent, name);
     box->setArtwork(common::artwork(QString::fromUtf16(subject)));
@@ -54,7 +52,8 @@ Convert::Convert(Shared &shared, common::WindowRegistry &windows)
 
 void Convert::createChoice()
 {
-    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Choose a conversion "), padBack);
+    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Choose a conversion "),
+                               common::colour::paleYellow);
     common::placeTwips(Frame1, 240, 240, 4200, 2160);
     Command1 = common::makeButtonAt(Frame1, QStringLiteral("Command1"), QStringLiteral("height, feet and inches to cm"),
                                     120, 300, 3960);
@@ -69,9 +68,9 @@ void Convert::createChoice()
     common::placeTwips(Picture5, 4680, 240, 2400, 2160);
 
     Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
-    Picture1->setBackColor(blue);
-    Picture1->setForeColor(cyan);
-    Picture1->setTextFont(common::sansFont(8.25, true));
+    Picture1->setBackColor(common::colour::navy);
+    Picture1->setForeColor(common::colour::cyan);
+    Picture1->setTextFont(common::boldFont());
     common::placeTwips(Picture1, 240, 2640, 4200, 900);
     Picture1->hide();
 
@@ -84,7 +83,8 @@ void Convert::createChoice()
 void Convert::createFeetPad()
 {
     Frame2 = common::makeFrame(this, QStringLiteral("Frame2"),
-                               QStringLiteral(" Enter height in feet and inches, then press OK"), padBack);
+                               QStringLiteral(" Enter height in feet and inches, then press OK"),
+                               common::colour::paleYellow);
     common::placeTwips(Frame2, 240, 240, 4200, 4080);
     feetColumn =
         std::make_unique<common::PadColumn>(Frame2,
@@ -109,10 +109,11 @@ void Convert::createFeetPad()
 void Convert::createStonesPad()
 {
     Frame4 = common::makeFrame(this, QStringLiteral("Frame4"),
-                               QStringLiteral(" Enter weight in stones and pounds, then press OK "), padBack);
+                               QStringLiteral(" Enter weight in stones and pounds, then press OK "),
+                               common::colour::paleYellow);
     common::placeTwips(Frame4, 240, 240, 5400, 4920);
-    QGroupBox *stonesFrame =
-        common::makeFrame(Frame4, QStringLiteral("stonesFrame"), QStringLiteral(" stones "), padBack);
+    QGroupBox *stonesFrame = common::makeFrame(Frame4, QStringLiteral("stonesFrame"), QStringLiteral(" stones "),
+                                               common::colour::paleYellow);
     common::placeTwips(stonesFrame, 120, 300, 1800, 3420);
     stoneTensColumn =
         std::make_unique<common::PadColumn>(stonesFrame,
@@ -128,8 +129,8 @@ void Convert::createStonesPad()
                                                                    .captions = common::digitCaptions(10, 0),
                                                                    .layout = {.left = 960, .top = 300, .width = 720}},
                                             this, [this](int d) { stoneunits = d; });
-    QGroupBox *poundsFrame =
-        common::makeFrame(Frame4, QStringLiteral("poundsFrame"), QStringLiteral(" pounds "), padBack);
+    QGroupBox *poundsFrame = common::makeFrame(Frame4, QStringLiteral("poundsFrame"), QStringLiteral(" pounds "),
+                                               common::colour::paleYellow);
     common::placeTwips(poundsFrame, 2040, 300, 1080, 4560);
     poundsColumn =
         std::make_unique<common::PadColumn>(poundsFrame,
@@ -147,7 +148,7 @@ void Convert::createStonesPad()
 void Convert::createPoundsPad()
 {
     Frame8 = common::makeFrame(this, QStringLiteral("Frame8"),
-                               QStringLiteral(" Enter weight in pounds, then press OK "), padBack);
+                               QStringLiteral(" Enter weight in pounds, then press OK "), common::colour::paleYellow);
     common::placeTwips(Frame8, 240, 240, 4200, 3840);
     poundHundredsColumn =
         std::make_unique<common::PadColumn>(Frame8,

@@ -11,6 +11,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 
@@ -27,11 +28,6 @@ namespace quenby {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QColor blue(0, 0, 128);
-const QColor grey(128, 128, 128);
-const QColor red(255, 0, 0);
-const QColor padBack(255, 255, 192);
 
 struct PersonType {
     const char16_t *persontype;
@@ -97,18 +93,18 @@ Person::Person(Shared &shared, common::WindowRegistry &windows)
 void Person::createSummary()
 {
     Picture10 = new common::PictureBox(this, QStringLiteral("Picture10"));
-    Picture10->setForeColor(grey);
+    Picture10->setForeColor(common::colour::grey);
     common::placeTwips(Picture10, 240, 120, 9120, 300);
 
     Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
-    Picture1->setBackColor(blue);
+    Picture1->setBackColor(common::colour::navy);
     Picture1->setForeColor(Qt::white);
-    Picture1->setTextFont(common::sansFont(8.25, true));
+    Picture1->setTextFont(common::boldFont());
     common::placeTwips(Picture1, 240, 600, 6600, 1740);
 
     Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
-    Picture2->setForeColor(red);
-    Picture2->setTextFont(common::sansFont(8.25, true));
+    Picture2->setForeColor(common::colour::red);
+    Picture2->setTextFont(common::boldFont());
     Picture2->setBorder(true);
     common::placeTwips(Picture2, 240, 600, 6600, 1100);
     convertit = common::makeButtonAt(Picture2, QStringLiteral("convertit"),
@@ -150,7 +146,8 @@ void Person::createButtons()
 
 void Person::createPads()
 {
-    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("  study a  "), padBack);
+    Frame1 =
+        common::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("  study a  "), common::colour::paleYellow);
     common::placeTwips(Frame1, 240, padTop, 1335, 1560);
     for (int i = 0; i < 4; ++i) {
         QRadioButton *option = common::makeOption(Frame1, QStringLiteral("Option%1").arg(i + 1),
@@ -160,7 +157,8 @@ void Person::createPads()
         persontypes[std::size_t(i)] = option;
     }
 
-    Frame2 = common::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral(" age (years) "), padBack);
+    Frame2 =
+        common::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral(" age (years) "), common::colour::paleYellow);
     common::placeTwips(Frame2, 1680, padTop, 1455, frameHeight);
     ageTensColumn = std::make_unique<common::PadColumn>(
         Frame2,
@@ -177,7 +175,8 @@ void Person::createPads()
                                .layout = {.left = 780, .top = columnTop, .width = 555}},
         this, [this](int d) { ageunits = d; });
 
-    Frame3 = common::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral(" height (cm)"), padBack);
+    Frame3 =
+        common::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral(" height (cm)"), common::colour::paleYellow);
     common::placeTwips(Frame3, 3240, padTop, 2295, frameHeight);
     heightHundredsColumn = std::make_unique<common::PadColumn>(
         Frame3,
@@ -201,7 +200,8 @@ void Person::createPads()
                                .layout = {.left = 1620, .top = columnTop, .width = 555}},
         this, [this](int d) { heightunits = d; });
 
-    Frame4 = common::makeFrame(this, QStringLiteral("Frame4"), QStringLiteral(" weight (kg)"), padBack);
+    Frame4 =
+        common::makeFrame(this, QStringLiteral("Frame4"), QStringLiteral(" weight (kg)"), common::colour::paleYellow);
     common::placeTwips(Frame4, 5640, padTop, 2295, frameHeight);
     weightHundredsColumn = std::make_unique<common::PadColumn>(
         Frame4,

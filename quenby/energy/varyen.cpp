@@ -12,6 +12,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 
@@ -28,7 +29,6 @@ namespace {
 
 using common::Tab;
 
-const QColor frameBack(255, 255, 192);
 constexpr int lastWeek = 9;
 
 } // namespace
@@ -42,7 +42,7 @@ Varyen::Varyen(Shared &shared, common::WindowRegistry &windows)
 void Varyen::createControls()
 {
     Label1 = common::makeLabel(this, QStringLiteral("Label1"));
-    Label1->setFont(common::sansFont(8.25, true));
+    Label1->setFont(common::boldFont());
     common::placeTwips(Label1, 240, 120, 9120, 300);
     Label2 = common::makeLabel(this, QStringLiteral("Label2"));
     common::placeTwips(Label2, 240, 420, 9120, 300);
@@ -50,7 +50,7 @@ void Varyen::createControls()
     Frame1 = common::makeFrame(this, QStringLiteral("Frame1"),
                                QStringLiteral(" In these studies you may vary food intake for 1 week at a time as "
                                               "follows, and see the effect on body weight"),
-                               frameBack);
+                               common::colour::paleYellow);
     // Wide enough for its long caption.
     common::placeTwips(Frame1, 240, 780, 10920, 2760);
     for (int i = 0; i < 12; ++i) {

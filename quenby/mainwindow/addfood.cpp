@@ -9,6 +9,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 
@@ -23,8 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor yellow(255, 255, 0);
-
 constexpr int padTop = 720;
 constexpr int optionPitch = 300;
 // The database has a printed list on one side of this count; at the count itself neither.
@@ -32,13 +31,10 @@ constexpr int listBoundary = 500;
 
 QLabel *framedLabel(QWidget *parent, const QString &name, const QColor &text, const QColor &back)
 {
-    QLabel *label = common::makeLabel(parent, name);
-    label->setFont(common::sansFont(8.25, true));
+    QLabel *label = common::makeBoldLabel(parent, name, back, text);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    common::setTextColor(label, text);
-    common::setBackColor(label, back);
     return label;
 }
 
@@ -48,7 +44,7 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::addfood, QStringLiteral("Quenby: adding a food by number")), m_shared(shared)
 {
     Label1 = common::makeLabel(this, QStringLiteral("Label1"));
-    Label1->setFont(common::sansFont(8.25, true));
+    Label1->setFont(common::boldFont());
     common::setTextColor(Label1, Qt::red);
     common::placeTwips(Label1, 240, 120, 9000, 375);
 
@@ -58,29 +54,29 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     units = makeColumn(u"Frame3"_s, 2520, 21, 0, 855, m_shared.unitsdigit);
 
     OK = common::makeButton(this, QStringLiteral("OK"), QStringLiteral("OK"));
-    common::placeTwips(OK, 3600, 2040, 1215, 375);
+    common::placeTwips(OK, 3600, 2040, 1215, common::buttonHeight);
 
-    Label2 = framedLabel(this, QStringLiteral("Label2"), yellow, QColor(0, 0, 255));
+    Label2 = framedLabel(this, QStringLiteral("Label2"), common::colour::yellow, common::colour::blue);
     common::placeTwips(Label2, 5040, 720, 4320, 1095);
     Label3 = common::makeLabel(this, QStringLiteral("Label3"));
     common::setTextColor(Label3, Qt::red);
     common::placeTwips(Label3, 5040, 1920, 4320, 1095);
-    Label4 = framedLabel(this, QStringLiteral("Label4"), Qt::white, QColor(255, 0, 0));
+    Label4 = framedLabel(this, QStringLiteral("Label4"), Qt::white, common::colour::red);
     common::placeTwips(Label4, 5040, 720, 4320, 1095);
     // The refusal's "OK" sits in the lower right corner of the refusal, above it.
     Command2 = common::makeButton(this, QStringLiteral("Command2"), QStringLiteral("OK"));
-    common::placeTwips(Command2, 8520, 1380, 780, 375);
+    common::placeTwips(Command2, 8520, 1380, 780, common::buttonHeight);
     goanalyse = common::makeButton(this, QStringLiteral("goanalyse"), QStringLiteral("Analyse this food"));
-    common::placeTwips(goanalyse, 5040, 3120, 2175, 375);
+    common::placeTwips(goanalyse, 5040, 3120, 2175, common::buttonHeight);
     gomain = common::makeButton(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"));
-    common::placeTwips(gomain, 5040, 3720, 2175, 375);
+    common::placeTwips(gomain, 5040, 3720, 2175, common::buttonHeight);
 
     Label5 = common::makeLabel(this, QStringLiteral("Label5"));
     Label5->setAlignment(Qt::AlignCenter);
     common::placeTwips(Label5, 240, padTop + 10 * optionPitch + 480, 4560, 255);
 
     Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
-    Picture1->setForeColor(QColor(0, 0, 255));
+    Picture1->setForeColor(common::colour::blue);
     common::placeTwips(Picture1, 240, padTop + 10 * optionPitch + 840, 9360, 540);
 
     for (QWidget *hidden : std::initializer_list<QWidget *> {Label2, Label3, Label4, Command2, goanalyse})
@@ -108,7 +104,7 @@ std::unique_ptr<common::PadColumn> Addfood::makeColumn(const QString &frameName,
                                                                                  .optionTop = 120,
                                                                                  .optionWidth = width - 180,
                                                                                  .pitch = optionPitch},
-                                                                      .frame = yellow},
+                                                                      .frame = common::colour::yellow},
                                                this, [&digit](int d) { digit = d; });
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/ui/controls.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 
@@ -43,7 +44,7 @@ Browse1::Browse1(Shared &shared, common::WindowRegistry &windows)
 
     QPushButton *leave = common::makeButton(this, QStringLiteral("leave"), QStringLiteral("Leave"));
     common::setBold(leave);
-    common::placeTwips(leave, 3240, 420, 1215, 375);
+    common::placeTwips(leave, 3240, 420, 1215, common::buttonHeight);
     connect(leave, &QPushButton::clicked, this, &Browse1::leave_Click);
 
     // A left column, a right column and a bottom row, with pictures of the goods between.
@@ -61,7 +62,7 @@ Browse1::Browse1(Shared &shared, common::WindowRegistry &windows)
     for (const EntranceButton &entrance : buttons) {
         QPushButton *button =
             common::makeButton(this, QString::fromUtf16(entrance.control), QString::fromUtf16(entrance.caption));
-        common::placeTwips(button, entrance.left, entrance.top, entrance.width, 375);
+        common::placeTwips(button, entrance.left, entrance.top, entrance.width, common::buttonHeight);
         const QString target = entrance.target;
         connect(button, &QPushButton::clicked, this, [this, target] { section_Click(target); });
     }

@@ -11,6 +11,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
@@ -24,13 +25,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor cyan(0, 255, 255);
-const QColor yellow(255, 255, 0);
-
 QPushButton *studyButton(QWidget *parent, const char16_t *name, const char16_t *caption, int left, int top)
 {
     QPushButton *button = common::makeButton(parent, QString::fromUtf16(name), QString::fromUtf16(caption));
-    common::placeTwips(button, left, top, 2535, 375);
+    common::placeTwips(button, left, top, 2535, common::buttonHeight);
     button->hide();
     return button;
 }
@@ -78,7 +76,7 @@ void Form1::createIntroduction()
     common::placeTwips(Shape2, 0, 0, 9600, 6840);
 
     QLabel *Label3 = common::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Quenby"));
-    Label3->setFont(common::sansFont(24, true));
+    Label3->setFont(common::boldFont(24));
     common::setTextColor(Label3, QColor(0, 128, 0));
     common::placeTwips(Label3, 480, 360, 4932, 492);
 
@@ -86,8 +84,8 @@ void Form1::createIntroduction()
         this, QStringLiteral("Label4"),
         QStringLiteral("A program to investigate the nutrient content of foods, sources of nutrients, and nutrient "
                        "requirements."));
-    Label4->setFont(common::sansFont(8.25, true));
-    common::setTextColor(Label4, QColor(0, 0, 255));
+    Label4->setFont(common::boldFont());
+    common::setTextColor(Label4, common::colour::blue);
     Label4->setWordWrap(true);
     common::placeTwips(Label4, 480, 1080, 4815, 420);
 
@@ -101,7 +99,7 @@ void Form1::createIntroduction()
     common::placeTwips(Picture3, 6120, 240, 1335, 1215);
 
     Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
-    Picture2->setForeColor(QColor(128, 128, 128));
+    Picture2->setForeColor(common::colour::grey);
     common::placeTwips(Picture2, 7800, 1320, 1770, 3972);
 
     Picture7 = new common::PictureBox(this, QStringLiteral("Picture7"));
@@ -126,9 +124,9 @@ void Form1::createIntroduction()
 
 void Form1::createDatabaseChoice()
 {
-    Frame1 =
-        common::makeFrame(this, QStringLiteral("Frame1"),
-                          QStringLiteral("You may use one of these two databases of nutrient analysis of foods"), cyan);
+    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"),
+                               QStringLiteral("You may use one of these two databases of nutrient analysis of foods"),
+                               common::colour::cyan);
     common::placeTwips(Frame1, 240, 3120, 6495, 1815);
     // The citations run to several lines.
     Option1 = new WrappingOption(Frame1, QStringLiteral("Option1"),
@@ -138,7 +136,7 @@ void Form1::createDatabaseChoice()
                                  QStringLiteral("The data for 470 foods from ") + smallDatabase().citation);
     common::placeTwips(Option2, 120, 1020, 4935, 780);
     Command4 = common::makeButton(Frame1, QStringLiteral("Command4"), QStringLiteral("OK"));
-    common::placeTwips(Command4, 5160, 1320, 1215, 375);
+    common::placeTwips(Command4, 5160, 1320, 1215, common::buttonHeight);
     Command4->hide();
 
     common::onSelected(Option1, this, [this] { Option1_Click(); });
@@ -151,7 +149,7 @@ void Form1::createReferenceChoice()
     Frame2 = common::makeFrame(
         this, QStringLiteral("Frame2"),
         QStringLiteral("You may use one of the following sets of Reference Intakes to evaluate meals and diets"),
-        yellow);
+        common::colour::yellow);
     common::placeTwips(Frame2, 240, 3120, 6495, 1815);
     Option3 = common::makeOption(Frame2, QStringLiteral("Option3"),
                                  QStringLiteral("UK Reference Nutrient Intakes (RNI - 1991)"));
@@ -163,7 +161,7 @@ void Form1::createReferenceChoice()
                                  QStringLiteral("EU Population Reference Intakes (PRI - 1993)"));
     common::placeTwips(Option5, 120, 1320, 4215, 375);
     Command5 = common::makeButton(Frame2, QStringLiteral("Command5"), QStringLiteral("OK"));
-    common::placeTwips(Command5, 5160, 1320, 1215, 375);
+    common::placeTwips(Command5, 5160, 1320, 1215, common::buttonHeight);
     Command5->hide();
     Frame2->hide();
 
@@ -193,10 +191,10 @@ void Form1::createStudyButtons()
 void Form1::createEndControls()
 {
     Command1 = common::makeButton(this, QStringLiteral("Command1"), QStringLiteral("End the program"));
-    common::placeTwips(Command1, 5400, 5040, 2175, 375);
+    common::placeTwips(Command1, 5400, 5040, 2175, common::buttonHeight);
 
-    Frame3 =
-        common::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Select one of the following options"), cyan);
+    Frame3 = common::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Select one of the following options"),
+                               common::colour::cyan);
     common::placeTwips(Frame3, 240, 2640, 7332, 1932);
     Option6 = common::makeOption(Frame3, QStringLiteral("Option6"), QStringLiteral("Print all of the saved results"));
     common::placeTwips(Option6, 240, 360, 5400, 372);
@@ -334,7 +332,7 @@ void Form1::showLoadFailure(const QString &heading, const QString &failure)
     // The study buttons stay hidden: they would work on tables half read.
     Picture1->clear();
     common::placeTwips(Picture1, 240, 3120, 7332, 1860);
-    Picture1->setTextFont(common::sansFont(8.25, true));
+    Picture1->setTextFont(common::boldFont());
     Picture1->setForeColor(QColor(128, 0, 0));
     const int width = Picture1->width() - 8;
     QStringList lines = wrapped(heading, Picture1->textFont(), width);

@@ -8,6 +8,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/picturebutton.h"
@@ -27,7 +28,6 @@ constexpr int gridTop = 900;
 constexpr int gridHeight = 5880;
 constexpr int columnWidth = 2460;
 constexpr int buttonWidth = 2280;
-constexpr int buttonHeight = 375;
 constexpr int tallestRow = 1920;
 
 // The navigation frame down the right edge.
@@ -48,7 +48,7 @@ SectionForm::SectionForm(Shared &shared, common::WindowRegistry &windows, const 
 
     QPushButton *goback = common::makeButton(this, QStringLiteral("goback"), QStringLiteral("Go back"));
     common::setBold(goback);
-    common::placeTwips(goback, 3000, 420, 1455, 375);
+    common::placeTwips(goback, 3000, 420, 1455, common::buttonHeight);
     connect(goback, &QPushButton::clicked, this, &SectionForm::goback_Click);
 
     createShelves();
@@ -65,13 +65,14 @@ void SectionForm::createShelves()
     for (const ShelfButton &shelf : m_section.shelves)
         rows = std::max(rows, shelf.row);
     const int rowHeight = std::min(tallestRow, gridHeight / rows);
-    const int pictureHeight = rowHeight - buttonHeight - 120;
+    const int pictureHeight = rowHeight - common::buttonHeight - 120;
 
     for (const ShelfButton &shelf : m_section.shelves) {
         const int left = gridLeft + (shelf.column - 1) * columnWidth;
         const int top = gridTop + (shelf.row - 1) * rowHeight;
-        const common::PictureButton made = common::makePictureButton(
-            this, shelf.control, shelf.caption, shelf.picture, left, top, buttonWidth, pictureHeight, buttonHeight);
+        const common::PictureButton made =
+            common::makePictureButton(this, shelf.control, shelf.caption, shelf.picture, left, top, buttonWidth,
+                                      pictureHeight, common::buttonHeight);
         connect(made.button, &QPushButton::clicked, this, [this, &shelf] { shelf_Click(shelf); });
         m_shelves[shelf.control] = {made.button, made.picture};
     }
@@ -80,7 +81,7 @@ void SectionForm::createShelves()
 void SectionForm::createNavigation()
 {
     QGroupBox *frame = common::makeFrame(this, QStringLiteral("navigation"), QStringLiteral("     Click to go to"),
-                                         QColor(255, 255, 0));
+                                         common::colour::yellow);
     const int count = int(m_section.navigation.size());
     common::placeTwips(frame, frameLeft, frameTop, frameWidth, 300 + count * navigationPitch + 60);
     int index = 0;
@@ -91,7 +92,7 @@ void SectionForm::createNavigation()
         QPushButton *button = common::makeButton(frame, navigation->control, navigation->caption);
         if (navigation->target == window::browse1)
             common::setBold(button);
-        common::placeTwips(button, 120, 300 + index * navigationPitch, frameWidth - 240, buttonHeight);
+        common::placeTwips(button, 120, 300 + index * navigationPitch, frameWidth - 240, common::buttonHeight);
         connect(button, &QPushButton::clicked, this, [this, navigation] { navigation_Click(*navigation); });
         ++index;
     }

@@ -3,6 +3,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 
 namespace quenby {
 
@@ -11,7 +12,7 @@ QLabel *makeTopBar(QWidget *parent, const QString &text)
     QLabel *bar = common::makeLabel(parent, QStringLiteral("topbar"), text);
     bar->setFont(common::sansFont(9.75));
     common::setTextColor(bar, Qt::red);
-    common::setBackColor(bar, QColor(255, 255, 0));
+    common::setBackColor(bar, common::colour::yellow);
     common::placeTwips(bar, 0, 0, 9600, 300);
     return bar;
 }

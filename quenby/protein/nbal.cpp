@@ -7,6 +7,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/palette.h"
 #include "common/ui/picturebox.h"
 
@@ -21,9 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int turnoverInterval = 250; // ms
-
-const QColor grey(128, 128, 128);
-const QColor orange(255, 128, 0);
 
 common::PictureBox *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height,
                             const QColor &text)
@@ -46,7 +44,7 @@ QLabel *arrowLabel(QWidget *parent, const QString &name, std::initializer_list<i
         arrows += common::symbolArrow(code);
     }
     QLabel *label = common::makeLabel(parent, name, arrows);
-    label->setFont(common::sansFont(stacked ? 9 : 12, true));
+    label->setFont(common::boldFont(stacked ? 9 : 12));
     label->setAlignment(Qt::AlignCenter);
     common::setTextColor(label, colour);
     common::placeTwips(label, left, top, width, height);
@@ -57,7 +55,7 @@ QLabel *diagramLabel(QWidget *parent, const QString &name, const QString &text, 
                      int height)
 {
     QLabel *label = common::makeLabel(parent, name, text);
-    label->setFont(common::sansFont(7.5, true));
+    label->setFont(common::boldFont(7.5));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     common::placeTwips(label, left, top, width, height);
@@ -82,7 +80,7 @@ Nbal::Nbal(Shared &shared, common::WindowRegistry &windows)
     createSummary();
 
     goback = common::makeButton(this, u"goback"_s, u"Go back"_s);
-    common::placeTwips(goback, 6120, 5040, 1215, 375);
+    common::placeTwips(goback, 6120, 5040, 1215, common::buttonHeight);
     connect(goback, &QPushButton::clicked, this, &Nbal::goback_Click);
 
     Timer11 = new QTimer(this);
@@ -105,15 +103,15 @@ void Nbal::createTextBoxes()
 {
     Picture1 = textBox(this, u"Picture1"_s, 0, 0, 7695, 615, Qt::black);
     Picture1->setBackColor(common::paletteColor(7));
-    Picture1->setTextFont(common::sansFont(8.25, true));
+    Picture1->setTextFont(common::boldFont());
     Picture3 = textBox(this, u"Picture3"_s, 120, 720, 7455, 495, Qt::black);
-    Picture4 = textBox(this, u"Picture4"_s, 120, 1200, 3495, 855, QColor(0, 0, 255));
-    Picture2 = textBox(this, u"Picture2"_s, 3960, 1560, 3615, 735, grey);
-    Picture5 = textBox(this, u"Picture5"_s, 120, 2160, 3735, 1215, QColor(255, 0, 0));
+    Picture4 = textBox(this, u"Picture4"_s, 120, 1200, 3495, 855, common::colour::blue);
+    Picture2 = textBox(this, u"Picture2"_s, 3960, 1560, 3615, 735, common::colour::grey);
+    Picture5 = textBox(this, u"Picture5"_s, 120, 2160, 3735, 1215, common::colour::red);
     Picture6 = textBox(this, u"Picture6"_s, 120, 3480, 3735, 1095, QColor(255, 0, 255));
-    Picture7 = textBox(this, u"Picture7"_s, 120, 4680, 3735, 735, orange);
+    Picture7 = textBox(this, u"Picture7"_s, 120, 4680, 3735, 735, common::colour::orange);
     Picture7->setBorder(true);
-    Picture8 = textBox(this, u"Picture8"_s, 7800, 3000, 1695, 2175, grey);
+    Picture8 = textBox(this, u"Picture8"_s, 7800, 3000, 1695, 2175, common::colour::grey);
 
     Picture9 = new common::PictureBox(this, u"Picture9"_s);
     Picture9->setArtwork(common::artwork(u"person"_s));
@@ -128,16 +126,16 @@ void Nbal::createSummary()
     Label7->setFont(common::sansFont(8.25));
     // Opaque, so that the line of the diagram ends at the text.
     common::setBackColor(Label7, Qt::white);
-    common::setTextColor(Label7, grey);
+    common::setTextColor(Label7, common::colour::grey);
     common::placeTwips(Label7, 120, 5520, 9255, 1215);
 }
 
 void Nbal::createDiagram()
 {
-    pool(this, u"Shape4"_s, QColor(255, 255, 192), 5040, 2400, 1695, 2535);
-    pool(this, u"Shape6"_s, QColor(255, 0, 0), 5160, 2520, 1455, 975);
-    pool(this, u"Shape5"_s, QColor(0, 0, 255), 5160, 3480, 1455, 735);
-    pool(this, u"Shape7"_s, QColor(255, 255, 0), 5160, 4200, 1455, 615);
+    pool(this, u"Shape4"_s, common::colour::paleYellow, 5040, 2400, 1695, 2535);
+    pool(this, u"Shape6"_s, common::colour::red, 5160, 2520, 1455, 975);
+    pool(this, u"Shape5"_s, common::colour::blue, 5160, 3480, 1455, 735);
+    pool(this, u"Shape7"_s, common::colour::yellow, 5160, 4200, 1455, 615);
     // Line1: three pixels wide, down the left edge of the pools.
     pool(this, u"Line1"_s, Qt::black, 5040 - 15, 2850, 45, 3600);
 
@@ -148,7 +146,7 @@ void Nbal::createDiagram()
     diagramLabel(this, u"Label3"_s, u"metabolites"_s, 5160, 4200, 1455, 615);
 
     QLabel *Label4 = diagramLabel(this, u"Label4"_s, u"dietary protein"_s, 3960, 2280, 1095, 495);
-    common::setBackColor(Label4, QColor(0, 255, 0));
+    common::setBackColor(Label4, common::colour::green);
     const QColor green(0, 128, 0);
     arrowLabel(this, u"Label13"_s, {234, 234, 234}, false, green, 4080, 2760, 855, 375);
     arrowLabel(this, u"Label14"_s, {234}, false, green, 4080, 3600, 855, 255);
@@ -156,25 +154,25 @@ void Nbal::createDiagram()
     QLabel *Label9 = common::makeLabel(this, u"Label9"_s, u"secretion"_s);
     Label9->setFont(common::sansFont(7.5));
     common::placeTwips(Label9, 4320, 3120, 735, 255);
-    arrowLabel(this, u"Label11"_s, {231}, false, QColor(255, 0, 0), 5040, 3120, 255, 255);
-    arrowLabel(this, u"Label19"_s, {234, 234}, false, QColor(255, 0, 0), 4320, 3360, 495, 255);
+    arrowLabel(this, u"Label11"_s, {231}, false, common::colour::red, 5040, 3120, 255, 255);
+    arrowLabel(this, u"Label19"_s, {234, 234}, false, common::colour::red, 4320, 3360, 495, 255);
 
     QLabel *Label8 = common::makeLabel(this, u"Label8"_s, u"digestion"_s);
     Label8->setFont(common::sansFont(7.5));
     common::placeTwips(Label8, 4080, 3840, 855, 255);
-    arrowLabel(this, u"Label10"_s, {232}, false, QColor(0, 0, 255), 4920, 3840, 255, 255);
+    arrowLabel(this, u"Label10"_s, {232}, false, common::colour::blue, 4920, 3840, 255, 255);
 
     QLabel *Label20 = arrowLabel(this, u"Label20"_s, {234, 234, 234}, true, Qt::white, 4080, 4080, 135, 1095);
-    common::setBackColor(Label20, grey);
+    common::setBackColor(Label20, common::colour::grey);
 
     QLabel *Label5 = diagramLabel(this, u"Label5"_s, u"faecal N"_s, 3960, 5160, 1095, 255);
     common::setTextColor(Label5, Qt::white);
     common::setBackColor(Label5, QColor(128, 0, 0));
 
     QLabel *Label12 = arrowLabel(this, u"Label12"_s, {232}, false, Qt::black, 6480, 4440, 255, 255);
-    common::setBackColor(Label12, QColor(255, 255, 0));
+    common::setBackColor(Label12, common::colour::yellow);
     QLabel *Label6 = diagramLabel(this, u"Label6"_s, u"urine nitrogen"_s, 6720, 4320, 975, 495);
-    common::setBackColor(Label6, QColor(255, 255, 0));
+    common::setBackColor(Label6, common::colour::yellow);
     Label6->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     Label15 = arrowLabel(this, u"Label15"_s, {236}, false, Qt::white, 5880, 3480, 375, 375);

@@ -1,5 +1,6 @@
 #include "nitrogenchart.h"
 
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 
 namespace quenby::nitrogenchart {
@@ -36,7 +37,7 @@ void drawDay(common::PictureBox &picture, int week, int day, int balance, int ba
     const double x = left + 7 * dayWidth * (week - 1) + dayWidth * (day - 1);
     const QPointF base(x, zeroLine);
     const QPointF top(x + dayWidth, barTop(balance, balancecap));
-    picture.drawFilledBox(base, top, QColor(255, 0, 0));
+    picture.drawFilledBox(base, top, common::colour::red);
     picture.drawBoxOutline(base, top, QColor(0, 0, 0));
 }
 

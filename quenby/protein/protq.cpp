@@ -12,6 +12,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/listbox.h"
+#include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
@@ -25,11 +26,6 @@ using namespace Qt::StringLiterals;
 namespace aa = aminoacids;
 
 namespace {
-
-const QColor red(255, 0, 0);
-const QColor blue(0, 0, 255);
-const QColor green(0, 255, 0);
-const QColor yellow(255, 255, 0);
 
 constexpr int foodColumnLeft = 2640;
 constexpr int mixColumnLeft = 6000;
@@ -76,33 +72,33 @@ Protq::Protq(Shared &shared, common::WindowRegistry &windows)
 void Protq::createTexts()
 {
     Label1 = common::makeLabel(this, u"Label1"_s);
-    Label1->setFont(common::sansFont(9.75, true));
+    Label1->setFont(common::boldFont(9.75));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    common::setBackColor(Label1, yellow);
+    common::setBackColor(Label1, common::colour::yellow);
     common::placeTwips(Label1, 120, 120, 9120, 615);
 
     Picture8 = new common::PictureBox(this, u"Picture8"_s);
-    Picture8->setBackColor(yellow);
+    Picture8->setBackColor(common::colour::yellow);
     common::placeTwips(Picture8, 9360, 120, 1800, 615);
 
     Picture7 = new common::PictureBox(this, u"Picture7"_s);
-    Picture7->setBackColor(red);
-    Picture7->setForeColor(yellow);
-    Picture7->setTextFont(common::sansFont(8.25, true));
+    Picture7->setBackColor(common::colour::red);
+    Picture7->setForeColor(common::colour::yellow);
+    Picture7->setTextFont(common::boldFont());
     common::placeTwips(Picture7, 9360, 840, 1800, 3360);
 }
 
 void Protq::createFoods()
 {
-    List1 = foodList(this, u"List1"_s, red, 840);
-    List2 = foodList(this, u"List2"_s, blue, 3240);
+    List1 = foodList(this, u"List1"_s, common::colour::red, 840);
+    List2 = foodList(this, u"List2"_s, common::colour::blue, 3240);
     connect(List1, &common::ListBox::itemChosen, this, &Protq::List1_Click);
     connect(List2, &common::ListBox::itemChosen, this, &Protq::List2_Click);
 
-    Picture1 = textBox(this, u"Picture1"_s, red, foodColumnLeft, 840);
+    Picture1 = textBox(this, u"Picture1"_s, common::colour::red, foodColumnLeft, 840);
     Picture4 = chartBox(this, u"Picture4"_s, foodColumnLeft, 1500, 2532, 1932);
-    Picture2 = textBox(this, u"Picture2"_s, blue, mixColumnLeft, 840);
+    Picture2 = textBox(this, u"Picture2"_s, common::colour::blue, mixColumnLeft, 840);
     Picture5 = chartBox(this, u"Picture5"_s, mixColumnLeft, 1500, 2532, 1932);
     Picture3 = textBox(this, u"Picture3"_s, Qt::black, foodColumnLeft, 3600);
     Picture3->hide();
@@ -113,7 +109,7 @@ void Protq::createButtons()
 {
     const auto button = [this](const QString &name, const QString &caption, int top) {
         QPushButton *b = common::makeButton(this, name, caption);
-        common::placeTwips(b, mixColumnLeft, top, 2535, 375);
+        common::placeTwips(b, mixColumnLeft, top, 2535, common::buttonHeight);
         return b;
     };
     printit = button(u"printit"_s, u"Save results to print"_s, 4260);
@@ -161,7 +157,8 @@ void Protq::choose(int which, common::ListBox *list)
     lines->clear();
     aa::chooseFood(m_shared, which, n);
     aa::printFoodLines(*lines, m_shared, which);
-    aa::drawChart(which == 1 ? *Picture4 : *Picture5, m_shared, which, which == 1 ? red : blue);
+    aa::drawChart(which == 1 ? *Picture4 : *Picture5, m_shared, which,
+                  which == 1 ? common::colour::red : common::colour::blue);
 
     const common::Value &other = which == 1 ? m_shared.food2protein : m_shared.food1protein;
     if (other.toNumber() != 0)
@@ -174,7 +171,7 @@ void Protq::showMixture()
     Picture3->show();
     aa::workOutMixture(m_shared);
     aa::printMixtureLines(*Picture3, m_shared);
-    aa::drawChart(*Picture6, m_shared, aa::mixtureRow, green);
+    aa::drawChart(*Picture6, m_shared, aa::mixtureRow, common::colour::green);
 }
 
 void Protq::List1_Click()

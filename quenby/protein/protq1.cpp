@@ -6,6 +6,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 
 #include <QFontMetrics>
@@ -42,39 +43,39 @@ Protq1::Protq1(common::WindowRegistry &windows)
         return box;
     };
     Picture1 = stacked(u"Picture1"_s, gap, fullWidth, 2);
-    Picture1->setTextFont(common::sansFont(8.25, true));
+    Picture1->setTextFont(common::boldFont());
     Picture2 = stacked(u"Picture2"_s, gap, fullWidth, 4);
     Picture3 = stacked(u"Picture3"_s, gap, fullWidth, 3);
-    Picture3->setForeColor(QColor(255, 0, 0));
+    Picture3->setForeColor(common::colour::red);
 
     // Picture5 stands at the right, beside Picture6 to Picture8.
     const int besideTop = top;
     Picture6 = stacked(u"Picture6"_s, gap, leftWidth, 4);
-    Picture6->setForeColor(QColor(0, 0, 255));
+    Picture6->setForeColor(common::colour::blue);
     Picture7 = stacked(u"Picture7"_s, gap, leftWidth, 3);
     Picture8 = stacked(u"Picture8"_s, 720, leftWidth - 1200, 2);
-    Picture8->setBackColor(QColor(255, 255, 0));
+    Picture8->setBackColor(common::colour::yellow);
     Picture8->setBorder(true);
     Picture5 = textBox(u"Picture5"_s, 2 * gap + leftWidth, besideTop, fullWidth - leftWidth - gap, 11);
-    Picture5->setBackColor(QColor(255, 0, 0));
+    Picture5->setBackColor(common::colour::red);
     Picture5->setForeColor(Qt::white);
-    Picture5->setTextFont(common::sansFont(8.25, true));
+    Picture5->setTextFont(common::boldFont());
     top = std::max(top, besideTop + boxHeight(11) + gap);
 
     Picture9 = stacked(u"Picture9"_s, gap, leftWidth, 3);
     const int bottomTop = top;
     Picture10 = stacked(u"Picture10"_s, gap, leftWidth, 3);
-    Picture10->setBackColor(QColor(0, 255, 255));
+    Picture10->setBackColor(common::colour::cyan);
     Picture10->setBorder(true);
 
     Command2 = common::makeButton(this, u"Command2"_s, u"Go back"_s);
-    common::placeTwips(Command2, 2 * gap + leftWidth, bottomTop + 240, 1800, 375);
+    common::placeTwips(Command2, 2 * gap + leftWidth, bottomTop + 240, 1800, common::buttonHeight);
     connect(Command2, &QPushButton::clicked, this, &Protq1::Command2_Click);
 }
 
 int Protq1::boxHeight(int lines)
 {
-    return lines * QFontMetrics(common::sansFont(8.25, true)).height() * 15 + 60;
+    return lines * QFontMetrics(common::boldFont()).height() * 15 + 60;
 }
 
 common::PictureBox *Protq1::textBox(const QString &name, int left, int top, int width, int lines)

@@ -12,6 +12,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/palette.h"
 #include "common/ui/picturebox.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int optionPitch = 300;
 constexpr int buttonLeft = 8400;
 constexpr int buttonWidth = 2175;
-constexpr int buttonHeight = 375;
 
 int weekColumn(int week)
 {
@@ -67,8 +67,8 @@ Protreq::Protreq(Shared &shared, common::WindowRegistry &windows)
 void Protreq::createExplanation()
 {
     Label1 = common::makeLabel(this, u"Label1"_s);
-    Label1->setFont(common::sansFont(9.75, true));
-    common::setTextColor(Label1, QColor(0, 0, 128));
+    Label1->setFont(common::boldFont(9.75));
+    common::setTextColor(Label1, common::colour::navy);
     common::placeTwips(Label1, 120, 120, 10400, 360);
 
     Label2 = common::makeLabel(this, u"Label2"_s);
@@ -82,7 +82,7 @@ void Protreq::createExplanation()
     common::placeTwips(Picture9, 6360, 600, 2400, 2400);
 
     Command2 = common::makeButton(this, u"Command2"_s, u"Start the experiments"_s);
-    common::placeTwips(Command2, 120, 3720, 2400, buttonHeight);
+    common::placeTwips(Command2, 120, 3720, 2400, common::buttonHeight);
     connect(Command2, &QPushButton::clicked, this, &Protreq::Command2_Click);
 }
 
@@ -101,7 +101,7 @@ std::unique_ptr<common::PadColumn> Protreq::makePad(const QString &frameName, in
                                                                               .optionTop = 120,
                                                                               .optionWidth = width - 180,
                                                                               .pitch = optionPitch},
-                                                                   .frame = QColor(255, 255, 192)},
+                                                                   .frame = common::colour::paleYellow},
                                             this, [&digit](int d) { digit = d; });
     pad->select(0);
     return pad;
@@ -109,13 +109,13 @@ std::unique_ptr<common::PadColumn> Protreq::makePad(const QString &frameName, in
 
 void Protreq::createPads()
 {
-    Frame1 = common::makeFrame(this, u"Frame1"_s, u" Protein intake (grams / day) "_s, QColor(255, 255, 192));
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u" Protein intake (grams / day) "_s, common::colour::paleYellow);
     common::placeTwips(Frame1, 120, 600, 4440, 3600 + 120);
     hundreds = makePad(u"Frame2"_s, 120, 1080, 1, 3, 2, m_shared.intakehundreds);
     tens = makePad(u"Frame3"_s, 1320, 960, 4, 10, 1, m_shared.intaketens);
     units = makePad(u"Frame4"_s, 2400, 840, 14, 10, 0, m_shared.unitsdigit);
     Command3 = common::makeButton(Frame1, u"Command3"_s, u"OK"_s);
-    common::placeTwips(Command3, 3360, 3120, 960, buttonHeight);
+    common::placeTwips(Command3, 3360, 3120, 960, common::buttonHeight);
     connect(Command3, &QPushButton::clicked, this, &Protreq::Command3_Click);
     Frame1->hide();
 }
@@ -142,7 +142,7 @@ void Protreq::createResults()
     common::placeTwips(Label4, 6000, 5760, 1500, 255);
 
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
-    Picture1->setForeColor(QColor(0, 0, 128));
+    Picture1->setForeColor(common::colour::navy);
     common::placeTwips(Picture1, 120, 6120, 8160, 480);
 
     for (QWidget *hidden : std::initializer_list<QWidget *> {Picture2, Picture3, Picture4, Label3, Label4, Picture1})
@@ -153,7 +153,7 @@ void Protreq::createButtons()
 {
     const auto button = [this](const QString &name, const QString &caption, int top) {
         QPushButton *b = common::makeButton(this, name, caption);
-        common::placeTwips(b, buttonLeft, top, buttonWidth, buttonHeight);
+        common::placeTwips(b, buttonLeft, top, buttonWidth, common::buttonHeight);
         return b;
     };
     Command4 = button(u"Command4"_s, u"Another week"_s, 3120);

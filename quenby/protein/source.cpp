@@ -11,6 +11,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/listbox.h"
+#include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 
@@ -48,13 +49,13 @@ Source::Source(Shared &shared, common::WindowRegistry &windows)
     createTextsAndPictures();
 
     gomain = common::makeButton(this, u"gomain"_s, u"Back to main menu"_s);
-    common::placeTwips(gomain, 8520, 4800, 2175, 375);
+    common::placeTwips(gomain, 8520, 4800, 2175, common::buttonHeight);
     connect(gomain, &QPushButton::clicked, this, &Source::gomain_Click);
 }
 
 void Source::createNutrientChoice()
 {
-    Frame1 = common::makeFrame(this, u"Frame1"_s, u"Select a nutrient"_s, QColor(255, 255, 192));
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u"Select a nutrient"_s, common::colour::paleYellow);
     common::placeTwips(Frame1, frameLeft, frameTop, frameWidth, frameHeight);
     int top = 300;
     for (const ns::Nutrient &nutrient : ns::nutrients()) {
@@ -67,18 +68,18 @@ void Source::createNutrientChoice()
         nutrientOptions[nutrient.option] = option;
     }
     chosennut = common::makeButton(Frame1, u"chosennut"_s, u"OK"_s);
-    common::placeTwips(chosennut, frameWidth - 1335, top + 120, 1095, 375);
+    common::placeTwips(chosennut, frameWidth - 1335, top + 120, 1095, common::buttonHeight);
     chosennut->hide();
     connect(chosennut, &QPushButton::clicked, this, &Source::chosennut_Click);
 }
 
 void Source::createBandChoice()
 {
-    Frame2 = common::makeFrame(this, u"Frame2"_s, u"Look for"_s, QColor(255, 255, 192));
+    Frame2 = common::makeFrame(this, u"Frame2"_s, u"Look for"_s, common::colour::paleYellow);
     common::placeTwips(Frame2, frameLeft, frameTop, frameWidth, frameHeight);
     Label1 = common::makeLabel(Frame2, u"Label1"_s);
     common::setBold(Label1);
-    common::setBackColor(Label1, QColor(255, 255, 0));
+    common::setBackColor(Label1, common::colour::yellow);
     Label1->setAlignment(Qt::AlignCenter);
     common::placeTwips(Label1, 120, 300, frameWidth - 240, 300);
     int top = 720;
@@ -90,10 +91,10 @@ void Source::createBandChoice()
         bandOptions.append(option);
     }
     chosenrange = common::makeButton(Frame2, u"chosenrange"_s, u"OK"_s);
-    common::placeTwips(chosenrange, frameWidth - 1335, top + 120, 1095, 375);
+    common::placeTwips(chosenrange, frameWidth - 1335, top + 120, 1095, common::buttonHeight);
     chosenrange->hide();
     choosenut = common::makeButton(Frame2, u"choosenut"_s, u"Another nutrient"_s);
-    common::placeTwips(choosenut, 120, top + 720, frameWidth - 240, 375);
+    common::placeTwips(choosenut, 120, top + 720, frameWidth - 240, common::buttonHeight);
     connect(chosenrange, &QPushButton::clicked, this, &Source::chosenrange_Click);
     connect(choosenut, &QPushButton::clicked, this, &Source::choosenut_Click);
     Frame2->hide();
@@ -102,10 +103,10 @@ void Source::createBandChoice()
 void Source::createTextsAndPictures()
 {
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
-    Picture1->setForeColor(QColor(0, 0, 255));
+    Picture1->setForeColor(common::colour::blue);
     common::placeTwips(Picture1, 3240, 120, 5160, 2880);
     Picture2 = new common::PictureBox(this, u"Picture2"_s);
-    Picture2->setForeColor(QColor(255, 0, 0));
+    Picture2->setForeColor(common::colour::red);
     common::placeTwips(Picture2, 4320, 3120, 4080, 1320);
 
     for (int n = 3; n <= 19; ++n) {
@@ -122,12 +123,12 @@ void Source::createTextsAndPictures()
     }
 
     Picture5 = new common::PictureBox(this, u"Picture5"_s);
-    Picture5->setTextFont(common::sansFont(8.25, true));
+    Picture5->setTextFont(common::boldFont());
     common::placeTwips(Picture5, 120, 4800, 8280, 510);
     List1 = common::makeListBox(this, u"List1"_s);
     common::placeTwips(List1, 120, 5400, 8280, 1920);
     Picture20 = new common::PictureBox(this, u"Picture20"_s);
-    Picture20->setForeColor(QColor(128, 128, 128));
+    Picture20->setForeColor(common::colour::grey);
     common::placeTwips(Picture20, 120, 7440, 10560, 840);
 
     for (QWidget *hidden : std::initializer_list<QWidget *> {Picture1, Picture2, Picture5, List1})

@@ -21,7 +21,7 @@ ListingScreen makeListingScreen(QWidget *parent, int headingHeight, int listingT
     ListingScreen screen{};
     screen.heading = new common::PictureBox(parent, QStringLiteral("Picture1"));
     screen.heading->setForeColor(Qt::red);
-    screen.heading->setTextFont(common::sansFont(10, true));
+    screen.heading->setTextFont(common::boldFont(10));
     common::placeTwips(screen.heading, 240, 120, 11400, headingHeight);
 
     screen.listing = makeListingBox(parent, QStringLiteral("Picture2"), Qt::black);

@@ -11,6 +11,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
@@ -45,7 +46,7 @@ Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     Picture4 = screen.dailyValueColumn;
     Picture5 = screen.euRdaColumn;
 
-    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QString(), QColor(255, 255, 192));
+    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QString(), common::colour::paleYellow);
     common::placeTwips(Frame1, 7440, 1680, 4320, 2640);
     for (int k = 1; k <= 5; ++k) {
         const QString caption = k < 5 ? QStringLiteral("Add this food to meal %1").arg(k)
@@ -58,7 +59,7 @@ Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     common::setTextColor(Option[5], Qt::red);
     common::onSelected(Option[5], this, [this] { Option5_Click(); });
     Command1 = common::makeButton(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
-    common::placeTwips(Command1, 2880, 2160, 1215, 375);
+    common::placeTwips(Command1, 2880, 2160, 1215, common::buttonHeight);
     Command1->hide();
 
     Picture12 = new common::PictureBox(this, QStringLiteral("Picture12"));
@@ -71,7 +72,7 @@ Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     common::placeTwips(mealmessage, 7440, 5640, 4320, 720);
 
     seemeals = common::makeButton(this, QStringLiteral("seemeals"), QStringLiteral("see summary of meals"));
-    common::placeTwips(seemeals, 7440, 6480, 3000, 375);
+    common::placeTwips(seemeals, 7440, 6480, 3000, common::buttonHeight);
     seemeals->hide();
 
     Frame11 = new ShortcutsPanel(this, windows, window::yanalysis);
@@ -79,7 +80,7 @@ Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     Frame11->hide();
 
     QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
-    common::placeTwips(end, 13200, 10560, 1215, 375);
+    common::placeTwips(end, 13200, 10560, 1215, common::buttonHeight);
 
     connect(Command1, &QPushButton::clicked, this, &Yanalysis::Command1_Click);
     connect(seemeals, &QPushButton::clicked, this, &Yanalysis::seemeals_Click);

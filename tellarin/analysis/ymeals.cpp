@@ -13,6 +13,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
@@ -36,7 +37,7 @@ Ymeals::Ymeals(Shared &shared, common::WindowRegistry &windows)
     Picture4 = screen.dailyValueColumn;
     Picture5 = screen.euRdaColumn;
 
-    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QString(), QColor(255, 255, 192));
+    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QString(), common::colour::paleYellow);
     common::placeTwips(Frame1, 7440, 1680, 3600, 2400);
     for (int k = 1; k <= 4; ++k) {
         Option[std::size_t(k)] =
@@ -46,14 +47,14 @@ Ymeals::Ymeals(Shared &shared, common::WindowRegistry &windows)
         common::onSelected(Option[std::size_t(k)], this, [this, k] { Option_Click(k); });
     }
     Command1 = common::makeButton(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
-    common::placeTwips(Command1, 2160, 1920, 1215, 375);
+    common::placeTwips(Command1, 2160, 1920, 1215, common::buttonHeight);
     Command1->hide();
 
     savethese = common::makeButton(this, QStringLiteral("savethese"), QStringLiteral("save these results to print"));
-    common::placeTwips(savethese, 7440, 4320, 3600, 375);
+    common::placeTwips(savethese, 7440, 4320, 3600, common::buttonHeight);
     savethese->hide();
     seemeals = common::makeButton(this, QStringLiteral("seemeals"), QStringLiteral("see summary of meals"));
-    common::placeTwips(seemeals, 7440, 4920, 3600, 375);
+    common::placeTwips(seemeals, 7440, 4920, 3600, common::buttonHeight);
     seemeals->hide();
 
     savemessage = common::makeMessageLabel(this, QStringLiteral("savemessage"));
@@ -63,7 +64,7 @@ Ymeals::Ymeals(Shared &shared, common::WindowRegistry &windows)
     Frame11->move(common::twipsRect(12120, 1800, 0, 0).topLeft());
 
     QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
-    common::placeTwips(end, 13200, 10560, 1215, 375);
+    common::placeTwips(end, 13200, 10560, 1215, common::buttonHeight);
 
     connect(Command1, &QPushButton::clicked, this, &Ymeals::Command1_Click);
     connect(savethese, &QPushButton::clicked, this, &Ymeals::savethese_Click);

@@ -12,6 +12,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/inputdialog.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
@@ -28,7 +29,7 @@ using namespace Qt::StringLiterals;
 Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::zendform, programTitle), m_shared(shared)
 {
-    setFont(common::sansFont(9.75, true));
+    setFont(common::boldFont(9.75));
     // The end is final: nothing may add to a meal or save a summary once the results
     // are written, so this window takes all input until the program ends.
     setWindowModality(Qt::ApplicationModal);
@@ -38,13 +39,13 @@ Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
     common::placeTwips(Shape1, 0, 0, 15360, 11520);
 
     Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
-    Picture1->setTextFont(common::sansFont(9.75, true));
+    Picture1->setTextFont(common::boldFont(9.75));
     common::placeTwips(Picture1, 720, 2400, 13095, 1695);
 
     Command1 = common::makeButton(this, QStringLiteral("Command1"), QStringLiteral("print saved results and end"));
-    common::placeTwips(Command1, 2520, 4440, 3495, 375);
+    common::placeTwips(Command1, 2520, 4440, 3495, common::buttonHeight);
     QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end without printing"));
-    common::placeTwips(end, 9480, 4440, 3450, 375);
+    common::placeTwips(end, 9480, 4440, 3450, common::buttonHeight);
 
     auto *Picture16 = new common::PictureBox(this, QStringLiteral("Picture16"));
     Picture16->setArtwork(common::artwork(QStringLiteral("cart")));

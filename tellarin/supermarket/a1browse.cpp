@@ -7,6 +7,7 @@
 #include "common/text/resultspaths.h"
 #include "common/ui/controls.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
@@ -39,14 +40,14 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
     common::placeTwips(Picture3, 12720, 120, 2415, 1455);
 
     Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Compare nutrients with:"),
-                               QColor(255, 255, 192));
+                               common::colour::paleYellow);
     common::placeTwips(Frame1, 4320, 2400, 6240, 2160);
     Option1 = common::makeOption(Frame1, QStringLiteral("Option1"), QStringLiteral("US / Canadian Daily Values"));
     common::placeTwips(Option1, 360, 480, 4200, 375);
     Option2 = common::makeOption(Frame1, QStringLiteral("Option2"), QStringLiteral("EU labelling RDA"));
     common::placeTwips(Option2, 360, 1080, 4200, 375);
     Command1 = common::makeButton(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
-    common::placeTwips(Command1, 4800, 1560, 1215, 375);
+    common::placeTwips(Command1, 4800, 1560, 1215, common::buttonHeight);
     Command1->hide();
 
     Label1 = common::makeLabel(this, QStringLiteral("Label1"),
@@ -78,7 +79,7 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
         picture->setArtwork(common::artwork(QString::fromUtf16(a.artwork)));
         common::placeTwips(picture, left + 1500, top, 1200, 1080);
         QPushButton *button = common::makeButton(this, QString::fromUtf16(a.control), QString::fromUtf16(a.caption));
-        common::placeTwips(button, left, top + 1140, 4200, 375);
+        common::placeTwips(button, left, top + 1140, 4200, common::buttonHeight);
         const QString target = a.target;
         connect(button, &QPushButton::clicked, this, [this, target] { this->windows().show(target); });
         picture->hide();
@@ -91,7 +92,7 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
     common::placeTwips(startupfailure, 1200, 2400, 12960, 3600);
 
     QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
-    common::placeTwips(end, 13200, 10560, 1215, 375);
+    common::placeTwips(end, 13200, 10560, 1215, common::buttonHeight);
 
     connect(Option1, &QRadioButton::clicked, this, &A1browse::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &A1browse::Option2_Click);

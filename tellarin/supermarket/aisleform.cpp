@@ -6,6 +6,7 @@
 
 #include "common/ui/controls.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/picturebutton.h"
 #include "common/ui/windowregistry.h"
@@ -21,7 +22,6 @@ constexpr int columnWidth = 3600;
 constexpr int rowHeight = 1680;
 constexpr int pictureHeight = 1080;
 constexpr int buttonWidth = 3240;
-constexpr int buttonHeight = 375;
 
 } // namespace
 
@@ -37,7 +37,7 @@ AisleForm::AisleForm(Shared &shared, common::WindowRegistry &windows, const Aisl
         const int left = gridLeft + (shelf.column - 1) * columnWidth;
         const int top = gridTop + (shelf.row - 1) * rowHeight;
         QPushButton *button = common::makePictureButton(this, shelf.control, shelf.caption, shelf.picture, left, top,
-                                                        buttonWidth, pictureHeight, buttonHeight)
+                                                        buttonWidth, pictureHeight, common::buttonHeight)
                                   .button;
         const int code = shelf.shelfCode;
         connect(button, &QPushButton::clicked, this, [this, code] { shelfButton_Click(code); });
@@ -51,7 +51,7 @@ AisleForm::AisleForm(Shared &shared, common::WindowRegistry &windows, const Aisl
     shortcuts->move(common::twipsRect(11400, 1800, 0, 0).topLeft());
 
     QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
-    common::placeTwips(end, 12600, 10560, 1215, 375);
+    common::placeTwips(end, 12600, 10560, 1215, common::buttonHeight);
     connect(end, &QPushButton::clicked, this, &AisleForm::end_Click);
 }
 

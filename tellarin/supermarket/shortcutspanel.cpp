@@ -4,6 +4,7 @@
 
 #include "common/ui/controls.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/windowregistry.h"
 
 namespace tellarin {
@@ -24,7 +25,7 @@ ShortcutsPanel::ShortcutsPanel(QWidget *parent, common::WindowRegistry &windows,
 {
     setObjectName(QStringLiteral("Frame11"));
     setTitle(QStringLiteral("shortcuts"));
-    common::setBackColor(this, QColor(0xFF, 0xFF, 0xC0));
+    common::setBackColor(this, common::colour::paleYellow);
 
     const Shortcut shortcuts[] = {
         {u"Command20", u"main aisle", window::a1browse},
@@ -43,7 +44,7 @@ ShortcutsPanel::ShortcutsPanel(QWidget *parent, common::WindowRegistry &windows,
     for (const Shortcut &s : shortcuts) {
         const QString name = QString::fromUtf16(s.control);
         QPushButton *b = common::makeButton(this, name, QString::fromUtf16(s.caption));
-        common::placeTwips(b, 120, top, 2775, 375);
+        common::placeTwips(b, 120, top, 2775, common::buttonHeight);
         top += 435;
         // The own aisle's button keeps its place as a gap.
         if (name == hiddenButton) {
