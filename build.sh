@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds, and then either runs the tests or starts a program.
-#   ./build.sh test               install, build, run the tests: gcc (normal build and sanitizer build), then
-#                                 clang with the sanitizers, and last the fuzz targets of the data readers
+#   ./build.sh test               install, check the code's format, build, run the tests: gcc (normal build and
+#                                 sanitizer build), then clang with the sanitizers, and last the fuzz targets of
+#                                 the data readers
 #   ./build.sh run tellarin|quenby  install, build, start the program on the bundled data
 #   ./build.sh package            install, build, make the Debian package of both programs in build/
 #   ./build.sh benchmark [options]  install, build, print the table of what a user waits for
@@ -12,7 +13,7 @@ cd "$(dirname "$0")"
 packages=(cmake g++ make pkg-config qt6-base-dev libxcb-damage0-dev fonts-liberation2 python3
     qt6-svg-dev desktop-file-utils appstream dpkg-dev file) # icons, menu entries, the package
 # The tests' extras: clang, libFuzzer and clang's sanitizers; pdftotext to read a printout back.
-test_packages=(clang libclang-rt-14-dev poppler-utils)
+test_packages=(clang libclang-rt-14-dev clang-format poppler-utils)
 
 install_packages() { # package...
     local missing=()
@@ -28,6 +29,11 @@ install_packages() { # package...
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+check_format() { # every C++ file of the tree follows .clang-format
+    find common quenby tellarin tests packaging -name '*.cpp' -o -name '*.h' | sort |
+        xargs clang-format --dry-run -Werror
+}
+
 build() { # folder, cmake options...
     local dir=$1
     shift
@@ -38,6 +44,7 @@ build() { # folder, cmake options...
 case "${1:-}" in
 test)
     install_packages "${packages[@]}" "${test_packages[@]}"
+    check_format
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON
     ctest --test-dir build --output-on-failure -j"$jobs"
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DWARNINGS_AS_ERRORS=ON

@@ -61,8 +61,8 @@ void drawPie(common::PictureBox &picture, QPointF centre, double radius, double 
     if (style.outlineSectors)
         for (std::size_t i = 0; i < sectors.size(); ++i)
             if (drawn(i))
-                drawSectorArc(picture, centre, radius, starts[i], starts[i] + sectors[i].angle,
-                              common::paletteColor(0), true);
+                drawSectorArc(picture, centre, radius, starts[i], starts[i] + sectors[i].angle, common::paletteColor(0),
+                              true);
     picture.drawCircle(centre, radius, common::paletteColor(0));
 }
 

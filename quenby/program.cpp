@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace quenby {
 
 void defineWindows(common::WindowRegistry &windows, Shared &shared)
@@ -41,8 +43,7 @@ void defineWindows(common::WindowRegistry &windows, Shared &shared)
 std::unique_ptr<common::ReportPrinter> openDefaultPrinter(const Shared &shared)
 {
     const QString folder = QFileInfo(shared.txtpath).absolutePath();
-    return std::make_unique<common::DevicePrinter>(common::joinPath(folder, QStringLiteral("foodout.pdf")),
-                                                   programTitle);
+    return std::make_unique<common::DevicePrinter>(common::joinPath(folder, u"foodout.pdf"_s), programTitle);
 }
 
 } // namespace quenby

@@ -23,8 +23,7 @@ using ColumnValues = std::array<common::Value, col::count>;
 
 /// The seven activity classes of the diary, indexed 1..7 (0 unused).
 inline constexpr int activityClasses = 7;
-template<typename T>
-using PerActivityClass = std::array<T, activityClasses + 1>;
+template<typename T> using PerActivityClass = std::array<T, activityClasses + 1>;
 
 /// The program-wide variables of quenby. Each window gets a reference to it; nothing in it
 /// is reset when a window is unloaded. A cell never filled is empty.
@@ -37,18 +36,18 @@ struct Shared {
 
     // --- The tables of the data load, read-only after it.
     // The food table: row n holds food number n (0..2000), columns 0..37 (col::).
-    common::ValueTable foodtab{2001, col::count};
+    common::ValueTable foodtab {2001, col::count};
     // The number of the last food record read before the end record (not the largest).
     int foodcount = 0;
     // The reference intakes of refset: rows 1..19 the population groups (19 = labelgroup),
     // columns 1..14 (refcol::); row 0 and column 0 stay empty.
-    common::ValueTable refint{populationGroups + 1, refcol::count};
+    common::ValueTable refint {populationGroups + 1, refcol::count};
     // The amino acids: aaname 1..9; aafoodname and aatable rows 0 (the requirement pattern)
     // to 30 (the foods); aatable columns 1 serving, 2 protein, 3..11 the amino acids.
     // Index 0 of aaname and rows 31 and 32 stay empty.
     std::array<common::Value, 10> aaname;
     std::array<common::Value, 33> aafoodname;
-    common::ValueTable aatable{33, 12};
+    common::ValueTable aatable {33, 12};
 
     // --- The reference in use by the analyses.
     // The row of refint compared with (1..19).
@@ -62,7 +61,7 @@ struct Shared {
     // --- The meals: rows 1..4 the meals, row 5 the total to date; column 1 (col::nfoods)
     // counts the foods, columns 10..37 sum their portions. The data load sets rows 1..5,
     // columns 1..37 to the number 0; row 0 and column 0 stay empty.
-    common::ValueTable mealtot{6, col::count};
+    common::ValueTable mealtot {6, col::count};
     // 1..4 the meal a food goes to (0: none); 5 the total to date in the meal analysis.
     int mealno = 0;
 
@@ -107,7 +106,7 @@ struct Shared {
     QString persontype;
     QString possessive;
     QString pronoun;
-    int age = 0;    // years
+    int age = 0; // years
     int height = 0; // cm
     // kg: a number, or the text with one decimal that a window stored.
     common::Value weight;
@@ -122,15 +121,15 @@ struct Shared {
 
     // --- The activity diary: whole hours and minutes of each class (they add up to 24 h),
     // and what the diary section prints of them.
-    PerActivityClass<int> acthours{};
-    PerActivityClass<int> actmins{};
+    PerActivityClass<int> acthours {};
+    PerActivityClass<int> actmins {};
     PerActivityClass<common::Value> actenergy;
     common::Value totalenergy;
     common::Value bmrperminute;
 
     // --- The experiments: the weight simulation and the nitrogen balance experiment.
     // Rows 0..10 (one per week) by columns 0..10.
-    common::ValueTable expttable{11, 11};
+    common::ValueTable expttable {11, 11};
     int weekno = 0;
     common::Value weekintake;
     // The weight when the experiment began.
@@ -138,7 +137,7 @@ struct Shared {
 
     // --- The protein quality study: the score table (rows 0..4, columns 0..11) and the two
     // foods chosen with their mixture. They outlive the window.
-    common::ValueTable scoretable{5, 12};
+    common::ValueTable scoretable {5, 12};
     int food1no = 0;
     int food2no = 0;
     common::Value food1name;

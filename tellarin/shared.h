@@ -24,7 +24,7 @@ using ColumnValues = std::array<common::Value, col::count>;
 /// The program-wide variables of tellarin. Each window gets a reference to it.
 struct Shared {
     // The food table: rows 0..4000 are food numbers, columns 0..50.
-    common::ValueTable foodtab{4001, col::count};
+    common::ValueTable foodtab {4001, col::count};
     // The number of the last food record read before the end record; empty when none.
     common::Value foodcount;
 
@@ -51,11 +51,10 @@ struct Shared {
     qint16 shelfcode = 0;
 
     // The four meals, indexed 1..4 (0 unused): rows 0..100, columns as the food table.
-    std::array<common::ValueTable, 5> mealtab{
-        common::ValueTable(101, col::count), common::ValueTable(101, col::count),
-        common::ValueTable(101, col::count), common::ValueTable(101, col::count),
-        common::ValueTable(101, col::count)};
-    std::array<int, 5> mealcount{};
+    std::array<common::ValueTable, 5> mealtab {common::ValueTable(101, col::count), common::ValueTable(101, col::count),
+                                               common::ValueTable(101, col::count), common::ValueTable(101, col::count),
+                                               common::ValueTable(101, col::count)};
+    std::array<int, 5> mealcount {};
     int mealno = 0;
     int summarycount = 0;
     // True once the end window has closed the summaries file and written the export:

@@ -106,7 +106,7 @@ FieldReader::FieldReader(const QString &path) : m_name(QFileInfo(path).fileName(
         throw DataFileError(*why);
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
-        throw DataFileError(QStringLiteral("%1 could not be opened: %2").arg(path, file->errorString()));
+        throw DataFileError(u"%1 could not be opened: %2"_s.arg(path, file->errorString()));
     // The file may have been replaced since it was looked at: what was opened counts.
     const qint64 size = file->size();
     if (file->isSequential())
@@ -128,7 +128,7 @@ FieldReader::FieldReader(const QString &path) : m_name(QFileInfo(path).fileName(
         m_data += chunk;
     }
     if (file->error() != QFileDevice::NoError)
-        throw DataFileError(QStringLiteral("%1 could not be read: %2").arg(path, file->errorString()));
+        throw DataFileError(u"%1 could not be read: %2"_s.arg(path, file->errorString()));
     if (m_data.size() > largestFile)
         throw DataFileError(tooLarge(path, m_data.size()));
 }
@@ -162,8 +162,8 @@ QString FieldReader::notANumber(const Value &field)
 void FieldReader::failAtEnd(const QString &what) const
 {
     if (what.isEmpty())
-        throw DataFileError(located(QStringLiteral("the file ends where more was expected")));
-    throw DataFileError(located(QStringLiteral("the file ends where %1 was expected").arg(what)));
+        throw DataFileError(located(u"the file ends where more was expected"_s));
+    throw DataFileError(located(u"the file ends where %1 was expected"_s.arg(what)));
 }
 
 bool FieldReader::atLineEnd() const

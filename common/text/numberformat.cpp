@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace common {
 
 namespace {
@@ -30,7 +32,7 @@ QString plainDecimal(double magnitude)
             return digits + QString(pointAt - digits.size(), u'0');
         return digits.left(pointAt) + u'.' + digits.mid(pointAt);
     }
-    return QStringLiteral("0.") + QString(-exponent - 1, u'0') + digits;
+    return u"0."_s + QString(-exponent - 1, u'0') + digits;
 }
 
 } // namespace
@@ -40,7 +42,7 @@ QString shortestDecimal(double number)
     if (!std::isfinite(number))
         return QString::number(number);
     if (number == 0)
-        return QStringLiteral("0");
+        return u"0"_s;
     const QString digits = plainDecimal(std::fabs(number));
     return number < 0 ? u'-' + digits : digits;
 }
@@ -134,8 +136,7 @@ QString formatMask(double number, QStringView mask)
     QString result = intPart;
     if (point >= 0)
         result += u'.' + fracPart;
-    const bool isZero = std::none_of(result.cbegin(), result.cend(),
-                                     [](QChar c) { return c >= u'1' && c <= u'9'; });
+    const bool isZero = std::none_of(result.cbegin(), result.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     if (negative && !isZero)
         result.prepend(u'-');
     return result;

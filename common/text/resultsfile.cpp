@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+using namespace Qt::StringLiterals;
+
 namespace common {
 
 ResultsFile::~ResultsFile()
@@ -17,8 +19,7 @@ bool ResultsFile::create(const QString &path)
     m_file.setFileName(path);
     // Unbuffered: each line reaches the system as it is written.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        m_error =
-            QStringLiteral("%1 could not be created: %2").arg(QDir::toNativeSeparators(path), m_file.errorString());
+        m_error = u"%1 could not be created: %2"_s.arg(QDir::toNativeSeparators(path), m_file.errorString());
         return false;
     }
     return true;
@@ -34,8 +35,8 @@ bool ResultsFile::close()
     }
     m_file.close();
     if (m_file.error() != QFileDevice::NoError && m_error.isEmpty())
-        m_error = QStringLiteral("%1 could not be closed: %2")
-                      .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+        m_error =
+            u"%1 could not be closed: %2"_s.arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
     return !failed();
 }
 
@@ -48,13 +49,13 @@ void ResultsFile::write(const QString &text)
 {
     if (!m_file.isOpen()) {
         if (m_error.isEmpty())
-            m_error = QStringLiteral("%1 is already closed; nothing more can be written to it")
-                          .arg(QDir::toNativeSeparators(m_file.fileName()));
+            m_error = u"%1 is already closed; nothing more can be written to it"_s.arg(
+                QDir::toNativeSeparators(m_file.fileName()));
         return;
     }
     if (!writeCompletely(m_file, text.toUtf8()) && m_error.isEmpty())
-        m_error = QStringLiteral("%1 could not be written: %2")
-                      .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+        m_error =
+            u"%1 could not be written: %2"_s.arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
 }
 
 bool writeCompletely(QFileDevice &file, QByteArrayView bytes)

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QProcessEnvironment>
 
+using namespace Qt::StringLiterals;
+
 namespace common {
 
 QString temporaryFolder()
@@ -10,7 +12,7 @@ QString temporaryFolder()
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // An empty value names no folder: it counts as unset, never as the root folder.
     // Prefer the exact lower-case name, then any other spelling.
-    if (const QString temp = environment.value(QStringLiteral("temp")); !temp.isEmpty())
+    if (const QString temp = environment.value(u"temp"_s); !temp.isEmpty())
         return temp;
     QStringList names = environment.keys();
     names.sort();
@@ -19,9 +21,9 @@ QString temporaryFolder()
         if (name.compare(u"temp", Qt::CaseInsensitive) == 0 && !value.isEmpty())
             return value;
     }
-    if (const QString tmpdir = environment.value(QStringLiteral("TMPDIR")); !tmpdir.isEmpty())
+    if (const QString tmpdir = environment.value(u"TMPDIR"_s); !tmpdir.isEmpty())
         return tmpdir;
-    return QStringLiteral("/tmp");
+    return u"/tmp"_s;
 }
 
 QString fallbackFolder()

@@ -27,15 +27,10 @@ public:
 
     /// Prints each item in turn: texts unchanged, numbers printed as numbers, values as
     /// Value::printed(), Tab{n} as a move to column n.
-    template<typename... Items>
-    void put(const Items &...items)
-    {
-        (putItem(items), ...);
-    }
+    template<typename... Items> void put(const Items &...items) { (putItem(items), ...); }
 
     /// put(), then ends the line.
-    template<typename... Items>
-    void line(const Items &...items)
+    template<typename... Items> void line(const Items &...items)
     {
         put(items...);
         endLine();

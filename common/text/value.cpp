@@ -81,8 +81,7 @@ std::optional<double> readNumber(QStringView text)
                 return std::nullopt;
             continue;
         }
-        const bool allowed = (u >= u'0' && u <= u'9') || u == u'.' || u == u'-' || u == u'+'
-                             || u == u'e' || u == u'E';
+        const bool allowed = (u >= u'0' && u <= u'9') || u == u'.' || u == u'-' || u == u'+' || u == u'e' || u == u'E';
         if (!allowed)
             return std::nullopt;
         if (u >= u'0' && u <= u'9')

@@ -4,6 +4,8 @@
 
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace common {
 
 namespace {
@@ -287,7 +289,7 @@ void cart(QPainter &p)
 {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(60, 60, 140), 4));
-    p.drawPolyline(QPolygonF(QList<QPointF>{{8, 20}, {22, 20}, {32, 68}, {80, 68}, {88, 32}, {26, 32}}));
+    p.drawPolyline(QPolygonF(QList<QPointF> {{8, 20}, {22, 20}, {32, 68}, {80, 68}, {88, 32}, {26, 32}}));
     p.setPen(QPen(Qt::black, 1));
     ellipse(p, QColor(60, 60, 60), {30, 74, 12, 12});
     ellipse(p, QColor(60, 60, 60), {68, 74, 12, 12});
@@ -327,26 +329,44 @@ void basket(QPainter &p)
 
 Artwork artwork(const QString &subject)
 {
-    static const std::map<QString, Motif> motifs{
-        {QStringLiteral("fruit"), fruit},         {QStringLiteral("vegetables"), vegetables},
-        {QStringLiteral("salad"), salad},         {QStringLiteral("herbs"), herbs},
-        {QStringLiteral("nuts"), nuts},           {QStringLiteral("bread"), bread},
-        {QStringLiteral("cake"), cake},           {QStringLiteral("cereal"), cereal},
-        {QStringLiteral("pasta"), pasta},         {QStringLiteral("flour"), flour},
-        {QStringLiteral("milk"), milk},           {QStringLiteral("cheese"), cheese},
-        {QStringLiteral("egg"), egg},             {QStringLiteral("butter"), butter},
-        {QStringLiteral("icecream"), icecream},   {QStringLiteral("fish"), fish},
-        {QStringLiteral("shellfish"), shellfish}, {QStringLiteral("meat"), meat},
-        {QStringLiteral("poultry"), poultry},     {QStringLiteral("sausage"), sausage},
-        {QStringLiteral("drink"), drink},         {QStringLiteral("bottle"), bottle},
-        {QStringLiteral("soup"), soup},           {QStringLiteral("sweets"), sweets},
-        {QStringLiteral("chocolate"), chocolate}, {QStringLiteral("snacks"), snacks},
-        {QStringLiteral("sauce"), sauce},         {QStringLiteral("jam"), jam},
-        {QStringLiteral("can"), can},             {QStringLiteral("frozen"), frozen},
-        {QStringLiteral("pizza"), pizza},         {QStringLiteral("burger"), burger},
-        {QStringLiteral("restaurant"), restaurant}, {QStringLiteral("cart"), cart},
-        {QStringLiteral("scales"), scales},       {QStringLiteral("person"), person},
-        {QStringLiteral("book"), book},
+    static const std::map<QString, Motif> motifs {
+        {u"fruit"_s, fruit},
+        {u"vegetables"_s, vegetables},
+        {u"salad"_s, salad},
+        {u"herbs"_s, herbs},
+        {u"nuts"_s, nuts},
+        {u"bread"_s, bread},
+        {u"cake"_s, cake},
+        {u"cereal"_s, cereal},
+        {u"pasta"_s, pasta},
+        {u"flour"_s, flour},
+        {u"milk"_s, milk},
+        {u"cheese"_s, cheese},
+        {u"egg"_s, egg},
+        {u"butter"_s, butter},
+        {u"icecream"_s, icecream},
+        {u"fish"_s, fish},
+        {u"shellfish"_s, shellfish},
+        {u"meat"_s, meat},
+        {u"poultry"_s, poultry},
+        {u"sausage"_s, sausage},
+        {u"drink"_s, drink},
+        {u"bottle"_s, bottle},
+        {u"soup"_s, soup},
+        {u"sweets"_s, sweets},
+        {u"chocolate"_s, chocolate},
+        {u"snacks"_s, snacks},
+        {u"sauce"_s, sauce},
+        {u"jam"_s, jam},
+        {u"can"_s, can},
+        {u"frozen"_s, frozen},
+        {u"pizza"_s, pizza},
+        {u"burger"_s, burger},
+        {u"restaurant"_s, restaurant},
+        {u"cart"_s, cart},
+        {u"scales"_s, scales},
+        {u"person"_s, person},
+        {u"book"_s, book},
     };
     const auto found = motifs.find(subject);
     const Motif motif = found == motifs.end() ? basket : found->second;

@@ -16,8 +16,7 @@
 namespace common {
 
 /// Creates a control of type T on the parent with the given objectName.
-template<typename T>
-T *makeControl(QWidget *parent, const QString &name)
+template<typename T> T *makeControl(QWidget *parent, const QString &name)
 {
     auto *control = new T(parent);
     control->setObjectName(name);
@@ -49,8 +48,7 @@ void setTextColor(QWidget *widget, const QColor &color);
 void setBold(QWidget *widget, bool bold = true);
 
 /// Runs the handler when the option becomes selected, by a click or by setSelected().
-template<typename Handler>
-void onSelected(QRadioButton *option, QObject *context, Handler handler)
+template<typename Handler> void onSelected(QRadioButton *option, QObject *context, Handler handler)
 {
     QObject::connect(option, &QRadioButton::toggled, context, [handler](bool checked) {
         if (checked)

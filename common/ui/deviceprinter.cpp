@@ -209,10 +209,10 @@ void DevicePrinter::savePdf()
 void showPrintoutFile(QWidget *parent, const QString &caption, const QString &pdfPath)
 {
     QMessageBox box(QMessageBox::Information, caption,
-                    QStringLiteral("No printer is set up on this computer, so the printout has been saved as\n%1")
-                        .arg(QDir::toNativeSeparators(pdfPath)),
+                    u"No printer is set up on this computer, so the printout has been saved as\n%1"_s.arg(
+                        QDir::toNativeSeparators(pdfPath)),
                     QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("printoutfile"));
+    box.setObjectName(u"printoutfile"_s);
     box.exec();
 }
 

@@ -3,11 +3,13 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace common {
 
 QFont sansFont(double pointSize, bool bold, bool italic)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(u"Liberation Sans"_s);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
@@ -22,7 +24,7 @@ QFont boldFont(double pointSize)
 
 QFont fixedFont(double pointSize)
 {
-    QFont font(QStringLiteral("Liberation Mono"));
+    QFont font(u"Liberation Mono"_s);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     if (!QFontInfo(font).fixedPitch()) {

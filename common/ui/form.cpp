@@ -6,8 +6,7 @@
 
 namespace common {
 
-Form::Form(WindowRegistry &windows, const QString &name, const QString &caption)
-    : m_windows(windows)
+Form::Form(WindowRegistry &windows, const QString &name, const QString &caption) : m_windows(windows)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -17,7 +16,9 @@ Form::Form(WindowRegistry &windows, const QString &name, const QString &caption)
     setPalette(pal);
 }
 
-void Form::Form_Load() {}
+void Form::Form_Load()
+{
+}
 
 void Form::closeEvent(QCloseEvent *event)
 {

@@ -6,13 +6,15 @@
 #include <QInputDialog>
 #include <QScreen>
 
+using namespace Qt::StringLiterals;
+
 namespace common {
 
 QString inputBox(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultText,
                  int leftTwips, int topTwips)
 {
     QInputDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("inputbox"));
+    dialog.setObjectName(u"inputbox"_s);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(prompt);
     dialog.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);

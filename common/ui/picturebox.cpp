@@ -17,7 +17,7 @@ namespace {
 
 class PictureBoxAccessible : public QAccessibleWidget {
 public:
-    explicit PictureBoxAccessible(PictureBox *box) : QAccessibleWidget(box, QAccessible::StaticText) {}
+    explicit PictureBoxAccessible(PictureBox *box) : QAccessibleWidget(box, QAccessible::StaticText) { }
 
     QString text(QAccessible::Text t) const override
     {
@@ -32,8 +32,7 @@ public:
 
 QAccessibleInterface *pictureBoxAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1StringView(PictureBox::staticMetaObject.className()) && object
-        && object->isWidgetType())
+    if (className == QLatin1StringView(PictureBox::staticMetaObject.className()) && object && object->isWidgetType())
         return new PictureBoxAccessible(static_cast<PictureBox *>(object));
     return nullptr;
 }
@@ -42,9 +41,9 @@ QAccessibleInterface *pictureBoxAccessibleFactory(const QString &className, QObj
 
 bool Primitive::operator==(const Primitive &other) const
 {
-    return kind == other.kind && color == other.color && width == other.width && a == other.a && b == other.b
-           && radius == other.radius && startAngle == other.startAngle && endAngle == other.endAngle
-           && line == other.line && column == other.column && text == other.text;
+    return kind == other.kind && color == other.color && width == other.width && a == other.a && b == other.b &&
+        radius == other.radius && startAngle == other.startAngle && endAngle == other.endAngle && line == other.line &&
+        column == other.column && text == other.text;
 }
 
 PictureBox::PictureBox(QWidget *parent, const QString &name) : QWidget(parent), m_font(sansFont())
@@ -123,8 +122,8 @@ void PictureBox::textPlaced(int column, const QString &text)
     // a proportional font keeps its natural spacing.
     if (!m_drawing.empty()) {
         Primitive &last = m_drawing.back();
-        if (last.kind == Primitive::Kind::Text && last.line == int(m_lines.size())
-            && last.column + int(last.text.size()) == column && last.color == m_foreColor && last.font == m_font) {
+        if (last.kind == Primitive::Kind::Text && last.line == int(m_lines.size()) &&
+            last.column + int(last.text.size()) == column && last.color == m_foreColor && last.font == m_font) {
             last.text += text;
             changed();
             return;
@@ -179,8 +178,7 @@ void PictureBox::drawBoxOutline(QPointF corner1, QPointF corner2, const QColor &
     addBetween(Primitive::Kind::BoxOutline, corner1, corner2, color);
 }
 
-void PictureBox::drawArc(QPointF centre, double radius, const QColor &color, double startAngle,
-                         double endAngle)
+void PictureBox::drawArc(QPointF centre, double radius, const QColor &color, double startAngle, double endAngle)
 {
     Primitive p;
     p.kind = Primitive::Kind::Arc;
@@ -275,7 +273,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
             const double r = toPixels(p.radius);
             const QPointF c = toPixels(p.a);
             const QRectF bounds(c.x() - r, c.y() - r, 2 * r, 2 * r);
-            const auto sixteenths = [](double radians) { return int(std::lround(radians * 180 / std::numbers::pi * 16)); };
+            const auto sixteenths = [](double radians) {
+                return int(std::lround(radians * 180 / std::numbers::pi * 16));
+            };
             painter.drawArc(bounds, sixteenths(std::fmod(p.startAngle, turn)), sixteenths(span));
             break;
         }

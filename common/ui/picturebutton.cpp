@@ -5,14 +5,15 @@
 #include "geometry.h"
 #include "picturebox.h"
 
+using namespace Qt::StringLiterals;
+
 namespace common {
 
-PictureButton makePictureButton(QWidget *parent, const QString &control, const QString &caption,
-                                const QString &subject, int left, int top, int buttonWidth, int pictureHeight,
-                                int buttonHeight)
+PictureButton makePictureButton(QWidget *parent, const QString &control, const QString &caption, const QString &subject,
+                                int left, int top, int buttonWidth, int pictureHeight, int buttonHeight)
 {
-    PictureButton made{};
-    made.picture = new PictureBox(parent, QStringLiteral("picture_") + control);
+    PictureButton made {};
+    made.picture = new PictureBox(parent, u"picture_"_s + control);
     made.picture->setArtwork(artwork(subject));
     placeTwips(made.picture, left + (buttonWidth - pictureHeight) / 2, top, pictureHeight, pictureHeight);
     made.button = makeButton(parent, control, caption);

@@ -4,7 +4,9 @@
 
 namespace common {
 
-WindowRegistry::WindowRegistry() : m_quit([] { QCoreApplication::exit(0); }) {}
+WindowRegistry::WindowRegistry() : m_quit([] { QCoreApplication::exit(0); })
+{
+}
 
 WindowRegistry::~WindowRegistry()
 {

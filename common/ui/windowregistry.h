@@ -38,11 +38,7 @@ public:
     void unload(const QString &name);
 
     Form *find(const QString &name) const;
-    template<typename T>
-    T *find(const QString &name) const
-    {
-        return qobject_cast<T *>(find(name));
-    }
+    template<typename T> T *find(const QString &name) const { return qobject_cast<T *>(find(name)); }
     bool isLoaded(const QString &name) const { return find(name) != nullptr; }
     bool isVisible(const QString &name) const;
     /// The names of the windows that are loaded and visible.

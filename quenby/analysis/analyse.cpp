@@ -61,12 +61,12 @@ QLabel *boldLabel(QWidget *parent, const QString &name, const QString &text, con
 } // namespace
 
 Analyse::Analyse(Shared &shared, common::WindowRegistry &windows)
-    : Form(windows, window::analyse, QStringLiteral("Quenby : Nutrient analysis of a food")), m_shared(shared)
+    : Form(windows, window::analyse, u"Quenby : Nutrient analysis of a food"_s), m_shared(shared)
 {
-    auto *Shape1 = new common::Shape(this, QStringLiteral("Shape1"));
+    auto *Shape1 = new common::Shape(this, u"Shape1"_s);
     Shape1->setOutline(Qt::black);
     common::placeTwips(Shape1, 0, 0, 7680, 5460);
-    auto *Shape2 = new common::Shape(this, QStringLiteral("Shape2"));
+    auto *Shape2 = new common::Shape(this, u"Shape2"_s);
     Shape2->setOutline(Qt::black);
     common::placeTwips(Shape2, 0, 0, 9600, 6840);
 
@@ -78,14 +78,14 @@ Analyse::Analyse(Shared &shared, common::WindowRegistry &windows)
 
 void Analyse::createChoiceOfFood()
 {
-    Label1 = boldLabel(this, QStringLiteral("Label1"), QString(), darkPurple, lightYellow);
+    Label1 = boldLabel(this, u"Label1"_s, QString(), darkPurple, lightYellow);
     common::placeTwips(Label1, 120, 0, 7455, 255);
 
-    List1 = common::makeListBox(this, QStringLiteral("List1"));
+    List1 = common::makeListBox(this, u"List1"_s);
     common::placeTwips(List1, 120, 480, 5892, 4125);
-    foodOK = hiddenButton(this, QStringLiteral("foodOK"), QStringLiteral("YES this food"));
+    foodOK = hiddenButton(this, u"foodOK"_s, u"YES this food"_s);
     common::placeTwips(foodOK, 6120, 480, 1455, 495);
-    another = hiddenButton(this, QStringLiteral("another"), QStringLiteral("NO another food"));
+    another = hiddenButton(this, u"another"_s, u"NO another food"_s);
     common::placeTwips(another, 6120, 1080, 1455, 495);
 
     // A click picks the food, also when it is the food picked before; the keys move the pick.
@@ -96,23 +96,23 @@ void Analyse::createChoiceOfFood()
 
 void Analyse::createChoiceOfAmount()
 {
-    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QString(), lightYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, QString(), lightYellow);
     common::placeTwips(Frame1, 120, 1680, 7455, 1335);
-    useaverage = common::makeButton(Frame1, QStringLiteral("useaverage"), QStringLiteral("useaverage"));
+    useaverage = common::makeButton(Frame1, u"useaverage"_s, u"useaverage"_s);
     common::placeTwips(useaverage, 240, 240, 6975, 375);
-    enterserv = common::makeButton(Frame1, QStringLiteral("enterserv"), QStringLiteral("enterserv"));
+    enterserv = common::makeButton(Frame1, u"enterserv"_s, u"enterserv"_s);
     common::placeTwips(enterserv, 240, 720, 6975, 375);
     Frame1->hide();
 
     createAmountPad();
 
-    Label2 = boldLabel(this, QStringLiteral("Label2"), QStringLiteral("Label2"), Qt::white, blue);
+    Label2 = boldLabel(this, u"Label2"_s, u"Label2"_s, Qt::white, blue);
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     common::placeTwips(Label2, 480, 3000, 4575, 495);
     Label2->hide();
-    yesamount = hiddenButton(this, QStringLiteral("yesamount"), QStringLiteral("YES this amount"));
+    yesamount = hiddenButton(this, u"yesamount"_s, u"YES this amount"_s);
     common::placeTwips(yesamount, 5280, 3000, 2295, 495);
-    noamount = hiddenButton(this, QStringLiteral("noamount"), QStringLiteral("NO change amount"));
+    noamount = hiddenButton(this, u"noamount"_s, u"NO change amount"_s);
     common::placeTwips(noamount, 5280, 3600, 2295, 495);
 
     connect(useaverage, &QPushButton::clicked, this, &Analyse::useaverage_Click);
@@ -123,16 +123,15 @@ void Analyse::createChoiceOfAmount()
 
 void Analyse::createAmountPad()
 {
-    Frame3 = common::makeFrame(this, QStringLiteral("Frame3"),
-                               QStringLiteral(" Enter the amount of food (in grams, or mL for liquids)"), cyan);
+    Frame3 = common::makeFrame(this, u"Frame3"_s, u" Enter the amount of food (in grams, or mL for liquids)"_s, cyan);
     common::placeTwips(Frame3, 120, 360, 6855, 4455);
 
     // A click stores the digit even when its button was selected already.
     thousands =
         std::make_unique<common::PadColumn>(Frame3,
-                                            common::PadColumnSpec {.name = QStringLiteral("Frame4"),
+                                            common::PadColumnSpec {.name = u"Frame4"_s,
                                                                    .numbers = {16},
-                                                                   .captions = {QStringLiteral("1000")},
+                                                                   .captions = {u"1000"_s},
                                                                    .layout = {.left = 120,
                                                                               .top = 360,
                                                                               .width = 975,
@@ -144,14 +143,14 @@ void Analyse::createAmountPad()
                                                                    .reaction = common::PadReaction::OnEveryClick},
                                             this, [this](int) { amountthousands = 1; });
 
-    hundreds = createPadColumn(QStringLiteral("Frame7"), 1080, 1092, 6, 2, amounthundreds);
-    tens = createPadColumn(QStringLiteral("Frame5"), 2160, 972, 17, 1, amounttens);
-    units = createPadColumn(QStringLiteral("Frame6"), 3120, 1092, 27, 0, amountunits);
+    hundreds = createPadColumn(u"Frame7"_s, 1080, 1092, 6, 2, amounthundreds);
+    tens = createPadColumn(u"Frame5"_s, 2160, 972, 17, 1, amounttens);
+    units = createPadColumn(u"Frame6"_s, 3120, 1092, 27, 0, amountunits);
 
-    auto *Picture3 = new common::PictureBox(Frame3, QStringLiteral("Picture3"));
-    Picture3->setArtwork(common::artwork(QStringLiteral("scales")));
+    auto *Picture3 = new common::PictureBox(Frame3, u"Picture3"_s);
+    Picture3->setArtwork(common::artwork(u"scales"_s));
     common::placeTwips(Picture3, 4680, 1800, 1770, 1650);
-    Command3 = common::makeButton(Frame3, QStringLiteral("Command3"), QStringLiteral("OK"));
+    Command3 = common::makeButton(Frame3, u"Command3"_s, u"OK"_s);
     common::placeTwips(Command3, 4800, 3720, 1575, 495);
     connect(Command3, &QPushButton::clicked, this, &Analyse::Command3_Click);
 
@@ -183,30 +182,28 @@ std::unique_ptr<common::PadColumn> Analyse::createPadColumn(const QString &frame
 
 void Analyse::createAnalysis()
 {
-    Picture1 = makeAnalysisPicture(this, QStringLiteral("Picture1"));
+    Picture1 = makeAnalysisPicture(this, u"Picture1"_s);
     common::placeTwips(Picture1, 0, 240, 7572, 2412);
-    Picture2 = makeAnalysisPicture(this, QStringLiteral("Picture2"));
+    Picture2 = makeAnalysisPicture(this, u"Picture2"_s);
     common::placeTwips(Picture2, 120, 2640, 5172, 2772);
 
-    Frame2 = common::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("add this food to"), yellow);
+    Frame2 = common::makeFrame(this, u"Frame2"_s, u"add this food to"_s, yellow);
     common::placeTwips(Frame2, 5160, 3000, 2412, 2412);
     for (int k = 1; k <= 4; ++k) {
-        QRadioButton *option =
-            common::makeOption(Frame2, QStringLiteral("Option%1").arg(k), QStringLiteral("meal %1").arg(k));
+        QRadioButton *option = common::makeOption(Frame2, u"Option%1"_s.arg(k), u"meal %1"_s.arg(k));
         common::setBackColor(option, green);
         common::placeTwips(option, 840, 240 + 360 * (k - 1), 1455, 255);
         connect(option, &QRadioButton::clicked, this, [this, k] { mealOption_Click(k); });
         mealOptions[std::size_t(k)] = option;
     }
-    QRadioButton *Option5 =
-        common::makeOption(Frame2, QStringLiteral("Option5"), QStringLiteral("Do not add this food"));
+    QRadioButton *Option5 = common::makeOption(Frame2, u"Option5"_s, u"Do not add this food"_s);
     common::setBackColor(Option5, red);
     common::setTextColor(Option5, Qt::white);
     Option5->setFont(common::sansFont(8.25, true));
     common::placeTwips(Option5, 120, 1680, 2172, 252);
     connect(Option5, &QRadioButton::clicked, this, &Analyse::Option5_Click);
     mealOptions[5] = Option5;
-    addtomeal = hiddenButton(Frame2, QStringLiteral("addtomeal"), QStringLiteral("OK"));
+    addtomeal = hiddenButton(Frame2, u"addtomeal"_s, u"OK"_s);
     common::placeTwips(addtomeal, 120, 2040, 2172, 252);
     connect(addtomeal, &QPushButton::clicked, this, &Analyse::addtomeal_Click);
     Frame2->hide();
@@ -214,16 +211,16 @@ void Analyse::createAnalysis()
 
 void Analyse::createWaysOut()
 {
-    seetotal = hiddenButton(this, QStringLiteral("seetotal"), QStringLiteral("See total to date"));
+    seetotal = hiddenButton(this, u"seetotal"_s, u"See total to date"_s);
     common::placeTwips(seetotal, 5400, 2880, 2175, 375);
-    addafood = hiddenButton(this, QStringLiteral("addafood"), QStringLiteral("Add a food by number"));
+    addafood = hiddenButton(this, u"addafood"_s, u"Add a food by number"_s);
     common::placeTwips(addafood, 5400, 3720, 2175, 375);
-    browse = hiddenButton(this, QStringLiteral("browse"), QStringLiteral("Browse the supermarket"));
+    browse = hiddenButton(this, u"browse"_s, u"Browse the supermarket"_s);
     common::placeTwips(browse, 5400, 4200, 2175, 375);
-    gomain = common::makeButton(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"));
+    gomain = common::makeButton(this, u"gomain"_s, u"Back to main menu"_s);
     common::placeTwips(gomain, 5400, 5040, 2175, 375);
 
-    savemessage = common::makeMessageLabel(this, QStringLiteral("savemessage"));
+    savemessage = common::makeMessageLabel(this, u"savemessage"_s);
     common::placeTwips(savemessage, 120, 5460, 7455, 1320);
 
     connect(seetotal, &QPushButton::clicked, this, &Analyse::seetotal_Click);
@@ -260,7 +257,7 @@ void Analyse::listShelf()
     List1->show();
     foodOK->hide();
     another->hide();
-    Label1->setText(QStringLiteral("Click on a food in the list of ") + m_shared.shelfname + QStringLiteral(" below "));
+    Label1->setText(u"Click on a food in the list of "_s + m_shared.shelfname + u" below "_s);
 
     const common::ValueTable &foodtab = m_shared.foodtab;
     const double shelf = m_shared.shelfcode;
@@ -269,8 +266,7 @@ void Analyse::listShelf()
         if (foodtab.at(n, col::shelf1).toNumber() != shelf && foodtab.at(n, col::shelf2).toNumber() != shelf &&
             foodtab.at(n, col::shelf3).toNumber() != shelf)
             continue;
-        auto *item = new QListWidgetItem(
-            common::zeroPadded(n, 3) + QStringLiteral("  ") + foodtab.at(n, col::name).toText(), List1);
+        auto *item = new QListWidgetItem(common::zeroPadded(n, 3) + u"  "_s + foodtab.at(n, col::name).toText(), List1);
         // The number itself, so that numbers of four digits are read back whole.
         item->setData(Qt::UserRole, n);
     }
@@ -294,16 +290,15 @@ void Analyse::List1_Click()
     const double weight = m_shared.servingweight.toNumber();
     const QString name = m_shared.foodname.toText();
     const QString desc = m_shared.servingdesc.toText();
-    const QString serving = QStringLiteral(" : average serving = ") + m_shared.servingweight.toText() + u' ' +
-        m_shared.servingunit.toText();
+    const QString serving =
+        u" : average serving = "_s + m_shared.servingweight.toText() + u' ' + m_shared.servingunit.toText();
     const QString number = QString::number(n);
     if (weight == -1)
-        Label1->setText(QStringLiteral("food  ") + number + QStringLiteral(" : ") + name);
+        Label1->setText(u"food  "_s + number + u" : "_s + name);
     else if (desc == u" ")
-        Label1->setText(QStringLiteral("food  ") + number + QStringLiteral(" :  ") + name + serving);
+        Label1->setText(u"food  "_s + number + u" :  "_s + name + serving);
     else if (weight > 0)
-        Label1->setText(QStringLiteral("food  ") + number + QStringLiteral(" :  ") + name + serving +
-                        QStringLiteral("  (") + desc + u')');
+        Label1->setText(u"food  "_s + number + u" :  "_s + name + serving + u"  ("_s + desc + u')');
     foodOK->show();
     another->show();
 }
@@ -327,18 +322,18 @@ void Analyse::offerAmount()
 
     const double weight = m_shared.servingweight.toNumber();
     const QString desc = m_shared.servingdesc.toText();
-    const QString serving = QStringLiteral("use the average serving = ") + m_shared.servingweight.toText() + u' ' +
-        m_shared.servingunit.toText();
+    const QString serving =
+        u"use the average serving = "_s + m_shared.servingweight.toText() + u' ' + m_shared.servingunit.toText();
     useaverage->setVisible(weight != -1);
     if (weight != -1) {
         if (desc.isEmpty())
             useaverage->setText(serving);
         else if (weight > 0)
-            useaverage->setText(serving + QStringLiteral("  (") + desc + u')');
+            useaverage->setText(serving + u"  ("_s + desc + u')');
     }
     const QString name = m_shared.foodname.toText();
-    enterserv->setText(QStringLiteral("enter the amount of ") + name);
-    Frame1->setTitle(QStringLiteral("food ") + m_shared.foodno.toText() + QStringLiteral(" : ") + name);
+    enterserv->setText(u"enter the amount of "_s + name);
+    Frame1->setTitle(u"food "_s + m_shared.foodno.toText() + u" : "_s + name);
     Frame1->show();
 }
 
@@ -377,9 +372,9 @@ void Analyse::confirmAmount()
 {
     const QString amount = m_shared.foodamount.toText() + u' ' + m_shared.servingunit.toText();
     const QString name = m_shared.foodname.toText();
-    Label1->setText(amount + QStringLiteral(" of ") + name);
+    Label1->setText(amount + u" of "_s + name);
     Label1->show();
-    Label2->setText(amount + m_shared.linefeed + QStringLiteral(" of ") + name);
+    Label2->setText(amount + m_shared.linefeed + u" of "_s + name);
     Label2->show();
     yesamount->show();
     noamount->show();
@@ -446,9 +441,8 @@ void Analyse::saveFoodResults()
         problems << common::saveFailure(u"its row of the export file"_s, exportFailure);
     if (problems.isEmpty())
         return;
-    savemessage->setText(QStringLiteral("This food is counted in meal %1, but %2.")
-                             .arg(m_shared.mealno)
-                             .arg(problems.join(QStringLiteral(", and "))));
+    savemessage->setText(
+        u"This food is counted in meal %1, but %2."_s.arg(m_shared.mealno).arg(problems.join(u", and "_s)));
     savemessage->show();
 }
 

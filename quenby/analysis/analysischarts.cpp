@@ -22,7 +22,7 @@ struct BarRow {
 };
 
 constexpr BarRow barRows[] = {
-    {1, col::vitamina}, {3, col::vitamind},  {4, col::vitamine},  {5, col::vitaminb1},
+    {1, col::vitamina},  {3, col::vitamind}, {4, col::vitamine},  {5, col::vitaminb1},
     {6, col::vitaminb2}, {7, col::niacin},   {8, col::vitaminb6}, {9, col::folate},
     {10, col::vitaminc}, {12, col::calcium}, {13, col::iron},     {14, col::iodine},
 };

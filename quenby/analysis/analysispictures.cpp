@@ -19,8 +19,7 @@ common::PictureBox *makeAnalysisPicture(QWidget *parent, const QString &name)
     return picture;
 }
 
-void drawAnalysis(common::PictureBox &upper, common::PictureBox &lower, const Shared &shared,
-                  EmptyEnergyPie emptyPie)
+void drawAnalysis(common::PictureBox &upper, common::PictureBox &lower, const Shared &shared, EmptyEnergyPie emptyPie)
 {
     printEnergyRows(upper, shared);
     upper.show();

@@ -18,7 +18,6 @@ common::PictureBox *makeAnalysisPicture(QWidget *parent, const QString &name);
 
 /// Prints and draws the analysis that the working values hold: the energy rows with the
 /// pies into the upper picture, the vitamins and minerals with their bars into the lower.
-void drawAnalysis(common::PictureBox &upper, common::PictureBox &lower, const Shared &shared,
-                  EmptyEnergyPie emptyPie);
+void drawAnalysis(common::PictureBox &upper, common::PictureBox &lower, const Shared &shared, EmptyEnergyPie emptyPie);
 
 } // namespace quenby

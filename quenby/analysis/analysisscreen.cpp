@@ -27,7 +27,7 @@ void printEnergyGiver(common::TextOutput &out, const Shared &shared, const char1
                       const Value &share)
 {
     const double value = number(shared, column);
-    out.put(Tab{6}, label, Tab{bandColumn(value, {28, 27, 26})}, working(shared, column), u" g");
+    out.put(Tab {6}, label, Tab {bandColumn(value, {28, 27, 26})}, working(shared, column), u" g");
     const QString masked = common::formatMask(share.toNumber(), u"##0.0");
     const double p = common::readNumber(masked).value_or(0);
     int at = 0;
@@ -38,34 +38,34 @@ void printEnergyGiver(common::TextOutput &out, const Shared &shared, const char1
     else if (p == 100)
         at = 38;
     if (at != 0)
-        out.line(Tab{at}, masked, u" % of energy");
+        out.line(Tab {at}, masked, u" % of energy");
 }
 
 // A part of an amount printed above it, at the right: sugars, starch.
 void printPart(common::TextOutput &out, const Shared &shared, const char16_t *label, int column)
 {
     const double value = number(shared, column);
-    out.put(Tab{45}, label);
+    out.put(Tab {45}, label);
     if (value < 0)
-        out.line(Tab{68}, u"-");
+        out.line(Tab {68}, u"-");
     else
-        out.line(Tab{bandColumn(value, {67, 66, 65})}, working(shared, column), u" g");
+        out.line(Tab {bandColumn(value, {67, 66, 65})}, working(shared, column), u" g");
 }
 
 // A fatty acid as its share of the total fat.
 void printFattyAcid(common::TextOutput &out, const Shared &shared, const char16_t *label, int column,
                     const Value &share)
 {
-    out.put(Tab{45}, label);
+    out.put(Tab {45}, label);
     const double sumfa = shared.sumfa.toNumber();
     if (number(shared, column) < 0 || sumfa == 0) {
-        out.line(Tab{68}, u"-");
+        out.line(Tab {68}, u"-");
         return;
     }
     const QString masked = common::formatMask(share.toNumber(), u"###0.0");
     const double s = common::readNumber(masked).value_or(0);
     if (sumfa > 0 && s >= 0) {
-        out.line(Tab{bandColumn(s, {67, 66, 65})}, masked, u" g");
+        out.line(Tab {bandColumn(s, {67, 66, 65})}, masked, u" g");
         return;
     }
     // Neither rule holds: the label alone, on a row of its own as every other.
@@ -104,7 +104,7 @@ constexpr double largestPrinted = 100000;
 void printEnergyRows(common::TextOutput &out, const Shared &shared)
 {
     const double kcal = number(shared, col::kcal);
-    out.put(Tab{6}, u"energy", Tab{bandColumn(kcal, {28, 27, 26, 25, 24})}, working(shared, col::kcal),
+    out.put(Tab {6}, u"energy", Tab {bandColumn(kcal, {28, 27, 26, 25, 24})}, working(shared, col::kcal),
             u"  kcal    ( ", working(shared, col::kj), u" kJ)");
 
     printEnergyGiver(out, shared, u"protein", col::protein, shared.pcenprot);
@@ -120,50 +120,50 @@ void printEnergyRows(common::TextOutput &out, const Shared &shared)
     if (alcohol <= 0)
         out.endLine();
     else
-        out.line(Tab{6}, u"alcohol", Tab{bandColumn(alcohol, {28, 27, 26})}, working(shared, col::alcohol), u" g",
-                 Tab{40}, u"= ", shared.alcunits, u" units of alcohol");
+        out.line(Tab {6}, u"alcohol", Tab {bandColumn(alcohol, {28, 27, 26})}, working(shared, col::alcohol), u" g",
+                 Tab {40}, u"= ", shared.alcunits, u" units of alcohol");
 
     const double fibre = number(shared, col::fibre);
-    out.put(Tab{6}, u"dietary fibre");
+    out.put(Tab {6}, u"dietary fibre");
     if (fibre < 0)
-        out.put(Tab{28}, u"-");
+        out.put(Tab {28}, u"-");
     else
-        out.put(Tab{bandColumn(fibre, {28, 27, 26})}, working(shared, col::fibre), u" g");
+        out.put(Tab {bandColumn(fibre, {28, 27, 26})}, working(shared, col::fibre), u" g");
     const double nsp = number(shared, col::nsp);
-    out.put(Tab{39}, u"non-starch polysaccharide");
+    out.put(Tab {39}, u"non-starch polysaccharide");
     if (nsp < 0)
-        out.put(Tab{68}, u"-");
+        out.put(Tab {68}, u"-");
     else
-        out.put(Tab{bandColumn(nsp, {67, 66, 65})}, working(shared, col::nsp), u" g");
+        out.put(Tab {bandColumn(nsp, {67, 66, 65})}, working(shared, col::nsp), u" g");
 
     const double cholesterol = number(shared, col::cholesterol);
-    out.put(Tab{6}, u"cholesterol");
+    out.put(Tab {6}, u"cholesterol");
     if (cholesterol < 0)
-        out.line(Tab{27}, u"-");
+        out.line(Tab {27}, u"-");
     else
-        out.line(Tab{bandColumn(cholesterol, {28, 27, 26})}, working(shared, col::cholesterol), u" mg");
+        out.line(Tab {bandColumn(cholesterol, {28, 27, 26})}, working(shared, col::cholesterol), u" mg");
 }
 
 void printVitaminRows(common::TextOutput &out, const Shared &shared)
 {
     for (const VitaminRow &row : vitaminRows) {
         const double value = number(shared, row.column);
-        out.put(Tab{3}, row.label);
+        out.put(Tab {3}, row.label);
         if (value < 0)
-            out.put(Tab{23}, u"-");
+            out.put(Tab {23}, u"-");
         else if (value < largestPrinted)
-            out.put(Tab{bandColumn(value, row.columns)}, working(shared, row.column), row.unit);
+            out.put(Tab {bandColumn(value, row.columns)}, working(shared, row.column), row.unit);
 
         if (row.column == col::sodium) {
             if (shared.saltg.toNumber() > 0)
-                out.put(Tab{29}, u"= ", shared.saltg, u" g of salt");
+                out.put(Tab {29}, u"= ", shared.saltg, u" g of salt");
             out.endLine();
             continue;
         }
         const double percent = shared.pcref[std::size_t(row.column)].toNumber();
         if (row.percentage && value >= 0 && percent >= 0) {
             const QString masked = common::formatMask(percent, u"###0");
-            out.put(Tab{bandColumn(percent, {32, 31, 30, 29})}, masked, shared.refunit);
+            out.put(Tab {bandColumn(percent, {32, 31, 30, 29})}, masked, shared.refunit);
         }
         out.endLine();
     }

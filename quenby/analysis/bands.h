@@ -6,6 +6,8 @@
 
 namespace quenby {
 
+using Qt::StringLiterals::operator""_s;
+
 /// The tab column that right-aligns a value: the first column serves values below 10, the
 /// next below 100, then below 1000 and so on, the last one every larger value (and every
 /// value below 10, negative ones included, takes the first).
@@ -25,7 +27,7 @@ inline int bandColumn(double value, std::initializer_list<int> columns)
 inline void tabWithinLine(common::TextOutput &out, int column)
 {
     if (out.currentColumn() > column)
-        out.print(QStringLiteral(" "));
+        out.print(u" "_s);
     else
         out.tab(column);
 }

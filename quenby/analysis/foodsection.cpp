@@ -6,6 +6,8 @@
 
 #include "common/text/numberformat.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quenby {
 
 namespace {
@@ -24,8 +26,7 @@ double number(const Shared &shared, int column)
     return working(shared, column).toNumber();
 }
 
-template<typename... Items>
-void at(common::TextOutput &out, int column, const Items &...items)
+template<typename... Items> void at(common::TextOutput &out, int column, const Items &...items)
 {
     tabWithinLine(out, column);
     out.put(items...);
@@ -158,8 +159,8 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     out.endLine();
     out.line(rule(75));
     out.endLine();
-    out.line(u"meal", meal, u" food", nfoods, u": ", shared.foodamount, shared.servingunit, u" of ",
-             shared.foodname, u" [ #", shared.foodno, u"]");
+    out.line(u"meal", meal, u" food", nfoods, u": ", shared.foodamount, shared.servingunit, u" of ", shared.foodname,
+             u" [ #", shared.foodno, u"]");
     out.endLine();
 
     out.put(u"energy");
@@ -233,7 +234,7 @@ QString exportField(const QString &text)
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n'))
         return text;
     QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
+    quoted.replace(u'"', u"\"\""_s);
     return u'"' + quoted + u'"';
 }
 

@@ -6,14 +6,15 @@
 
 #include "common/text/numberformat.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quenby {
 
 namespace {
 
 using common::Value;
 
-template<typename... Items>
-void at(common::TextOutput &out, int column, const Items &...items)
+template<typename... Items> void at(common::TextOutput &out, int column, const Items &...items)
 {
     tabWithinLine(out, column);
     out.put(items...);
@@ -71,8 +72,8 @@ void printWithPercentage(common::TextOutput &out, const MealAnalysis &meal, cons
 
 // The lines from vitamin A to iodine. Where a column is given for values below 10000 only,
 // larger ones go one column further left, so that they still end level.
-const Amount vitaminA{u"vitamin A", col::vitamina, {20, 19, 18, 17, 16}, u" µg"};
-const Amount carotene{u"carotene", col::carotene, {20, 19, 18, 17, 16}, u" µg"};
+const Amount vitaminA {u"vitamin A", col::vitamina, {20, 19, 18, 17, 16}, u" µg"};
+const Amount carotene {u"carotene", col::carotene, {20, 19, 18, 17, 16}, u" µg"};
 const Amount beforeSodium[] = {
     {u"vitamin D", col::vitamind, {18, 17, 16, 15}, u" µg"},
     {u"vitamin E", col::vitamine, {18, 17, 16, 15, 14}, u" mg"},
@@ -83,7 +84,7 @@ const Amount beforeSodium[] = {
     {u"folate", col::folate, {20, 19, 18, 17}, u" µg"},
     {u"vitamin C", col::vitaminc, {20, 19, 18, 17, 16}, u" mg"},
 };
-const Amount sodium{u"sodium", col::sodium, {20, 19, 18, 17, 16}, u" mg"};
+const Amount sodium {u"sodium", col::sodium, {20, 19, 18, 17, 16}, u" mg"};
 const Amount afterSodium[] = {
     {u"calcium", col::calcium, {20, 19, 18, 17, 16}, u" mg"},
     {u"iron", col::iron, {18, 17, 16, 15, 14}, u" mg"},
@@ -98,8 +99,9 @@ MealAnalysis mealAnalysisOf(const Shared &shared)
 {
     MealAnalysis meal;
     meal.mealno = shared.mealno;
-    meal.nfoods =
-        shared.mealno >= 1 && shared.mealno <= 5 ? std::as_const(shared.mealtot).at(shared.mealno, col::nfoods) : Value(0);
+    meal.nfoods = shared.mealno >= 1 && shared.mealno <= 5
+        ? std::as_const(shared.mealtot).at(shared.mealno, col::nfoods)
+        : Value(0);
     meal.refgroup = shared.refgroup;
     meal.grouplabel = shared.grouplabel;
     meal.refunit = shared.refunit;
@@ -118,7 +120,7 @@ MealAnalysis mealAnalysisOf(const Shared &shared)
 
 QString comparisonText(int refgroup, const QString &grouplabel)
 {
-    return refgroup == labelgroup ? QStringLiteral("comparison with RDA for food labelling") : grouplabel;
+    return refgroup == labelgroup ? u"comparison with RDA for food labelling"_s : grouplabel;
 }
 
 void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)

@@ -2,6 +2,8 @@
 
 #include "common/text/numberformat.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quenby {
 
 namespace {
@@ -55,14 +57,14 @@ struct ScreenMask {
 
 // The masks of the printed values; alcohol has its own rule.
 constexpr ScreenMask screenMasks[] = {
-    {col::kcal, u"#####0"},        {col::kj, u"#######0"},        {col::protein, u"###0.0"},
-    {col::carbohydrate, u"###0.0"}, {col::sugars, u"###0.0"},      {col::starch, u"###0.0"},
-    {col::fat, u"###0.0"},         {col::fibre, u"###0.0"},       {col::nsp, u"###0.0"},
-    {col::cholesterol, u"###0"},   {col::vitamina, u"######0"},   {col::carotene, u"######0"},
-    {col::vitamind, u"###0.0"},    {col::vitamine, u"###0.0"},    {col::vitaminb6, u"###0.0"},
-    {col::iron, u"###0.0"},        {col::vitaminb1, u"###0.#0"},  {col::vitaminb2, u"###0.#0"},
-    {col::niacin, u"###0"},        {col::folate, u"###0"},        {col::vitaminc, u"###0"},
-    {col::sodium, u"###0"},        {col::calcium, u"###0"},       {col::iodine, u"###0"},
+    {col::kcal, u"#####0"},         {col::kj, u"#######0"},       {col::protein, u"###0.0"},
+    {col::carbohydrate, u"###0.0"}, {col::sugars, u"###0.0"},     {col::starch, u"###0.0"},
+    {col::fat, u"###0.0"},          {col::fibre, u"###0.0"},      {col::nsp, u"###0.0"},
+    {col::cholesterol, u"###0"},    {col::vitamina, u"######0"},  {col::carotene, u"######0"},
+    {col::vitamind, u"###0.0"},     {col::vitamine, u"###0.0"},   {col::vitaminb6, u"###0.0"},
+    {col::iron, u"###0.0"},         {col::vitaminb1, u"###0.#0"}, {col::vitaminb2, u"###0.#0"},
+    {col::niacin, u"###0"},         {col::folate, u"###0"},       {col::vitaminc, u"###0"},
+    {col::sodium, u"###0"},         {col::calcium, u"###0"},      {col::iodine, u"###0"},
 };
 
 // Salt is sodium chloride: 58.43 g of it hold 22.97 g of sodium.
@@ -84,7 +86,7 @@ double number(const ColumnValues &values, int column)
 
 const std::array<ReferenceColumn, 13> &referenceColumns()
 {
-    static const std::array<ReferenceColumn, 13> columns{{
+    static const std::array<ReferenceColumn, 13> columns {{
         {col::vitamina, refcol::vitamina},
         {col::vitamind, refcol::vitamind},
         {col::vitamine, refcol::vitamine},
@@ -128,8 +130,8 @@ ColumnValues portionValues(const common::ValueTable &foodtab, int foodno, double
 
 double energySum(const ColumnValues &values)
 {
-    return 17 * number(values, col::protein) + 16 * number(values, col::carbohydrate)
-           + 37 * number(values, col::fat) + 29 * number(values, col::alcohol);
+    return 17 * number(values, col::protein) + 16 * number(values, col::carbohydrate) + 37 * number(values, col::fat) +
+        29 * number(values, col::alcohol);
 }
 
 void derivenutval(Shared &shared)
@@ -202,7 +204,7 @@ void makeSalt(Shared &shared)
 void analyseFood(Shared &shared)
 {
     shared.refgroup = labelgroup;
-    shared.refunit = QStringLiteral(" % RDA");
+    shared.refunit = u" % RDA"_s;
     const double food = shared.foodno.toNumber();
     const int row = food >= 0 && food < shared.foodtab.rows() ? int(food) : -1;
     shared.nutval = portionValues(shared.foodtab, row, shared.foodamount.toNumber());
@@ -217,9 +219,9 @@ void analyseMeal(Shared &shared)
 {
     shared.refunit = referenceUnit(shared.refgroup, shared.refset);
     for (int column = col::kcal; column <= col::alcohol; ++column)
-        shared.nutval[std::size_t(column)] =
-            shared.mealno >= 1 && shared.mealno <= 5 ? std::as_const(shared.mealtot).at(shared.mealno, column)
-                                                     : Value(0);
+        shared.nutval[std::size_t(column)] = shared.mealno >= 1 && shared.mealno <= 5
+            ? std::as_const(shared.mealtot).at(shared.mealno, column)
+            : Value(0);
     derivenutval(shared);
     applyScreenMasks(shared.nutval);
     makeAlcoholUnits(shared);
@@ -229,14 +231,14 @@ void analyseMeal(Shared &shared)
 QString referenceUnit(int refgroup, int refset)
 {
     if (refgroup == labelgroup)
-        return QStringLiteral(" % RDA");
+        return u" % RDA"_s;
     switch (refset) {
     case 1:
-        return QStringLiteral(" % RNI");
+        return u" % RNI"_s;
     case 3:
-        return QStringLiteral(" % PRI");
+        return u" % PRI"_s;
     default:
-        return QStringLiteral(" % RDA");
+        return u" % RDA"_s;
     }
 }
 

@@ -6,7 +6,7 @@ const std::array<PopulationGroup, 19> &populationGroupOptions()
 {
     // The labels say "RNI" whichever set of reference intakes is in use; the unit printed
     // after each percentage names the set.
-    static const std::array<PopulationGroup, 19> groups{{
+    static const std::array<PopulationGroup, 19> groups {{
         {u"Option1", u"infant 4-6m", 1, u"comparison with RNI for an infant aged 4 - 6 m", 0, 0},
         {u"Option2", u"infant 7-9m", 2, u"comparison with RNI for an infant aged 7 - 9 m", 0, 1},
         {u"Option3", u"infant 10-12m", 3, u"comparison with RNI for an infant aged 10 - 12 m", 0, 2},

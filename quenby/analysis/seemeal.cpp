@@ -36,12 +36,12 @@ constexpr int groupPitch = 330;
 } // namespace
 
 Seemeal::Seemeal(Shared &shared, common::WindowRegistry &windows)
-    : Form(windows, window::seemeal, QStringLiteral("Quenby: nutrient analysis of meals entered")), m_shared(shared)
+    : Form(windows, window::seemeal, u"Quenby: nutrient analysis of meals entered"_s), m_shared(shared)
 {
-    auto *Shape1 = new common::Shape(this, QStringLiteral("Shape1"));
+    auto *Shape1 = new common::Shape(this, u"Shape1"_s);
     Shape1->setOutline(Qt::black);
     common::placeTwips(Shape1, 0, 0, 7680, 5460);
-    auto *Shape2 = new common::Shape(this, QStringLiteral("Shape2"));
+    auto *Shape2 = new common::Shape(this, u"Shape2"_s);
     Shape2->setOutline(Qt::black);
     common::placeTwips(Shape2, 0, -12, 9600, 6840);
 
@@ -52,28 +52,27 @@ Seemeal::Seemeal(Shared &shared, common::WindowRegistry &windows)
 
 void Seemeal::createMealChoice()
 {
-    Frame2 = common::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Do you want to see the analysis of"),
-                               common::colour::yellow);
+    Frame2 = common::makeFrame(this, u"Frame2"_s, u"Do you want to see the analysis of"_s, common::colour::yellow);
     common::placeTwips(Frame2, 120, 360, 2652, 2532);
     for (int meal = 1; meal <= totalToDate; ++meal) {
-        const QString caption = meal == totalToDate ? QStringLiteral("total to date") : QStringLiteral("meal %1").arg(meal);
-        QRadioButton *option = common::makeOption(Frame2, QStringLiteral("Option%1").arg(4 + meal), caption);
+        const QString caption = meal == totalToDate ? u"total to date"_s : u"meal %1"_s.arg(meal);
+        QRadioButton *option = common::makeOption(Frame2, u"Option%1"_s.arg(4 + meal), caption);
         common::setBackColor(option, meal == totalToDate ? common::colour::cyan : common::colour::green);
         common::placeTwips(option, 1200, 240 + 360 * (meal - 1), 1212, 252);
         option->setVisible(meal == totalToDate);
         connect(option, &QRadioButton::clicked, this, [this, meal] { mealOption_Click(meal); });
         mealOptions[std::size_t(meal)] = option;
     }
-    choosemeal = common::makeButton(Frame2, QStringLiteral("choosemeal"), QStringLiteral("OK"));
+    choosemeal = common::makeButton(Frame2, u"choosemeal"_s, u"OK"_s);
     common::placeTwips(choosemeal, 120, 2040, 1092, 372);
     connect(choosemeal, &QPushButton::clicked, this, &Seemeal::choosemeal_Click);
 }
 
 void Seemeal::createGroupChoice()
 {
-    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"),
-                               QStringLiteral("Do you want to compare the nutrients with reference values for a "),
-                               common::colour::yellow);
+    Frame1 =
+        common::makeFrame(this, u"Frame1"_s, u"Do you want to compare the nutrients with reference values for a "_s,
+                          common::colour::yellow);
     common::placeTwips(Frame1, 120, 360, 4932, 3252);
     for (const PopulationGroup &group : populationGroupOptions()) {
         QRadioButton *option =
@@ -86,7 +85,7 @@ void Seemeal::createGroupChoice()
         if (labelling)
             labelGroupOption = option;
     }
-    Command2 = common::makeButton(Frame1, QStringLiteral("Command2"), QStringLiteral("OK"));
+    Command2 = common::makeButton(Frame1, u"Command2"_s, u"OK"_s);
     common::placeTwips(Command2, 120, 2760, 1332, 372);
     connect(Command2, &QPushButton::clicked, this, &Seemeal::Command2_Click);
     Frame1->hide();
@@ -94,33 +93,32 @@ void Seemeal::createGroupChoice()
 
 void Seemeal::createResults()
 {
-    Label1 = common::makeBoldLabel(this, QStringLiteral("Label1"), common::colour::yellow);
+    Label1 = common::makeBoldLabel(this, u"Label1"_s, common::colour::yellow);
     Label1->hide();
     common::placeTwips(Label1, 120, 0, 2052, 252);
-    Label2 = common::makeBoldLabel(this, QStringLiteral("Label2"), common::colour::yellow);
+    Label2 = common::makeBoldLabel(this, u"Label2"_s, common::colour::yellow);
     Label2->hide();
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     common::setTextColor(Label2, common::colour::red);
     common::placeTwips(Label2, 2160, 0, 5412, 252);
 
-    Picture1 = makeAnalysisPicture(this, QStringLiteral("Picture1"));
+    Picture1 = makeAnalysisPicture(this, u"Picture1"_s);
     common::placeTwips(Picture1, 0, 240, 7572, 2412);
-    Picture2 = makeAnalysisPicture(this, QStringLiteral("Picture2"));
+    Picture2 = makeAnalysisPicture(this, u"Picture2"_s);
     common::placeTwips(Picture2, 0, 2640, 5172, 2772);
 
-    printthis =
-        common::makeHiddenButton(this, QStringLiteral("printthis"), QStringLiteral("Save these results to print"));
+    printthis = common::makeHiddenButton(this, u"printthis"_s, u"Save these results to print"_s);
     common::placeTwips(printthis, 5400, 2640, 2172, 372);
-    addafood = common::makeHiddenButton(this, QStringLiteral("addafood"), QStringLiteral("Add a food by number"));
+    addafood = common::makeHiddenButton(this, u"addafood"_s, u"Add a food by number"_s);
     common::placeTwips(addafood, 5400, 3360, 2172, 372);
-    browse = common::makeHiddenButton(this, QStringLiteral("browse"), QStringLiteral("Browse the supermarket"));
+    browse = common::makeHiddenButton(this, u"browse"_s, u"Browse the supermarket"_s);
     common::placeTwips(browse, 5400, 3840, 2172, 372);
-    repeatcompar = common::makeHiddenButton(this, QStringLiteral("repeatcompar"), QStringLiteral("Another comparison"));
+    repeatcompar = common::makeHiddenButton(this, u"repeatcompar"_s, u"Another comparison"_s);
     common::placeTwips(repeatcompar, 5400, 4320, 2172, 372);
-    gomain = common::makeButton(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"));
+    gomain = common::makeButton(this, u"gomain"_s, u"Back to main menu"_s);
     common::placeTwips(gomain, 5400, 5040, 2175, common::buttonHeight);
 
-    savemessage = common::makeMessageLabel(this, QStringLiteral("savemessage"));
+    savemessage = common::makeMessageLabel(this, u"savemessage"_s);
     common::placeTwips(savemessage, 120, 5460, 7455, 1320);
 
     connect(printthis, &QPushButton::clicked, this, &Seemeal::printthis_Click);
@@ -136,7 +134,8 @@ void Seemeal::Form_Load()
     m_shared.mealno = totalToDate;
     m_shared.refgroup = labelgroup;
     for (int meal = 1; meal <= 4; ++meal)
-        mealOptions[std::size_t(meal)]->setVisible(std::as_const(m_shared.mealtot).at(meal, col::nfoods).toNumber() > 0);
+        mealOptions[std::size_t(meal)]->setVisible(std::as_const(m_shared.mealtot).at(meal, col::nfoods).toNumber() >
+                                                   0);
     mealOptions[totalToDate]->setChecked(true);
     labelGroupOption->setChecked(true);
 }
@@ -160,8 +159,7 @@ void Seemeal::settleMeal()
 
 void Seemeal::showMealLabel()
 {
-    Label1->setText(m_shared.mealno == totalToDate ? QStringLiteral(" total to date")
-                                                   : QStringLiteral(" meal %1").arg(m_shared.mealno));
+    Label1->setText(m_shared.mealno == totalToDate ? u" total to date"_s : u" meal %1"_s.arg(m_shared.mealno));
     Label1->show();
 }
 
@@ -188,7 +186,7 @@ void Seemeal::Command2_Click()
     settleMeal();
     showMealLabel();
     if (m_shared.refgroup == labelgroup)
-        Label2->setText(QStringLiteral("comparison with RDA for food labelling"));
+        Label2->setText(u"comparison with RDA for food labelling"_s);
     Label2->show();
     {
         const common::BusyPointerGuard busy;

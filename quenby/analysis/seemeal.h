@@ -51,7 +51,7 @@ private:
     Shared &m_shared;
 
     QGroupBox *Frame2;
-    std::array<QRadioButton *, 6> mealOptions{}; // meal 1..4 and the total (5)
+    std::array<QRadioButton *, 6> mealOptions {}; // meal 1..4 and the total (5)
     QPushButton *choosemeal;
     QGroupBox *Frame1;
     QRadioButton *labelGroupOption = nullptr;

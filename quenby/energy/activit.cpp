@@ -52,10 +52,10 @@ QLabel *resultLabel(QWidget *parent, const QString &name, const QString &text, i
     return label;
 }
 
-QRadioButton *entryOption(QWidget *parent, int number, const QString &caption, int left, int top, int width,
-                          int &value, int stored, QObject *context)
+QRadioButton *entryOption(QWidget *parent, int number, const QString &caption, int left, int top, int width, int &value,
+                          int stored, QObject *context)
 {
-    QRadioButton *option = common::makeOption(parent, QStringLiteral("Option%1").arg(number), caption);
+    QRadioButton *option = common::makeOption(parent, u"Option%1"_s.arg(number), caption);
     common::setTextColor(option, Qt::white);
     common::placeTwips(option, left, top, width, 252);
     common::onSelected(option, context, [&value, stored] { value = stored; });
@@ -76,9 +76,9 @@ common::PictureBox *refusalBox(QWidget *parent, const QString &name, const QColo
 } // namespace
 
 Activit::Activit(Shared &shared, common::WindowRegistry &windows)
-    : Form(windows, window::Activit, QStringLiteral("Quenby: Activity diary")), m_shared(shared)
+    : Form(windows, window::Activit, u"Quenby: Activity diary"_s), m_shared(shared)
 {
-    Label23 = common::makeLabel(this, QStringLiteral("Label23"));
+    Label23 = common::makeLabel(this, u"Label23"_s);
     Label23->setFont(common::boldFont());
     Label23->setAlignment(Qt::AlignCenter);
     common::setTextColor(Label23, common::colour::yellow);
@@ -98,32 +98,30 @@ void Activit::createRows()
     for (int k = 1; k <= activityClasses; ++k) {
         const std::size_t i = std::size_t(k);
         const int top = rowTop(k);
-        auto *square = new common::Shape(this, QStringLiteral("Shape%1").arg(k + 2));
+        auto *square = new common::Shape(this, u"Shape%1"_s.arg(k + 2));
         square->setFill(common::paletteColor(activityClass(k).colour));
         square->setOutline(Qt::black);
         common::placeTwips(square, 120, top + 90, 240, 240);
 
-        classLabels[i] = common::makeLabel(this, QStringLiteral("Label%1").arg(k));
+        classLabels[i] = common::makeLabel(this, u"Label%1"_s.arg(k));
         common::setBackColor(classLabels[i], common::paletteColor(15));
         common::placeTwips(classLabels[i], 480, top, 3255, 420);
 
-        parex[i] = common::makeButtonAt(this, QStringLiteral("parex%1").arg(k), QStringLiteral("examples"), 3840,
-                                        top + 45, 975, 330);
+        parex[i] = common::makeButtonAt(this, u"parex%1"_s.arg(k), u"examples"_s, 3840, top + 45, 975, 330);
         connect(parex[i], &QPushButton::clicked, this, [this, k] { parex_Click(k); });
 
-        timeLabels[i] = common::makeLabel(this, QStringLiteral("Label%1").arg(k + 7));
+        timeLabels[i] = common::makeLabel(this, u"Label%1"_s.arg(k + 7));
         timeLabels[i]->setAlignment(Qt::AlignCenter);
         timeLabels[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
         common::setBackColor(timeLabels[i], common::paletteColor(15));
         common::placeTwips(timeLabels[i], 4920, top + 45, 1455, 330);
 
         if (k >= 2) {
-            tim[i] = common::makeButtonAt(this, QStringLiteral("tim%1").arg(k), QStringLiteral("enter time"), 6480,
-                                          top + 45, 1095, 330);
+            tim[i] = common::makeButtonAt(this, u"tim%1"_s.arg(k), u"enter time"_s, 6480, top + 45, 1095, 330);
             connect(tim[i], &QPushButton::clicked, this, [this, k] { tim_Click(k); });
         }
 
-        energyLabels[i] = common::makeLabel(this, QStringLiteral("Label%1").arg(k + 15));
+        energyLabels[i] = common::makeLabel(this, u"Label%1"_s.arg(k + 15));
         energyLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         energyLabels[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
         common::placeTwips(energyLabels[i], 7680, top + 45, 1695, 330);
@@ -132,48 +130,45 @@ void Activit::createRows()
 
 void Activit::createResults()
 {
-    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1 = new common::PictureBox(this, u"Picture1"_s);
     common::placeTwips(Picture1, 120, lowerArea + 60, 1692, 1572);
 
-    Label26 = resultLabel(this, QStringLiteral("Label26"), QString(), resultsLeft, lowerArea + 60, 5640, 45);
-    Label25 = resultLabel(this, QStringLiteral("Label25"), QStringLiteral("Total daily energy expenditure "),
-                          resultsLeft, lowerArea + 120, 3480);
-    Label24 = resultLabel(this, QStringLiteral("Label24"), QString(), resultsLeft + 3480, lowerArea + 120, 2160);
-    Label27 = resultLabel(this, QStringLiteral("Label27"), QStringLiteral("Physical Activity Level (PAL)"),
-                          resultsLeft, lowerArea + 450, 3480);
-    Label28 = resultLabel(this, QStringLiteral("Label28"), QString(), resultsLeft + 3480, lowerArea + 450, 2160);
-    Label29 = resultLabel(this, QStringLiteral("Label29"), QString(), resultsLeft, lowerArea + 780, 5640, 45);
+    Label26 = resultLabel(this, u"Label26"_s, QString(), resultsLeft, lowerArea + 60, 5640, 45);
+    Label25 = resultLabel(this, u"Label25"_s, u"Total daily energy expenditure "_s, resultsLeft, lowerArea + 120, 3480);
+    Label24 = resultLabel(this, u"Label24"_s, QString(), resultsLeft + 3480, lowerArea + 120, 2160);
+    Label27 = resultLabel(this, u"Label27"_s, u"Physical Activity Level (PAL)"_s, resultsLeft, lowerArea + 450, 3480);
+    Label28 = resultLabel(this, u"Label28"_s, QString(), resultsLeft + 3480, lowerArea + 450, 2160);
+    Label29 = resultLabel(this, u"Label29"_s, QString(), resultsLeft, lowerArea + 780, 5640, 45);
 
-    Picture11 = new common::PictureBox(this, QStringLiteral("Picture11"));
+    Picture11 = new common::PictureBox(this, u"Picture11"_s);
     Picture11->setForeColor(common::colour::grey);
     common::placeTwips(Picture11, 120, 7080, 9375, 960);
 }
 
 void Activit::createEntryPanel()
 {
-    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"),
-                               QStringLiteral("Enter the time spent in this type of activity"), common::colour::navy);
+    Frame1 =
+        common::makeFrame(this, u"Frame1"_s, u"Enter the time spent in this type of activity"_s, common::colour::navy);
     common::setTextColor(Frame1, common::colour::yellow);
     common::placeTwips(Frame1, resultsLeft, 4620, 6180, 1860);
 
-    QGroupBox *Frame2 = common::makeFrame(Frame1, QStringLiteral("Frame2"), QString(), common::colour::navy);
+    QGroupBox *Frame2 = common::makeFrame(Frame1, u"Frame2"_s, QString(), common::colour::navy);
     common::placeTwips(Frame2, 120, 240, 960, 1140);
-    Option1 = entryOption(Frame2, 1, QStringLiteral("00 h"), 90, 180, 780, entryhourtens, 0, this);
-    entryOption(Frame2, 2, QStringLiteral("10 h"), 90, 480, 780, entryhourtens, 10, this);
-    entryOption(Frame2, 3, QStringLiteral("20 h"), 90, 780, 780, entryhourtens, 20, this);
+    Option1 = entryOption(Frame2, 1, u"00 h"_s, 90, 180, 780, entryhourtens, 0, this);
+    entryOption(Frame2, 2, u"10 h"_s, 90, 480, 780, entryhourtens, 10, this);
+    entryOption(Frame2, 3, u"20 h"_s, 90, 780, 780, entryhourtens, 20, this);
 
     // "0 h" stands alone, then 1 to 9 hours in three columns of three. They have a box of
     // their own: option buttons are exclusive with every option inside their parent, those
     // of nested frames too.
-    auto *hourUnits = common::makeControl<QWidget>(Frame1, QStringLiteral("hourunitsBox"));
+    auto *hourUnits = common::makeControl<QWidget>(Frame1, u"hourunitsBox"_s);
     common::placeTwips(hourUnits, 1140, 420, 2640, 900);
-    Option4 = entryOption(hourUnits, 4, QStringLiteral("0 h"), 0, 0, 660, entryhourunits, 0, this);
+    Option4 = entryOption(hourUnits, 4, u"0 h"_s, 0, 0, 660, entryhourunits, 0, this);
     for (int h = 1; h <= 9; ++h)
-        entryOption(hourUnits, 4 + h, QStringLiteral("%1 h").arg(h), 660 + 660 * ((h - 1) / 3), 300 * ((h - 1) % 3),
-                    660, entryhourunits, h, this);
+        entryOption(hourUnits, 4 + h, u"%1 h"_s.arg(h), 660 + 660 * ((h - 1) / 3), 300 * ((h - 1) % 3), 660,
+                    entryhourunits, h, this);
 
-    QGroupBox *Frame3 =
-        common::makeFrame(Frame1, QStringLiteral("Frame3"), QStringLiteral("minutes"), common::colour::navy);
+    QGroupBox *Frame3 = common::makeFrame(Frame1, u"Frame3"_s, u"minutes"_s, common::colour::navy);
     common::setTextColor(Frame3, Qt::white);
     common::placeTwips(Frame3, 3840, 240, 2280, 1140);
     struct Minute {
@@ -184,34 +179,34 @@ void Activit::createEntryPanel()
     const Minute minutes[] = {{14, 0},  {15, 5},  {16, 10}, {17, 15}, {18, 20}, {19, 25},
                               {20, 30}, {21, 35}, {22, 40}, {26, 45}, {24, 50}, {25, 55}};
     for (int i = 0; i < 12; ++i) {
-        QRadioButton *option = entryOption(Frame3, minutes[i].option, QString::number(minutes[i].minutes),
-                                           90 + 540 * (i / 3), 240 + 270 * (i % 3), 540, entryminutes,
-                                           minutes[i].minutes, this);
+        QRadioButton *option =
+            entryOption(Frame3, minutes[i].option, QString::number(minutes[i].minutes), 90 + 540 * (i / 3),
+                        240 + 270 * (i % 3), 540, entryminutes, minutes[i].minutes, this);
         if (i == 0)
             Option14 = option;
     }
     // A second "45", beyond the edge of the frame.
-    entryOption(Frame3, 23, QStringLiteral("45"), 2400, 240, 540, entryminutes, 45, this);
+    entryOption(Frame3, 23, u"45"_s, 2400, 240, 540, entryminutes, 45, this);
 
-    settime = common::makeButtonAt(Frame1, QStringLiteral("settime"), QStringLiteral("OK"), 4920, 1440, 1140, 330);
+    settime = common::makeButtonAt(Frame1, u"settime"_s, u"OK"_s, 4920, 1440, 1140, 330);
     connect(settime, &QPushButton::clicked, this, &Activit::settime_Click);
     Frame1->hide();
 }
 
 void Activit::createRefusals()
 {
-    Picture2 = refusalBox(this, QStringLiteral("Picture2"), common::colour::yellow);
-    Command2 = common::makeButtonAt(Picture2, QStringLiteral("Command2"), QStringLiteral("OK"), 4320, 420, 1095, 330);
+    Picture2 = refusalBox(this, u"Picture2"_s, common::colour::yellow);
+    Command2 = common::makeButtonAt(Picture2, u"Command2"_s, u"OK"_s, 4320, 420, 1095, 330);
     connect(Command2, &QPushButton::clicked, this, &Activit::Command2_Click);
 
-    Picture3 = refusalBox(this, QStringLiteral("Picture3"), Qt::black);
-    Command1 = common::makeButtonAt(Picture3, QStringLiteral("Command1"), QStringLiteral("OK"), 4320, 420, 1095, 330);
+    Picture3 = refusalBox(this, u"Picture3"_s, Qt::black);
+    Command1 = common::makeButtonAt(Picture3, u"Command1"_s, u"OK"_s, 4320, 420, 1095, 330);
     connect(Command1, &QPushButton::clicked, this, &Activit::Command1_Click);
 }
 
 void Activit::createExamples()
 {
-    Label15 = common::makeLabel(this, QStringLiteral("Label15"));
+    Label15 = common::makeLabel(this, u"Label15"_s);
     Label15->setFont(common::boldFont());
     Label15->setWordWrap(true);
     Label15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -219,13 +214,12 @@ void Activit::createExamples()
     common::placeTwips(Label15, 120, lowerArea + 60, 7380, 2280);
     Label15->hide();
 
-    Command3 =
-        common::makeButtonAt(this, QStringLiteral("Command3"), QStringLiteral("OK"), 120, lowerArea + 2400, 1215);
+    Command3 = common::makeButtonAt(this, u"Command3"_s, u"OK"_s, 120, lowerArea + 2400, 1215);
     Command3->hide();
     connect(Command3, &QPushButton::clicked, this, &Activit::Command3_Click);
 
     for (int k = 1; k <= activityClasses; ++k) {
-        auto *picture = new common::PictureBox(this, QStringLiteral("Picture%1").arg(k + 3));
+        auto *picture = new common::PictureBox(this, u"Picture%1"_s.arg(k + 3));
         picture->setArtwork(common::artwork(QString::fromUtf16(exampleSubjects[k - 1])));
         common::placeTwips(picture, buttonsLeft, lowerArea + 60, 1935, 1800);
         picture->hide();
@@ -235,17 +229,14 @@ void Activit::createExamples()
 
 void Activit::createButtons()
 {
-    gomain = common::makeButtonAt(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"), buttonsLeft,
-                                  lowerArea + 60, 1935);
-    govaryfood = common::makeButtonAt(this, QStringLiteral("govaryfood"), QStringLiteral("Vary food intake"),
-                                      buttonsLeft, lowerArea + 540, 1935);
-    printit = common::makeButtonAt(this, QStringLiteral("printit"), QStringLiteral("Save to print"), buttonsLeft,
-                                   lowerArea + 1020, 1935);
+    gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, buttonsLeft, lowerArea + 60, 1935);
+    govaryfood = common::makeButtonAt(this, u"govaryfood"_s, u"Vary food intake"_s, buttonsLeft, lowerArea + 540, 1935);
+    printit = common::makeButtonAt(this, u"printit"_s, u"Save to print"_s, buttonsLeft, lowerArea + 1020, 1935);
     connect(gomain, &QPushButton::clicked, this, &Activit::gomain_Click);
     connect(govaryfood, &QPushButton::clicked, this, &Activit::govaryfood_Click);
     connect(printit, &QPushButton::clicked, this, &Activit::printit_Click);
 
-    savefailure = common::makeMessageLabel(this, QStringLiteral("savefailure"));
+    savefailure = common::makeMessageLabel(this, u"savefailure"_s);
     common::placeTwips(savefailure, 120, 6600, 9375, 420);
 }
 
@@ -254,18 +245,20 @@ void Activit::Form_Load()
     entryminutes = 0;
     takeDiaryBmr(m_shared);
 
-    Label23->setText(QStringLiteral("Activity diary for a ") + m_shared.persontype + QStringLiteral(" age ")
-                     + QString::number(m_shared.age) + QStringLiteral(" :  wt = ") + m_shared.weight.toText()
-                     + QStringLiteral(" kg :  ht = ") + QString::number(m_shared.height)
-                     + QStringLiteral(" cm  :  BMR = ") + m_shared.bmr.toText() + m_shared.energyunit);
+    Label23->setText(u"Activity diary for a "_s + m_shared.persontype + u" age "_s + QString::number(m_shared.age) +
+                     u" :  wt = "_s + m_shared.weight.toText() + u" kg :  ht = "_s + QString::number(m_shared.height) +
+                     u" cm  :  BMR = "_s + m_shared.bmr.toText() + m_shared.energyunit);
     for (int k = 1; k <= activityClasses; ++k)
         classLabels[std::size_t(k)]->setText(activityClass(k).name + m_shared.linefeed + activityClass(k).rangeLine);
     showDiary();
 
     Picture11->line();
-    Picture11->line(u"  BMR = Basal Metabolic Rate = the energy cost of maintaining the body, with no physical activity");
-    Picture11->line(u"  PAR = Physical Activity Ratio = the energy cost of physical activity, expressed as a multiple of BMR");
-    Picture11->line(u"  PAL = Physical Activity Level = the overall average of PAR through the day, expressed as a multiple of BMR");
+    Picture11->line(
+        u"  BMR = Basal Metabolic Rate = the energy cost of maintaining the body, with no physical activity");
+    Picture11->line(
+        u"  PAR = Physical Activity Ratio = the energy cost of physical activity, expressed as a multiple of BMR");
+    Picture11->line(u"  PAL = Physical Activity Level = the overall average of PAR through the day, expressed as a "
+                    u"multiple of BMR");
 }
 
 // The times, the energies, the total and the PAL as the diary holds them.
@@ -278,7 +271,7 @@ void Activit::showDiary()
         energyLabels[i]->setText(m_shared.actenergy[i].toText() + m_shared.energyunit);
     }
     Label24->setText(m_shared.totalenergy.toText() + m_shared.energyunit);
-    Label28->setText(m_shared.pal.toText() + QStringLiteral(" x BMR"));
+    Label28->setText(m_shared.pal.toText() + u" x BMR"_s);
 }
 
 void Activit::setHighlight(int k, const QColor &colour)

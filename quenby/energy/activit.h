@@ -60,11 +60,11 @@ private:
 
     QLabel *Label23;
     // Indexed by class, 1..7 (0 unused).
-    std::array<QLabel *, 8> classLabels{};
-    std::array<QLabel *, 8> timeLabels{};
-    std::array<QLabel *, 8> energyLabels{};
-    std::array<QPushButton *, 8> parex{};
-    std::array<QPushButton *, 8> tim{};
+    std::array<QLabel *, 8> classLabels {};
+    std::array<QLabel *, 8> timeLabels {};
+    std::array<QLabel *, 8> energyLabels {};
+    std::array<QPushButton *, 8> parex {};
+    std::array<QPushButton *, 8> tim {};
     QLabel *Label24;
     QLabel *Label25;
     QLabel *Label26;
@@ -84,7 +84,7 @@ private:
     QPushButton *Command1;
     QLabel *Label15;
     QPushButton *Command3;
-    std::array<common::PictureBox *, 8> examplePictures{}; // Picture4..Picture10 by class
+    std::array<common::PictureBox *, 8> examplePictures {}; // Picture4..Picture10 by class
     QPushButton *govaryfood;
     QPushButton *printit;
     QPushButton *gomain;

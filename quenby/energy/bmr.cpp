@@ -18,7 +18,7 @@ struct AgeBand {
     Coefficients female;
 };
 
-constexpr std::array<AgeBand, 6> bands{{
+constexpr std::array<AgeBand, 6> bands {{
     {3, {0.007, 6.349, -2.584}, {0.068, 4.281, -1.73}},
     {10, {0.082, 0.545, 1.736}, {0.071, 0.677, 1.5453}},
     {18, {0.068, 0.574, 2.157}, {0.035, 1.948, 0.837}},

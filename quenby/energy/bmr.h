@@ -4,6 +4,8 @@
 
 namespace quenby {
 
+using Qt::StringLiterals::operator""_s;
+
 /// kJ in a kcal.
 inline constexpr double kjPerKcal = 4.186;
 
@@ -14,8 +16,8 @@ double calcbmr(const QString &persontype, int age, double weightKg, double heigh
 
 /// The energy texts that follow energy values, a blank on each side.
 namespace energyunits {
-inline const QString kJ = QStringLiteral(" kJ ");
-inline const QString kcal = QStringLiteral(" kcal ");
+inline const QString kJ = u" kJ "_s;
+inline const QString kcal = u" kcal "_s;
 } // namespace energyunits
 
 /// A daily energy in MJ in the given unit (energyunits::kJ or energyunits::kcal).

@@ -4,6 +4,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace quenby {
 
 namespace {
@@ -13,10 +15,24 @@ struct AgeRow {
     BmiBounds bounds;
 };
 
-constexpr std::array<AgeRow, 17> rows{{
-    {4, {15, 16}},  {7, {15, 17}},  {8, {15, 18}},  {9, {15, 19}},  {10, {15, 20}}, {11, {15, 21}},
-    {12, {16, 22}}, {13, {16, 23}}, {14, {17, 23}}, {15, {18, 24}}, {16, {18, 25}}, {17, {19, 25}},
-    {18, {20, 25}}, {35, {21, 26}}, {45, {22, 27}}, {55, {23, 28}}, {65, {24, 29}},
+constexpr std::array<AgeRow, 17> rows {{
+    {4, {15, 16}},
+    {7, {15, 17}},
+    {8, {15, 18}},
+    {9, {15, 19}},
+    {10, {15, 20}},
+    {11, {15, 21}},
+    {12, {16, 22}},
+    {13, {16, 23}},
+    {14, {17, 23}},
+    {15, {18, 24}},
+    {16, {18, 25}},
+    {17, {19, 25}},
+    {18, {20, 25}},
+    {35, {21, 26}},
+    {45, {22, 27}},
+    {55, {23, 28}},
+    {65, {24, 29}},
 }};
 
 } // namespace
@@ -33,7 +49,7 @@ std::optional<BmiBounds> bmirange(int age)
 QString bmiText(double weightKg, int heightCm)
 {
     if (heightCm == 0)
-        return QStringLiteral("-");
+        return u"-"_s;
     const double metres = heightCm / 100.0;
     return common::formatMask(weightKg / (metres * metres), u"#0.0");
 }

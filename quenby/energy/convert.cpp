@@ -23,8 +23,7 @@ namespace {
 
 using common::Tab;
 
-void addPicture(QWidget *parent, const QString &name, const char16_t *subject, int left, int top, int width,
-                int height)
+void addPicture(QWidget *parent, const QString &name, const char16_t *subject, int left, int top, int width, int height)
 {
     auto *box = new common::PictureBox(parent, name);
     box->setArtwork(common::artwork(QString::fromUtf16(subject)));
@@ -42,7 +41,7 @@ QStringList numbered(int first, int last, const QString &suffix = {})
 } // namespace
 
 Convert::Convert(Shared &shared, common::WindowRegistry &windows)
-    : Form(windows, window::convert, QStringLiteral("Quenby: conversion to metric units")), m_shared(shared)
+    : Form(windows, window::convert, u"Quenby: conversion to metric units"_s), m_shared(shared)
 {
     createChoice();
     createFeetPad();
@@ -52,22 +51,18 @@ Convert::Convert(Shared &shared, common::WindowRegistry &windows)
 
 void Convert::createChoice()
 {
-    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Choose a conversion "),
-                               common::colour::paleYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u" Choose a conversion "_s, common::colour::paleYellow);
     common::placeTwips(Frame1, 240, 240, 4200, 2160);
-    Command1 = common::makeButtonAt(Frame1, QStringLiteral("Command1"), QStringLiteral("height, feet and inches to cm"),
-                                    120, 300, 3960);
-    Command4 = common::makeButtonAt(Frame1, QStringLiteral("Command4"),
-                                    QStringLiteral("weight, stones and pounds to kg"), 120, 780, 3960);
-    Command5 = common::makeButtonAt(Frame1, QStringLiteral("Command5"), QStringLiteral("weight, pounds to kg"), 120,
-                                    1260, 3960);
-    Command7 = common::makeButtonAt(Frame1, QStringLiteral("Command7"), QStringLiteral("Go back"), 120, 1740, 3960);
+    Command1 = common::makeButtonAt(Frame1, u"Command1"_s, u"height, feet and inches to cm"_s, 120, 300, 3960);
+    Command4 = common::makeButtonAt(Frame1, u"Command4"_s, u"weight, stones and pounds to kg"_s, 120, 780, 3960);
+    Command5 = common::makeButtonAt(Frame1, u"Command5"_s, u"weight, pounds to kg"_s, 120, 1260, 3960);
+    Command7 = common::makeButtonAt(Frame1, u"Command7"_s, u"Go back"_s, 120, 1740, 3960);
 
-    Picture5 = new common::PictureBox(this, QStringLiteral("Picture5"));
-    Picture5->setArtwork(common::artwork(QStringLiteral("scales")));
+    Picture5 = new common::PictureBox(this, u"Picture5"_s);
+    Picture5->setArtwork(common::artwork(u"scales"_s));
     common::placeTwips(Picture5, 4680, 240, 2400, 2160);
 
-    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setBackColor(common::colour::navy);
     Picture1->setForeColor(common::colour::cyan);
     Picture1->setTextFont(common::boldFont());
@@ -82,38 +77,35 @@ void Convert::createChoice()
 
 void Convert::createFeetPad()
 {
-    Frame2 = common::makeFrame(this, QStringLiteral("Frame2"),
-                               QStringLiteral(" Enter height in feet and inches, then press OK"),
+    Frame2 = common::makeFrame(this, u"Frame2"_s, u" Enter height in feet and inches, then press OK"_s,
                                common::colour::paleYellow);
     common::placeTwips(Frame2, 240, 240, 4200, 4080);
     feetColumn =
         std::make_unique<common::PadColumn>(Frame2,
                                             common::PadColumnSpec {.name = u"feetColumn"_s,
                                                                    .numbers = common::optionNumbers(4, 6),
-                                                                   .captions = numbered(1, 6, QStringLiteral(" ft")),
+                                                                   .captions = numbered(1, 6, u" ft"_s),
                                                                    .layout = {.left = 120, .top = 300, .width = 840}},
                                             this, [this](int place) { feet = place + 1; });
     inchesColumn =
         std::make_unique<common::PadColumn>(Frame2,
                                             common::PadColumnSpec {.name = u"inchesColumn"_s,
                                                                    .numbers = common::optionNumbers(10, 12),
-                                                                   .captions = numbered(0, 11, QStringLiteral(" in")),
+                                                                   .captions = numbered(0, 11, u" in"_s),
                                                                    .layout = {.left = 1200, .top = 300, .width = 960}},
                                             this, [this](int place) { inches = place; });
-    Command2 = common::makeButtonAt(Frame2, QStringLiteral("Command2"), QStringLiteral("OK"), 2640, 3480, 1215);
-    addPicture(Frame2, QStringLiteral("feetPicture"), u"person", 2520, 300, 1500, 1500);
+    Command2 = common::makeButtonAt(Frame2, u"Command2"_s, u"OK"_s, 2640, 3480, 1215);
+    addPicture(Frame2, u"feetPicture"_s, u"person", 2520, 300, 1500, 1500);
     Frame2->hide();
     connect(Command2, &QPushButton::clicked, this, &Convert::Command2_Click);
 }
 
 void Convert::createStonesPad()
 {
-    Frame4 = common::makeFrame(this, QStringLiteral("Frame4"),
-                               QStringLiteral(" Enter weight in stones and pounds, then press OK "),
+    Frame4 = common::makeFrame(this, u"Frame4"_s, u" Enter weight in stones and pounds, then press OK "_s,
                                common::colour::paleYellow);
     common::placeTwips(Frame4, 240, 240, 5400, 4920);
-    QGroupBox *stonesFrame = common::makeFrame(Frame4, QStringLiteral("stonesFrame"), QStringLiteral(" stones "),
-                                               common::colour::paleYellow);
+    QGroupBox *stonesFrame = common::makeFrame(Frame4, u"stonesFrame"_s, u" stones "_s, common::colour::paleYellow);
     common::placeTwips(stonesFrame, 120, 300, 1800, 3420);
     stoneTensColumn =
         std::make_unique<common::PadColumn>(stonesFrame,
@@ -129,8 +121,7 @@ void Convert::createStonesPad()
                                                                    .captions = common::digitCaptions(10, 0),
                                                                    .layout = {.left = 960, .top = 300, .width = 720}},
                                             this, [this](int d) { stoneunits = d; });
-    QGroupBox *poundsFrame = common::makeFrame(Frame4, QStringLiteral("poundsFrame"), QStringLiteral(" pounds "),
-                                               common::colour::paleYellow);
+    QGroupBox *poundsFrame = common::makeFrame(Frame4, u"poundsFrame"_s, u" pounds "_s, common::colour::paleYellow);
     common::placeTwips(poundsFrame, 2040, 300, 1080, 4560);
     poundsColumn =
         std::make_unique<common::PadColumn>(poundsFrame,
@@ -139,16 +130,16 @@ void Convert::createStonesPad()
                                                                    .captions = numbered(0, 13),
                                                                    .layout = {.left = 120, .top = 300, .width = 840}},
                                             this, [this](int n) { pounds = n; });
-    Command3 = common::makeButtonAt(Frame4, QStringLiteral("Command3"), QStringLiteral("OK"), 3360, 4320, 1215);
-    addPicture(Frame4, QStringLiteral("stonesPicture"), u"scales", 3240, 300, 1800, 1500);
+    Command3 = common::makeButtonAt(Frame4, u"Command3"_s, u"OK"_s, 3360, 4320, 1215);
+    addPicture(Frame4, u"stonesPicture"_s, u"scales", 3240, 300, 1800, 1500);
     Frame4->hide();
     connect(Command3, &QPushButton::clicked, this, &Convert::Command3_Click);
 }
 
 void Convert::createPoundsPad()
 {
-    Frame8 = common::makeFrame(this, QStringLiteral("Frame8"),
-                               QStringLiteral(" Enter weight in pounds, then press OK "), common::colour::paleYellow);
+    Frame8 =
+        common::makeFrame(this, u"Frame8"_s, u" Enter weight in pounds, then press OK "_s, common::colour::paleYellow);
     common::placeTwips(Frame8, 240, 240, 4200, 3840);
     poundHundredsColumn =
         std::make_unique<common::PadColumn>(Frame8,
@@ -171,8 +162,8 @@ void Convert::createPoundsPad()
                                                                    .captions = common::digitCaptions(10, 0),
                                                                    .layout = {.left = 1920, .top = 300, .width = 720}},
                                             this, [this](int d) { poundunits = d; });
-    Command6 = common::makeButtonAt(Frame8, QStringLiteral("Command6"), QStringLiteral("OK"), 2760, 3240, 1215);
-    addPicture(Frame8, QStringLiteral("poundsPicture"), u"scales", 2760, 300, 1200, 1200);
+    Command6 = common::makeButtonAt(Frame8, u"Command6"_s, u"OK"_s, 2760, 3240, 1215);
+    addPicture(Frame8, u"poundsPicture"_s, u"scales", 2760, 300, 1200, 1200);
     Frame8->hide();
     connect(Command6, &QPushButton::clicked, this, &Convert::Command6_Click);
 }

@@ -4,6 +4,8 @@
 
 #include "common/text/numberformat.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quenby {
 
 int classMinutes(const Shared &shared, int k)
@@ -13,7 +15,7 @@ int classMinutes(const Shared &shared, int k)
 
 QString timeText(int hours, int minutes)
 {
-    return QString::number(hours) + QStringLiteral(" h : ") + QString::number(minutes) + QStringLiteral(" min");
+    return QString::number(hours) + u" h : "_s + QString::number(minutes) + u" min"_s;
 }
 
 void takeDiaryBmr(Shared &shared)
@@ -38,7 +40,7 @@ void updateDiaryResults(Shared &shared)
     }
     shared.totalenergy = common::formatMask(total, u"####,##0");
     const double bmr = shared.bmr.toNumber();
-    shared.pal = bmr == 0 ? QStringLiteral("-") : common::formatMask(total / bmr, u"##.#0");
+    shared.pal = bmr == 0 ? u"-"_s : common::formatMask(total / bmr, u"##.#0");
 }
 
 TimeEntry enterActivityTime(Shared &shared, int k, int hours, int minutes)

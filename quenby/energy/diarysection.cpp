@@ -15,7 +15,7 @@ constexpr int closingBlankLines = 9;
 void putEnergy(common::TextOutput &out, const common::Value &energy, const QString &energyunit)
 {
     if (const int column = diaryEnergyColumn(energy))
-        out.put(Tab{column});
+        out.put(Tab {column});
     out.put(energy, energyunit);
 }
 
@@ -51,16 +51,16 @@ void writeDiarySection(common::TextOutput &out, const Shared &shared)
         const ActivityClass &activity = activityClass(k);
         const int hours = shared.acthours[std::size_t(k)];
         const int minutes = shared.actmins[std::size_t(k)];
-        out.put(activity.sectionText, Tab{hours < 10 ? 35 : 34}, hours, u"h :", Tab{minutes < 10 ? 42 : 41}, minutes,
+        out.put(activity.sectionText, Tab {hours < 10 ? 35 : 34}, hours, u"h :", Tab {minutes < 10 ? 42 : 41}, minutes,
                 activity.parText);
         putEnergy(out, shared.actenergy[std::size_t(k)], shared.energyunit);
         out.endLine();
     }
     out.line();
-    out.put(Tab{20}, u"Total daily energy expenditure");
+    out.put(Tab {20}, u"Total daily energy expenditure");
     putEnergy(out, shared.totalenergy, shared.energyunit);
     out.endLine();
-    out.line(Tab{20}, u"Physical Activity Level (PAL)", Tab{shared.energyunit == u" kJ " ? 63 : 64}, shared.pal,
+    out.line(Tab {20}, u"Physical Activity Level (PAL)", Tab {shared.energyunit == u" kJ " ? 63 : 64}, shared.pal,
              u" x BMR");
     out.line();
     out.line(common::rule(75));

@@ -4,6 +4,8 @@
 
 #include "common/text/numberformat.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quenby {
 
 using common::Tab;
@@ -21,18 +23,18 @@ constexpr double dayWidth = 70;
 const std::array<IntakeOption, 12> &intakeOptions()
 {
     static const std::array<IntakeOption, 12> options {{
-        {QStringLiteral("100% of requirement"), 1},
-        {QStringLiteral("10% under-feeding"), 0.9},
-        {QStringLiteral("20% under-feeding"), 0.8},
-        {QStringLiteral("30% under-feeding"), 0.7},
-        {QStringLiteral("40% under-feeding"), 0.6},
-        {QStringLiteral("50% under-feeding"), 0.5},
-        {QStringLiteral("starvation"), 0},
-        {QStringLiteral("10% over-feeding"), 1.1},
-        {QStringLiteral("20% over-feeding"), 1.2},
-        {QStringLiteral("30% over-feeding"), 1.3},
-        {QStringLiteral("40% over-feeding"), 1.4},
-        {QStringLiteral("50% over-feeding"), 1.5},
+        {u"100% of requirement"_s, 1},
+        {u"10% under-feeding"_s, 0.9},
+        {u"20% under-feeding"_s, 0.8},
+        {u"30% under-feeding"_s, 0.7},
+        {u"40% under-feeding"_s, 0.6},
+        {u"50% under-feeding"_s, 0.5},
+        {u"starvation"_s, 0},
+        {u"10% over-feeding"_s, 1.1},
+        {u"20% over-feeding"_s, 1.2},
+        {u"30% over-feeding"_s, 1.3},
+        {u"40% over-feeding"_s, 1.4},
+        {u"50% over-feeding"_s, 1.5},
     }};
     return options;
 }

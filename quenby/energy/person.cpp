@@ -82,7 +82,7 @@ bool weighsNothing(double weightKg)
 } // namespace
 
 Person::Person(Shared &shared, common::WindowRegistry &windows)
-    : Form(windows, window::person, QStringLiteral("Quenby: Selecting a person to study")), m_shared(shared)
+    : Form(windows, window::person, u"Quenby: Selecting a person to study"_s), m_shared(shared)
 {
     createSummary();
     createButtons();
@@ -92,42 +92,37 @@ Person::Person(Shared &shared, common::WindowRegistry &windows)
 
 void Person::createSummary()
 {
-    Picture10 = new common::PictureBox(this, QStringLiteral("Picture10"));
+    Picture10 = new common::PictureBox(this, u"Picture10"_s);
     Picture10->setForeColor(common::colour::grey);
     common::placeTwips(Picture10, 240, 120, 9120, 300);
 
-    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setBackColor(common::colour::navy);
     Picture1->setForeColor(Qt::white);
     Picture1->setTextFont(common::boldFont());
     common::placeTwips(Picture1, 240, 600, 6600, 1740);
 
-    Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
+    Picture2 = new common::PictureBox(this, u"Picture2"_s);
     Picture2->setForeColor(common::colour::red);
     Picture2->setTextFont(common::boldFont());
     Picture2->setBorder(true);
     common::placeTwips(Picture2, 240, 600, 6600, 1100);
-    convertit = common::makeButtonAt(Picture2, QStringLiteral("convertit"),
-                                     QStringLiteral("convert height to cm or weight to kg"), 120, 620, 3600);
+    convertit =
+        common::makeButtonAt(Picture2, u"convertit"_s, u"convert height to cm or weight to kg"_s, 120, 620, 3600);
     Picture2->hide();
 }
 
 void Person::createButtons()
 {
-    changepers =
-        common::makeButtonAt(this, QStringLiteral("changepers"), QStringLiteral("Another person"), 240, 2520, 2535);
-    studythis =
-        common::makeButtonAt(this, QStringLiteral("studythis"), QStringLiteral("Study this person"), 2880, 2520, 2535);
-    gomain =
-        common::makeButtonAt(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"), 5520, 2520, 2535);
-    goactiv = common::makeButtonAt(this, QStringLiteral("goactiv"),
-                                   QStringLiteral("Investigate activity and energy balance"), 240, 3240, 3855);
-    goprot = common::makeButtonAt(this, QStringLiteral("goprot"), QStringLiteral("Investigate protein requirements"),
-                                  240, 4440, 3855);
+    changepers = common::makeButtonAt(this, u"changepers"_s, u"Another person"_s, 240, 2520, 2535);
+    studythis = common::makeButtonAt(this, u"studythis"_s, u"Study this person"_s, 2880, 2520, 2535);
+    gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, 5520, 2520, 2535);
+    goactiv = common::makeButtonAt(this, u"goactiv"_s, u"Investigate activity and energy balance"_s, 240, 3240, 3855);
+    goprot = common::makeButtonAt(this, u"goprot"_s, u"Investigate protein requirements"_s, 240, 4440, 3855);
     // Below the pads, since they stay usable in the edit mode.
-    usekJ = common::makeButtonAt(this, QStringLiteral("usekJ"), QStringLiteral("Energy in kJ"), 240, 5520, 1815);
-    usekcal = common::makeButtonAt(this, QStringLiteral("usekcal"), QStringLiteral("Energy in kcal"), 2160, 5520, 1815);
-    Command2 = common::makeButtonAt(this, QStringLiteral("Command2"), QStringLiteral("OK"), 8160, 4965, 1215);
+    usekJ = common::makeButtonAt(this, u"usekJ"_s, u"Energy in kJ"_s, 240, 5520, 1815);
+    usekcal = common::makeButtonAt(this, u"usekcal"_s, u"Energy in kcal"_s, 2160, 5520, 1815);
+    Command2 = common::makeButtonAt(this, u"Command2"_s, u"OK"_s, 8160, 4965, 1215);
     for (QWidget *hidden : std::initializer_list<QWidget *> {goactiv, goprot, usekcal, usekJ, Command2})
         hidden->hide();
     refusal = common::makeMessageLabel(this, u"refusal"_s);
@@ -146,19 +141,17 @@ void Person::createButtons()
 
 void Person::createPads()
 {
-    Frame1 =
-        common::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("  study a  "), common::colour::paleYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u"  study a  "_s, common::colour::paleYellow);
     common::placeTwips(Frame1, 240, padTop, 1335, 1560);
     for (int i = 0; i < 4; ++i) {
-        QRadioButton *option = common::makeOption(Frame1, QStringLiteral("Option%1").arg(i + 1),
-                                                  QString::fromUtf16(personTypes[i].persontype));
+        QRadioButton *option =
+            common::makeOption(Frame1, u"Option%1"_s.arg(i + 1), QString::fromUtf16(personTypes[i].persontype));
         common::placeTwips(option, 120, columnTop + 300 * i, 1095, 252);
         common::onSelected(option, this, [this, i] { persontype_Click(i + 1); });
         persontypes[std::size_t(i)] = option;
     }
 
-    Frame2 =
-        common::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral(" age (years) "), common::colour::paleYellow);
+    Frame2 = common::makeFrame(this, u"Frame2"_s, u" age (years) "_s, common::colour::paleYellow);
     common::placeTwips(Frame2, 1680, padTop, 1455, frameHeight);
     ageTensColumn = std::make_unique<common::PadColumn>(
         Frame2,
@@ -175,8 +168,7 @@ void Person::createPads()
                                .layout = {.left = 780, .top = columnTop, .width = 555}},
         this, [this](int d) { ageunits = d; });
 
-    Frame3 =
-        common::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral(" height (cm)"), common::colour::paleYellow);
+    Frame3 = common::makeFrame(this, u"Frame3"_s, u" height (cm)"_s, common::colour::paleYellow);
     common::placeTwips(Frame3, 3240, padTop, 2295, frameHeight);
     heightHundredsColumn = std::make_unique<common::PadColumn>(
         Frame3,
@@ -200,8 +192,7 @@ void Person::createPads()
                                .layout = {.left = 1620, .top = columnTop, .width = 555}},
         this, [this](int d) { heightunits = d; });
 
-    Frame4 =
-        common::makeFrame(this, QStringLiteral("Frame4"), QStringLiteral(" weight (kg)"), common::colour::paleYellow);
+    Frame4 = common::makeFrame(this, u"Frame4"_s, u" weight (kg)"_s, common::colour::paleYellow);
     common::placeTwips(Frame4, 5640, padTop, 2295, frameHeight);
     weightHundredsColumn = std::make_unique<common::PadColumn>(
         Frame4,
@@ -226,8 +217,8 @@ void Person::createPads()
         this, [this](int d) { weightunits = d; });
 
     // Each pad has a picture below its hundreds.
-    picture(Frame3, QStringLiteral("heightPicture"), u"person", 120, 1380, 735, 1200);
-    picture(Frame4, QStringLiteral("weightPicture"), u"scales", 120, 1080, 735, 1200);
+    picture(Frame3, u"heightPicture"_s, u"person", 120, 1380, 735, 1200);
+    picture(Frame4, u"weightPicture"_s, u"scales", 120, 1080, 735, 1200);
 
     for (QGroupBox *frame : {Frame1, Frame2, Frame3, Frame4})
         frame->hide();
@@ -235,11 +226,11 @@ void Person::createPads()
 
 void Person::createPictures()
 {
-    Picture7 = picture(this, QStringLiteral("Picture7"), u"person", 7080, 600, 2280, 1740);
-    Picture3 = picture(this, QStringLiteral("Picture3"), u"person", 8160, padTop, 1215, 1215);
-    Picture4 = picture(this, QStringLiteral("Picture4"), u"scales", 8160, padTop + 1440, 1215, 1215);
-    Picture8 = picture(this, QStringLiteral("Picture8"), u"bread", 4320, 3000, 1215, 1035);
-    Picture9 = picture(this, QStringLiteral("Picture9"), u"meat", 4320, 4200, 1215, 1035);
+    Picture7 = picture(this, u"Picture7"_s, u"person", 7080, 600, 2280, 1740);
+    Picture3 = picture(this, u"Picture3"_s, u"person", 8160, padTop, 1215, 1215);
+    Picture4 = picture(this, u"Picture4"_s, u"scales", 8160, padTop + 1440, 1215, 1215);
+    Picture8 = picture(this, u"Picture8"_s, u"bread", 4320, 3000, 1215, 1035);
+    Picture9 = picture(this, u"Picture9"_s, u"meat", 4320, 4200, 1215, 1035);
     for (QWidget *hidden : std::initializer_list<QWidget *> {Picture3, Picture4, Picture8, Picture9})
         hidden->hide();
 }

@@ -34,22 +34,22 @@ constexpr int lastWeek = 9;
 } // namespace
 
 Varyen::Varyen(Shared &shared, common::WindowRegistry &windows)
-    : Form(windows, window::varyen, QStringLiteral("Quenby: Experiments varying energy intake")), m_shared(shared)
+    : Form(windows, window::varyen, u"Quenby: Experiments varying energy intake"_s), m_shared(shared)
 {
     createControls();
 }
 
 void Varyen::createControls()
 {
-    Label1 = common::makeLabel(this, QStringLiteral("Label1"));
+    Label1 = common::makeLabel(this, u"Label1"_s);
     Label1->setFont(common::boldFont());
     common::placeTwips(Label1, 240, 120, 9120, 300);
-    Label2 = common::makeLabel(this, QStringLiteral("Label2"));
+    Label2 = common::makeLabel(this, u"Label2"_s);
     common::placeTwips(Label2, 240, 420, 9120, 300);
 
-    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"),
-                               QStringLiteral(" In these studies you may vary food intake for 1 week at a time as "
-                                              "follows, and see the effect on body weight"),
+    Frame1 = common::makeFrame(this, u"Frame1"_s,
+                               u" In these studies you may vary food intake for 1 week at a time as "
+                               "follows, and see the effect on body weight"_s,
                                common::colour::paleYellow);
     // Wide enough for its long caption.
     common::placeTwips(Frame1, 240, 780, 10920, 2760);
@@ -58,42 +58,36 @@ void Varyen::createControls()
         const int column = i < 7 ? 0 : 1;
         const int row = i < 7 ? i : i - 7;
         QRadioButton *option =
-            common::makeOption(Frame1, QStringLiteral("Option%1").arg(i + 1), intakeOptions()[std::size_t(i)].caption);
+            common::makeOption(Frame1, u"Option%1"_s.arg(i + 1), intakeOptions()[std::size_t(i)].caption);
         common::placeTwips(option, 240 + 3000 * column, 360 + 300 * row, 2760, 252);
         common::onSelected(option, this, [this, i] { intake_Click(i + 1); });
         options[std::size_t(i)] = option;
     }
-    Command2 = common::makeButtonAt(Frame1, QStringLiteral("Command2"), QStringLiteral("OK"), 6120, 2220, 1215);
+    Command2 = common::makeButtonAt(Frame1, u"Command2"_s, u"OK"_s, 6120, 2220, 1215);
     connect(Command2, &QPushButton::clicked, this, &Varyen::Command2_Click);
 
-    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1 = new common::PictureBox(this, u"Picture1"_s);
     // A fixed pitch keeps the right-aligned numbers of the table in line.
     Picture1->setTextFont(common::fixedFont(8));
     common::placeTwips(Picture1, 240, 780, 7080, 2760);
     Picture1->hide();
-    Picture3 = new common::PictureBox(this, QStringLiteral("Picture3"));
-    Picture3->setArtwork(common::artwork(QStringLiteral("scales")));
+    Picture3 = new common::PictureBox(this, u"Picture3"_s);
+    Picture3->setArtwork(common::artwork(u"scales"_s));
     common::placeTwips(Picture3, 7440, 780, 1935, 1800);
     Picture3->hide();
 
-    Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
+    Picture2 = new common::PictureBox(this, u"Picture2"_s);
     Picture2->setScale(common::PictureBox::Scale::Twips);
     Picture2->setDrawWidth(3);
     Picture2->setBorder(true);
     common::placeTwips(Picture2, 240, 3660, 5532, 2772);
 
-    anotherweek =
-        common::makeButtonAt(this, QStringLiteral("anotherweek"), QStringLiteral("Another week"), 6000, 3660, 2535);
-    printit =
-        common::makeButtonAt(this, QStringLiteral("printit"), QStringLiteral("Save this to print"), 6000, 4140, 2535);
-    newexpt =
-        common::makeButtonAt(this, QStringLiteral("newexpt"), QStringLiteral("Another experiment"), 6000, 4620, 2535);
-    godiary = common::makeButtonAt(this, QStringLiteral("godiary"), QStringLiteral("Back to activity diary"), 6000,
-                                   5100, 2535);
-    goperson =
-        common::makeButtonAt(this, QStringLiteral("goperson"), QStringLiteral("Another person"), 6000, 5580, 2535);
-    gomain =
-        common::makeButtonAt(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"), 6000, 6060, 2535);
+    anotherweek = common::makeButtonAt(this, u"anotherweek"_s, u"Another week"_s, 6000, 3660, 2535);
+    printit = common::makeButtonAt(this, u"printit"_s, u"Save this to print"_s, 6000, 4140, 2535);
+    newexpt = common::makeButtonAt(this, u"newexpt"_s, u"Another experiment"_s, 6000, 4620, 2535);
+    godiary = common::makeButtonAt(this, u"godiary"_s, u"Back to activity diary"_s, 6000, 5100, 2535);
+    goperson = common::makeButtonAt(this, u"goperson"_s, u"Another person"_s, 6000, 5580, 2535);
+    gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, 6000, 6060, 2535);
     for (QWidget *hidden : std::initializer_list<QWidget *> {anotherweek, printit, newexpt})
         hidden->hide();
     connect(anotherweek, &QPushButton::clicked, this, &Varyen::anotherweek_Click);
@@ -103,7 +97,7 @@ void Varyen::createControls()
     connect(goperson, &QPushButton::clicked, this, &Varyen::goperson_Click);
     connect(gomain, &QPushButton::clicked, this, &Varyen::gomain_Click);
 
-    savefailure = common::makeMessageLabel(this, QStringLiteral("savefailure"));
+    savefailure = common::makeMessageLabel(this, u"savefailure"_s);
     common::placeTwips(savefailure, 240, 6540, 9120, 420);
     weightstop = common::makeMessageLabel(this, u"weightstop"_s);
     common::placeTwips(weightstop, 240, 6960, 9120, 420);
@@ -132,12 +126,11 @@ void Varyen::startExperiment()
     simulation.emplace(m_shared.persontype, m_shared.age, m_shared.height, m_shared.weight, m_shared.bmr, m_shared.pal);
     m_shared.weekno = 0;
 
-    Label1->setText(QStringLiteral("Energy balance studies for a ") + m_shared.persontype + QStringLiteral(" age ") +
-                    QString::number(m_shared.age) + QStringLiteral(" weighing ") + m_shared.weight.toText() +
-                    QStringLiteral(" kg"));
-    Label2->setText(QStringLiteral("BMR = ") + m_shared.bmr.toText() + m_shared.energyunit + QStringLiteral(" : PAL ") +
-                    m_shared.pal.toText() + QStringLiteral(" x BMR : energy requirement = ") +
-                    common::shortestDecimal(simulation->energyreq()) + m_shared.energyunit);
+    Label1->setText(u"Energy balance studies for a "_s + m_shared.persontype + u" age "_s +
+                    QString::number(m_shared.age) + u" weighing "_s + m_shared.weight.toText() + u" kg"_s);
+    Label2->setText(u"BMR = "_s + m_shared.bmr.toText() + m_shared.energyunit + u" : PAL "_s + m_shared.pal.toText() +
+                    u" x BMR : energy requirement = "_s + common::shortestDecimal(simulation->energyreq()) +
+                    m_shared.energyunit);
 
     Picture1->line(Tab {4}, u"week", Tab {14}, u"intake:", Tab {26}, u"% of requirement", Tab {46},
                    u"weight at end of week");

@@ -41,9 +41,9 @@ QLabel *framedLabel(QWidget *parent, const QString &name, const QColor &text, co
 } // namespace
 
 Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
-    : Form(windows, window::addfood, QStringLiteral("Quenby: adding a food by number")), m_shared(shared)
+    : Form(windows, window::addfood, u"Quenby: adding a food by number"_s), m_shared(shared)
 {
-    Label1 = common::makeLabel(this, QStringLiteral("Label1"));
+    Label1 = common::makeLabel(this, u"Label1"_s);
     Label1->setFont(common::boldFont());
     common::setTextColor(Label1, Qt::red);
     common::placeTwips(Label1, 240, 120, 9000, 375);
@@ -53,29 +53,29 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     tens = makeColumn(u"Frame2"_s, 1440, 11, 1, 975, m_shared.tensdigit);
     units = makeColumn(u"Frame3"_s, 2520, 21, 0, 855, m_shared.unitsdigit);
 
-    OK = common::makeButton(this, QStringLiteral("OK"), QStringLiteral("OK"));
+    OK = common::makeButton(this, u"OK"_s, u"OK"_s);
     common::placeTwips(OK, 3600, 2040, 1215, common::buttonHeight);
 
-    Label2 = framedLabel(this, QStringLiteral("Label2"), common::colour::yellow, common::colour::blue);
+    Label2 = framedLabel(this, u"Label2"_s, common::colour::yellow, common::colour::blue);
     common::placeTwips(Label2, 5040, 720, 4320, 1095);
-    Label3 = common::makeLabel(this, QStringLiteral("Label3"));
+    Label3 = common::makeLabel(this, u"Label3"_s);
     common::setTextColor(Label3, Qt::red);
     common::placeTwips(Label3, 5040, 1920, 4320, 1095);
-    Label4 = framedLabel(this, QStringLiteral("Label4"), Qt::white, common::colour::red);
+    Label4 = framedLabel(this, u"Label4"_s, Qt::white, common::colour::red);
     common::placeTwips(Label4, 5040, 720, 4320, 1095);
     // The refusal's "OK" sits in the lower right corner of the refusal, above it.
-    Command2 = common::makeButton(this, QStringLiteral("Command2"), QStringLiteral("OK"));
+    Command2 = common::makeButton(this, u"Command2"_s, u"OK"_s);
     common::placeTwips(Command2, 8520, 1380, 780, common::buttonHeight);
-    goanalyse = common::makeButton(this, QStringLiteral("goanalyse"), QStringLiteral("Analyse this food"));
+    goanalyse = common::makeButton(this, u"goanalyse"_s, u"Analyse this food"_s);
     common::placeTwips(goanalyse, 5040, 3120, 2175, common::buttonHeight);
-    gomain = common::makeButton(this, QStringLiteral("gomain"), QStringLiteral("Back to main menu"));
+    gomain = common::makeButton(this, u"gomain"_s, u"Back to main menu"_s);
     common::placeTwips(gomain, 5040, 3720, 2175, common::buttonHeight);
 
-    Label5 = common::makeLabel(this, QStringLiteral("Label5"));
+    Label5 = common::makeLabel(this, u"Label5"_s);
     Label5->setAlignment(Qt::AlignCenter);
     common::placeTwips(Label5, 240, padTop + 10 * optionPitch + 480, 4560, 255);
 
-    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setForeColor(common::colour::blue);
     common::placeTwips(Picture1, 240, padTop + 10 * optionPitch + 840, 9360, 540);
 
@@ -123,11 +123,10 @@ void Addfood::Form_Load()
     common::setNormalPointer();
 
     const QString &lf = m_shared.linefeed;
-    Label1->setText(QStringLiteral("Enter the number of the food from the printed list, then click the 'OK' button"));
-    Label3->setText(QStringLiteral("If this food is correct, ") + lf +
-                    QStringLiteral("  click the 'Analyse this food' button") + lf + lf + QStringLiteral("If not, ") +
-                    lf + QStringLiteral("  enter another number and click 'OK' above again."));
-    Label5->setText(QStringLiteral("You have information about the composition of %1 foods").arg(foodcount));
+    Label1->setText(u"Enter the number of the food from the printed list, then click the 'OK' button"_s);
+    Label3->setText(u"If this food is correct, "_s + lf + u"  click the 'Analyse this food' button"_s + lf + lf +
+                    u"If not, "_s + lf + u"  enter another number and click 'OK' above again."_s);
+    Label5->setText(u"You have information about the composition of %1 foods"_s.arg(foodcount));
 
     const DatabaseTexts *list = foodcount > listBoundary ? &largeDatabase()
         : foodcount < listBoundary                       ? &smallDatabase()
@@ -143,12 +142,11 @@ void Addfood::OK_Click()
     m_shared.chosenfood = qint16(100 * m_shared.hundredsdigit + 10 * m_shared.tensdigit + m_shared.unitsdigit);
     const QString &lf = m_shared.linefeed;
     if (m_shared.chosenfood == 0) {
-        refuse(QStringLiteral("You must choose the number of a food") + lf + QStringLiteral("press OK and try again"));
+        refuse(u"You must choose the number of a food"_s + lf + u"press OK and try again"_s);
         return;
     }
     if (m_shared.chosenfood > m_shared.foodcount) {
-        refuse(QStringLiteral("There are only %1 foods in the database").arg(m_shared.foodcount) + lf +
-               QStringLiteral("press OK and try again"));
+        refuse(u"There are only %1 foods in the database"_s.arg(m_shared.foodcount) + lf + u"press OK and try again"_s);
         return;
     }
     m_shared.foodname = std::as_const(m_shared.foodtab).at(m_shared.chosenfood, col::name);

@@ -13,6 +13,8 @@
 
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace quenby {
 
 namespace {
@@ -37,12 +39,11 @@ struct GoodsPicture {
 } // namespace
 
 Browse1::Browse1(Shared &shared, common::WindowRegistry &windows)
-    : Form(windows, window::browse1, QStringLiteral("Quenby : Browse the shelves of the virtual supermarket")),
-      m_shared(shared)
+    : Form(windows, window::browse1, u"Quenby : Browse the shelves of the virtual supermarket"_s), m_shared(shared)
 {
-    makeTopBar(this, QStringLiteral("  Browse the supermarket shelves and click on a button or click 'Leave' to return"));
+    makeTopBar(this, u"  Browse the supermarket shelves and click on a button or click 'Leave' to return"_s);
 
-    QPushButton *leave = common::makeButton(this, QStringLiteral("leave"), QStringLiteral("Leave"));
+    QPushButton *leave = common::makeButton(this, u"leave"_s, u"Leave"_s);
     common::setBold(leave);
     common::placeTwips(leave, 3240, 420, 1215, common::buttonHeight);
     connect(leave, &QPushButton::clicked, this, &Browse1::leave_Click);
@@ -73,15 +74,15 @@ Browse1::Browse1(Shared &shared, common::WindowRegistry &windows)
     };
     int index = 1;
     for (const GoodsPicture &goods : pictures) {
-        auto *picture = new common::PictureBox(this, QStringLiteral("goods%1").arg(index++));
+        auto *picture = new common::PictureBox(this, u"goods%1"_s.arg(index++));
         picture->setArtwork(common::artwork(QString::fromUtf16(goods.subject)));
         common::placeTwips(picture, goods.left, goods.top, goods.width, goods.height);
     }
 
-    Label1 = common::makeLabel(this, QStringLiteral("Label1"));
+    Label1 = common::makeLabel(this, u"Label1"_s);
     Label1->setWordWrap(true);
     common::placeTwips(Label1, 240, 5760, 7320, 600);
-    Label2 = common::makeLabel(this, QStringLiteral("Label2"));
+    Label2 = common::makeLabel(this, u"Label2"_s);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     common::placeTwips(Label2, 7800, 420, 1680, 6240);
@@ -91,13 +92,13 @@ void Browse1::Form_Load()
 {
     common::setNormalPointer();
     const QString &lf = m_shared.linefeed;
-    Label1->setText(QStringLiteral("Many foods will be found in more than one part of the virtual supermarket,") + lf
-                    + QStringLiteral("so finding a food should be easier than it is in real life."));
-    Label2->setText(QStringLiteral("You can get back to this screen from any section of the virtual supermarket by "
-                                   "clicking 'Go back'")
-                    + lf + lf + lf + lf
-                    + QStringLiteral("You will also see a series of buttons down the right-hand side which will let "
-                                     "you jump from one section to another without returnong to this 'Browse' screen"));
+    Label1->setText(u"Many foods will be found in more than one part of the virtual supermarket,"_s + lf +
+                    u"so finding a food should be easier than it is in real life."_s);
+    Label2->setText(u"You can get back to this screen from any section of the virtual supermarket by "
+                    "clicking 'Go back'"_s +
+                    lf + lf + lf + lf +
+                    u"You will also see a series of buttons down the right-hand side which will let "
+                    "you jump from one section to another without returnong to this 'Browse' screen"_s);
 }
 
 void Browse1::section_Click(const QString &target)

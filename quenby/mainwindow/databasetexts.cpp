@@ -1,5 +1,7 @@
 #include "databasetexts.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quenby {
 
 // The wording of the citations and titles is the one given with the bundled data
@@ -7,22 +9,22 @@ namespace quenby {
 
 const DatabaseTexts &largeDatabase()
 {
-    static const DatabaseTexts texts{
-        QStringLiteral("the authors' selection of 856 foods from the USDA National Nutrient Database for Standard "
-                       "Reference, Release 24 (US Department of Agriculture, Agricultural Research Service, 2011)"),
-        QStringLiteral("'Composition of 856 Foods: a selection from USDA SR24'"),
-        QStringLiteral("'mtwnum.doc'"),
+    static const DatabaseTexts texts {
+        u"the authors' selection of 856 foods from the USDA National Nutrient Database for Standard "
+        "Reference, Release 24 (US Department of Agriculture, Agricultural Research Service, 2011)"_s,
+        u"'Composition of 856 Foods: a selection from USDA SR24'"_s,
+        u"'mtwnum.doc'"_s,
     };
     return texts;
 }
 
 const DatabaseTexts &smallDatabase()
 {
-    static const DatabaseTexts texts{
-        QStringLiteral("the authors' selection of 470 foods from the USDA National Nutrient Database for Standard "
-                       "Reference, Release 24 (US Department of Agriculture, Agricultural Research Service, 2011)"),
-        QStringLiteral("'Composition of 470 Foods: a selection from USDA SR24'"),
-        QStringLiteral("'mtnum.doc'"),
+    static const DatabaseTexts texts {
+        u"the authors' selection of 470 foods from the USDA National Nutrient Database for Standard "
+        "Reference, Release 24 (US Department of Agriculture, Agricultural Research Service, 2011)"_s,
+        u"'Composition of 470 Foods: a selection from USDA SR24'"_s,
+        u"'mtnum.doc'"_s,
     };
     return texts;
 }

@@ -151,20 +151,16 @@ int foodNumber(const FieldReader &file, const Value &field, int line)
 
 QString compositionFileName(int dbchoice)
 {
-    return dbchoice == 2 ? QStringLiteral("mtwcomp.csv") : QStringLiteral("food.csv");
+    return dbchoice == 2 ? u"mtwcomp.csv"_s : u"food.csv"_s;
 }
 
 const QStringList &exportFieldNames()
 {
     static const QStringList names {
-        QStringLiteral("meal"),    QStringLiteral("amount"),  QStringLiteral("name"),     QStringLiteral("kcal"),
-        QStringLiteral("kj"),      QStringLiteral("prot"),    QStringLiteral("carbo"),    QStringLiteral("sugars"),
-        QStringLiteral("starch"),  QStringLiteral("fat"),     QStringLiteral("sat"),      QStringLiteral("mono"),
-        QStringLiteral("poly"),    QStringLiteral("alcohol"), QStringLiteral("fibre"),    QStringLiteral("nsp"),
-        QStringLiteral("cholest"), QStringLiteral("vit A"),   QStringLiteral("carotene"), QStringLiteral("vit D"),
-        QStringLiteral("vit E"),   QStringLiteral("vit B1"),  QStringLiteral("vit B2"),   QStringLiteral("niacin"),
-        QStringLiteral("vit B6"),  QStringLiteral("folate"),  QStringLiteral("vit C"),    QStringLiteral("na"),
-        QStringLiteral("ca"),      QStringLiteral("fe"),      QStringLiteral("I"),
+        u"meal"_s,    u"amount"_s, u"name"_s,     u"kcal"_s,  u"kj"_s,    u"prot"_s,    u"carbo"_s,  u"sugars"_s,
+        u"starch"_s,  u"fat"_s,    u"sat"_s,      u"mono"_s,  u"poly"_s,  u"alcohol"_s, u"fibre"_s,  u"nsp"_s,
+        u"cholest"_s, u"vit A"_s,  u"carotene"_s, u"vit D"_s, u"vit E"_s, u"vit B1"_s,  u"vit B2"_s, u"niacin"_s,
+        u"vit B6"_s,  u"folate"_s, u"vit C"_s,    u"na"_s,    u"ca"_s,    u"fe"_s,      u"I"_s,
     };
     return names;
 }
@@ -178,8 +174,8 @@ QString createResultsFiles(Shared &shared, const QString &folder, const QString 
 {
     QStringList failures;
     for (const QString &place : {folder, fallbackFolder}) {
-        shared.txtpath = common::joinPath(place, QStringLiteral("foodout.txt"));
-        shared.csvpath = common::joinPath(place, QStringLiteral("foodout.csv"));
+        shared.txtpath = common::joinPath(place, u"foodout.txt"_s);
+        shared.csvpath = common::joinPath(place, u"foodout.csv"_s);
         if (!shared.resultsFile.create(shared.txtpath)) {
             failures << shared.resultsFile.errorString();
         } else if (!shared.exportFile.create(shared.csvpath)) {
@@ -202,21 +198,20 @@ void loadCompositionFile(FieldReader &file, Shared &shared)
 {
     // The heading is dropped, whatever it holds.
     for (int field = 1; field <= compositionFields; ++field)
-        readDescribed(file, [field] { return QStringLiteral("field %1 of the heading record").arg(field); });
+        readDescribed(file, [field] { return u"field %1 of the heading record"_s.arg(field); });
 
     std::array<Value, compositionFields + 1> record;
     for (;;) {
         const int line = file.lineNumber();
-        const Value first = readDescribed(
-            file, [] { return QStringLiteral("a food number or the end record %1").arg(endRecordNumber); });
+        const Value first =
+            readDescribed(file, [] { return u"a food number or the end record %1"_s.arg(endRecordNumber); });
         if (first.numeric() == endRecordNumber)
             break;
         const int n = foodNumber(file, first, line);
         record[col::number] = double(n);
         for (int column = 2; column <= compositionFields; ++column) {
             const auto describe = [column, n] {
-                return QStringLiteral("field %1 (%2) of food %3")
-                    .arg(column)
+                return u"field %1 (%2) of food %3"_s.arg(column)
                     .arg(QString::fromLatin1(compositionWords[column]))
                     .arg(n);
             };
@@ -242,22 +237,20 @@ void clearMealTotals(Shared &shared)
 void loadReferenceIntakes(FieldReader &file, int refset, Shared &shared)
 {
     const int block = std::clamp(refset, 1, 3);
-    file.skipFields(referenceFields, QStringLiteral("the heading of %1 fields").arg(referenceFields));
+    file.skipFields(referenceFields, u"the heading of %1 fields"_s.arg(referenceFields));
     for (int earlier = 1; earlier < block; ++earlier)
-        file.skipFields(
-            populationGroups * referenceFields,
-            QStringLiteral("the %1 block of reference intakes").arg(QString::fromLatin1(referenceBlocks[earlier])));
+        file.skipFields(populationGroups * referenceFields,
+                        u"the %1 block of reference intakes"_s.arg(QString::fromLatin1(referenceBlocks[earlier])));
     for (int group = 1; group <= populationGroups; ++group) {
         readDescribed(file, [group, block] {
-            return QStringLiteral("the label of population group %1 of the %2 block")
-                .arg(group)
-                .arg(QString::fromLatin1(referenceBlocks[block]));
+            return u"the label of population group %1 of the %2 block"_s.arg(group).arg(
+                QString::fromLatin1(referenceBlocks[block]));
         });
         for (int column = 1; column < refcol::count; ++column)
             shared.refint.at(group, column) = readNumeric(
                 file,
                 [group, column, block] {
-                    return QStringLiteral("the %1 value of population group %2 of the %3 block")
+                    return u"the %1 value of population group %2 of the %3 block"_s
                         .arg(QString::fromLatin1(referenceWords[column]))
                         .arg(group)
                         .arg(QString::fromLatin1(referenceBlocks[block]));
@@ -268,17 +261,16 @@ void loadReferenceIntakes(FieldReader &file, int refset, Shared &shared)
 
 void loadAminoAcids(FieldReader &file, Shared &shared)
 {
-    file.skipFields(3, QStringLiteral("the heading"));
+    file.skipFields(3, u"the heading"_s);
     for (int k = 1; k <= aminoAcids; ++k)
         shared.aaname[std::size_t(k)] =
-            readName(file, [k] { return QStringLiteral("the name of amino acid %1 in the heading").arg(k); });
+            readName(file, [k] { return u"the name of amino acid %1 in the heading"_s.arg(k); });
     for (int row = 0; row < aminoAcidRecords; ++row) {
-        shared.aafoodname[std::size_t(row)] =
-            readName(file, [row] { return QStringLiteral("the name of record %1").arg(row); });
+        shared.aafoodname[std::size_t(row)] = readName(file, [row] { return u"the name of record %1"_s.arg(row); });
         for (int column = 1; column <= aminoAcidValues; ++column)
             shared.aatable.at(row, column) = readNumeric(
-                file, [row, column] { return QStringLiteral("value %1 of record %2").arg(column).arg(row); },
-                Empty::Refused, noProblem);
+                file, [row, column] { return u"value %1 of record %2"_s.arg(column).arg(row); }, Empty::Refused,
+                noProblem);
     }
 }
 
@@ -298,9 +290,9 @@ DataLoadOutcome runDataLoad(Shared &shared, const QString &dataFolder, const QSt
             loadCompositionFile(composition, shared);
         }
         clearMealTotals(shared);
-        FieldReader references(folder.filePath(QStringLiteral("rdatab.csv")));
+        FieldReader references(folder.filePath(u"rdatab.csv"_s));
         loadReferenceIntakes(references, shared.refset, shared);
-        FieldReader aminoAcidFile(folder.filePath(QStringLiteral("aacomp.csv")));
+        FieldReader aminoAcidFile(folder.filePath(u"aacomp.csv"_s));
         loadAminoAcids(aminoAcidFile, shared);
     } catch (const DataFileError &error) {
         outcome.failure = error.message();

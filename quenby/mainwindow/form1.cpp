@@ -68,74 +68,72 @@ Form1::Form1(Shared &shared, common::WindowRegistry &windows)
 
 void Form1::createIntroduction()
 {
-    auto *Shape1 = new common::Shape(this, QStringLiteral("Shape1"));
+    auto *Shape1 = new common::Shape(this, u"Shape1"_s);
     Shape1->setFill(Qt::white);
     common::placeTwips(Shape1, 0, 0, 7680, 5460);
-    auto *Shape2 = new common::Shape(this, QStringLiteral("Shape2"));
+    auto *Shape2 = new common::Shape(this, u"Shape2"_s);
     Shape2->setOutline(Qt::black);
     common::placeTwips(Shape2, 0, 0, 9600, 6840);
 
-    QLabel *Label3 = common::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Quenby"));
+    QLabel *Label3 = common::makeLabel(this, u"Label3"_s, u"Quenby"_s);
     Label3->setFont(common::boldFont(24));
     common::setTextColor(Label3, QColor(0, 128, 0));
     common::placeTwips(Label3, 480, 360, 4932, 492);
 
-    QLabel *Label4 = common::makeLabel(
-        this, QStringLiteral("Label4"),
-        QStringLiteral("A program to investigate the nutrient content of foods, sources of nutrients, and nutrient "
-                       "requirements."));
+    QLabel *Label4 =
+        common::makeLabel(this, u"Label4"_s,
+                          u"A program to investigate the nutrient content of foods, sources of nutrients, and nutrient "
+                          "requirements."_s);
     Label4->setFont(common::boldFont());
     common::setTextColor(Label4, common::colour::blue);
     Label4->setWordWrap(true);
     common::placeTwips(Label4, 480, 1080, 4815, 420);
 
-    Picture5 = new common::PictureBox(this, QStringLiteral("Picture5"));
-    Picture5->setArtwork(common::artwork(QStringLiteral("fruit")));
+    Picture5 = new common::PictureBox(this, u"Picture5"_s);
+    Picture5->setArtwork(common::artwork(u"fruit"_s));
     common::placeTwips(Picture5, 360, 1680, 1215, 1335);
-    Picture3 = new common::PictureBox(this, QStringLiteral("Picture3"));
-    Picture3->setArtwork(common::artwork(QStringLiteral("scales")));
+    Picture3 = new common::PictureBox(this, u"Picture3"_s);
+    Picture3->setArtwork(common::artwork(u"scales"_s));
     Picture3->setCursor(Qt::PointingHandCursor);
     Picture3->installEventFilter(this);
     common::placeTwips(Picture3, 6120, 240, 1335, 1215);
 
-    Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
+    Picture2 = new common::PictureBox(this, u"Picture2"_s);
     Picture2->setForeColor(common::colour::grey);
     common::placeTwips(Picture2, 7800, 1320, 1770, 3972);
 
-    Picture7 = new common::PictureBox(this, QStringLiteral("Picture7"));
+    Picture7 = new common::PictureBox(this, u"Picture7"_s);
     Picture7->setTextFont(common::sansFont(7.5));
     common::placeTwips(Picture7, 1680, 2520, 5895, 735);
     Picture7->hide();
 
-    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setTextFont(common::sansFont(8.25, false, true));
     common::placeTwips(Picture1, 1680, 3840, 5892, 372);
     Picture1->hide();
 
-    Label1 = common::makeLabel(this, QStringLiteral("Label1"));
+    Label1 = common::makeLabel(this, u"Label1"_s);
     Label1->setAlignment(Qt::AlignCenter);
     common::placeTwips(Label1, 240, 5520, 7452, 252);
     Label1->hide();
 
-    Picture8 = new common::PictureBox(this, QStringLiteral("Picture8"));
+    Picture8 = new common::PictureBox(this, u"Picture8"_s);
     common::placeTwips(Picture8, 120, 5880, 9372, 852);
     Picture8->hide();
 }
 
 void Form1::createDatabaseChoice()
 {
-    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"),
-                               QStringLiteral("You may use one of these two databases of nutrient analysis of foods"),
-                               common::colour::cyan);
+    Frame1 =
+        common::makeFrame(this, u"Frame1"_s, u"You may use one of these two databases of nutrient analysis of foods"_s,
+                          common::colour::cyan);
     common::placeTwips(Frame1, 240, 3120, 6495, 1815);
     // The citations run to several lines.
-    Option1 = new WrappingOption(Frame1, QStringLiteral("Option1"),
-                                 QStringLiteral("The data for 856 foods from ") + largeDatabase().citation);
+    Option1 = new WrappingOption(Frame1, u"Option1"_s, u"The data for 856 foods from "_s + largeDatabase().citation);
     common::placeTwips(Option1, 120, 240, 4935, 780);
-    Option2 = new WrappingOption(Frame1, QStringLiteral("Option2"),
-                                 QStringLiteral("The data for 470 foods from ") + smallDatabase().citation);
+    Option2 = new WrappingOption(Frame1, u"Option2"_s, u"The data for 470 foods from "_s + smallDatabase().citation);
     common::placeTwips(Option2, 120, 1020, 4935, 780);
-    Command4 = common::makeButton(Frame1, QStringLiteral("Command4"), QStringLiteral("OK"));
+    Command4 = common::makeButton(Frame1, u"Command4"_s, u"OK"_s);
     common::placeTwips(Command4, 5160, 1320, 1215, common::buttonHeight);
     Command4->hide();
 
@@ -147,20 +145,16 @@ void Form1::createDatabaseChoice()
 void Form1::createReferenceChoice()
 {
     Frame2 = common::makeFrame(
-        this, QStringLiteral("Frame2"),
-        QStringLiteral("You may use one of the following sets of Reference Intakes to evaluate meals and diets"),
+        this, u"Frame2"_s, u"You may use one of the following sets of Reference Intakes to evaluate meals and diets"_s,
         common::colour::yellow);
     common::placeTwips(Frame2, 240, 3120, 6495, 1815);
-    Option3 = common::makeOption(Frame2, QStringLiteral("Option3"),
-                                 QStringLiteral("UK Reference Nutrient Intakes (RNI - 1991)"));
+    Option3 = common::makeOption(Frame2, u"Option3"_s, u"UK Reference Nutrient Intakes (RNI - 1991)"_s);
     common::placeTwips(Option3, 120, 360, 4215, 375);
-    Option4 = common::makeOption(Frame2, QStringLiteral("Option4"),
-                                 QStringLiteral("USA Recommended Dietary Allowances (RDA - 1989)"));
+    Option4 = common::makeOption(Frame2, u"Option4"_s, u"USA Recommended Dietary Allowances (RDA - 1989)"_s);
     common::placeTwips(Option4, 120, 840, 4215, 375);
-    Option5 = common::makeOption(Frame2, QStringLiteral("Option5"),
-                                 QStringLiteral("EU Population Reference Intakes (PRI - 1993)"));
+    Option5 = common::makeOption(Frame2, u"Option5"_s, u"EU Population Reference Intakes (PRI - 1993)"_s);
     common::placeTwips(Option5, 120, 1320, 4215, 375);
-    Command5 = common::makeButton(Frame2, QStringLiteral("Command5"), QStringLiteral("OK"));
+    Command5 = common::makeButton(Frame2, u"Command5"_s, u"OK"_s);
     common::placeTwips(Command5, 5160, 1320, 1215, common::buttonHeight);
     Command5->hide();
     Frame2->hide();
@@ -190,26 +184,23 @@ void Form1::createStudyButtons()
 
 void Form1::createEndControls()
 {
-    Command1 = common::makeButton(this, QStringLiteral("Command1"), QStringLiteral("End the program"));
+    Command1 = common::makeButton(this, u"Command1"_s, u"End the program"_s);
     common::placeTwips(Command1, 5400, 5040, 2175, common::buttonHeight);
 
-    Frame3 = common::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Select one of the following options"),
-                               common::colour::cyan);
+    Frame3 = common::makeFrame(this, u"Frame3"_s, u"Select one of the following options"_s, common::colour::cyan);
     common::placeTwips(Frame3, 240, 2640, 7332, 1932);
-    Option6 = common::makeOption(Frame3, QStringLiteral("Option6"), QStringLiteral("Print all of the saved results"));
+    Option6 = common::makeOption(Frame3, u"Option6"_s, u"Print all of the saved results"_s);
     common::placeTwips(Option6, 240, 360, 5400, 372);
-    Option7 = common::makeOption(Frame3, QStringLiteral("Option7"),
-                                 QStringLiteral("Print summaries of meals, not analysis of individual foods"));
+    Option7 = common::makeOption(Frame3, u"Option7"_s, u"Print summaries of meals, not analysis of individual foods"_s);
     common::placeTwips(Option7, 240, 840, 5400, 372);
-    Option8 = common::makeOption(Frame3, QStringLiteral("Option8"),
-                                 QStringLiteral("End the program without  printing any of the saved results"));
+    Option8 = common::makeOption(Frame3, u"Option8"_s, u"End the program without  printing any of the saved results"_s);
     common::placeTwips(Option8, 240, 1320, 5400, 372);
-    Command2 = common::makeButton(Frame3, QStringLiteral("Command2"), QStringLiteral("OK"));
+    Command2 = common::makeButton(Frame3, u"Command2"_s, u"OK"_s);
     common::placeTwips(Command2, 5760, 1320, 1452, 372);
     Command2->hide();
     Frame3->hide();
 
-    Picture6 = new common::PictureBox(this, QStringLiteral("Picture6"));
+    Picture6 = new common::PictureBox(this, u"Picture6"_s);
     Picture6->setBorder(true);
     common::placeTwips(Picture6, 1680, 3240, 5892, 732);
     Picture6->hide();
@@ -227,9 +218,9 @@ void Form1::Form_Load()
     common::setNormalPointer();
 
     // The person under study and the diary start so once per run; the studies change them.
-    m_shared.persontype = QStringLiteral("man");
-    m_shared.possessive = QStringLiteral("his");
-    m_shared.pronoun = QStringLiteral("he");
+    m_shared.persontype = u"man"_s;
+    m_shared.possessive = u"his"_s;
+    m_shared.pronoun = u"he"_s;
     m_shared.age = 25;
     m_shared.height = 172;
     m_shared.weight = 67;
@@ -316,7 +307,7 @@ void Form1::Command5_Click()
     Picture1->hide();
     for (QPushButton *button : {gobrowse, addbyno, goactivity, goprotreq, goprotq, gosources})
         button->show();
-    Label1->setText(QStringLiteral("You have information about the composition of %1 foods").arg(m_shared.foodcount));
+    Label1->setText(u"You have information about the composition of %1 foods"_s.arg(m_shared.foodcount));
     Label1->show();
 }
 
@@ -337,7 +328,7 @@ void Form1::showLoadFailure(const QString &heading, const QString &failure)
     const int width = Picture1->width() - 8;
     QStringList lines = wrapped(heading, Picture1->textFont(), width);
     lines << wrapped(failure, Picture1->textFont(), width);
-    lines << QString() << QStringLiteral("Please click \"End the program\" to leave Quenby.");
+    lines << QString() << u"Please click \"End the program\" to leave Quenby."_s;
     for (const QString &line : std::as_const(lines))
         Picture1->line(line);
 }

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 namespace quenby {
 
 void Form1::Command1_Click()
@@ -72,8 +74,8 @@ void Form1::Picture3_Click()
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Picture3 && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (watched == Picture3 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         Picture3_Click();
         return true;
     }
@@ -101,16 +103,16 @@ void Form1::printAndReport()
     if (!printer)
         return;
     if (!printer->errorString().isEmpty()) {
-        tellUser(QStringLiteral("printfailure"),
-                 QStringLiteral("The saved results could not be printed: %1\n\nThey are kept in %2.")
-                     .arg(printer->errorString(), QDir::toNativeSeparators(m_shared.txtpath)));
+        tellUser(u"printfailure"_s,
+                 u"The saved results could not be printed: %1\n\nThey are kept in %2."_s.arg(
+                     printer->errorString(), QDir::toNativeSeparators(m_shared.txtpath)));
         return;
     }
-    printer->setFont(QStringLiteral("courier"), 10);
+    printer->setFont(u"courier"_s, 10);
 
     common::setNormalPointer();
-    const QString name = common::inputBox(this, QStringLiteral("Please enter your name to identify your printout"),
-                                          programTitle, QString(), 500, 2800);
+    const QString name = common::inputBox(this, u"Please enter your name to identify your printout"_s, programTitle,
+                                          QString(), 500, 2800);
     common::setBusyPointer();
     Picture6->show();
 
@@ -125,9 +127,9 @@ void Form1::printAndReport()
         failure = printer->errorString();
 
     if (!failure.isEmpty()) {
-        tellUser(QStringLiteral("printfailure"),
-                 QStringLiteral("The saved results could not be printed: %1\n\nThey are kept in %2.")
-                     .arg(failure, QDir::toNativeSeparators(m_shared.txtpath)));
+        tellUser(u"printfailure"_s,
+                 u"The saved results could not be printed: %1\n\nThey are kept in %2."_s.arg(
+                     failure, QDir::toNativeSeparators(m_shared.txtpath)));
         return;
     }
     if (const auto *device = dynamic_cast<const common::DevicePrinter *>(printer.get());

@@ -13,9 +13,9 @@ constexpr int sectionsOnAPage = 4;
 
 void printHeading(common::ReportPrinter &printer, int page, const QString &name)
 {
-    printer.line(Tab{printColumn}, common::rule(75));
-    printer.line(Tab{printColumn}, u"Quenby : page", page, u"of printout for ", name);
-    printer.line(Tab{printColumn}, common::rule(75));
+    printer.line(Tab {printColumn}, common::rule(75));
+    printer.line(Tab {printColumn}, u"Quenby : page", page, u"of printout for ", name);
+    printer.line(Tab {printColumn}, common::rule(75));
 }
 
 bool isCode(const common::Value &field, int code)
@@ -25,8 +25,7 @@ bool isCode(const common::Value &field, int code)
 
 } // namespace
 
-void printSavedResults(common::FieldReader &results, int choice, const QString &name,
-                       common::ReportPrinter &printer)
+void printSavedResults(common::FieldReader &results, int choice, const QString &name, common::ReportPrinter &printer)
 {
     int page = 1;
     int sectionsOnPage = 0;
@@ -70,16 +69,16 @@ void printSavedResults(common::FieldReader &results, int choice, const QString &
             }
             const QString line = results.readLine();
             if (printed)
-                printer.line(Tab{printColumn}, line);
+                printer.line(Tab {printColumn}, line);
         }
         previousWasMeal = meal;
     }
 
     printer.line();
     printer.line();
-    printer.line(Tab{printColumn}, u"End of printout for ", name);
+    printer.line(Tab {printColumn}, u"End of printout for ", name);
     printer.line();
-    printer.line(Tab{printColumn}, common::rule(75));
+    printer.line(Tab {printColumn}, common::rule(75));
 }
 
 } // namespace quenby

@@ -9,7 +9,7 @@ namespace quenby {
 
 /// The print choice at the end of the run.
 namespace printchoice {
-inline constexpr int all = 1;          // every section
+inline constexpr int all = 1; // every section
 inline constexpr int mealSummaries = 2; // every section but the food sections
 inline constexpr int nothing = 3;
 } // namespace printchoice
@@ -19,7 +19,6 @@ inline constexpr int nothing = 3;
 /// own; other sections share a page, three on the first and four on each later one, food
 /// sections that are left out still counting. A file that ends inside a section prints
 /// what there is.
-void printSavedResults(common::FieldReader &results, int choice, const QString &name,
-                       common::ReportPrinter &printer);
+void printSavedResults(common::FieldReader &results, int choice, const QString &name, common::ReportPrinter &printer);
 
 } // namespace quenby

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace quenby {
 
 namespace {
@@ -46,7 +48,7 @@ SectionForm::SectionForm(Shared &shared, common::WindowRegistry &windows, const 
 {
     makeTopBar(this, section.topBar);
 
-    QPushButton *goback = common::makeButton(this, QStringLiteral("goback"), QStringLiteral("Go back"));
+    QPushButton *goback = common::makeButton(this, u"goback"_s, u"Go back"_s);
     common::setBold(goback);
     common::placeTwips(goback, 3000, 420, 1455, common::buttonHeight);
     connect(goback, &QPushButton::clicked, this, &SectionForm::goback_Click);
@@ -54,7 +56,7 @@ SectionForm::SectionForm(Shared &shared, common::WindowRegistry &windows, const 
     createShelves();
     createNavigation();
 
-    auto *corner = new common::PictureBox(this, QStringLiteral("cornerpicture"));
+    auto *corner = new common::PictureBox(this, u"cornerpicture"_s);
     corner->setArtwork(common::artwork(section.picture));
     common::placeTwips(corner, frameLeft, 5040, frameWidth, 1740);
 }
@@ -80,8 +82,7 @@ void SectionForm::createShelves()
 
 void SectionForm::createNavigation()
 {
-    QGroupBox *frame = common::makeFrame(this, QStringLiteral("navigation"), QStringLiteral("     Click to go to"),
-                                         common::colour::yellow);
+    QGroupBox *frame = common::makeFrame(this, u"navigation"_s, u"     Click to go to"_s, common::colour::yellow);
     const int count = int(m_section.navigation.size());
     common::placeTwips(frame, frameLeft, frameTop, frameWidth, 300 + count * navigationPitch + 60);
     int index = 0;

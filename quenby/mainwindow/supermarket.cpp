@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace quenby {
 
 namespace {
 
 // The words of each shelf, by code. The spelling is what the analysis window prints.
-const std::array<const char16_t *, shelfCount + 1> shelfWords{
+const std::array<const char16_t *, shelfCount + 1> shelfWords {
     u"",
     u"fruit",
     u"vegetables",
@@ -71,8 +73,7 @@ const std::array<const char16_t *, shelfCount + 1> shelfWords{
     u"puddings and desserts",
 };
 
-ShelfButton b(int column, int row, const char16_t *control, const char16_t *caption, int code,
-              const char16_t *picture)
+ShelfButton b(int column, int row, const char16_t *control, const char16_t *caption, int code, const char16_t *picture)
 {
     return {column, row, QString::fromUtf16(control), QString::fromUtf16(caption), code, QString::fromUtf16(picture)};
 }
@@ -93,150 +94,150 @@ QStringList frame(std::initializer_list<const char16_t *> controls)
 std::vector<Section> makeSections()
 {
     std::vector<Section> all;
-    all.push_back(
-        {window::greengr, QStringLiteral("Quenby : Greengrocery section of the virtual supermarket"),
-         topBar(u"  You are in the greengrocery section. Select a group of foods or click on 'Go back'."),
-         frame({u"gotobakery", u"gotodairy", u"gotosnacks", u"gotobevers", u"gotocanned", u"gotofish", u"gotomeat",
-                u"gotoprepare", u"gotobrowse"}),
-         {
-             b(1, 1, u"fruit", u"Fruit", 1, u"fruit"),
-             b(2, 1, u"dried", u"Dried fruit and vegetables", 6, u"fruit"),
-             b(1, 2, u"vegetables", u"Vegetables", 2, u"vegetables"),
-             b(2, 2, u"canned", u"Canned fruit and vegetables", 4, u"can"),
-             b(3, 2, u"nuts", u"Nuts", 7, u"nuts"),
-             b(1, 3, u"potatoes", u"Potatoes", 3, u"vegetables"),
-             b(2, 3, u"juices", u"Fruit juices", 5, u"drink"),
-             b(3, 3, u"herbs", u"Herbs and spices", 8, u"herbs"),
-         },
-         QStringLiteral("salad")});
-    all.push_back(
-        {window::bakery, QStringLiteral("Quenby : Bakery section of the virtual supermarket"),
-         topBar(u"   You are in the bakery section. Select a group of foods or click on 'Go back'."),
-         frame({u"gotogreengroc", u"gotodairy", u"gotosnacks", u"gotobevers", u"gotocanned", u"gotofish", u"gotomeat",
-                u"gotoprepare", u"gotobrowse"}),
-         {
-             b(1, 1, u"flour", u"Flour", 9, u"flour"),
-             b(2, 1, u"rice", u"Rice and pasta", 12, u"pasta"),
-             b(3, 1, u"home", u"Home baking ingredients", 15, u"flour"),
-             b(1, 2, u"bread", u"Bread and rolls", 10, u"bread"),
-             b(2, 2, u"biscuits", u"Biscuits and crackers", 13, u"cake"),
-             b(3, 2, u"cakes", u"Cakes and buns", 16, u"cake"),
-             b(1, 3, u"pies", u"Pies and puddings", 11, u"cake"),
-             b(2, 3, u"other", u"Other baked goods", 14, u"bread"),
-             b(3, 3, u"breafast", u"Breakfast cereals", 17, u"cereal"),
-         },
-         QStringLiteral("bread")});
-    all.push_back(
-        {window::dairy, QStringLiteral("Quenby : Dairy section of the virtual supermarket"),
-         topBar(u"  You are in the dairy section. Select a group of foods or click on 'Go back'."),
-         frame({u"gotogreengroc", u"gotobakery", u"gotosnacks", u"gotobevers", u"gotocanned", u"gotofish", u"gotomeat",
-                u"gotoprepare", u"gotobrowse"}),
-         {
-             b(1, 1, u"milk", u"Milk and shakes", 18, u"milk"),
-             b(2, 1, u"spreads", u"Spreads", 21, u"butter"),
-             b(3, 1, u"oils", u"Oils and fats", 24, u"bottle"),
-             b(1, 2, u"yoghourt", u"Yoghourt and cream", 19, u"milk"),
-             b(2, 2, u"cheese", u"Cheese", 22, u"cheese"),
-             b(3, 2, u"eggs", u"Eggs", 25, u"egg"),
-             b(1, 3, u"icecream", u"Ice cream", 20, u"icecream"),
-             b(2, 3, u"cakes", u"Cakes and desserts", 23, u"cake"),
-             b(3, 3, u"pizza", u"Pizza and quiche", 26, u"pizza"),
-         },
-         QStringLiteral("cheese")});
-    all.push_back(
-        {window::snacks, QStringLiteral("Quenby : Sweets and snacks section of the virtual supermarket"),
-         topBar(u"  You are in the snacks etc. section. Select a group of foods or click on 'Go back'."),
-         frame({u"gotogreengroc", u"gotobakery", u"gotodairy", u"gotobevers", u"gotocanned", u"gotofish", u"gotomeat",
-                u"gotoprepare", u"gotobrowse"}),
-         {
-             b(1, 1, u"chocolate", u"Chocolate", 27, u"chocolate"),
-             b(2, 1, u"nuts", u"Nuts", 7, u"nuts"),
-             b(1, 2, u"sweets", u"Sweets and candy", 28, u"sweets"),
-             b(2, 2, u"crisps", u"Crisps and snacks", 29, u"snacks"),
-             b(1, 3, u"icecream", u"Ice cream", 20, u"icecream"),
-             b(2, 3, u"cakes", u"Cakes and desserts", 23, u"cake"),
-             b(3, 3, u"biscuits", u"Biscuits and crackers", 13, u"cake"),
-         },
-         QStringLiteral("sweets")});
+    all.push_back({window::greengr,
+                   u"Quenby : Greengrocery section of the virtual supermarket"_s,
+                   topBar(u"  You are in the greengrocery section. Select a group of foods or click on 'Go back'."),
+                   frame({u"gotobakery", u"gotodairy", u"gotosnacks", u"gotobevers", u"gotocanned", u"gotofish",
+                          u"gotomeat", u"gotoprepare", u"gotobrowse"}),
+                   {
+                       b(1, 1, u"fruit", u"Fruit", 1, u"fruit"),
+                       b(2, 1, u"dried", u"Dried fruit and vegetables", 6, u"fruit"),
+                       b(1, 2, u"vegetables", u"Vegetables", 2, u"vegetables"),
+                       b(2, 2, u"canned", u"Canned fruit and vegetables", 4, u"can"),
+                       b(3, 2, u"nuts", u"Nuts", 7, u"nuts"),
+                       b(1, 3, u"potatoes", u"Potatoes", 3, u"vegetables"),
+                       b(2, 3, u"juices", u"Fruit juices", 5, u"drink"),
+                       b(3, 3, u"herbs", u"Herbs and spices", 8, u"herbs"),
+                   },
+                   u"salad"_s});
+    all.push_back({window::bakery,
+                   u"Quenby : Bakery section of the virtual supermarket"_s,
+                   topBar(u"   You are in the bakery section. Select a group of foods or click on 'Go back'."),
+                   frame({u"gotogreengroc", u"gotodairy", u"gotosnacks", u"gotobevers", u"gotocanned", u"gotofish",
+                          u"gotomeat", u"gotoprepare", u"gotobrowse"}),
+                   {
+                       b(1, 1, u"flour", u"Flour", 9, u"flour"),
+                       b(2, 1, u"rice", u"Rice and pasta", 12, u"pasta"),
+                       b(3, 1, u"home", u"Home baking ingredients", 15, u"flour"),
+                       b(1, 2, u"bread", u"Bread and rolls", 10, u"bread"),
+                       b(2, 2, u"biscuits", u"Biscuits and crackers", 13, u"cake"),
+                       b(3, 2, u"cakes", u"Cakes and buns", 16, u"cake"),
+                       b(1, 3, u"pies", u"Pies and puddings", 11, u"cake"),
+                       b(2, 3, u"other", u"Other baked goods", 14, u"bread"),
+                       b(3, 3, u"breafast", u"Breakfast cereals", 17, u"cereal"),
+                   },
+                   u"bread"_s});
+    all.push_back({window::dairy,
+                   u"Quenby : Dairy section of the virtual supermarket"_s,
+                   topBar(u"  You are in the dairy section. Select a group of foods or click on 'Go back'."),
+                   frame({u"gotogreengroc", u"gotobakery", u"gotosnacks", u"gotobevers", u"gotocanned", u"gotofish",
+                          u"gotomeat", u"gotoprepare", u"gotobrowse"}),
+                   {
+                       b(1, 1, u"milk", u"Milk and shakes", 18, u"milk"),
+                       b(2, 1, u"spreads", u"Spreads", 21, u"butter"),
+                       b(3, 1, u"oils", u"Oils and fats", 24, u"bottle"),
+                       b(1, 2, u"yoghourt", u"Yoghourt and cream", 19, u"milk"),
+                       b(2, 2, u"cheese", u"Cheese", 22, u"cheese"),
+                       b(3, 2, u"eggs", u"Eggs", 25, u"egg"),
+                       b(1, 3, u"icecream", u"Ice cream", 20, u"icecream"),
+                       b(2, 3, u"cakes", u"Cakes and desserts", 23, u"cake"),
+                       b(3, 3, u"pizza", u"Pizza and quiche", 26, u"pizza"),
+                   },
+                   u"cheese"_s});
+    all.push_back({window::snacks,
+                   u"Quenby : Sweets and snacks section of the virtual supermarket"_s,
+                   topBar(u"  You are in the snacks etc. section. Select a group of foods or click on 'Go back'."),
+                   frame({u"gotogreengroc", u"gotobakery", u"gotodairy", u"gotobevers", u"gotocanned", u"gotofish",
+                          u"gotomeat", u"gotoprepare", u"gotobrowse"}),
+                   {
+                       b(1, 1, u"chocolate", u"Chocolate", 27, u"chocolate"),
+                       b(2, 1, u"nuts", u"Nuts", 7, u"nuts"),
+                       b(1, 2, u"sweets", u"Sweets and candy", 28, u"sweets"),
+                       b(2, 2, u"crisps", u"Crisps and snacks", 29, u"snacks"),
+                       b(1, 3, u"icecream", u"Ice cream", 20, u"icecream"),
+                       b(2, 3, u"cakes", u"Cakes and desserts", 23, u"cake"),
+                       b(3, 3, u"biscuits", u"Biscuits and crackers", 13, u"cake"),
+                   },
+                   u"sweets"_s});
     // Its frame has no "Dairy" and names its own window instead.
-    all.push_back(
-        {window::bevers, QStringLiteral("Quenby : Beverages section of the virtual supermarket"),
-         topBar(u"  You are in the beverages section. Select a group of foods or click on 'Go back'."),
-         frame({u"gotogreengroc", u"gotobakery", u"gotosnacks", u"gotobevers", u"gotocanned", u"gotofish", u"gotomeat",
-                u"gotoprepare", u"gotobrowse"}),
-         {
-             b(1, 1, u"milk", u"Milk and shakes", 18, u"milk"),
-             b(2, 1, u"soup", u"Soups and hot drinks", 33, u"soup"),
-             b(1, 2, u"juice", u"Fruit juices", 5, u"drink"),
-             b(2, 2, u"lemonade", u"Lemonades, etc", 32, u"bottle"),
-             b(1, 3, u"beer", u"Beer and cider", 30, u"bottle"),
-             b(2, 3, u"wine", u"Wines and spirits", 31, u"bottle"),
-         },
-         QStringLiteral("drink")});
-    all.push_back(
-        {window::canned, QStringLiteral("Quenby : Canned and dried foods section of the virtual supermarket"),
-         topBar(u"  You are in the canned  foods section. Select a group of foods or click on 'Go back'."),
-         frame({u"gotogreengroc", u"gotobakery", u"gotodairy", u"gotosnacks", u"gotobevers", u"gotofish", u"gotomeat",
-                u"gotoprepare", u"gotobrowse"}),
-         {
-             b(1, 1, u"fish", u"Canned fish", 39, u"can"),
-             b(2, 1, u"rice", u"Rice and pasta", 12, u"pasta"),
-             b(1, 2, u"fruitveg", u"Canned fruit and vegetables", 4, u"can"),
-             b(2, 2, u"meat", u"Canned meat", 46, u"can"),
-             b(3, 2, u"dried", u"Dried fruit and vegetables", 6, u"fruit"),
-             b(1, 3, u"sauces", u"Sauces and condiments", 34, u"sauce"),
-             b(2, 3, u"misc", u"Miscellaneous foods", 35, u"frozen"),
-             b(3, 3, u"jam", u"Sugar, jam, etc", 36, u"jam"),
-         },
-         QStringLiteral("can")});
-    all.push_back(
-        {window::fish, QStringLiteral("Quenby : Fish section of the virtual supermarket"),
-         topBar(u"  You are in the fish section. Select a group of foods or click on 'Go back'."),
-         frame({u"gotogreengroc", u"gotobakery", u"gotodairy", u"gotosnacks", u"gotobevers", u"gotocanned",
-                u"gotomeat", u"gotoprepare", u"gotobrowse"}),
-         {
-             b(1, 1, u"fresh", u"Fresh fish", 37, u"fish"),
-             b(2, 1, u"cooked", u"Cooked fish", 40, u"fish"),
-             b(1, 2, u"shellfish", u"Shellfish and seafood", 38, u"shellfish"),
-             b(2, 2, u"canned", u"Canned fish", 39, u"can"),
-         },
-         QStringLiteral("fish")});
-    all.push_back(
-        {window::meat, QStringLiteral("Quenby : Meat and delicatessen section of the virtual supermarket"),
-         topBar(u"  You are in the meat section. Select a group of foods or click on 'Go back'."),
-         frame({u"gotogreengroc", u"gotobakery", u"gotodairy", u"gotosnacks", u"gotobevers", u"gotocanned",
-                u"gotofish", u"gotoprepare", u"gotobrowse"}),
-         {
-             b(1, 1, u"beef", u"Beef and veal", 41, u"meat"),
-             b(2, 1, u"canned", u"Canned meat products", 46, u"can"),
-             b(3, 1, u"chicken", u"Chicken and poultry", 49, u"poultry"),
-             b(1, 2, u"lamb", u"Lamb and mutton", 42, u"meat"),
-             b(2, 2, u"salami", u"Salami, paté and sausages", 45, u"sausage"),
-             b(3, 2, u"game", u"Rabbit and game", 48, u"meat"),
-             b(1, 3, u"pork", u"Pork, bacon and ham", 43, u"meat"),
-             b(2, 3, u"offal", u"Liver, kidney, etc", 44, u"meat"),
-             b(3, 3, u"pies", u"Pies, pasties and burgers", 47, u"burger"),
-         },
-         QStringLiteral("meat")});
-    all.push_back(
-        {window::prepare, QStringLiteral("Quenby : Take-away and fast food section of the virtual supermarket"),
-         topBar(u"  You are in the take-away section. Select a group of foods or click on 'Go back'."),
-         frame({u"gotogreengroc", u"gotobakery", u"gotodairy", u"gotosnacks", u"gotobevers", u"gotocanned",
-                u"gotofish", u"gotomeat", u"gotobrowse"}),
-         {
-             b(1, 1, u"burgers", u"Burgers and fast food", 50, u"burger"),
-             b(1, 2, u"BK", u"Burger King", 52, u"burger"),
-             b(1, 3, u"McD", u"McDonalds", 51, u"burger"),
-             b(1, 4, u"chicken", u"Cooked chicken, etc", 53, u"poultry"),
-             b(1, 5, u"KFC", u"KFC take-away", 54, u"poultry"),
-             b(2, 1, u"meat", u"Cooked meat", 55, u"meat"),
-             b(2, 2, u"soup", u"Soups and stews", 56, u"soup"),
-             b(2, 3, u"pies", u"Pies and pasties", 47, u"burger"),
-             b(3, 1, u"fish", u"Cooked fish", 40, u"fish"),
-             b(3, 2, u"pizza", u"Pizza and quiche", 26, u"pizza"),
-             b(3, 3, u"pudding", u"Puddings and desserts", 57, u"cake"),
-         },
-         QStringLiteral("restaurant")});
+    all.push_back({window::bevers,
+                   u"Quenby : Beverages section of the virtual supermarket"_s,
+                   topBar(u"  You are in the beverages section. Select a group of foods or click on 'Go back'."),
+                   frame({u"gotogreengroc", u"gotobakery", u"gotosnacks", u"gotobevers", u"gotocanned", u"gotofish",
+                          u"gotomeat", u"gotoprepare", u"gotobrowse"}),
+                   {
+                       b(1, 1, u"milk", u"Milk and shakes", 18, u"milk"),
+                       b(2, 1, u"soup", u"Soups and hot drinks", 33, u"soup"),
+                       b(1, 2, u"juice", u"Fruit juices", 5, u"drink"),
+                       b(2, 2, u"lemonade", u"Lemonades, etc", 32, u"bottle"),
+                       b(1, 3, u"beer", u"Beer and cider", 30, u"bottle"),
+                       b(2, 3, u"wine", u"Wines and spirits", 31, u"bottle"),
+                   },
+                   u"drink"_s});
+    all.push_back({window::canned,
+                   u"Quenby : Canned and dried foods section of the virtual supermarket"_s,
+                   topBar(u"  You are in the canned  foods section. Select a group of foods or click on 'Go back'."),
+                   frame({u"gotogreengroc", u"gotobakery", u"gotodairy", u"gotosnacks", u"gotobevers", u"gotofish",
+                          u"gotomeat", u"gotoprepare", u"gotobrowse"}),
+                   {
+                       b(1, 1, u"fish", u"Canned fish", 39, u"can"),
+                       b(2, 1, u"rice", u"Rice and pasta", 12, u"pasta"),
+                       b(1, 2, u"fruitveg", u"Canned fruit and vegetables", 4, u"can"),
+                       b(2, 2, u"meat", u"Canned meat", 46, u"can"),
+                       b(3, 2, u"dried", u"Dried fruit and vegetables", 6, u"fruit"),
+                       b(1, 3, u"sauces", u"Sauces and condiments", 34, u"sauce"),
+                       b(2, 3, u"misc", u"Miscellaneous foods", 35, u"frozen"),
+                       b(3, 3, u"jam", u"Sugar, jam, etc", 36, u"jam"),
+                   },
+                   u"can"_s});
+    all.push_back({window::fish,
+                   u"Quenby : Fish section of the virtual supermarket"_s,
+                   topBar(u"  You are in the fish section. Select a group of foods or click on 'Go back'."),
+                   frame({u"gotogreengroc", u"gotobakery", u"gotodairy", u"gotosnacks", u"gotobevers", u"gotocanned",
+                          u"gotomeat", u"gotoprepare", u"gotobrowse"}),
+                   {
+                       b(1, 1, u"fresh", u"Fresh fish", 37, u"fish"),
+                       b(2, 1, u"cooked", u"Cooked fish", 40, u"fish"),
+                       b(1, 2, u"shellfish", u"Shellfish and seafood", 38, u"shellfish"),
+                       b(2, 2, u"canned", u"Canned fish", 39, u"can"),
+                   },
+                   u"fish"_s});
+    all.push_back({window::meat,
+                   u"Quenby : Meat and delicatessen section of the virtual supermarket"_s,
+                   topBar(u"  You are in the meat section. Select a group of foods or click on 'Go back'."),
+                   frame({u"gotogreengroc", u"gotobakery", u"gotodairy", u"gotosnacks", u"gotobevers", u"gotocanned",
+                          u"gotofish", u"gotoprepare", u"gotobrowse"}),
+                   {
+                       b(1, 1, u"beef", u"Beef and veal", 41, u"meat"),
+                       b(2, 1, u"canned", u"Canned meat products", 46, u"can"),
+                       b(3, 1, u"chicken", u"Chicken and poultry", 49, u"poultry"),
+                       b(1, 2, u"lamb", u"Lamb and mutton", 42, u"meat"),
+                       b(2, 2, u"salami", u"Salami, paté and sausages", 45, u"sausage"),
+                       b(3, 2, u"game", u"Rabbit and game", 48, u"meat"),
+                       b(1, 3, u"pork", u"Pork, bacon and ham", 43, u"meat"),
+                       b(2, 3, u"offal", u"Liver, kidney, etc", 44, u"meat"),
+                       b(3, 3, u"pies", u"Pies, pasties and burgers", 47, u"burger"),
+                   },
+                   u"meat"_s});
+    all.push_back({window::prepare,
+                   u"Quenby : Take-away and fast food section of the virtual supermarket"_s,
+                   topBar(u"  You are in the take-away section. Select a group of foods or click on 'Go back'."),
+                   frame({u"gotogreengroc", u"gotobakery", u"gotodairy", u"gotosnacks", u"gotobevers", u"gotocanned",
+                          u"gotofish", u"gotomeat", u"gotobrowse"}),
+                   {
+                       b(1, 1, u"burgers", u"Burgers and fast food", 50, u"burger"),
+                       b(1, 2, u"BK", u"Burger King", 52, u"burger"),
+                       b(1, 3, u"McD", u"McDonalds", 51, u"burger"),
+                       b(1, 4, u"chicken", u"Cooked chicken, etc", 53, u"poultry"),
+                       b(1, 5, u"KFC", u"KFC take-away", 54, u"poultry"),
+                       b(2, 1, u"meat", u"Cooked meat", 55, u"meat"),
+                       b(2, 2, u"soup", u"Soups and stews", 56, u"soup"),
+                       b(2, 3, u"pies", u"Pies and pasties", 47, u"burger"),
+                       b(3, 1, u"fish", u"Cooked fish", 40, u"fish"),
+                       b(3, 2, u"pizza", u"Pizza and quiche", 26, u"pizza"),
+                       b(3, 3, u"pudding", u"Puddings and desserts", 57, u"cake"),
+                   },
+                   u"restaurant"_s});
     return all;
 }
 
@@ -250,17 +251,17 @@ const std::vector<Section> &sections()
 
 const std::vector<NavigationButton> &navigationButtons()
 {
-    static const std::vector<NavigationButton> buttons{
-        {QStringLiteral("gotogreengroc"), QStringLiteral("Greengrocery"), window::greengr},
-        {QStringLiteral("gotobakery"), QStringLiteral("Bakery"), window::bakery},
-        {QStringLiteral("gotodairy"), QStringLiteral("Dairy"), window::dairy},
-        {QStringLiteral("gotosnacks"), QStringLiteral("Snacks, etc"), window::snacks},
-        {QStringLiteral("gotobevers"), QStringLiteral("Beverages"), window::bevers},
-        {QStringLiteral("gotocanned"), QStringLiteral("Canned foods"), window::canned},
-        {QStringLiteral("gotofish"), QStringLiteral("Fish"), window::fish},
-        {QStringLiteral("gotomeat"), QStringLiteral("Meat"), window::meat},
-        {QStringLiteral("gotoprepare"), QStringLiteral("Takeaway"), window::prepare},
-        {QStringLiteral("gotobrowse"), QStringLiteral("Browse"), window::browse1},
+    static const std::vector<NavigationButton> buttons {
+        {u"gotogreengroc"_s, u"Greengrocery"_s, window::greengr},
+        {u"gotobakery"_s, u"Bakery"_s, window::bakery},
+        {u"gotodairy"_s, u"Dairy"_s, window::dairy},
+        {u"gotosnacks"_s, u"Snacks, etc"_s, window::snacks},
+        {u"gotobevers"_s, u"Beverages"_s, window::bevers},
+        {u"gotocanned"_s, u"Canned foods"_s, window::canned},
+        {u"gotofish"_s, u"Fish"_s, window::fish},
+        {u"gotomeat"_s, u"Meat"_s, window::meat},
+        {u"gotoprepare"_s, u"Takeaway"_s, window::prepare},
+        {u"gotobrowse"_s, u"Browse"_s, window::browse1},
     };
     return buttons;
 }

@@ -5,11 +5,13 @@
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quenby {
 
 QLabel *makeTopBar(QWidget *parent, const QString &text)
 {
-    QLabel *bar = common::makeLabel(parent, QStringLiteral("topbar"), text);
+    QLabel *bar = common::makeLabel(parent, u"topbar"_s, text);
     bar->setFont(common::sansFont(9.75));
     common::setTextColor(bar, Qt::red);
     common::setBackColor(bar, common::colour::yellow);

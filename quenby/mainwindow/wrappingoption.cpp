@@ -16,16 +16,16 @@ QRect WrappingOption::captionRect() const
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
-    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this)
-                          + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this) +
+        style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
     return rect().adjusted(indicator + 2, 0, 0, 0);
 }
 
 QSize WrappingOption::sizeHint() const
 {
     const QRect caption = captionRect();
-    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, std::max(caption.width(), 1), 10000),
-                                                    Qt::TextWordWrap, text());
+    const QRect needed =
+        fontMetrics().boundingRect(QRect(0, 0, std::max(caption.width(), 1), 10000), Qt::TextWordWrap, text());
     return QSize(width(), std::max(needed.height(), QRadioButton::sizeHint().height()));
 }
 

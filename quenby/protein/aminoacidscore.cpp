@@ -103,7 +103,7 @@ void chooseFood(Shared &shared, int which, int n)
     food.serving = aaValue(shared, n, 1);
     food.protein = food.serving.toNumber() * aaValue(shared, n, 2).toNumber() / 100;
 
-    std::array<double, lastColumn + 1> amounts{};
+    std::array<double, lastColumn + 1> amounts {};
     for (int i = firstColumn; i <= lastColumn; ++i)
         amounts[std::size_t(i)] = aaValue(shared, n, i).toNumber();
     const Lowest lowest = storeRatios(shared, which, amounts);
@@ -118,10 +118,10 @@ void workOutMixture(Shared &shared)
     const double p2 = shared.food2protein.toNumber();
     shared.mixprotein = common::formatMask(p1 + p2, u"#0.0");
 
-    std::array<double, lastColumn + 1> amounts{};
+    std::array<double, lastColumn + 1> amounts {};
     for (int i = firstColumn; i <= lastColumn; ++i) {
-        const double weighted = p1 * aaValue(shared, shared.food1no, i).toNumber()
-                                + p2 * aaValue(shared, shared.food2no, i).toNumber();
+        const double weighted =
+            p1 * aaValue(shared, shared.food1no, i).toNumber() + p2 * aaValue(shared, shared.food2no, i).toNumber();
         // Two foods whose proteins cancel out make no mixture to speak of.
         amounts[std::size_t(i)] = p1 + p2 == 0 ? 0 : weighted / (p1 + p2);
     }
@@ -147,8 +147,8 @@ void printFoodLines(common::TextOutput &out, const Shared &shared, int which)
     const int no = second ? shared.food2no : shared.food1no;
     const common::Value &protein = second ? shared.food2protein : shared.food1protein;
     out.line(second ? shared.food2serving : shared.food1serving, no == foodInMillilitres ? u"mL " : u"g ",
-                 second ? shared.food2name : shared.food1name, common::Tab{protein.toNumber() < 10 ? 23 : 22},
-                 common::formatMask(protein.toNumber(), u"#0.0"), u" g protein");
+             second ? shared.food2name : shared.food1name, common::Tab {protein.toNumber() < 10 ? 23 : 22},
+             common::formatMask(protein.toNumber(), u"#0.0"), u" g protein");
     printScoreLine(out, shared, second ? shared.food2score : shared.food1score,
                    second ? shared.food2limit : shared.food1limit);
 }
@@ -156,8 +156,7 @@ void printFoodLines(common::TextOutput &out, const Shared &shared, int which)
 void printMixtureLines(common::TextOutput &out, const Shared &shared)
 {
     // The column follows the protein as shown, so 9.97 g, shown as 10.0, stands at 22.
-    out.line(u"  mixture", common::Tab{shared.mixprotein.toNumber() < 10 ? 23 : 22}, shared.mixprotein,
-                 u" g protein");
+    out.line(u"  mixture", common::Tab {shared.mixprotein.toNumber() < 10 ? 23 : 22}, shared.mixprotein, u" g protein");
     printScoreLine(out, shared, shared.mixscore, shared.mixlimit);
 }
 

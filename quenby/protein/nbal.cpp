@@ -87,7 +87,7 @@ Nbal::Nbal(Shared &shared, common::WindowRegistry &windows)
     Timer12 = new QTimer(this);
     Timer13 = new QTimer(this);
     Timer14 = new QTimer(this);
-    const std::initializer_list<std::pair<QTimer *, const char16_t *>> timers{
+    const std::initializer_list<std::pair<QTimer *, const char16_t *>> timers {
         {Timer11, u"Timer11"}, {Timer12, u"Timer12"}, {Timer13, u"Timer13"}, {Timer14, u"Timer14"}};
     for (const auto &[timer, name] : timers) {
         timer->setObjectName(QString::fromUtf16(name));
@@ -189,11 +189,11 @@ void Nbal::Form_Load()
     const QString &lf = m_shared.linefeed;
     const QString cr(QChar(13));
     Label7->setText(
-        u"Nitrogen balance is the difference between intake and excretion of nitrogenous compounds"_s + cr + lf + lf
-        + u"The normal state in an adult is balance or equilibrium : INTAKE = EXCRETION"_s + cr + lf + lf
-        + u"The normal state in growth or recovery from loss is positive balance : INTAKE > EXCRETION   = a gain in body protein"_s
-        + cr + lf
-        + u" In disease or when intake is below requirements, there is negative balance: INTAKE < EXCRETION   = a loss of body protein"_s);
+        u"Nitrogen balance is the difference between intake and excretion of nitrogenous compounds"_s + cr + lf + lf +
+        u"The normal state in an adult is balance or equilibrium : INTAKE = EXCRETION"_s + cr + lf + lf +
+        u"The normal state in growth or recovery from loss is positive balance : INTAKE > EXCRETION   = a gain in body protein"_s +
+        cr + lf +
+        u" In disease or when intake is below requirements, there is negative balance: INTAKE < EXCRETION   = a loss of body protein"_s);
     printTextBoxes();
     Timer11->start();
 }
@@ -204,27 +204,35 @@ void Nbal::printTextBoxes()
         for (const char16_t *line : lines)
             box->line(QString::fromUtf16(line));
     };
-    print(Picture1, {u"    At any level of protein intake above requirements, ",
-                     u"    the output of nitrogenous compounds in urine and faeces equals the dietary intake.",
-                     u"    This is nitrogen balance or equilibrium."});
-    print(Picture3, {u"There is a continual turnover of protein in the body, with old tissue proteins being broken down",
-                     u"to amino acids, and new proteins being synthesised from amino acids."});
-    print(Picture4, {u"As long as the intake of protein from the diet is ", u"equal to, or greater than, the requirement for",
-                     u"for this replacement synthesis of protein, ", u"then nitrogen balance can be maintained."});
-    print(Picture2, {u"As well as the amino acids from the digestion of ",
-                     u"dietary protein, a great deal of protein is secreted",
-                     u"into the gut. Most of this is digested and absorbed."});
-    print(Picture5, {u"If the intake of protein is below the requirement", u"for replacement synthesis, then more protein will",
-                     u"be broken down than is replaced. There will be a", u"nett loss of body protein, and the excretion of N",
-                     u"will be greater than the intake.", u"This is negative N balance."});
-    print(Picture6, {u"After a period of negative N balance, when the ", u"body protein content has fallen, or in growth, ",
-                     u"when the body content of protein should increase,", u"we see positive N balance, ",
-                     u"when the intake is greater than the excretion."});
-    print(Picture7, {u"  We can determine a subject's protein requirement", u"  by finding the level of intake at which s/he can",
-                     u"  just maintain N balance."});
-    print(Picture8, {u"In these experiments", u"you will vary your ", u"subject's protein intake ",
-                     u"until you find the level at", u"which s/he can just", u"just maintain N balance",
-                     u"in order to determine", u"the protein requirement."});
+    print(Picture1,
+          {u"    At any level of protein intake above requirements, ",
+           u"    the output of nitrogenous compounds in urine and faeces equals the dietary intake.",
+           u"    This is nitrogen balance or equilibrium."});
+    print(Picture3,
+          {u"There is a continual turnover of protein in the body, with old tissue proteins being broken down",
+           u"to amino acids, and new proteins being synthesised from amino acids."});
+    print(Picture4,
+          {u"As long as the intake of protein from the diet is ", u"equal to, or greater than, the requirement for",
+           u"for this replacement synthesis of protein, ", u"then nitrogen balance can be maintained."});
+    print(Picture2,
+          {u"As well as the amino acids from the digestion of ",
+           u"dietary protein, a great deal of protein is secreted",
+           u"into the gut. Most of this is digested and absorbed."});
+    print(Picture5,
+          {u"If the intake of protein is below the requirement", u"for replacement synthesis, then more protein will",
+           u"be broken down than is replaced. There will be a", u"nett loss of body protein, and the excretion of N",
+           u"will be greater than the intake.", u"This is negative N balance."});
+    print(Picture6,
+          {u"After a period of negative N balance, when the ", u"body protein content has fallen, or in growth, ",
+           u"when the body content of protein should increase,", u"we see positive N balance, ",
+           u"when the intake is greater than the excretion."});
+    print(Picture7,
+          {u"  We can determine a subject's protein requirement", u"  by finding the level of intake at which s/he can",
+           u"  just maintain N balance."});
+    print(Picture8,
+          {u"In these experiments", u"you will vary your ", u"subject's protein intake ",
+           u"until you find the level at", u"which s/he can just", u"just maintain N balance", u"in order to determine",
+           u"the protein requirement."});
 }
 
 void Nbal::turn(QLabel *previous, QLabel *current, QTimer *own, QTimer *next)

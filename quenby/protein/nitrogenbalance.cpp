@@ -13,10 +13,10 @@ namespace {
 constexpr double tissuePerProtein = 100.0 / 15;
 // The growth factor by age from 1 to 17: for both sexes, and for girls and women where
 // they differ (from 10 years).
-constexpr std::array<double, 18> maleFactor{0,     0.336, 0.304, 0.272, 0.248, 0.216, 0.208, 0.208, 0.208,
-                                            0.192, 0.192, 0.184, 0.2,   0.176, 0.168, 0.136, 0.12,  0.088};
-constexpr std::array<double, 18> femaleFactor{0,     0.336, 0.304, 0.272, 0.248, 0.216, 0.208, 0.208, 0.208,
-                                              0.192, 0.2,   0.184, 0.168, 0.152, 0.12,  0.096, 0.064, 0.04};
+constexpr std::array<double, 18> maleFactor {0,     0.336, 0.304, 0.272, 0.248, 0.216, 0.208, 0.208, 0.208,
+                                             0.192, 0.192, 0.184, 0.2,   0.176, 0.168, 0.136, 0.12,  0.088};
+constexpr std::array<double, 18> femaleFactor {0,     0.336, 0.304, 0.272, 0.248, 0.216, 0.208, 0.208, 0.208,
+                                               0.192, 0.2,   0.184, 0.168, 0.152, 0.12,  0.096, 0.064, 0.04};
 
 double weightOf(const Shared &shared)
 {

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 const std::vector<Nutrient> &nutrients()
 {
-    static const std::vector<Nutrient> list{
+    static const std::vector<Nutrient> list {
         {u"Option1"_s, u"vitamin A"_s, col::vitamina, refcol::vitamina, {3, 10}, false},
         {u"Option2"_s, u"vitamin D"_s, col::vitamind, refcol::vitamind, {3, 6}, false},
         {u"Option3"_s, u"vitamin E"_s, col::vitamine, refcol::vitamine, {4, 15}, true},
@@ -29,7 +29,7 @@ const std::vector<Nutrient> &nutrients()
 
 const std::vector<Band> &bands()
 {
-    static const std::vector<Band> list{
+    static const std::vector<Band> list {
         {u"Option14"_s, u"extremely rich > 50% RNI"_s, u"extremely rich "_s, 50, 10000},
         {u"Option15"_s, u"very rich 40 - 50% RNI"_s, u"very rich "_s, 40, 50},
         {u"Option16"_s, u"rich  30 - 40% RNI"_s, u"rich "_s, 30, 40},

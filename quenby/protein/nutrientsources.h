@@ -20,10 +20,10 @@ namespace quenby::nutrientsources {
 inline constexpr int largeDatabase = 500;
 
 struct Nutrient {
-    QString option;       // "Option1"
-    QString word;         // "vitamin A"
-    int column;           // of foodtab
-    int refColumn;        // of refint
+    QString option; // "Option1"
+    QString word; // "vitamin A"
+    int column; // of foodtab
+    int refColumn; // of refint
     std::vector<int> pictures;
     bool needsLargeDatabase;
 };
@@ -32,9 +32,9 @@ struct Nutrient {
 const std::vector<Nutrient> &nutrients();
 
 struct Band {
-    QString option;  // "Option14"
+    QString option; // "Option14"
     QString caption; // "extremely rich > 50% RNI"
-    QString word;    // "extremely rich ", empty for the lowest band
+    QString word; // "extremely rich ", empty for the lowest band
     int lower;
     int upper;
 };

@@ -38,14 +38,14 @@ QStringList proteinQualitySection(const Shared &shared)
     out.line(common::rule(ruleLength));
     out.line();
 
-    out.put(common::Tab{columns[0]}, servingAndName(shared.food1serving, shared.food1name, columns[1] - columns[0]));
+    out.put(common::Tab {columns[0]}, servingAndName(shared.food1serving, shared.food1name, columns[1] - columns[0]));
     fittedTab(out, columns[1]);
     out.put(servingAndName(shared.food2serving, shared.food2name, columns[2] + 1 - columns[1]));
     fittedTab(out, columns[2] + 1);
     out.line(u"mixture");
 
     const double sum = shared.food1protein.toNumber() + shared.food2protein.toNumber();
-    out.put(common::Tab{columns[0]}, shared.food1protein, u"g protein");
+    out.put(common::Tab {columns[0]}, shared.food1protein, u"g protein");
     fittedTab(out, columns[1]);
     out.put(shared.food2protein, u"g protein");
     fittedTab(out, columns[2]);
@@ -61,7 +61,7 @@ QStringList proteinQualitySection(const Shared &shared)
 
     out.line(u"Essential amino acids expressed as percentage of requirement for complete utilisation of the protein");
     for (int k = 1; k <= aminoacids::count; ++k) {
-        out.put(common::Tab{5}, shared.aaname[std::size_t(k)]);
+        out.put(common::Tab {5}, shared.aaname[std::size_t(k)]);
         for (int row = 1; row <= 3; ++row) {
             const double r = std::as_const(shared.scoretable).at(row, k + 2).toNumber();
             fittedTab(out, r < 1 ? columns[row - 1] + 1 : columns[row - 1]);

@@ -45,10 +45,10 @@ QStringList proteinRequirementSection(const Shared &shared)
              common::intFloor(shared.startweight.toNumber()), u" kg");
     out.line(common::rule(ruleLength));
     out.line();
-    out.line(u" week", common::Tab{14}, u"intake", common::Tab{33}, u"daily N balance, mmol N");
+    out.line(u" week", common::Tab {14}, u"intake", common::Tab {33}, u"daily N balance, mmol N");
     for (int week = 1; week <= nitrogenbalance::weeks; ++week) {
         const double intake = std::as_const(shared.expttable).at(week, 1).toNumber();
-        out.put(common::Tab{week < 10 ? 4 : 3}, week);
+        out.put(common::Tab {week < 10 ? 4 : 3}, week);
         fittedTab(out, intakeColumn(intake));
         out.put(intake, u"g");
         for (int day = 1; day <= nitrogenbalance::days; ++day) {

@@ -87,8 +87,9 @@ common::PictureBox *Protq1::textBox(const QString &name, int left, int top, int 
 
 void Protq1::Form_Load()
 {
-    print(Picture1, {u"Proteins are large molecules, made up from 21 different amino acids. ",
-                     u"The pattern of amino acids in any individual protein is unique to that protein."});
+    print(Picture1,
+          {u"Proteins are large molecules, made up from 21 different amino acids. ",
+           u"The pattern of amino acids in any individual protein is unique to that protein."});
     print(Picture2,
           {u"There is constant breakdown of tissue proteins in the body, and constant replacement with newly",
            u"synthesised proteins. Some of the amino acids released by breakdown of proteins can be re-used",
@@ -98,23 +99,29 @@ void Protq1::Form_Load()
           {u"12 of the amino acids can be made in the body, as long as the total amount of protein is adequate to",
            u"meet requirements, but the remaining 9 cannot be made in the body, and therefore must be provided",
            u"by the diet. These are the essential amino acids"});
-    print(Picture5, {u" Isoleucine", u" Leucine", u" Lysine", u" Methionine", u"   (+ Cysteine)", u" Phenylalanine",
-                     u"   (+ Tyrosine)", u" Threonine", u" Tryptophan", u" Valine", u" Histidine"});
-    print(Picture6, {u"Most individual proteins provide less of one or another of the essential amino acids",
-                     u"than is required for complete utilisation of that protein for synthesis of tissue proteins",
-                     u"When this limiting amino acid has been used up, protein synthesis comes to a halt,",
-                     u"and the remaining amino acids are used as metabolic fuels."});
-    print(Picture7, {u"We can define a protein score as the amount of the limiting amino acid present in a",
-                     u"dietary protein, divided by the amount that is required for complete utilisation of that",
-                     u"protein for tissue protein synthesis."});
-    print(Picture8, {u"  Poor quality proteins have a score between 0.3 and 0.6",
-                     u"  good quality proteins have a score between 0.8 and 1.0"});
-    print(Picture9, {u"Different proteins are limited by different amino acids.",
-                     u"Commonly, cereal proteins are limited by lysine, but have a surplus of methionine",
-                     u"while bean and pea proteins are limited by methionine, and have a surplus of lysine."});
-    print(Picture10, {u"  This means that a mixture of apparently poor proteins can have a high score.",
-                      u"  In these studies you can experiment with mixtures of different types of protein to",
-                      u"  see this 'complementation' for yourself."});
+    print(Picture5,
+          {u" Isoleucine", u" Leucine", u" Lysine", u" Methionine", u"   (+ Cysteine)", u" Phenylalanine",
+           u"   (+ Tyrosine)", u" Threonine", u" Tryptophan", u" Valine", u" Histidine"});
+    print(Picture6,
+          {u"Most individual proteins provide less of one or another of the essential amino acids",
+           u"than is required for complete utilisation of that protein for synthesis of tissue proteins",
+           u"When this limiting amino acid has been used up, protein synthesis comes to a halt,",
+           u"and the remaining amino acids are used as metabolic fuels."});
+    print(Picture7,
+          {u"We can define a protein score as the amount of the limiting amino acid present in a",
+           u"dietary protein, divided by the amount that is required for complete utilisation of that",
+           u"protein for tissue protein synthesis."});
+    print(Picture8,
+          {u"  Poor quality proteins have a score between 0.3 and 0.6",
+           u"  good quality proteins have a score between 0.8 and 1.0"});
+    print(Picture9,
+          {u"Different proteins are limited by different amino acids.",
+           u"Commonly, cereal proteins are limited by lysine, but have a surplus of methionine",
+           u"while bean and pea proteins are limited by methionine, and have a surplus of lysine."});
+    print(Picture10,
+          {u"  This means that a mixture of apparently poor proteins can have a high score.",
+           u"  In these studies you can experiment with mixtures of different types of protein to",
+           u"  see this 'complementation' for yourself."});
 }
 
 void Protq1::Command2_Click()

@@ -1,11 +1,13 @@
 #include "savedsection.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quenby::savedsection {
 
 void fittedTab(common::TextOutput &out, int column)
 {
     if (out.currentColumn() > column)
-        out.print(QStringLiteral(" "));
+        out.print(u" "_s);
     else
         out.tab(column);
 }

@@ -255,11 +255,11 @@ void worldMap(QPainter &p, const QRectF &r)
     const auto land = [&](double x, double y, double w, double h) {
         p.drawEllipse(QRectF(r.left() + x * r.width(), r.top() + y * r.height(), w * r.width(), h * r.height()));
     };
-    land(0.08, 0.15, 0.22, 0.3);  // North America
-    land(0.2, 0.5, 0.12, 0.35);   // South America
+    land(0.08, 0.15, 0.22, 0.3); // North America
+    land(0.2, 0.5, 0.12, 0.35); // South America
     land(0.42, 0.12, 0.14, 0.18); // Europe
-    land(0.44, 0.35, 0.16, 0.4);  // Africa
-    land(0.58, 0.1, 0.3, 0.35);   // Asia
+    land(0.44, 0.35, 0.16, 0.4); // Africa
+    land(0.58, 0.1, 0.3, 0.35); // Asia
     land(0.78, 0.62, 0.14, 0.16); // Australia
 }
 

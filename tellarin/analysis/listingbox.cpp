@@ -5,6 +5,8 @@
 #include "common/ui/geometry.h"
 #include "common/ui/picturebox.h"
 
+using namespace Qt::StringLiterals;
+
 namespace tellarin {
 
 common::PictureBox *makeListingBox(QWidget *parent, const QString &name, const QColor &textColor)
@@ -18,26 +20,26 @@ common::PictureBox *makeListingBox(QWidget *parent, const QString &name, const Q
 
 ListingScreen makeListingScreen(QWidget *parent, int headingHeight, int listingTop, const QString &cornerPicture)
 {
-    ListingScreen screen{};
-    screen.heading = new common::PictureBox(parent, QStringLiteral("Picture1"));
+    ListingScreen screen {};
+    screen.heading = new common::PictureBox(parent, u"Picture1"_s);
     screen.heading->setForeColor(Qt::red);
     screen.heading->setTextFont(common::boldFont(10));
     common::placeTwips(screen.heading, 240, 120, 11400, headingHeight);
 
-    screen.listing = makeListingBox(parent, QStringLiteral("Picture2"), Qt::black);
+    screen.listing = makeListingBox(parent, u"Picture2"_s, Qt::black);
     common::placeTwips(screen.listing, 240, listingTop, 4200, listingBoxHeight);
-    screen.legend = new common::PictureBox(parent, QStringLiteral("Picture3"));
+    screen.legend = new common::PictureBox(parent, u"Picture3"_s);
     screen.legend->setForeColor(Qt::gray);
     screen.legend->setTextFont(common::sansFont(9));
     common::placeTwips(screen.legend, 240, listingTop + listingBoxHeight + 60, 4200, 300);
-    screen.dailyValueColumn = makeListingBox(parent, QStringLiteral("Picture4"), Qt::blue);
+    screen.dailyValueColumn = makeListingBox(parent, u"Picture4"_s, Qt::blue);
     common::placeTwips(screen.dailyValueColumn, 4560, listingTop, 2640, listingBoxHeight);
-    screen.euRdaColumn = makeListingBox(parent, QStringLiteral("Picture5"), Qt::blue);
+    screen.euRdaColumn = makeListingBox(parent, u"Picture5"_s, Qt::blue);
     common::placeTwips(screen.euRdaColumn, 4560, listingTop, 2640, listingBoxHeight);
     screen.dailyValueColumn->hide();
     screen.euRdaColumn->hide();
 
-    auto *corner = new common::PictureBox(parent, QStringLiteral("cornerpicture"));
+    auto *corner = new common::PictureBox(parent, u"cornerpicture"_s);
     corner->setArtwork(common::artwork(cornerPicture));
     common::placeTwips(corner, 12720, 120, 2415, 1455);
     return screen;

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace tellarin {
 
 namespace {
@@ -83,7 +85,7 @@ QString csvField(const common::Value &value)
     };
     if (!value.isText() || !needsQuotes())
         return text;
-    text.replace(u'"', QStringLiteral("\"\""));
+    text.replace(u'"', u"\"\""_s);
     return u'"' + text + u'"';
 }
 
@@ -118,7 +120,7 @@ void writeMealExport(common::TextOutput &file, const Shared &shared)
         const common::ValueTable &table = shared.mealtab[std::size_t(meal)];
         const int rows = mealRows(shared, meal);
         if (shared.mealcount[std::size_t(meal)] > 0)
-            file.line(QStringLiteral("meal %1").arg(meal));
+            file.line(u"meal %1"_s.arg(meal));
         writeJoined(file, &Field::header);
         writeJoined(file, &Field::units);
         for (int row = 1; row <= rows; ++row)

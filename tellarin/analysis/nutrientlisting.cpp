@@ -81,7 +81,7 @@ bool passes(Shown shown, double value)
 const std::array<int, 33> &columns()
 {
     static const std::array<int, 33> all = [] {
-        std::array<int, 33> result{};
+        std::array<int, 33> result {};
         std::size_t n = 0;
         for (const Line &line : lines)
             if (line.column != 0)
@@ -101,12 +101,12 @@ void write(common::TextOutput &out, const ColumnValues &values)
         const common::Value &value = values[std::size_t(line.column)];
         const QString label = QString::fromUtf16(line.label);
         if (passes(line.shown, value.toNumber())) {
-            out.line(label, common::Tab{valueTab}, value, QString::fromUtf16(line.unit));
+            out.line(label, common::Tab {valueTab}, value, QString::fromUtf16(line.unit));
             continue;
         }
         switch (line.otherwise) {
         case Otherwise::DashAtTab:
-            out.line(label, common::Tab{valueTab}, u" -");
+            out.line(label, common::Tab {valueTab}, u" -");
             break;
         case Otherwise::DashAfterLabel:
             out.line(label, u" -");

@@ -4,6 +4,8 @@
 
 #include "common/text/textoutput.h"
 
+using namespace Qt::StringLiterals;
+
 namespace tellarin {
 
 namespace {
@@ -53,7 +55,7 @@ void printEndLines(common::ReportPrinter &printer, const QString &name)
 
 void printSavedSummaries(common::ReportPrinter &printer, common::FieldReader &summaries, const QString &name)
 {
-    printer.setFont(QStringLiteral("courier new"), 10);
+    printer.setFont(u"courier new"_s, 10);
     printFirstPageHeading(printer, name);
     // Each line is printed whole: a food's name may hold commas, and the columns of the
     // values stay where the summary put them.

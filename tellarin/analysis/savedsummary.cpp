@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace tellarin {
 
 namespace {
@@ -12,7 +14,7 @@ enum class Test { AtLeastZero, AboveZero };
 
 struct Row {
     const char16_t *label;
-    int column = 0;         // 0: a spacer line holding only its label
+    int column = 0; // 0: a spacer line holding only its label
     Test test = Test::AboveZero;
     const char16_t *unit = u"";
     bool dailyValue = false;
@@ -73,17 +75,17 @@ void writeNutrientLine(common::TextOutput &file, const Row &row, const SummaryCo
     file.print(QString::fromUtf16(row.label));
     const bool passes = row.test == Test::AtLeastZero ? value >= 0 : value > 0;
     if (passes)
-        file.put(common::Tab{valueTab}, total, QString::fromUtf16(row.unit));
+        file.put(common::Tab {valueTab}, total, QString::fromUtf16(row.unit));
     else if (row.column == col::protein)
-        file.print(QStringLiteral(" -"));
+        file.print(u" -"_s);
     else
-        file.put(common::Tab{valueTab}, u" -");
+        file.put(common::Tab {valueTab}, u" -");
 
     if ((row.dailyValue || row.euRda) && value > 0) {
         if (row.dailyValue)
-            file.put(common::Tab{dailyValueTab}, summary.pcdv[column], u"%DV");
+            file.put(common::Tab {dailyValueTab}, summary.pcdv[column], u"%DV");
         if (row.euRda)
-            file.put(common::Tab{euRdaTab}, summary.pcrda[column], u"%RDA");
+            file.put(common::Tab {euRdaTab}, summary.pcrda[column], u"%RDA");
     } else {
         file.print(QString::fromUtf16(row.ending));
     }
@@ -95,8 +97,8 @@ void writeNutrientLine(common::TextOutput &file, const Row &row, const SummaryCo
 SummaryContent shownSummary(const Shared &shared)
 {
     const int meal = std::clamp(shared.mealno, 0, 4);
-    return {shared.mealno, shared.summarycount, shared.mealtab[std::size_t(meal)], shared.nutval, shared.pcdv,
-            shared.pcrda};
+    return {shared.mealno, shared.summarycount, shared.mealtab[std::size_t(meal)],
+            shared.nutval, shared.pcdv,         shared.pcrda};
 }
 
 void writeSavedSummary(common::TextOutput &file, const SummaryContent &summary)
@@ -112,7 +114,7 @@ void writeSavedSummary(common::TextOutput &file, const SummaryContent &summary)
     file.endLine();
     file.line(common::rule(ruleLength));
     file.endLine();
-    file.line(u"energy", common::Tab{valueTab}, summary.totals[col::kcal], u"kcal", u" = ", summary.totals[col::kj],
+    file.line(u"energy", common::Tab {valueTab}, summary.totals[col::kcal], u"kcal", u" = ", summary.totals[col::kj],
               u"kJ");
     file.endLine();
 

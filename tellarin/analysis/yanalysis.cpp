@@ -17,6 +17,8 @@
 
 #include <QSignalBlocker>
 
+using namespace Qt::StringLiterals;
+
 namespace tellarin {
 
 namespace {
@@ -25,13 +27,13 @@ constexpr int listingTop = 600;
 
 QString fullMealMessage(int meal)
 {
-    return QStringLiteral("Meal %1 is full: it already holds %2 foods.").arg(meal).arg(mealCapacity);
+    return u"Meal %1 is full: it already holds %2 foods."_s.arg(meal).arg(mealCapacity);
 }
 
 QString endedMessage()
 {
-    return QStringLiteral("The meals have already been saved for the end of the program: no more foods can be "
-                          "added to a meal.");
+    return u"The meals have already been saved for the end of the program: no more foods can be "
+           "added to a meal."_s;
 }
 
 } // namespace
@@ -39,39 +41,38 @@ QString endedMessage()
 Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::yanalysis, programTitle), m_shared(shared)
 {
-    const ListingScreen screen = makeListingScreen(this, 360, listingTop, QStringLiteral("scales"));
+    const ListingScreen screen = makeListingScreen(this, 360, listingTop, u"scales"_s);
     Picture1 = screen.heading;
     Picture2 = screen.listing;
     Picture3 = screen.legend;
     Picture4 = screen.dailyValueColumn;
     Picture5 = screen.euRdaColumn;
 
-    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QString(), common::colour::paleYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, QString(), common::colour::paleYellow);
     common::placeTwips(Frame1, 7440, 1680, 4320, 2640);
     for (int k = 1; k <= 5; ++k) {
-        const QString caption = k < 5 ? QStringLiteral("Add this food to meal %1").arg(k)
-                                      : QStringLiteral("Ignore this food");
-        Option[std::size_t(k)] = common::makeOption(Frame1, QStringLiteral("Option%1").arg(k), caption);
+        const QString caption = k < 5 ? u"Add this food to meal %1"_s.arg(k) : u"Ignore this food"_s;
+        Option[std::size_t(k)] = common::makeOption(Frame1, u"Option%1"_s.arg(k), caption);
         common::placeTwips(Option[std::size_t(k)], 240, 240 + (k - 1) * 420, 3840, 300);
         if (k < 5)
             common::onSelected(Option[std::size_t(k)], this, [this, k] { Option_Click(k); });
     }
     common::setTextColor(Option[5], Qt::red);
     common::onSelected(Option[5], this, [this] { Option5_Click(); });
-    Command1 = common::makeButton(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
+    Command1 = common::makeButton(Frame1, u"Command1"_s, u"OK"_s);
     common::placeTwips(Command1, 2880, 2160, 1215, common::buttonHeight);
     Command1->hide();
 
-    Picture12 = new common::PictureBox(this, QStringLiteral("Picture12"));
+    Picture12 = new common::PictureBox(this, u"Picture12"_s);
     Picture12->setBorder(true);
     Picture12->setTextFont(common::sansFont(9));
     common::placeTwips(Picture12, 7440, 4440, 4320, 1080);
     Picture12->hide();
 
-    mealmessage = common::makeMessageLabel(this, QStringLiteral("mealmessage"));
+    mealmessage = common::makeMessageLabel(this, u"mealmessage"_s);
     common::placeTwips(mealmessage, 7440, 5640, 4320, 720);
 
-    seemeals = common::makeButton(this, QStringLiteral("seemeals"), QStringLiteral("see summary of meals"));
+    seemeals = common::makeButton(this, u"seemeals"_s, u"see summary of meals"_s);
     common::placeTwips(seemeals, 7440, 6480, 3000, common::buttonHeight);
     seemeals->hide();
 
@@ -79,7 +80,7 @@ Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     Frame11->move(common::twipsRect(12120, 1800, 0, 0).topLeft());
     Frame11->hide();
 
-    QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
+    QPushButton *end = common::makeButton(this, u"end"_s, u"end"_s);
     common::placeTwips(end, 13200, 10560, 1215, common::buttonHeight);
 
     connect(Command1, &QPushButton::clicked, this, &Yanalysis::Command1_Click);
@@ -102,7 +103,7 @@ void Yanalysis::Form_Load()
             refusals << fullMealMessage(k);
     }
     if (m_shared.resultsClosed)
-        refusals = QStringList{endedMessage()};
+        refusals = QStringList {endedMessage()};
     if (!refusals.isEmpty()) {
         mealmessage->setText(refusals.join(u'\n'));
         mealmessage->show();
@@ -128,10 +129,10 @@ void Yanalysis::printAnalysis()
 
     m_shared.pcdv = percentagesOf(m_shared.nutval, m_shared.dailyvalues);
     listing::writePercentColumn(*Picture4, m_shared.nutval, m_shared.pcdv, listing::Reference::DailyValue,
-                                {QStringLiteral("% of Daily Value"), QStringLiteral("% DV")});
+                                {u"% of Daily Value"_s, u"% DV"_s});
     m_shared.pcrda = percentagesOf(m_shared.nutval, m_shared.eulabelrda);
     listing::writePercentColumn(*Picture5, m_shared.nutval, m_shared.pcrda, listing::Reference::EuRda,
-                                {QStringLiteral("% of EU labelling RDA"), QStringLiteral("% RDA")});
+                                {u"% of EU labelling RDA"_s, u"% RDA"_s});
 
     const double refset = m_shared.refset.toNumber();
     if (refset == 1)
@@ -210,7 +211,7 @@ void Yanalysis::showCounts()
     for (int k = 1; k <= 4; ++k) {
         const int count = m_shared.mealcount[std::size_t(k)];
         if (count > 0)
-            Picture12->line(QStringLiteral("meal %1 ").arg(k), count, u" foods ");
+            Picture12->line(u"meal %1 "_s.arg(k), count, u" foods ");
     }
     Picture12->show();
 }

@@ -49,7 +49,7 @@ private:
     common::PictureBox *Picture4;
     common::PictureBox *Picture5;
     QGroupBox *Frame1;
-    std::array<QRadioButton *, 6> Option{}; // Option[1]..Option[5]
+    std::array<QRadioButton *, 6> Option {}; // Option[1]..Option[5]
     QPushButton *Command1;
     common::PictureBox *Picture12;
     QLabel *mealmessage;

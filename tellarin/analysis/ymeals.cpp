@@ -30,40 +30,39 @@ constexpr int listingTop = 840;
 Ymeals::Ymeals(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::ymeals, programTitle), m_shared(shared)
 {
-    const ListingScreen screen = makeListingScreen(this, 600, listingTop, QStringLiteral("cart"));
+    const ListingScreen screen = makeListingScreen(this, 600, listingTop, u"cart"_s);
     Picture1 = screen.heading;
     Picture2 = screen.listing;
     Picture3 = screen.legend;
     Picture4 = screen.dailyValueColumn;
     Picture5 = screen.euRdaColumn;
 
-    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QString(), common::colour::paleYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, QString(), common::colour::paleYellow);
     common::placeTwips(Frame1, 7440, 1680, 3600, 2400);
     for (int k = 1; k <= 4; ++k) {
-        Option[std::size_t(k)] =
-            common::makeOption(Frame1, QStringLiteral("Option%1").arg(k), QStringLiteral("see meal %1").arg(k));
+        Option[std::size_t(k)] = common::makeOption(Frame1, u"Option%1"_s.arg(k), u"see meal %1"_s.arg(k));
         common::placeTwips(Option[std::size_t(k)], 240, 240 + (k - 1) * 420, 2400, 300);
         Option[std::size_t(k)]->hide();
         common::onSelected(Option[std::size_t(k)], this, [this, k] { Option_Click(k); });
     }
-    Command1 = common::makeButton(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
+    Command1 = common::makeButton(Frame1, u"Command1"_s, u"OK"_s);
     common::placeTwips(Command1, 2160, 1920, 1215, common::buttonHeight);
     Command1->hide();
 
-    savethese = common::makeButton(this, QStringLiteral("savethese"), QStringLiteral("save these results to print"));
+    savethese = common::makeButton(this, u"savethese"_s, u"save these results to print"_s);
     common::placeTwips(savethese, 7440, 4320, 3600, common::buttonHeight);
     savethese->hide();
-    seemeals = common::makeButton(this, QStringLiteral("seemeals"), QStringLiteral("see summary of meals"));
+    seemeals = common::makeButton(this, u"seemeals"_s, u"see summary of meals"_s);
     common::placeTwips(seemeals, 7440, 4920, 3600, common::buttonHeight);
     seemeals->hide();
 
-    savemessage = common::makeMessageLabel(this, QStringLiteral("savemessage"));
+    savemessage = common::makeMessageLabel(this, u"savemessage"_s);
     common::placeTwips(savemessage, 7440, 5520, 4440, 1440);
 
     Frame11 = new ShortcutsPanel(this, windows, window::ymeals);
     Frame11->move(common::twipsRect(12120, 1800, 0, 0).topLeft());
 
-    QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
+    QPushButton *end = common::makeButton(this, u"end"_s, u"end"_s);
     common::placeTwips(end, 13200, 10560, 1215, common::buttonHeight);
 
     connect(Command1, &QPushButton::clicked, this, &Ymeals::Command1_Click);
@@ -110,8 +109,8 @@ void Ymeals::Command1_Click()
     Picture1->line(u"Summary of meal ", m_shared.mealno, u" with ", m_shared.summarycount, u" foods");
     Picture1->line(u"This may be based on incomplete data for some foods");
 
-    const ColumnValues totals = mealTotals(m_shared.mealtab[std::size_t(m_shared.mealno)],
-                                           std::min(m_shared.summarycount, mealCapacity));
+    const ColumnValues totals =
+        mealTotals(m_shared.mealtab[std::size_t(m_shared.mealno)], std::min(m_shared.summarycount, mealCapacity));
     for (int column : listing::columns()) {
         const auto c = std::size_t(column);
         mealsums[c] = mealsums[c].toNumber() + totals[c].toNumber();
@@ -124,9 +123,9 @@ void Ymeals::Command1_Click()
     m_shared.pcdv = percentagesOf(m_shared.nutval, m_shared.dailyvalues);
     m_shared.pcrda = percentagesOf(m_shared.nutval, m_shared.eulabelrda);
     listing::writePercentColumn(*Picture4, m_shared.nutval, m_shared.pcdv, listing::Reference::DailyValue,
-                                {QStringLiteral("%of Daily Value"), QStringLiteral("%DV")});
+                                {u"%of Daily Value"_s, u"%DV"_s});
     listing::writePercentColumn(*Picture5, m_shared.nutval, m_shared.pcrda, listing::Reference::EuRda,
-                                {QStringLiteral("%of EU labelling RDA"), QStringLiteral("%RDA")});
+                                {u"%of EU labelling RDA"_s, u"%RDA"_s});
 
     const double refset = m_shared.refset.toNumber();
     if (refset == 1)
@@ -157,8 +156,8 @@ void Ymeals::savethese_Click()
     common::ResultsFile &file = m_shared.summariesFile;
     if (m_shared.resultsClosed || !file.isOpen()) {
         savethese->hide();
-        showSaveMessage(QStringLiteral("The saved results have already been closed for printing: this summary "
-                                       "can no longer be saved."));
+        showSaveMessage(u"The saved results have already been closed for printing: this summary "
+                        "can no longer be saved."_s);
         return;
     }
 

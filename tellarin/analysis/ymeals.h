@@ -50,7 +50,7 @@ private:
     common::PictureBox *Picture4;
     common::PictureBox *Picture5;
     QGroupBox *Frame1;
-    std::array<QRadioButton *, 5> Option{}; // Option[1]..Option[4]
+    std::array<QRadioButton *, 5> Option {}; // Option[1]..Option[4]
     QPushButton *Command1;
     QPushButton *savethese;
     QPushButton *seemeals;

@@ -34,24 +34,24 @@ Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
     // are written, so this window takes all input until the program ends.
     setWindowModality(Qt::ApplicationModal);
 
-    auto *Shape1 = new common::Shape(this, QStringLiteral("Shape1"));
+    auto *Shape1 = new common::Shape(this, u"Shape1"_s);
     Shape1->setOutline(Qt::black);
     common::placeTwips(Shape1, 0, 0, 15360, 11520);
 
-    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setTextFont(common::boldFont(9.75));
     common::placeTwips(Picture1, 720, 2400, 13095, 1695);
 
-    Command1 = common::makeButton(this, QStringLiteral("Command1"), QStringLiteral("print saved results and end"));
+    Command1 = common::makeButton(this, u"Command1"_s, u"print saved results and end"_s);
     common::placeTwips(Command1, 2520, 4440, 3495, common::buttonHeight);
-    QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end without printing"));
+    QPushButton *end = common::makeButton(this, u"end"_s, u"end without printing"_s);
     common::placeTwips(end, 9480, 4440, 3450, common::buttonHeight);
 
-    auto *Picture16 = new common::PictureBox(this, QStringLiteral("Picture16"));
-    Picture16->setArtwork(common::artwork(QStringLiteral("cart")));
+    auto *Picture16 = new common::PictureBox(this, u"Picture16"_s);
+    Picture16->setArtwork(common::artwork(u"cart"_s));
     common::placeTwips(Picture16, 12720, 120, 2415, 1455);
 
-    endmessage = common::makeMessageLabel(this, QStringLiteral("endmessage"));
+    endmessage = common::makeMessageLabel(this, u"endmessage"_s);
     common::placeTwips(endmessage, 720, 5160, 13095, 2400);
 
     connect(Command1, &QPushButton::clicked, this, &Zendform::Command1_Click);
@@ -82,7 +82,7 @@ void Zendform::tellWhereTheExportLies()
     Picture1->endLine();
     // After a failed start-up the results went to another folder: the user has to be
     // told which, or the file is looked for where it is not.
-    if (m_shared.csvpath == common::joinPath(common::temporaryFolder(), QStringLiteral("foodout.csv"))) {
+    if (m_shared.csvpath == common::joinPath(common::temporaryFolder(), u"foodout.csv"_s)) {
         Picture1->line(common::Tab {5},
                        u"Data for individual foods have been saved in the file foodout.csv in your "
                        u"temporary file storage area");
@@ -114,8 +114,8 @@ QString Zendform::writeExport()
 
 void Zendform::Command1_Click()
 {
-    const QString name = common::inputBox(this, QStringLiteral("Please enter your name to identify your printout"),
-                                          QString(), QString(), 2000, 5000);
+    const QString name =
+        common::inputBox(this, u"Please enter your name to identify your printout"_s, QString(), QString(), 2000, 5000);
     if (print(name))
         endTheProgram();
 }
@@ -126,8 +126,7 @@ bool Zendform::print(const QString &name)
     try {
         summaries.emplace(m_shared.txtpath);
     } catch (const common::DataFileError &error) {
-        showPrintFailure(
-            QStringLiteral("The saved results could not be read back for printing: %1").arg(error.message()));
+        showPrintFailure(u"The saved results could not be read back for printing: %1"_s.arg(error.message()));
         return false;
     }
 
@@ -135,15 +134,15 @@ bool Zendform::print(const QString &name)
     printer = m_shared.openPrinter ? m_shared.openPrinter() : nullptr;
     const auto *device = dynamic_cast<const common::DevicePrinter *>(printer.get());
     if (!printer || (device && !device->isOpen())) {
-        showPrintFailure(QStringLiteral("Nothing could be printed: %1")
-                             .arg(printer ? printer->errorString() : QStringLiteral("no printer is available.")));
+        showPrintFailure(
+            u"Nothing could be printed: %1"_s.arg(printer ? printer->errorString() : u"no printer is available."_s));
         printer.reset();
         return false;
     }
 
     printSavedSummaries(*printer, *summaries, name);
     if (!printer->finish()) {
-        showPrintFailure(QStringLiteral("The printout could not be completed: %1").arg(printer->errorString()));
+        showPrintFailure(u"The printout could not be completed: %1"_s.arg(printer->errorString()));
         return false;
     }
     if (device && device->printsToFile())
@@ -156,8 +155,8 @@ void Zendform::showPrintFailure(const QString &message)
     // Trying again would meet the same failure; the way out is to end without printing.
     Command1->hide();
     // What the load had to report stays above.
-    QString text = endmessage->isVisibleTo(this) ? endmessage->text() + QStringLiteral("\n\n") : QString();
-    text += message + QStringLiteral("\n\nClick \"end without printing\" to leave the program.");
+    QString text = endmessage->isVisibleTo(this) ? endmessage->text() + u"\n\n"_s : QString();
+    text += message + u"\n\nClick \"end without printing\" to leave the program."_s;
     endmessage->setText(text);
     endmessage->show();
 }

@@ -2,8 +2,8 @@
 
 #include "tellarin/shared.h"
 
-#include "common/ui/form.h"
 #include "common/text/reportprinter.h"
+#include "common/ui/form.h"
 
 #include <memory>
 

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace tellarin {
 
 namespace {
@@ -32,27 +34,26 @@ struct AisleButton {
 A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::a1browse, programTitle), m_shared(shared)
 {
-    auto *Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
-    Picture2->setArtwork(common::artwork(QStringLiteral("cart")));
+    auto *Picture2 = new common::PictureBox(this, u"Picture2"_s);
+    Picture2->setArtwork(common::artwork(u"cart"_s));
     common::placeTwips(Picture2, 240, 120, 2415, 1455);
-    auto *Picture3 = new common::PictureBox(this, QStringLiteral("Picture3"));
-    Picture3->setArtwork(common::artwork(QStringLiteral("fruit")));
+    auto *Picture3 = new common::PictureBox(this, u"Picture3"_s);
+    Picture3->setArtwork(common::artwork(u"fruit"_s));
     common::placeTwips(Picture3, 12720, 120, 2415, 1455);
 
-    Frame1 = common::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Compare nutrients with:"),
-                               common::colour::paleYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u"Compare nutrients with:"_s, common::colour::paleYellow);
     common::placeTwips(Frame1, 4320, 2400, 6240, 2160);
-    Option1 = common::makeOption(Frame1, QStringLiteral("Option1"), QStringLiteral("US / Canadian Daily Values"));
+    Option1 = common::makeOption(Frame1, u"Option1"_s, u"US / Canadian Daily Values"_s);
     common::placeTwips(Option1, 360, 480, 4200, 375);
-    Option2 = common::makeOption(Frame1, QStringLiteral("Option2"), QStringLiteral("EU labelling RDA"));
+    Option2 = common::makeOption(Frame1, u"Option2"_s, u"EU labelling RDA"_s);
     common::placeTwips(Option2, 360, 1080, 4200, 375);
-    Command1 = common::makeButton(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
+    Command1 = common::makeButton(Frame1, u"Command1"_s, u"OK"_s);
     common::placeTwips(Command1, 4800, 1560, 1215, common::buttonHeight);
     Command1->hide();
 
-    Label1 = common::makeLabel(this, QStringLiteral("Label1"),
-                               QStringLiteral("You are in the main aisle - click a button to go to a section of the "
-                                              "supermarket"));
+    Label1 = common::makeLabel(this, u"Label1"_s,
+                               u"You are in the main aisle - click a button to go to a section of the "
+                               "supermarket"_s);
     common::setTextColor(Label1, Qt::red);
     common::setBold(Label1);
     Label1->setAlignment(Qt::AlignCenter);
@@ -88,10 +89,10 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
         ++index;
     }
 
-    startupfailure = common::makeMessageLabel(this, QStringLiteral("startupfailure"));
+    startupfailure = common::makeMessageLabel(this, u"startupfailure"_s);
     common::placeTwips(startupfailure, 1200, 2400, 12960, 3600);
 
-    QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
+    QPushButton *end = common::makeButton(this, u"end"_s, u"end"_s);
     common::placeTwips(end, 13200, 10560, 1215, common::buttonHeight);
 
     connect(Option1, &QRadioButton::clicked, this, &A1browse::Option1_Click);
@@ -124,7 +125,7 @@ void A1browse::runStartupLoadOnce()
     if (m_load == Load::Done || m_load == Load::NotArmed)
         return;
     m_load = Load::Done;
-    const QString foodFile = QDir::current().filePath(QStringLiteral("tellarindata.csv"));
+    const QString foodFile = QDir::current().filePath(u"tellarindata.csv"_s);
     const StartupOutcome outcome =
         runStartupLoad(m_shared, foodFile, common::temporaryFolder(), common::fallbackFolder());
     if (outcome.ok)
@@ -137,11 +138,11 @@ void A1browse::showStartupFailure(const QString &first, const QString &retry)
 {
     m_shared.startupFailed = true;
     Frame1->hide();
-    QString text = QStringLiteral("Tellarin cannot start.\n\n%1").arg(first);
+    QString text = u"Tellarin cannot start.\n\n%1"_s.arg(first);
     if (retry != first)
-        text += QStringLiteral("\n\nTrying again with the results files in %1:\n%2")
-                    .arg(QDir::toNativeSeparators(common::fallbackFolder()), retry);
-    text += QStringLiteral("\n\nClose this window or click \"end\" to leave the program.");
+        text += u"\n\nTrying again with the results files in %1:\n%2"_s.arg(
+            QDir::toNativeSeparators(common::fallbackFolder()), retry);
+    text += u"\n\nClose this window or click \"end\" to leave the program."_s;
     startupfailure->setText(text);
     startupfailure->show();
 }

@@ -11,6 +11,8 @@
 #include "common/ui/picturebutton.h"
 #include "common/ui/windowregistry.h"
 
+using namespace Qt::StringLiterals;
+
 namespace tellarin {
 
 namespace {
@@ -28,7 +30,7 @@ constexpr int buttonWidth = 3240;
 AisleForm::AisleForm(Shared &shared, common::WindowRegistry &windows, const Aisle &aisle)
     : Form(windows, aisle.window, programTitle), m_shared(shared), m_aisle(aisle)
 {
-    Label1 = common::makeLabel(this, QStringLiteral("Label1"), aisle.heading);
+    Label1 = common::makeLabel(this, u"Label1"_s, aisle.heading);
     common::setTextColor(Label1, Qt::red);
     common::setBold(Label1);
     common::placeTwips(Label1, gridLeft, 240, 11000, 375);
@@ -43,14 +45,14 @@ AisleForm::AisleForm(Shared &shared, common::WindowRegistry &windows, const Aisl
         connect(button, &QPushButton::clicked, this, [this, code] { shelfButton_Click(code); });
     }
 
-    auto *corner = new common::PictureBox(this, QStringLiteral("cornerpicture"));
-    corner->setArtwork(common::artwork(QStringLiteral("cart")));
+    auto *corner = new common::PictureBox(this, u"cornerpicture"_s);
+    corner->setArtwork(common::artwork(u"cart"_s));
     common::placeTwips(corner, 11760, 120, 2415, 1455);
 
     shortcuts = new ShortcutsPanel(this, windows, aisle.window, aisle.ownShortcut);
     shortcuts->move(common::twipsRect(11400, 1800, 0, 0).topLeft());
 
-    QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
+    QPushButton *end = common::makeButton(this, u"end"_s, u"end"_s);
     common::placeTwips(end, 12600, 10560, 1215, common::buttonHeight);
     connect(end, &QPushButton::clicked, this, &AisleForm::end_Click);
 }

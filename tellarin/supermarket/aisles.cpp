@@ -2,28 +2,30 @@
 
 #include "tellarin/windownames.h"
 
+using namespace Qt::StringLiterals;
+
 namespace tellarin {
 
 namespace {
 
-ShelfButton b(int column, int row, const char16_t *control, const char16_t *caption, int code,
-              const char16_t *picture)
+ShelfButton b(int column, int row, const char16_t *control, const char16_t *caption, int code, const char16_t *picture)
 {
-    return {column, row, QString::fromUtf16(control), QString::fromUtf16(caption), code,
-            QString::fromUtf16(picture)};
+    return {column, row, QString::fromUtf16(control), QString::fromUtf16(caption), code, QString::fromUtf16(picture)};
 }
 
 QString heading(const char16_t *section)
 {
-    return QStringLiteral("You are in the %1 section - click a button to go to a shelf in this aisle")
-        .arg(QString::fromUtf16(section));
+    return u"You are in the %1 section - click a button to go to a shelf in this aisle"_s.arg(
+        QString::fromUtf16(section));
 }
 
 std::vector<Aisle> makeAisles()
 {
     std::vector<Aisle> all;
-    all.push_back({window::greengroceryform, QStringLiteral("greengrocery and produce"),
-                   heading(u"greengrocery and produce"), QStringLiteral("Command21"),
+    all.push_back({window::greengroceryform,
+                   u"greengrocery and produce"_s,
+                   heading(u"greengrocery and produce"),
+                   u"Command21"_s,
                    {
                        b(1, 1, u"command1", u"fruit", 1, u"fruit"),
                        b(1, 2, u"Command2", u"vegetables", 2, u"vegetables"),
@@ -43,8 +45,10 @@ std::vector<Aisle> makeAisles()
                        b(3, 5, u"Command5", u"canned vegetables", 5, u"can"),
                        b(3, 6, u"Command6", u"vegetarian specialties", 82, u"vegetables"),
                    }});
-    all.push_back({window::bakeryform, QStringLiteral("bakery and cereals"), heading(u"bakery and cereals"),
-                   QStringLiteral("Command22"),
+    all.push_back({window::bakeryform,
+                   u"bakery and cereals"_s,
+                   heading(u"bakery and cereals"),
+                   u"Command22"_s,
                    {
                        b(1, 1, u"command1", u"bread", 14, u"bread"),
                        b(1, 2, u"Command2", u"rolls and buns", 15, u"bread"),
@@ -62,8 +66,10 @@ std::vector<Aisle> makeAisles()
                        b(3, 4, u"Command11", u"other home baking", 22, u"flour"),
                        b(3, 5, u"Command12", u"dried fruit", 8, u"fruit"),
                    }});
-    all.push_back({window::dairyform, QStringLiteral("dairy, oils and fats"), heading(u"dairy, oils and fats"),
-                   QStringLiteral("Command23"),
+    all.push_back({window::dairyform,
+                   u"dairy, oils and fats"_s,
+                   heading(u"dairy, oils and fats"),
+                   u"Command23"_s,
                    {
                        b(1, 1, u"command1", u"milk and shakes", 24, u"milk"),
                        b(1, 2, u"Command2", u"yoghurt and cream", 25, u"milk"),
@@ -76,8 +82,10 @@ std::vector<Aisle> makeAisles()
                        b(3, 5, u"Command12", u"low fat cheese", 30, u"cheese"),
                        b(3, 6, u"Command13", u"curd and cream cheese", 29, u"cheese"),
                    }});
-    all.push_back({window::fishform, QStringLiteral("fish and seafood"), heading(u"fish and seafood"),
-                   QStringLiteral("Command28"),
+    all.push_back({window::fishform,
+                   u"fish and seafood"_s,
+                   heading(u"fish and seafood"),
+                   u"Command28"_s,
                    {
                        b(1, 1, u"command1", u"fish", 51, u"fish"),
                        b(1, 2, u"Command2", u"cooked fish", 54, u"fish"),
@@ -85,8 +93,10 @@ std::vector<Aisle> makeAisles()
                        b(2, 1, u"Command8", u"shellfish and seafood", 52, u"shellfish"),
                        b(3, 1, u"Command14", u"canned fish and shellfish", 53, u"can"),
                    }});
-    all.push_back({window::meatform, QStringLiteral("meat and poultry"), heading(u"meat and poultry"),
-                   QStringLiteral("Command24"),
+    all.push_back({window::meatform,
+                   u"meat and poultry"_s,
+                   heading(u"meat and poultry"),
+                   u"Command24"_s,
                    {
                        b(1, 1, u"command1", u"beef and veal", 55, u"meat"),
                        b(1, 2, u"Command2", u"beef offal", 56, u"meat"),
@@ -107,8 +117,10 @@ std::vector<Aisle> makeAisles()
                        b(3, 5, u"Command18", u"gravy", 44, u"soup"),
                        b(3, 6, u"Command19", u"savoury sauces", 46, u"sauce"),
                    }});
-    all.push_back({window::beverform, QStringLiteral("beverages and soup"), heading(u"beverages and soup"),
-                   QStringLiteral("Command27"),
+    all.push_back({window::beverform,
+                   u"beverages and soup"_s,
+                   heading(u"beverages and soup"),
+                   u"Command27"_s,
                    {
                        b(1, 1, u"command1", u"fruit juices", 6, u"drink"),
                        b(1, 2, u"Command2", u"milk and shakes", 24, u"milk"),
@@ -119,8 +131,10 @@ std::vector<Aisle> makeAisles()
                        b(3, 3, u"Command16", u"cup-a-soup", 43, u"soup"),
                        b(3, 4, u"Command17", u"gravy", 44, u"soup"),
                    }});
-    all.push_back({window::snackform, QStringLiteral("snacks and sweets"), heading(u"snacks and sweets"),
-                   QStringLiteral("Command26"),
+    all.push_back({window::snackform,
+                   u"snacks and sweets"_s,
+                   heading(u"snacks and sweets"),
+                   u"Command26"_s,
                    {
                        b(1, 1, u"command1", u"chocolate", 36, u"chocolate"),
                        b(1, 2, u"Command2", u"sweets and candies", 37, u"sweets"),
@@ -130,8 +144,10 @@ std::vector<Aisle> makeAisles()
                        b(3, 2, u"Command15", u"savoury biscuits", 19, u"snacks"),
                        b(3, 3, u"Command16", u"crisps and snacks", 38, u"snacks"),
                    }});
-    all.push_back({window::sauceform, QStringLiteral("sauces and condiments"), heading(u"sauces and condiments"),
-                   QStringLiteral("Command25"),
+    all.push_back({window::sauceform,
+                   u"sauces and condiments"_s,
+                   heading(u"sauces and condiments"),
+                   u"Command25"_s,
                    {
                        b(1, 1, u"command1", u"salad dressings", 45, u"bottle"),
                        b(1, 2, u"Command2", u"savoury sauces", 46, u"sauce"),
@@ -140,8 +156,10 @@ std::vector<Aisle> makeAisles()
                        b(3, 1, u"Command14", u"syrups and sweet sauces", 47, u"sauce"),
                        b(3, 2, u"Command15", u"jam and sugar", 49, u"jam"),
                    }});
-    all.push_back({window::cannedform, QStringLiteral("canned, dried and frozen foods"),
-                   heading(u"canned, dried and frozen food"), QStringLiteral("Command29"),
+    all.push_back({window::cannedform,
+                   u"canned, dried and frozen foods"_s,
+                   heading(u"canned, dried and frozen food"),
+                   u"Command29"_s,
                    {
                        b(1, 1, u"command1", u"canned fruit", 4, u"can"),
                        b(1, 2, u"Command2", u"canned vegetables", 5, u"can"),
@@ -159,9 +177,10 @@ std::vector<Aisle> makeAisles()
                        b(3, 5, u"Command18", u"ice cream", 26, u"icecream"),
                        b(3, 6, u"Command19", u"pizza", 35, u"pizza"),
                    }});
-    all.push_back({window::foodcourtform, QStringLiteral("food court"),
-                   QStringLiteral("You are in the food court - click a button to go to a restaurant"),
-                   QStringLiteral("Command30"),
+    all.push_back({window::foodcourtform,
+                   u"food court"_s,
+                   u"You are in the food court - click a button to go to a restaurant"_s,
+                   u"Command30"_s,
                    {
                        b(1, 1, u"command1", u"the fish restaurant", 54, u"fish"),
                        b(1, 2, u"Command2", u"cooked meat and chicken", 73, u"poultry"),

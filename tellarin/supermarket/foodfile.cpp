@@ -158,7 +158,7 @@ void loadFoodFile(common::FieldReader &file, Shared &shared)
     int lastRow = -1;
     for (;;) {
         const int startLine = file.lineNumber();
-        foodno = file.readField(QStringLiteral("a food number or the end record -999"));
+        foodno = file.readField(u"a food number or the end record -999"_s);
         if (foodno.isNumber() && foodno.toNumber() == endRecord)
             break;
         shared.foodcount = foodno;

@@ -7,6 +7,8 @@
 #include "common/ui/look.h"
 #include "common/ui/windowregistry.h"
 
+using namespace Qt::StringLiterals;
+
 namespace tellarin {
 
 namespace {
@@ -23,8 +25,8 @@ ShortcutsPanel::ShortcutsPanel(QWidget *parent, common::WindowRegistry &windows,
                                const QString &hiddenButton)
     : QGroupBox(parent), m_windows(windows), m_ownWindow(ownWindow)
 {
-    setObjectName(QStringLiteral("Frame11"));
-    setTitle(QStringLiteral("shortcuts"));
+    setObjectName(u"Frame11"_s);
+    setTitle(u"shortcuts"_s);
     common::setBackColor(this, common::colour::paleYellow);
 
     const Shortcut shortcuts[] = {

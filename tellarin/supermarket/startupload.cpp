@@ -7,6 +7,8 @@
 #include "common/text/resultsfile.h"
 #include "common/text/resultspaths.h"
 
+using namespace Qt::StringLiterals;
+
 namespace tellarin {
 
 namespace {
@@ -36,8 +38,8 @@ QString failureOf(Shared &shared, const QString &foodFilePath)
 
 void setPaths(Shared &shared, const QString &folder)
 {
-    shared.csvpath = common::joinPath(folder, QStringLiteral("foodout.csv"));
-    shared.txtpath = common::joinPath(folder, QStringLiteral("foodout2.txt"));
+    shared.csvpath = common::joinPath(folder, u"foodout.csv"_s);
+    shared.txtpath = common::joinPath(folder, u"foodout2.txt"_s);
 }
 
 } // namespace

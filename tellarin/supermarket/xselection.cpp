@@ -20,45 +20,44 @@ using namespace Qt::StringLiterals;
 Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::xselection, programTitle), m_shared(shared)
 {
-    Picture1 = new common::PictureBox(this, QStringLiteral("Picture1"));
+    Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setForeColor(Qt::red);
     Picture1->setTextFont(common::sansFont(12, true));
     common::placeTwips(Picture1, 240, 120, 11000, 480);
 
-    List1 = common::makeListBox(this, QStringLiteral("List1"));
+    List1 = common::makeListBox(this, u"List1"_s);
     List1->setSortingEnabled(false);
     common::placeTwips(List1, 240, 720, 7600, 5880);
     connect(List1, &common::ListBox::itemChosen, this, &Xselection::List1_Click);
 
-    Picture2 = new common::PictureBox(this, QStringLiteral("Picture2"));
+    Picture2 = new common::PictureBox(this, u"Picture2"_s);
     Picture2->setBorder(true);
     common::placeTwips(Picture2, 240, 6720, 11000, 600);
 
-    thisfood = common::makeButton(this, QStringLiteral("thisfood"), QStringLiteral("choose this food"));
+    thisfood = common::makeButton(this, u"thisfood"_s, u"choose this food"_s);
     common::placeTwips(thisfood, 8160, 720, 3000, 375);
-    avserving = common::makeButton(this, QStringLiteral("avserving"), QStringLiteral("use standard / average serving"));
+    avserving = common::makeButton(this, u"avserving"_s, u"use standard / average serving"_s);
     common::placeTwips(avserving, 240, 7440, 3600, 375);
-    serving = common::makeButton(this, QStringLiteral("serving"), QStringLiteral("select serving size"));
+    serving = common::makeButton(this, u"serving"_s, u"select serving size"_s);
     common::placeTwips(serving, 4080, 7440, 3000, 375);
 
-    Frame2 = common::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Select the amount of food"),
-                               QColor(255, 224, 192));
+    Frame2 = common::makeFrame(this, u"Frame2"_s, u"Select the amount of food"_s, QColor(255, 224, 192));
     common::placeTwips(Frame2, 240, 7920, 10920, 3120);
     pads[0] = makePad(u"Frame3"_s, 120, {1, 2, 3, 34, 35, 36}, 1000, 4, amountthousands);
     pads[1] = makePad(u"Frame4"_s, 2160, common::optionNumbers(4, 10), 100, 3, amounthundreds);
     pads[2] = makePad(u"Frame5"_s, 4200, common::optionNumbers(14, 10), 10, 2, amounttens);
     pads[3] = makePad(u"Frame6"_s, 6240, common::optionNumbers(24, 10), 1, 1, amountunits);
-    thisamount = common::makeButton(Frame2, QStringLiteral("thisamount"), QStringLiteral("use this amount"));
+    thisamount = common::makeButton(Frame2, u"thisamount"_s, u"use this amount"_s);
     common::placeTwips(thisamount, 8400, 1320, 2280, 375);
 
     Frame11 = new ShortcutsPanel(this, windows, window::xselection);
     Frame11->move(common::twipsRect(11400, 1800, 0, 0).topLeft());
 
-    QPushButton *end = common::makeButton(this, QStringLiteral("end"), QStringLiteral("end"));
+    QPushButton *end = common::makeButton(this, u"end"_s, u"end"_s);
     common::placeTwips(end, 12600, 10560, 1215, 375);
 
-    auto *Picture3 = new common::PictureBox(this, QStringLiteral("Picture3"));
-    Picture3->setArtwork(common::artwork(QStringLiteral("cart")));
+    auto *Picture3 = new common::PictureBox(this, u"Picture3"_s);
+    Picture3->setArtwork(common::artwork(u"cart"_s));
     common::placeTwips(Picture3, 11760, 120, 2415, 1455);
 
     connect(thisfood, &QPushButton::clicked, this, &Xselection::thisfood_Click);

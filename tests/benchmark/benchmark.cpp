@@ -136,7 +136,7 @@ bool launchRounds(std::vector<Program> &programs, const Options &options, const 
 
 int main(int argc, char *argv[])
 {
-    const QString dataFolder = QStringLiteral(BUNDLED_DATA_DIR);
+    const QString dataFolder = QString::fromUtf8(BUNDLED_DATA_DIR);
     if (argc > 2 && std::strcmp(argv[1], "--first-load") == 0) {
         // A fresh process of our own: one load, its milliseconds on the standard output.
         QCoreApplication app(argc, argv);
@@ -157,11 +157,11 @@ int main(int argc, char *argv[])
 
     std::vector<Program> programs(3);
     programs[0].label = u"floor: a Qt 6 main window with one label"_s;
-    programs[0].path = QStringLiteral(FLOOR_PROGRAM);
+    programs[0].path = QString::fromUtf8(FLOOR_PROGRAM);
     programs[1].label = u"tellarin"_s;
-    programs[1].path = QStringLiteral(TELLARIN_PROGRAM);
+    programs[1].path = QString::fromUtf8(TELLARIN_PROGRAM);
     programs[2].label = u"quenby"_s;
-    programs[2].path = QStringLiteral(QUENBY_PROGRAM);
+    programs[2].path = QString::fromUtf8(QUENBY_PROGRAM);
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--also") == 0) {
             const QString also = QString::fromLocal8Bit(argv[i + 1]);

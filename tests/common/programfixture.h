@@ -31,8 +31,7 @@ inline QByteArray readFile(const QString &path)
 /// A program run in folders of its own: a data folder (the current folder while it lives),
 /// a temporary folder named by `temp` for the results, and a home folder for the fallback.
 /// Ending the program counts in `quits` instead of leaving the event loop.
-template<typename SharedState>
-class ProgramRun {
+template<typename SharedState> class ProgramRun {
 public:
     ProgramRun()
     {
@@ -53,8 +52,7 @@ public:
     ProgramRun(const ProgramRun &) = delete;
     ProgramRun &operator=(const ProgramRun &) = delete;
 
-    template<typename T>
-    T *control(const QString &window, const QString &name) const
+    template<typename T> T *control(const QString &window, const QString &name) const
     {
         common::Form *form = windows->find(window);
         return form ? form->findChild<T *>(name) : nullptr;

@@ -113,19 +113,19 @@ void TestDevicePrinter::withoutAPrinterThePrintoutGoesToAPdf()
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a default printer");
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("foodout.pdf"));
+    const QString path = dir.filePath(u"foodout.pdf"_s);
     {
-        DevicePrinter printer(path, QStringLiteral("Tellarin"));
+        DevicePrinter printer(path, u"Tellarin"_s);
         QVERIFY(printer.isOpen());
         QVERIFY(printer.printsToFile());
         QCOMPARE(printer.pdfPath(), path);
-        printer.setFont(QStringLiteral("courier"), 10);
+        printer.setFont(u"courier"_s, 10);
         for (int i = 0; i < 5; ++i)
-            printer.line(Tab{10}, u"line ", i);
+            printer.line(Tab {10}, u"line ", i);
         printer.newPage();
         // More lines than a page holds: the printer breaks the page by itself.
         for (int i = 0; i < 150; ++i)
-            printer.line(Tab{10}, u"line ", i);
+            printer.line(Tab {10}, u"line ", i);
         QVERIFY(printer.finish());
     }
     QVERIFY(QFile::exists(path));
@@ -170,7 +170,7 @@ void TestDevicePrinter::pdfThatDoesNotFitTheDiskIsReported()
         DevicePrinter printer(path, u"Tellarin"_s);
         QVERIFY(printer.isOpen());
         for (int i = 0; i < 200; ++i)
-            printer.line(Tab{10}, u"a printout larger than the room that is left, line "_s, i);
+            printer.line(Tab {10}, u"a printout larger than the room that is left, line "_s, i);
         // The disk takes the first 4 KiB only.
         const FileSizeLimit limit(4096);
         QVERIFY(!printer.finish());
@@ -178,7 +178,7 @@ void TestDevicePrinter::pdfThatDoesNotFitTheDiskIsReported()
                  u"The printout could not be written to %1: %2."_s.arg(path, QString::fromLocal8Bit(strerror(EFBIG))));
     }
     // Nothing half-written under the name, no stray temporary file beside it.
-    QCOMPARE(entriesOf(dir.path()), earlier.isEmpty() ? QStringList() : QStringList{u"foodout.pdf"_s});
+    QCOMPARE(entriesOf(dir.path()), earlier.isEmpty() ? QStringList() : QStringList {u"foodout.pdf"_s});
     if (!earlier.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -217,9 +217,9 @@ void TestDevicePrinter::characterSizeFitsTheWidestLine()
         DevicePrinter printer(path, u"Quenby"_s, QPageSize(pageSize));
         printer.setFont(u"courier"_s, 10);
         printer.line(u"margin");
-        printer.line(Tab{10}, common::rule(75));
-        printer.line(Tab{10}, widest, u"    "); // trailing blanks leave no mark
-        printer.line(Tab{10}, u"short");
+        printer.line(Tab {10}, common::rule(75));
+        printer.line(Tab {10}, widest, u"    "); // trailing blanks leave no mark
+        printer.line(Tab {10}, u"short");
         QVERIFY(printer.finish());
     }
     const PdfText text = readPdfText(path);

@@ -13,7 +13,7 @@ namespace {
 
 FieldReader reader(const char *contents)
 {
-    return FieldReader(QByteArray(contents), QStringLiteral("sample.csv"));
+    return FieldReader(QByteArray(contents), u"sample.csv"_s);
 }
 
 QList<Value> readAll(FieldReader &r)
@@ -68,22 +68,22 @@ void TestFieldReader::fields_data()
     QTest::newRow("no line end at the end") << QByteArray("finished") << QStringList {u"t:finished"_s};
     QTest::newRow("text after a closing quote is dropped")
         << QByteArray("\"ab\"cd,3\n") << QStringList {u"t:ab"_s, u"n:3"_s};
-    QTest::newRow("micro sign in UTF-8") << QByteArray("\"\xc2\xb5g\"\n") << QStringList {QStringLiteral("t:\u00b5g")};
+    QTest::newRow("micro sign in UTF-8") << QByteArray("\"\xc2\xb5g\"\n") << QStringList {u"t:\u00b5g"_s};
 }
 
 void TestFieldReader::fields()
 {
     QFETCH(QByteArray, contents);
     QFETCH(QStringList, expected);
-    FieldReader r(contents, QStringLiteral("sample.csv"));
+    FieldReader r(contents, u"sample.csv"_s);
     QStringList got;
     for (const Value &v : readAll(r)) {
         if (v.isEmpty())
-            got.append(QStringLiteral("e:"));
+            got.append(u"e:"_s);
         else if (v.isNumber())
-            got.append(QStringLiteral("n:") + v.toText());
+            got.append(u"n:"_s + v.toText());
         else
-            got.append(QStringLiteral("t:") + v.toText());
+            got.append(u"t:"_s + v.toText());
     }
     QCOMPARE(got, expected);
 }
@@ -91,9 +91,9 @@ void TestFieldReader::fields()
 void TestFieldReader::quotedTextMayHoldCommasAndLineEnds()
 {
     FieldReader r = reader("\"Beans, baked, in tomato sauce\",120\n\"two\nlines\",5\n");
-    QCOMPARE(r.readField().toText(), QStringLiteral("Beans, baked, in tomato sauce"));
+    QCOMPARE(r.readField().toText(), u"Beans, baked, in tomato sauce"_s);
     QCOMPARE(r.readField().toNumber(), 120.0);
-    QCOMPARE(r.readField().toText(), QStringLiteral("two\nlines"));
+    QCOMPARE(r.readField().toText(), u"two\nlines"_s);
     QCOMPARE(r.readField().toNumber(), 5.0);
     QVERIFY(r.atEnd());
 }
@@ -102,7 +102,7 @@ void TestFieldReader::wholeLinesAndFieldsMix()
 {
     FieldReader r = reader(" 1 \n  energy, kcal\n\n 2 \n");
     QCOMPARE(r.readField().toNumber(), 1.0);
-    QCOMPARE(r.readLine(), QStringLiteral("  energy, kcal"));
+    QCOMPARE(r.readLine(), u"  energy, kcal"_s);
     QCOMPARE(r.readLine(), QString());
     QCOMPARE(r.readField().toNumber(), 2.0);
     QVERIFY(r.atEnd());
@@ -114,12 +114,11 @@ void TestFieldReader::reportsTheEndOfTheFile()
     FieldReader r = reader("1,apple\n");
     r.skipFields(2);
     try {
-        r.readField(QStringLiteral("the food number of the next record"));
+        r.readField(u"the food number of the next record"_s);
         QFAIL("no error at the end of the file");
     } catch (const DataFileError &error) {
-        QCOMPARE(
-            error.message(),
-            QStringLiteral("sample.csv, line 2: the file ends where the food number of the next record was expected"));
+        QCOMPARE(error.message(),
+                 u"sample.csv, line 2: the file ends where the food number of the next record was expected"_s);
     }
 }
 
@@ -128,14 +127,14 @@ void TestFieldReader::reportsATextWhereANumberIsNeeded()
     FieldReader r = reader("1,2\nname,3\n");
     r.skipFields(2);
     try {
-        r.readNumber(QStringLiteral("the food number"));
+        r.readNumber(u"the food number"_s);
         QFAIL("a text was taken as a number");
     } catch (const DataFileError &error) {
         QCOMPARE(error.message(),
-                 QStringLiteral("sample.csv, line 2: the food number should be a number, but the file holds \"name\""));
+                 u"sample.csv, line 2: the food number should be a number, but the file holds \"name\""_s);
     }
     FieldReader empty = reader(",\n");
-    QVERIFY_THROWS_EXCEPTION(DataFileError, empty.readNumber(QStringLiteral("kcal")));
+    QVERIFY_THROWS_EXCEPTION(DataFileError, empty.readNumber(u"kcal"_s));
 }
 
 void TestFieldReader::aRefusalNamesTheLineTheFieldBegan()
@@ -158,12 +157,12 @@ void TestFieldReader::aRefusalNamesTheLineTheFieldBegan()
 void TestFieldReader::missingFileIsReported()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("absent.csv"));
+    const QString path = dir.filePath(u"absent.csv"_s);
     try {
         FieldReader r(path);
         QFAIL("a missing file was opened");
     } catch (const DataFileError &error) {
-        QVERIFY(error.message().startsWith(path + QStringLiteral(" could not be opened")));
+        QVERIFY(error.message().startsWith(path + u" could not be opened"_s));
     }
 }
 
@@ -224,8 +223,8 @@ void TestFieldReader::refusesAFileLargerThanAnyDataFile()
 void TestFieldReader::latin1FileStillReads()
 {
     FieldReader r = reader("\"pat\xe9\",\"\xb5g\"\n");
-    QCOMPARE(r.readField().toText(), QStringLiteral("pat\u00e9"));
-    QCOMPARE(r.readField().toText(), QStringLiteral("\u00b5g"));
+    QCOMPARE(r.readField().toText(), u"pat\u00e9"_s);
+    QCOMPARE(r.readField().toText(), u"\u00b5g"_s);
 }
 
 void TestFieldReader::lineNumbersCountEveryLineEnd()

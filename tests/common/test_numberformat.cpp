@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace common;
 
 class TestNumberFormat : public QObject {
@@ -23,19 +25,18 @@ void TestNumberFormat::printedNumber_data()
 {
     QTest::addColumn<double>("number");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("whole") << 418.0 << QStringLiteral(" 418 ");
-    QTest::newRow("negative carries its minus sign, no blank before") << -5.0 << QStringLiteral("-5 ");
-    QTest::newRow("zero") << 0.0 << QStringLiteral(" 0 ");
-    QTest::newRow("negative zero prints as zero") << -0.0 << QStringLiteral(" 0 ");
-    QTest::newRow("leading zero before the point") << 0.5 << QStringLiteral(" 0.5 ");
-    QTest::newRow("tenths") << 9.4 << QStringLiteral(" 9.4 ");
-    QTest::newRow("negative tenths") << -14.3 << QStringLiteral("-14.3 ");
-    QTest::newRow("a sum is shown to 15 digits") << 0.1 + 0.2 << QStringLiteral(" 0.3 ");
-    QTest::newRow("tenths of a floored share") << std::floor(1000 * (37 * 10.0 / 700)) / 10
-                                             << QStringLiteral(" 52.8 ");
-    QTest::newRow("small fraction without exponent") << 0.0000001 << QStringLiteral(" 0.0000001 ");
-    QTest::newRow("large number without exponent") << 1.5e17 << QStringLiteral(" 150000000000000000 ");
-    QTest::newRow("fifteen significant digits") << 2.0 / 3.0 << QStringLiteral(" 0.666666666666667 ");
+    QTest::newRow("whole") << 418.0 << u" 418 "_s;
+    QTest::newRow("negative carries its minus sign, no blank before") << -5.0 << u"-5 "_s;
+    QTest::newRow("zero") << 0.0 << u" 0 "_s;
+    QTest::newRow("negative zero prints as zero") << -0.0 << u" 0 "_s;
+    QTest::newRow("leading zero before the point") << 0.5 << u" 0.5 "_s;
+    QTest::newRow("tenths") << 9.4 << u" 9.4 "_s;
+    QTest::newRow("negative tenths") << -14.3 << u"-14.3 "_s;
+    QTest::newRow("a sum is shown to 15 digits") << 0.1 + 0.2 << u" 0.3 "_s;
+    QTest::newRow("tenths of a floored share") << std::floor(1000 * (37 * 10.0 / 700)) / 10 << u" 52.8 "_s;
+    QTest::newRow("small fraction without exponent") << 0.0000001 << u" 0.0000001 "_s;
+    QTest::newRow("large number without exponent") << 1.5e17 << u" 150000000000000000 "_s;
+    QTest::newRow("fifteen significant digits") << 2.0 / 3.0 << u" 0.666666666666667 "_s;
 }
 
 void TestNumberFormat::printedNumber()
@@ -114,10 +115,10 @@ void TestNumberFormat::intFloor()
 
 void TestNumberFormat::zeroPadded()
 {
-    QCOMPARE(common::zeroPadded(7, 4), QStringLiteral("0007"));
-    QCOMPARE(common::zeroPadded(999, 4), QStringLiteral("0999"));
-    QCOMPARE(common::zeroPadded(4000, 4), QStringLiteral("4000"));
-    QCOMPARE(common::zeroPadded(12345, 4), QStringLiteral("12345"));
+    QCOMPARE(common::zeroPadded(7, 4), u"0007"_s);
+    QCOMPARE(common::zeroPadded(999, 4), u"0999"_s);
+    QCOMPARE(common::zeroPadded(4000, 4), u"4000"_s);
+    QCOMPARE(common::zeroPadded(12345, 4), u"12345"_s);
 }
 
 QTEST_APPLESS_MAIN(TestNumberFormat)

@@ -7,6 +7,8 @@
 
 #include <numbers>
 
+using namespace Qt::StringLiterals;
+
 using namespace common;
 
 class TestPictureBox : public QObject {
@@ -24,24 +26,24 @@ private slots:
 
 void TestPictureBox::keepsItsPrintedLinesAsText()
 {
-    PictureBox box(nullptr, QStringLiteral("Picture2"));
-    QCOMPARE(box.objectName(), QStringLiteral("Picture2"));
-    box.line(u"energy", Tab{20}, 150, u"kcal");
-    box.line(Tab{20}, 627, u"kJ");
+    PictureBox box(nullptr, u"Picture2"_s);
+    QCOMPARE(box.objectName(), u"Picture2"_s);
+    box.line(u"energy", Tab {20}, 150, u"kcal");
+    box.line(Tab {20}, 627, u"kJ");
     box.put(u"pending");
-    QCOMPARE(box.text(), QStringLiteral("energy              150 kcal\n                    627 kJ\npending"));
+    QCOMPARE(box.text(), u"energy              150 kcal\n                    627 kJ\npending"_s);
     QCOMPARE(box.property("text").toString(), box.text());
     QCOMPARE(box.lines().size(), 3);
 }
 
 void TestPictureBox::textIsReadableBySceenReaders()
 {
-    PictureBox box(nullptr, QStringLiteral("Picture1"));
+    PictureBox box(nullptr, u"Picture1"_s);
     box.line(u"Summary of meal ", 1);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&box);
     QVERIFY(iface);
-    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Summary of meal  1 "));
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Picture1"));
+    QCOMPARE(iface->text(QAccessible::Value), u"Summary of meal  1 "_s);
+    QCOMPARE(iface->text(QAccessible::Name), u"Picture1"_s);
 }
 
 void TestPictureBox::drawingIsKeptInOrder()
@@ -73,16 +75,16 @@ void TestPictureBox::drawingIsKeptInOrder()
 void TestPictureBox::textIsPaintedInRunsStartingAtTabs()
 {
     PictureBox box;
-    box.line(u"1514", u"  ", u"Chicken", Tab{20}, 140, u"g");
+    box.line(u"1514", u"  ", u"Chicken", Tab {20}, 140, u"g");
     box.setForeColor(Qt::blue);
     box.line(u"in blue ", u"all along");
     std::vector<Primitive> runs;
     for (const Primitive &p : box.drawing())
         runs.push_back(p);
     QCOMPARE(runs.size(), std::size_t(3));
-    QCOMPARE(runs[0].text, QStringLiteral("1514  Chicken"));
+    QCOMPARE(runs[0].text, u"1514  Chicken"_s);
     QCOMPARE(runs[0].column, 1);
-    QCOMPARE(runs[1].text, QStringLiteral(" 140 g"));
+    QCOMPARE(runs[1].text, u" 140 g"_s);
     QCOMPARE(runs[1].column, 20);
     QCOMPARE(runs[2].line, 1);
     QCOMPARE(runs[2].color, QColor(Qt::blue));
@@ -99,7 +101,7 @@ void TestPictureBox::clearRemovesTextAndDrawing()
     QVERIFY(box.drawing().empty());
     QCOMPARE(box.currentColumn(), 1);
     box.line(u"again");
-    QCOMPARE(box.text(), QStringLiteral("again"));
+    QCOMPARE(box.text(), u"again"_s);
 }
 
 void TestPictureBox::paintsWhatItHolds()

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 using namespace common;
 
 namespace {
@@ -111,22 +113,27 @@ void TestPlatform::busyPointer()
 
 void TestPlatform::inputBoxReturnsTextOrEmpty()
 {
-    answerNextDialog(QStringLiteral("Ann Smith"), true);
-    QCOMPARE(inputBox(nullptr, QStringLiteral("Please enter your name"), QStringLiteral("Quenby"), {}, 500, 2800),
-             QStringLiteral("Ann Smith"));
-    answerNextDialog(QStringLiteral("typed then cancelled"), false);
-    QCOMPARE(inputBox(nullptr, QStringLiteral("Please enter your name"), {}, {}, 2000, 5000), QString());
+    answerNextDialog(u"Ann Smith"_s, true);
+    QCOMPARE(inputBox(nullptr, u"Please enter your name"_s, u"Quenby"_s, {}, 500, 2800), u"Ann Smith"_s);
+    answerNextDialog(u"typed then cancelled"_s, false);
+    QCOMPARE(inputBox(nullptr, u"Please enter your name"_s, {}, {}, 2000, 5000), QString());
 }
 
 void TestPlatform::optionSelectionRunsHandlerOnlyOnChange()
 {
     QWidget frame;
-    QRadioButton *a = makeOption(&frame, QStringLiteral("Option1"), QStringLiteral("0000"));
-    QRadioButton *b = makeOption(&frame, QStringLiteral("Option2"), QStringLiteral("1000"));
+    QRadioButton *a = makeOption(&frame, u"Option1"_s, u"0000"_s);
+    QRadioButton *b = makeOption(&frame, u"Option2"_s, u"1000"_s);
     int value = -1;
     int runs = 0;
-    onSelected(a, &frame, [&] { value = 0; ++runs; });
-    onSelected(b, &frame, [&] { value = 1000; ++runs; });
+    onSelected(a, &frame, [&] {
+        value = 0;
+        ++runs;
+    });
+    onSelected(b, &frame, [&] {
+        value = 1000;
+        ++runs;
+    });
     setSelected(b);
     QCOMPARE(value, 1000);
     setSelected(a);

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace common;
 
 class TestRecordingPrinter : public QObject {
@@ -14,17 +16,16 @@ private slots:
 void TestRecordingPrinter::recordingPrinterKeepsPagesAndColumns()
 {
     RecordingPrinter printer;
-    printer.setFont(QStringLiteral("courier new"));
-    printer.line(Tab {5}, QStringLiteral("Tellarin"));
+    printer.setFont(u"courier new"_s);
+    printer.line(Tab {5}, u"Tellarin"_s);
     printer.put(Tab {5}, u"no line end before the page break");
     printer.newPage();
     printer.line(Tab {1}, 418);
     QVERIFY(printer.finish());
-    QCOMPARE(printer.fontName(), QStringLiteral("courier new"));
+    QCOMPARE(printer.fontName(), u"courier new"_s);
     QCOMPARE(printer.pages().size(), 2);
-    QCOMPARE(printer.pages()[0],
-             (QStringList {QStringLiteral("    Tellarin"), QStringLiteral("    no line end before the page break")}));
-    QCOMPARE(printer.pages()[1], QStringList {QStringLiteral(" 418 ")});
+    QCOMPARE(printer.pages()[0], (QStringList {u"    Tellarin"_s, u"    no line end before the page break"_s}));
+    QCOMPARE(printer.pages()[1], QStringList {u" 418 "_s});
     QVERIFY(printer.isFinished());
 }
 

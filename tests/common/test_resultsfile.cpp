@@ -45,13 +45,13 @@ private slots:
 void TestResultsFile::linesReachTheFileAsTheyAreWritten()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("foodout2.txt"));
+    const QString path = dir.filePath(u"foodout2.txt"_s);
     ResultsFile file;
     QVERIFY(file.create(path));
     file.line(u"energy", Tab {30}, 418, u"kcal", u" = ", 1749, u"kJ");
     // Read back while the file is still open: nothing waits in a buffer.
     QCOMPARE(contentsOf(path), QByteArray("energy                        418 kcal =  1749 kJ\n"));
-    file.line(u"selenium", Tab {30}, 12, QStringLiteral("\u00b5g"));
+    file.line(u"selenium", Tab {30}, 12, u"\u00b5g"_s);
     QCOMPARE(contentsOf(path).split('\n').at(1), QByteArray("selenium                      12 \xc2\xb5g"));
     QVERIFY(file.close());
     QVERIFY(!file.failed());
@@ -60,7 +60,7 @@ void TestResultsFile::linesReachTheFileAsTheyAreWritten()
 void TestResultsFile::createReplacesAnEarlierFile()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("foodout.csv"));
+    const QString path = dir.filePath(u"foodout.csv"_s);
     {
         ResultsFile first;
         QVERIFY(first.create(path));
@@ -74,7 +74,7 @@ void TestResultsFile::createReplacesAnEarlierFile()
 void TestResultsFile::pendingLineIsWrittenOnClose()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("out.txt"));
+    const QString path = dir.filePath(u"out.txt"_s);
     {
         ResultsFile file;
         QVERIFY(file.create(path));
@@ -87,24 +87,24 @@ void TestResultsFile::pendingLineIsWrittenOnClose()
 void TestResultsFile::unwritableFolderIsReported()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("no such folder/foodout.txt"));
+    const QString path = dir.filePath(u"no such folder/foodout.txt"_s);
     ResultsFile file;
     QVERIFY(!file.create(path));
-    QVERIFY(file.errorString().contains(QStringLiteral("could not be created")));
+    QVERIFY(file.errorString().contains(u"could not be created"_s));
     QVERIFY(file.errorString().contains(path));
 }
 
 void TestResultsFile::writingAfterCloseIsReportedNotLost()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("out.txt"));
+    const QString path = dir.filePath(u"out.txt"_s);
     ResultsFile file;
     QVERIFY(file.create(path));
     file.line(u"finished");
     QVERIFY(file.close());
     file.line(u"too late");
     QVERIFY(file.failed());
-    QVERIFY(file.errorString().contains(QStringLiteral("already closed")));
+    QVERIFY(file.errorString().contains(u"already closed"_s));
     QCOMPARE(contentsOf(path), QByteArray("finished\n"));
 }
 
@@ -144,22 +144,17 @@ void TestResultsFile::temporaryFolderLookup_data()
 {
     QTest::addColumn<QStringList>("set"); // NAME=value pairs
     QTest::addColumn<QString>("folder");
-    QTest::newRow("lower case temp") << QStringList {QStringLiteral("temp=/data/a")} << QStringLiteral("/data/a");
-    QTest::newRow("upper case TEMP") << QStringList {QStringLiteral("TEMP=/data/b")} << QStringLiteral("/data/b");
-    QTest::newRow("mixed case Temp") << QStringList {QStringLiteral("Temp=/data/c")} << QStringLiteral("/data/c");
-    QTest::newRow("temp wins over TMPDIR")
-        << QStringList {QStringLiteral("TMPDIR=/data/t"), QStringLiteral("TEMP=/data/d")} << QStringLiteral("/data/d");
-    QTest::newRow("TMPDIR when no temp") << QStringList {QStringLiteral("TMPDIR=/data/t")} << QStringLiteral("/data/t");
-    QTest::newRow("/tmp when neither") << QStringList {} << QStringLiteral("/tmp");
+    QTest::newRow("lower case temp") << QStringList {u"temp=/data/a"_s} << u"/data/a"_s;
+    QTest::newRow("upper case TEMP") << QStringList {u"TEMP=/data/b"_s} << u"/data/b"_s;
+    QTest::newRow("mixed case Temp") << QStringList {u"Temp=/data/c"_s} << u"/data/c"_s;
+    QTest::newRow("temp wins over TMPDIR") << QStringList {u"TMPDIR=/data/t"_s, u"TEMP=/data/d"_s} << u"/data/d"_s;
+    QTest::newRow("TMPDIR when no temp") << QStringList {u"TMPDIR=/data/t"_s} << u"/data/t"_s;
+    QTest::newRow("/tmp when neither") << QStringList {} << u"/tmp"_s;
     // An empty value is no folder: the results would land in the root folder.
-    QTest::newRow("empty temp gives TMPDIR")
-        << QStringList {QStringLiteral("temp="), QStringLiteral("TMPDIR=/data/t")} << QStringLiteral("/data/t");
-    QTest::newRow("empty temp and no TMPDIR gives /tmp")
-        << QStringList {QStringLiteral("temp=")} << QStringLiteral("/tmp");
-    QTest::newRow("empty temp, TEMP set")
-        << QStringList {QStringLiteral("temp="), QStringLiteral("TEMP=/data/e")} << QStringLiteral("/data/e");
-    QTest::newRow("empty TEMP and TMPDIR give /tmp")
-        << QStringList {QStringLiteral("TEMP="), QStringLiteral("TMPDIR=")} << QStringLiteral("/tmp");
+    QTest::newRow("empty temp gives TMPDIR") << QStringList {u"temp="_s, u"TMPDIR=/data/t"_s} << u"/data/t"_s;
+    QTest::newRow("empty temp and no TMPDIR gives /tmp") << QStringList {u"temp="_s} << u"/tmp"_s;
+    QTest::newRow("empty temp, TEMP set") << QStringList {u"temp="_s, u"TEMP=/data/e"_s} << u"/data/e"_s;
+    QTest::newRow("empty TEMP and TMPDIR give /tmp") << QStringList {u"TEMP="_s, u"TMPDIR="_s} << u"/tmp"_s;
 }
 
 void TestResultsFile::temporaryFolderLookup()
@@ -173,15 +168,14 @@ void TestResultsFile::temporaryFolderLookup()
         qputenv(pair.left(eq).toUtf8().constData(), pair.mid(eq + 1).toUtf8());
     }
     QCOMPARE(temporaryFolder(), folder);
-    QCOMPARE(common::joinPath(temporaryFolder(), QStringLiteral("foodout.csv")),
-             folder + QStringLiteral("/foodout.csv"));
+    QCOMPARE(common::joinPath(temporaryFolder(), u"foodout.csv"_s), folder + u"/foodout.csv"_s);
 }
 
 void TestResultsFile::joinPath()
 {
-    QCOMPARE(common::joinPath(QStringLiteral("/tmp/"), QStringLiteral("a.txt")), QStringLiteral("/tmp/a.txt"));
-    QCOMPARE(common::joinPath(QStringLiteral("/tmp"), QStringLiteral("a.txt")), QStringLiteral("/tmp/a.txt"));
-    QCOMPARE(common::joinPath(QString(), QStringLiteral("a.txt")), QStringLiteral("/a.txt"));
+    QCOMPARE(common::joinPath(u"/tmp/"_s, u"a.txt"_s), u"/tmp/a.txt"_s);
+    QCOMPARE(common::joinPath(u"/tmp"_s, u"a.txt"_s), u"/tmp/a.txt"_s);
+    QCOMPARE(common::joinPath(QString(), u"a.txt"_s), u"/a.txt"_s);
 }
 
 QTEST_APPLESS_MAIN(TestResultsFile)

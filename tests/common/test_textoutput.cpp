@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace common;
 
 class TestTextOutput : public QObject {
@@ -19,50 +21,49 @@ private slots:
 void TestTextOutput::tabColumnsAreOneBased()
 {
     LineBuffer out;
-    out.line(u"protein", Tab{20}, 4.7, u"g");
-    QCOMPARE(out.lines(), QStringList{QStringLiteral("protein             4.7 g")});
+    out.line(u"protein", Tab {20}, 4.7, u"g");
+    QCOMPARE(out.lines(), QStringList {u"protein             4.7 g"_s});
     QCOMPARE(out.lines().first().indexOf(u'4'), 20); // the sign blank stands in column 20
 }
 
 void TestTextOutput::tabLeftOfPositionContinuesOnNextLine()
 {
     LineBuffer out;
-    out.line(u"a label far longer than the column", Tab{10}, u"x");
-    QCOMPARE(out.lines(),
-             (QStringList{QStringLiteral("a label far longer than the column"), QStringLiteral("         x")}));
+    out.line(u"a label far longer than the column", Tab {10}, u"x");
+    QCOMPARE(out.lines(), (QStringList {u"a label far longer than the column"_s, u"         x"_s}));
 }
 
 void TestTextOutput::tabAtCurrentPositionStaysOnLine()
 {
     LineBuffer out;
-    out.line(QStringLiteral("123456789"), Tab{10}, u"x", Tab{1}, u"y");
-    QCOMPARE(out.lines(), (QStringList{QStringLiteral("123456789x"), QStringLiteral("y")}));
+    out.line(u"123456789"_s, Tab {10}, u"x", Tab {1}, u"y");
+    QCOMPARE(out.lines(), (QStringList {u"123456789x"_s, u"y"_s}));
 }
 
 void TestTextOutput::itemsOfEveryKind()
 {
     LineBuffer out;
     out.line(u"Summary of meal ", 2, u" with ", Value(3), u" foods", Value(), QChar(u'!'));
-    QCOMPARE(out.lines().first(), QStringLiteral("Summary of meal  2  with  3  foods!"));
+    QCOMPARE(out.lines().first(), u"Summary of meal  2  with  3  foods!"_s);
     QCOMPARE(out.currentColumn(), 1);
     out.put(u"ab");
     QCOMPARE(out.currentColumn(), 3);
-    QCOMPARE(out.allLines().last(), QStringLiteral("ab"));
+    QCOMPARE(out.allLines().last(), u"ab"_s);
 }
 
 void TestTextOutput::lineFeedInsideTextEndsTheLine()
 {
     LineBuffer out;
-    out.line(QStringLiteral("first\nsecond"));
-    QCOMPARE(out.lines(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    out.line(u"first\nsecond"_s);
+    QCOMPARE(out.lines(), (QStringList {u"first"_s, u"second"_s}));
 }
 
 void TestTextOutput::emptyLines()
 {
     LineBuffer out;
     out.endLine();
-    out.line(Tab{5});
-    QCOMPARE(out.lines(), (QStringList{QString(), QStringLiteral("    ")}));
+    out.line(Tab {5});
+    QCOMPARE(out.lines(), (QStringList {QString(), u"    "_s}));
 }
 
 QTEST_APPLESS_MAIN(TestTextOutput)

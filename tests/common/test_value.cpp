@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace common;
 
 class TestValue : public QObject {
@@ -20,11 +22,11 @@ void TestValue::kinds()
 {
     QVERIFY(Value().isEmpty());
     QVERIFY(Value(3.5).isNumber());
-    QVERIFY(Value(QStringLiteral("milk")).isText());
+    QVERIFY(Value(u"milk"_s).isText());
     QCOMPARE(Value().toNumber(), 0.0);
     QCOMPARE(Value().toText(), QString());
     QVERIFY(Value(2) == Value(2.0));
-    QVERIFY(!(Value(2) == Value(QStringLiteral("2"))));
+    QVERIFY(!(Value(2) == Value(u"2"_s)));
 }
 
 void TestValue::numericReading_data()
@@ -32,16 +34,16 @@ void TestValue::numericReading_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isNumber");
     QTest::addColumn<double>("number");
-    QTest::newRow("plain") << QStringLiteral("67") << true << 67.0;
-    QTest::newRow("masked weight") << QStringLiteral("67.0") << true << 67.0;
-    QTest::newRow("no leading zero") << QStringLiteral(".5") << true << 0.5;
-    QTest::newRow("thousands separator") << QStringLiteral("1,234") << true << 1234.0;
-    QTest::newRow("blanks around") << QStringLiteral(" -14.3 ") << true << -14.3;
-    QTest::newRow("a word") << QStringLiteral("milk") << false << 0.0;
+    QTest::newRow("plain") << u"67"_s << true << 67.0;
+    QTest::newRow("masked weight") << u"67.0"_s << true << 67.0;
+    QTest::newRow("no leading zero") << u".5"_s << true << 0.5;
+    QTest::newRow("thousands separator") << u"1,234"_s << true << 1234.0;
+    QTest::newRow("blanks around") << u" -14.3 "_s << true << -14.3;
+    QTest::newRow("a word") << u"milk"_s << false << 0.0;
     QTest::newRow("empty text") << QString() << false << 0.0;
-    QTest::newRow("digits then letters") << QStringLiteral("7up") << false << 0.0;
-    QTest::newRow("infinity is not a number here") << QStringLiteral("inf") << false << 0.0;
-    QTest::newRow("leading comma") << QStringLiteral(",5") << false << 0.0;
+    QTest::newRow("digits then letters") << u"7up"_s << false << 0.0;
+    QTest::newRow("infinity is not a number here") << u"inf"_s << false << 0.0;
+    QTest::newRow("leading comma") << u",5"_s << false << 0.0;
 }
 
 void TestValue::numericReading()
@@ -56,11 +58,11 @@ void TestValue::numericReading()
 
 void TestValue::printing()
 {
-    QCOMPARE(Value(418).printed(), QStringLiteral(" 418 "));
-    QCOMPARE(Value(-1.5).printed(), QStringLiteral("-1.5 "));
-    QCOMPARE(Value(QStringLiteral("67.0")).printed(), QStringLiteral("67.0"));
+    QCOMPARE(Value(418).printed(), u" 418 "_s);
+    QCOMPARE(Value(-1.5).printed(), u"-1.5 "_s);
+    QCOMPARE(Value(u"67.0"_s).printed(), u"67.0"_s);
     QCOMPARE(Value().printed(), QString());
-    QCOMPARE(Value(0.5).toText(), QStringLiteral("0.5"));
+    QCOMPARE(Value(0.5).toText(), u"0.5"_s);
 }
 
 void TestValue::tableStartsEmptyAndRefusesOutOfRange()

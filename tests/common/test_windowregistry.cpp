@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace common;
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 class CountingForm : public Form {
 public:
     CountingForm(WindowRegistry &windows, const QString &name, int &loads)
-        : Form(windows, name, QStringLiteral("Caption")), m_loads(loads)
+        : Form(windows, name, u"Caption"_s), m_loads(loads)
     {
     }
     void Form_Load() override { ++m_loads; }
@@ -44,33 +46,31 @@ void TestWindowRegistry::showLoadsOnceThenOnlyShows()
 {
     WindowRegistry windows;
     int loads = 0;
-    windows.define(QStringLiteral("a1browse"),
-                   [&] { return new CountingForm(windows, QStringLiteral("a1browse"), loads); });
-    Form *form = windows.show(QStringLiteral("a1browse"));
+    windows.define(u"a1browse"_s, [&] { return new CountingForm(windows, u"a1browse"_s, loads); });
+    Form *form = windows.show(u"a1browse"_s);
     QVERIFY(form);
     QCOMPARE(loads, 1);
-    QCOMPARE(form->objectName(), QStringLiteral("a1browse"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("Caption"));
+    QCOMPARE(form->objectName(), u"a1browse"_s);
+    QCOMPARE(form->windowTitle(), u"Caption"_s);
     QVERIFY(form->isVisible());
     QVERIFY(form->windowState() & Qt::WindowMaximized);
-    QCOMPARE(windows.show(QStringLiteral("a1browse")), form);
+    QCOMPARE(windows.show(u"a1browse"_s), form);
     QCOMPARE(loads, 1);
-    QCOMPARE(windows.visibleNames(), QStringList{QStringLiteral("a1browse")});
+    QCOMPARE(windows.visibleNames(), QStringList {u"a1browse"_s});
 }
 
 void TestWindowRegistry::unloadedWindowLoadsAfresh()
 {
     WindowRegistry windows;
     int loads = 0;
-    windows.define(QStringLiteral("xselection"),
-                   [&] { return new CountingForm(windows, QStringLiteral("xselection"), loads); });
-    QPointer<Form> first = windows.show(QStringLiteral("xselection"));
-    windows.unload(QStringLiteral("xselection"));
-    QVERIFY(!windows.isLoaded(QStringLiteral("xselection")));
+    windows.define(u"xselection"_s, [&] { return new CountingForm(windows, u"xselection"_s, loads); });
+    QPointer<Form> first = windows.show(u"xselection"_s);
+    windows.unload(u"xselection"_s);
+    QVERIFY(!windows.isLoaded(u"xselection"_s));
     QVERIFY(!first->isVisible());
     flushDeletes();
     QVERIFY(first.isNull());
-    Form *second = windows.show(QStringLiteral("xselection"));
+    Form *second = windows.show(u"xselection"_s);
     QCOMPARE(loads, 2);
     QVERIFY(second->isVisible());
 }
@@ -79,12 +79,12 @@ void TestWindowRegistry::hideKeepsTheWindowLoaded()
 {
     WindowRegistry windows;
     int loads = 0;
-    windows.define(QStringLiteral("Form1"), [&] { return new CountingForm(windows, QStringLiteral("Form1"), loads); });
-    Form *form = windows.show(QStringLiteral("Form1"));
-    windows.hide(QStringLiteral("Form1"));
-    QVERIFY(windows.isLoaded(QStringLiteral("Form1")));
-    QVERIFY(!windows.isVisible(QStringLiteral("Form1")));
-    QCOMPARE(windows.show(QStringLiteral("Form1")), form);
+    windows.define(u"Form1"_s, [&] { return new CountingForm(windows, u"Form1"_s, loads); });
+    Form *form = windows.show(u"Form1"_s);
+    windows.hide(u"Form1"_s);
+    QVERIFY(windows.isLoaded(u"Form1"_s));
+    QVERIFY(!windows.isVisible(u"Form1"_s));
+    QCOMPARE(windows.show(u"Form1"_s), form);
     QCOMPARE(loads, 1);
 }
 
@@ -92,14 +92,14 @@ void TestWindowRegistry::unloadFromInsideItsOwnHandlerIsSafe()
 {
     WindowRegistry windows;
     int loads = 0;
-    windows.define(QStringLiteral("next"), [&] { return new CountingForm(windows, QStringLiteral("next"), loads); });
-    windows.define(QStringLiteral("shelf"), [&] { return new CountingForm(windows, QStringLiteral("shelf"), loads); });
-    Form *shelf = windows.show(QStringLiteral("shelf"));
+    windows.define(u"next"_s, [&] { return new CountingForm(windows, u"next"_s, loads); });
+    windows.define(u"shelf"_s, [&] { return new CountingForm(windows, u"shelf"_s, loads); });
+    Form *shelf = windows.show(u"shelf"_s);
     // As a handler does: show the next window, then unload its own, then touch itself.
-    windows.show(QStringLiteral("next"));
-    windows.unload(QStringLiteral("shelf"));
-    shelf->setWindowTitle(QStringLiteral("still alive until the event loop runs"));
-    QCOMPARE(windows.visibleNames(), QStringList{QStringLiteral("next")});
+    windows.show(u"next"_s);
+    windows.unload(u"shelf"_s);
+    shelf->setWindowTitle(u"still alive until the event loop runs"_s);
+    QCOMPARE(windows.visibleNames(), QStringList {u"next"_s});
     flushDeletes();
 }
 
@@ -108,19 +108,19 @@ void TestWindowRegistry::closeBoxFollowsTheCloseHandler()
     WindowRegistry windows;
     int loads = 0;
     QStringList asked;
-    windows.define(QStringLiteral("aisle"), [&] { return new CountingForm(windows, QStringLiteral("aisle"), loads); });
+    windows.define(u"aisle"_s, [&] { return new CountingForm(windows, u"aisle"_s, loads); });
     windows.setCloseHandler([&](Form &form) {
         asked.append(form.objectName());
         return false;
     });
-    Form *form = windows.show(QStringLiteral("aisle"));
+    Form *form = windows.show(u"aisle"_s);
     QVERIFY(!form->close());
-    QCOMPARE(asked, QStringList{QStringLiteral("aisle")});
+    QCOMPARE(asked, QStringList {u"aisle"_s});
     QVERIFY(form->isVisible());
 
     windows.setCloseHandler({});
     form->close();
-    QVERIFY(!windows.isLoaded(QStringLiteral("aisle")));
+    QVERIFY(!windows.isLoaded(u"aisle"_s));
     flushDeletes();
 }
 
@@ -130,8 +130,8 @@ void TestWindowRegistry::endProgramRunsTheQuitFunction()
     int loads = 0;
     int quits = 0;
     windows.setQuitFunction([&] { ++quits; });
-    windows.define(QStringLiteral("zendform"), [&] { return new CountingForm(windows, QStringLiteral("zendform"), loads); });
-    windows.show(QStringLiteral("zendform"));
+    windows.define(u"zendform"_s, [&] { return new CountingForm(windows, u"zendform"_s, loads); });
+    windows.show(u"zendform"_s);
     windows.endProgram();
     windows.endProgram();
     QCOMPARE(quits, 1);
@@ -143,7 +143,7 @@ void TestWindowRegistry::unknownNameIsRefusedQuietly()
 {
     WindowRegistry windows;
     QTest::ignoreMessage(QtWarningMsg, "No window is defined under the name nowhere");
-    QCOMPARE(windows.show(QStringLiteral("nowhere")), nullptr);
+    QCOMPARE(windows.show(u"nowhere"_s), nullptr);
 }
 
 QTEST_MAIN(TestWindowRegistry)

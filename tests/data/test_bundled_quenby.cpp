@@ -8,6 +8,8 @@
 
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 using namespace quenby;
 
 class TestBundledQuenby : public QObject {
@@ -38,7 +40,7 @@ void TestBundledQuenby::bothDatabasesLoadCompletely()
         shared.refset = refset;
         QTemporaryDir temp;
         const DataLoadOutcome outcome =
-            runDataLoad(shared, QStringLiteral(BUNDLED_DATA_DIR), temp.path(), temp.path());
+            runDataLoad(shared, QString::fromUtf8(BUNDLED_DATA_DIR), temp.path(), temp.path());
         QVERIFY2(outcome.ok(), qPrintable(outcome.failure));
         QCOMPARE(shared.foodcount, foods);
         const common::ValueTable &table = shared.foodtab;
@@ -66,7 +68,7 @@ void TestBundledQuenby::everyReferenceBlockLoads()
 {
     for (int refset = 1; refset <= 3; ++refset) {
         Shared shared;
-        common::FieldReader file(QStringLiteral(BUNDLED_DATA_DIR "/rdatab.csv"));
+        common::FieldReader file(QString::fromUtf8(BUNDLED_DATA_DIR "/rdatab.csv"));
         loadReferenceIntakes(file, refset, shared);
         for (int group = 1; group <= 19; ++group)
             for (int column = 1; column <= 14; ++column)
@@ -80,10 +82,10 @@ void TestBundledQuenby::everyReferenceBlockLoads()
 void TestBundledQuenby::aminoAcidsLoadWithAPositivePattern()
 {
     Shared shared;
-    common::FieldReader file(QStringLiteral(BUNDLED_DATA_DIR "/aacomp.csv"));
+    common::FieldReader file(QString::fromUtf8(BUNDLED_DATA_DIR "/aacomp.csv"));
     loadAminoAcids(file, shared);
-    QCOMPARE(shared.aaname[1].toText(), QStringLiteral("Isoleucine"));
-    QCOMPARE(shared.aaname[9].toText(), QStringLiteral("Histidine"));
+    QCOMPARE(shared.aaname[1].toText(), u"Isoleucine"_s);
+    QCOMPARE(shared.aaname[9].toText(), u"Histidine"_s);
     for (int record = 0; record <= 30; ++record) {
         QVERIFY(shared.aafoodname[std::size_t(record)].isText());
         for (int column = 3; column <= 11; ++column) {

@@ -21,7 +21,7 @@ private slots:
 void TestBundledTellarin::everyFoodLoadsAndEveryReachableShelfHoldsFoods()
 {
     Shared shared;
-    common::FieldReader file(QStringLiteral(BUNDLED_DATA_DIR "/tellarindata.csv"));
+    common::FieldReader file(QString::fromUtf8(BUNDLED_DATA_DIR "/tellarindata.csv"));
     try {
         loadFoodFile(file, shared);
     } catch (const common::DataFileError &error) {

@@ -24,15 +24,17 @@
 
 namespace fixture {
 
+using Qt::StringLiterals::operator""_s;
+
 /// One record of a composition file; every other field is 0 unless set by column.
 struct Food {
     int number = 1;
-    QString name = QStringLiteral("Apple, raw");
+    QString name = u"Apple, raw"_s;
     int shelf1 = 1;
     int shelf2 = 0;
     int shelf3 = 0;
-    QString servingtext = QStringLiteral("1 medium");
-    QString unit = QStringLiteral("g");
+    QString servingtext = u"1 medium"_s;
+    QString unit = u"g"_s;
     double avgserving = 100;
     std::map<int, QString> fields; // by column, as written in the file
 };
@@ -41,28 +43,28 @@ inline Food food(int number, const QString &name = {})
 {
     Food f;
     f.number = number;
-    f.name = name.isEmpty() ? QStringLiteral("food %1").arg(number) : name;
+    f.name = name.isEmpty() ? u"food %1"_s.arg(number) : name;
     return f;
 }
 
 /// The 37 fields of the record, as one line.
 inline QByteArray record(const Food &food)
 {
-    QStringList fields{QString::number(food.number), QString::number(food.shelf1), QString::number(food.shelf2),
-                       QString::number(food.shelf3), u'"' + food.name + u'"', u'"' + food.servingtext + u'"',
-                       u'"' + food.unit + u'"', QString::number(food.avgserving)};
+    QStringList fields {QString::number(food.number), QString::number(food.shelf1),    QString::number(food.shelf2),
+                        QString::number(food.shelf3), u'"' + food.name + u'"',         u'"' + food.servingtext + u'"',
+                        u'"' + food.unit + u'"',      QString::number(food.avgserving)};
     for (int column = 9; column <= 37; ++column) {
         const auto found = food.fields.find(column);
-        fields.append(found == food.fields.end() ? QStringLiteral("0") : found->second);
+        fields.append(found == food.fields.end() ? u"0"_s : found->second);
     }
     return fields.join(u',').toUtf8() + '\n';
 }
 
 inline QByteArray heading()
 {
-    QStringList fields{QStringLiteral("0")};
+    QStringList fields {u"0"_s};
     for (int column = 2; column <= 37; ++column)
-        fields.append(QStringLiteral("\"heading %1\"").arg(column));
+        fields.append(u"\"heading %1\""_s.arg(column));
     return fields.join(u',').toUtf8() + '\n';
 }
 
@@ -93,7 +95,7 @@ inline QByteArray referenceFile(int blocks = 3)
     QByteArray contents = "\"group\"" + QByteArray(",\"nutrient\"").repeated(14) + '\n';
     for (int block = 1; block <= blocks; ++block)
         for (int group = 1; group <= 19; ++group) {
-            QStringList fields{QStringLiteral("\"block %1 group %2, label\"").arg(block).arg(group)};
+            QStringList fields {u"\"block %1 group %2, label\""_s.arg(block).arg(group)};
             for (int column = 1; column <= 14; ++column)
                 fields.append(QString::number(referenceValue(block, group, column)));
             contents += fields.join(u',').toUtf8() + '\n';
@@ -114,7 +116,7 @@ inline QByteArray aminoAcidFile(int records = 31)
         contents += ",\"amino acid " + QByteArray::number(k) + '"';
     contents += '\n';
     for (int row = 0; row < records; ++row) {
-        QStringList fields{QStringLiteral("\"record %1\"").arg(row)};
+        QStringList fields {u"\"record %1\""_s.arg(row)};
         for (int column = 1; column <= 11; ++column)
             fields.append(QString::number(aminoAcidValue(row, column)));
         contents += fields.join(u',').toUtf8() + '\n';
@@ -126,7 +128,7 @@ inline QByteArray aminoAcidFile(int records = 31)
 /// test keeps.
 class RecordingProxy : public common::ReportPrinter {
 public:
-    explicit RecordingProxy(common::RecordingPrinter &target) : m_target(target) {}
+    explicit RecordingProxy(common::RecordingPrinter &target) : m_target(target) { }
     void setFont(const QString &name, double pointSize) override { m_target.setFont(name, pointSize); }
     void newPage() override
     {
@@ -151,8 +153,7 @@ private:
 
 /// Runs the action on the next modal dialog that opens within a few seconds; with a name,
 /// on the next one of that objectName.
-template<typename Action>
-void onNextModal(Action action, const QString &objectName = {})
+template<typename Action> void onNextModal(Action action, const QString &objectName = {})
 {
     auto *timer = new QTimer;
     auto tries = std::make_shared<int>(0);
@@ -175,10 +176,10 @@ public:
     explicit Program(const QByteArray &largeFoods = compositionFile({food(1), food(2), food(3)}),
                      const QByteArray &smallFoods = compositionFile({food(1), food(2)}))
     {
-        writeFile(data.filePath(QStringLiteral("mtwcomp.csv")), largeFoods);
-        writeFile(data.filePath(QStringLiteral("food.csv")), smallFoods);
-        writeFile(data.filePath(QStringLiteral("rdatab.csv")), referenceFile());
-        writeFile(data.filePath(QStringLiteral("aacomp.csv")), aminoAcidFile());
+        writeFile(data.filePath(u"mtwcomp.csv"_s), largeFoods);
+        writeFile(data.filePath(u"food.csv"_s), smallFoods);
+        writeFile(data.filePath(u"rdatab.csv"_s), referenceFile());
+        writeFile(data.filePath(u"aacomp.csv"_s), aminoAcidFile());
         quenby::defineWindows(*windows, shared);
         shared.openPrinter = [this]() -> std::unique_ptr<common::ReportPrinter> {
             ++printersOpened;
@@ -198,7 +199,7 @@ public:
     {
         QAbstractButton *button = control<QAbstractButton>(window, name);
         QVERIFY2(button, qPrintable(window + u'.' + name));
-        QVERIFY2(button->isVisible(), qPrintable(window + u'.' + name + QStringLiteral(" is hidden")));
+        QVERIFY2(button->isVisible(), qPrintable(window + u'.' + name + u" is hidden"_s));
         button->click();
     }
 
@@ -206,10 +207,10 @@ public:
     void load(int dbchoice = 2, int refset = 1)
     {
         start();
-        click(quenby::window::Form1, dbchoice == 2 ? QStringLiteral("Option1") : QStringLiteral("Option2"));
-        click(quenby::window::Form1, QStringLiteral("Command4"));
-        click(quenby::window::Form1, QStringLiteral("Option%1").arg(2 + refset));
-        click(quenby::window::Form1, QStringLiteral("Command5"));
+        click(quenby::window::Form1, dbchoice == 2 ? u"Option1"_s : u"Option2"_s);
+        click(quenby::window::Form1, u"Command4"_s);
+        click(quenby::window::Form1, u"Option%1"_s.arg(2 + refset));
+        click(quenby::window::Form1, u"Command5"_s);
     }
 
     common::RecordingPrinter printed;

@@ -93,7 +93,8 @@ void TestCharts::sectorsFollowOneAnotherAndEmptyOnesAreSkipped()
     common::PictureBox fatPie;
     PieStyle all;
     all.skipEmptySectors = false;
-    drawPie(fatPie, {330, 75}, 15, 15, {{shareAngle(0), common::paletteColor(13)}, {shareAngle(100), common::paletteColor(14)}}, all);
+    drawPie(fatPie, {330, 75}, 15, 15,
+            {{shareAngle(0), common::paletteColor(13)}, {shareAngle(100), common::paletteColor(14)}}, all);
     QCOMPARE(ofKind(fatPie, Primitive::Kind::Arc).size(), std::size_t(2));
 }
 
@@ -104,7 +105,8 @@ void TestCharts::pieWithEndLinesAndOutlinedSectors()
     diary.endLines = true;
     diary.outlineSectors = true;
     const double quarter = std::numbers::pi / 2;
-    drawPie(box, {800, 800}, 600, 600, {{quarter, common::paletteColor(15)}, {quarter, common::paletteColor(11)}}, diary);
+    drawPie(box, {800, 800}, 600, 600, {{quarter, common::paletteColor(15)}, {quarter, common::paletteColor(11)}},
+            diary);
     const auto lines = ofKind(box, Primitive::Kind::Line);
     // Radius 1: the first sector has only its end line, the second both; the same again in
     // black for the outlines at radius 600.

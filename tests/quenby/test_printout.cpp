@@ -70,8 +70,8 @@ QList<QList<int>> sectionsByPage(const QList<QStringList> &pages, QStringList &p
             const int code = match.captured(2).toInt();
             const int length = section::length(code);
             for (int k = 1; k <= length; ++k)
-                if (i + k - 1 >= page.size()
-                    || page[i + k - 1] != u"           s%1 line %2, code %3"_s.arg(index).arg(k).arg(code))
+                if (i + k - 1 >= page.size() ||
+                    page[i + k - 1] != u"           s%1 line %2, code %3"_s.arg(index).arg(k).arg(code))
                     problems << u"section %1 is not whole on page %2"_s.arg(index).arg(p + 1);
             found << index;
         }
@@ -102,22 +102,22 @@ void TestPrintout::pageRules_data()
     QTest::addColumn<QList<QList<int>>>("pages");
 
     using Pages = QList<QList<int>>;
-    QTest::newRow("a meal section first has page 2") << QList<int>{2} << printchoice::all << Pages{{}, {0}};
+    QTest::newRow("a meal section first has page 2") << QList<int> {2} << printchoice::all << Pages {{}, {0}};
     QTest::newRow("five diaries: three on page 1")
-        << QList<int>{3, 3, 3, 3, 3} << printchoice::all << Pages{{0, 1, 2}, {3, 4}};
+        << QList<int> {3, 3, 3, 3, 3} << printchoice::all << Pages {{0, 1, 2}, {3, 4}};
     QTest::newRow("eight: three, then four a page")
-        << QList<int>{3, 4, 5, 1, 3, 4, 5, 1} << printchoice::all << Pages{{0, 1, 2}, {3, 4, 5, 6}, {7}};
-    QTest::newRow("food, meal, food: a page each") << QList<int>{1, 2, 1} << printchoice::all << Pages{{0}, {1}, {2}};
+        << QList<int> {3, 4, 5, 1, 3, 4, 5, 1} << printchoice::all << Pages {{0, 1, 2}, {3, 4, 5, 6}, {7}};
+    QTest::newRow("food, meal, food: a page each") << QList<int> {1, 2, 1} << printchoice::all << Pages {{0}, {1}, {2}};
     QTest::newRow("a meal after others has its own page")
-        << QList<int>{4, 5, 2, 3} << printchoice::all << Pages{{0, 1}, {2}, {3}};
+        << QList<int> {4, 5, 2, 3} << printchoice::all << Pages {{0, 1}, {2}, {3}};
     QTest::newRow("summaries: unprinted food sections still start pages")
-        << QList<int>{2, 1, 1, 1, 1, 1} << printchoice::mealSummaries << Pages{{0}, {}, {}};
+        << QList<int> {2, 1, 1, 1, 1, 1} << printchoice::mealSummaries << Pages {{0}, {}, {}};
     QTest::newRow("summaries: meal sections follow each other")
-        << QList<int>{2, 2, 2, 3} << printchoice::mealSummaries << Pages{{0, 1, 2}, {3}};
+        << QList<int> {2, 2, 2, 3} << printchoice::mealSummaries << Pages {{0, 1, 2}, {3}};
     QTest::newRow("summaries: a meal after others shares their page")
-        << QList<int>{3, 2} << printchoice::mealSummaries << Pages{{0, 1}};
+        << QList<int> {3, 2} << printchoice::mealSummaries << Pages {{0, 1}};
     QTest::newRow("summaries: food sections count on the first page")
-        << QList<int>{1, 1, 1, 3} << printchoice::mealSummaries << Pages{{}, {3}};
+        << QList<int> {1, 1, 1, 3} << printchoice::mealSummaries << Pages {{}, {3}};
 }
 
 void TestPrintout::pageRules()
@@ -134,7 +134,7 @@ void TestPrintout::pageRules()
 
 void TestPrintout::noSectionsGiveOnePageWithTheClosingLines()
 {
-    QCOMPARE(print(QByteArray(), printchoice::all), QList<QStringList>{heading(1) + closing()});
+    QCOMPARE(print(QByteArray(), printchoice::all), QList<QStringList> {heading(1) + closing()});
 }
 
 void TestPrintout::linesArePrintedUnchangedAtColumnTen()
@@ -150,16 +150,16 @@ void TestPrintout::linesArePrintedUnchangedAtColumnTen()
     QStringList expected = heading(1);
     for (const QString &line : std::as_const(lines))
         expected << QString(9, u' ') + line;
-    QCOMPARE(print(contents, printchoice::all), QList<QStringList>{expected + closing()});
+    QCOMPARE(print(contents, printchoice::all), QList<QStringList> {expected + closing()});
 }
 
 void TestPrintout::blankLinesBetweenSectionsAreNeverPrinted()
 {
-    const QByteArray contents = "\n\n" + sectionText(0, 1, "\n\n      \n\n") + sectionText(1, 5, "") + "\n \n"
-                                + sectionText(2, 2, "\n\n");
+    const QByteArray contents =
+        "\n\n" + sectionText(0, 1, "\n\n      \n\n") + sectionText(1, 5, "") + "\n \n" + sectionText(2, 2, "\n\n");
     const QList<QStringList> pages = print(contents, printchoice::all);
     QStringList problems;
-    QCOMPARE(sectionsByPage(pages, problems), (QList<QList<int>>{{0, 1}, {2}}));
+    QCOMPARE(sectionsByPage(pages, problems), (QList<QList<int>> {{0, 1}, {2}}));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     QCOMPARE(pages[0].size(), 3 + 20 + 20);
     QCOMPARE(pages[1].size(), 3 + 35 + 5);
@@ -171,7 +171,7 @@ void TestPrintout::aFileEndingInsideASectionPrintsWhatThereIs()
     contents += " 2 \n  s1 line 1, code 2\n  s1 line 2, code 2\n";
     const QList<QStringList> pages = print(contents, printchoice::all);
     QCOMPARE(pages.size(), 2);
-    const QStringList partOfTheMeal{u"           s1 line 1, code 2"_s, u"           s1 line 2, code 2"_s};
+    const QStringList partOfTheMeal {u"           s1 line 1, code 2"_s, u"           s1 line 2, code 2"_s};
     QCOMPARE(pages[1], heading(2) + partOfTheMeal + closing());
 }
 

@@ -105,38 +105,49 @@ struct SectionWindow {
 const QList<SectionWindow> &expectedSections()
 {
     static const QString tail = u" Select a group of foods or click on 'Go back'."_s;
-    static const QList<SectionWindow> all{
-        {u"greengr"_s, u"Quenby : Greengrocery section of the virtual supermarket"_s,
+    static const QList<SectionWindow> all {
+        {u"greengr"_s,
+         u"Quenby : Greengrocery section of the virtual supermarket"_s,
          u"  You are in the greengrocery section."_s + tail,
          {u"Bakery"_s, u"Dairy"_s, u"Snacks, etc"_s, u"Beverages"_s, u"Canned foods"_s, u"Fish"_s, u"Meat"_s,
           u"Takeaway"_s, u"Browse"_s}},
-        {u"bakery"_s, u"Quenby : Bakery section of the virtual supermarket"_s,
+        {u"bakery"_s,
+         u"Quenby : Bakery section of the virtual supermarket"_s,
          u"   You are in the bakery section."_s + tail,
          {u"Greengrocery"_s, u"Dairy"_s, u"Snacks, etc"_s, u"Beverages"_s, u"Canned foods"_s, u"Fish"_s, u"Meat"_s,
           u"Takeaway"_s, u"Browse"_s}},
-        {u"bevers"_s, u"Quenby : Beverages section of the virtual supermarket"_s,
+        {u"bevers"_s,
+         u"Quenby : Beverages section of the virtual supermarket"_s,
          u"  You are in the beverages section."_s + tail,
          {u"Greengrocery"_s, u"Bakery"_s, u"Snacks, etc"_s, u"Beverages"_s, u"Canned foods"_s, u"Fish"_s, u"Meat"_s,
           u"Takeaway"_s, u"Browse"_s}},
-        {u"canned"_s, u"Quenby : Canned and dried foods section of the virtual supermarket"_s,
+        {u"canned"_s,
+         u"Quenby : Canned and dried foods section of the virtual supermarket"_s,
          u"  You are in the canned  foods section."_s + tail,
          {u"Greengrocery"_s, u"Bakery"_s, u"Dairy"_s, u"Snacks, etc"_s, u"Beverages"_s, u"Fish"_s, u"Meat"_s,
           u"Takeaway"_s, u"Browse"_s}},
-        {u"dairy"_s, u"Quenby : Dairy section of the virtual supermarket"_s, u"  You are in the dairy section."_s + tail,
+        {u"dairy"_s,
+         u"Quenby : Dairy section of the virtual supermarket"_s,
+         u"  You are in the dairy section."_s + tail,
          {u"Greengrocery"_s, u"Bakery"_s, u"Snacks, etc"_s, u"Beverages"_s, u"Canned foods"_s, u"Fish"_s, u"Meat"_s,
           u"Takeaway"_s, u"Browse"_s}},
-        {u"fish"_s, u"Quenby : Fish section of the virtual supermarket"_s, u"  You are in the fish section."_s + tail,
+        {u"fish"_s,
+         u"Quenby : Fish section of the virtual supermarket"_s,
+         u"  You are in the fish section."_s + tail,
          {u"Greengrocery"_s, u"Bakery"_s, u"Dairy"_s, u"Snacks, etc"_s, u"Beverages"_s, u"Canned foods"_s, u"Meat"_s,
           u"Takeaway"_s, u"Browse"_s}},
-        {u"meat"_s, u"Quenby : Meat and delicatessen section of the virtual supermarket"_s,
+        {u"meat"_s,
+         u"Quenby : Meat and delicatessen section of the virtual supermarket"_s,
          u"  You are in the meat section."_s + tail,
          {u"Greengrocery"_s, u"Bakery"_s, u"Dairy"_s, u"Snacks, etc"_s, u"Beverages"_s, u"Canned foods"_s, u"Fish"_s,
           u"Takeaway"_s, u"Browse"_s}},
-        {u"prepare"_s, u"Quenby : Take-away and fast food section of the virtual supermarket"_s,
+        {u"prepare"_s,
+         u"Quenby : Take-away and fast food section of the virtual supermarket"_s,
          u"  You are in the take-away section."_s + tail,
          {u"Greengrocery"_s, u"Bakery"_s, u"Dairy"_s, u"Snacks, etc"_s, u"Beverages"_s, u"Canned foods"_s, u"Fish"_s,
           u"Meat"_s, u"Browse"_s}},
-        {u"snacks"_s, u"Quenby : Sweets and snacks section of the virtual supermarket"_s,
+        {u"snacks"_s,
+         u"Quenby : Sweets and snacks section of the virtual supermarket"_s,
          u"  You are in the snacks etc. section."_s + tail,
          {u"Greengrocery"_s, u"Bakery"_s, u"Dairy"_s, u"Beverages"_s, u"Canned foods"_s, u"Fish"_s, u"Meat"_s,
           u"Takeaway"_s, u"Browse"_s}},
@@ -147,11 +158,16 @@ const QList<SectionWindow> &expectedSections()
 // The window that each caption of a navigation frame leads to.
 QString targetOf(const QString &caption)
 {
-    static const std::map<QString, QString> targets{
-        {u"Greengrocery"_s, u"greengr"_s}, {u"Bakery"_s, u"bakery"_s}, {u"Dairy"_s, u"dairy"_s},
-        {u"Snacks, etc"_s, u"snacks"_s},   {u"Beverages"_s, u"bevers"_s}, {u"Canned foods"_s, u"canned"_s},
-        {u"Fish"_s, u"fish"_s},            {u"Meat"_s, u"meat"_s},       {u"Takeaway"_s, u"prepare"_s},
-        {u"Browse"_s, u"browse1"_s}};
+    static const std::map<QString, QString> targets {{u"Greengrocery"_s, u"greengr"_s},
+                                                     {u"Bakery"_s, u"bakery"_s},
+                                                     {u"Dairy"_s, u"dairy"_s},
+                                                     {u"Snacks, etc"_s, u"snacks"_s},
+                                                     {u"Beverages"_s, u"bevers"_s},
+                                                     {u"Canned foods"_s, u"canned"_s},
+                                                     {u"Fish"_s, u"fish"_s},
+                                                     {u"Meat"_s, u"meat"_s},
+                                                     {u"Takeaway"_s, u"prepare"_s},
+                                                     {u"Browse"_s, u"browse1"_s}};
     return targets.at(caption);
 }
 
@@ -224,7 +240,7 @@ void TestSupermarket::entranceLeadsToEverySection()
     QVERIFY(program.windows->isVisible(target));
     QVERIFY(!program.windows->isLoaded(window::browse1));
     QVERIFY(!common::isBusyPointer());
-    QCOMPARE(program.windows->visibleNames(), QStringList{target});
+    QCOMPARE(program.windows->visibleNames(), QStringList {target});
 }
 
 void TestSupermarket::entranceTexts()
@@ -289,7 +305,7 @@ void TestSupermarket::sectionWindows()
 
     // "Go back" and every button of the frame lead out of the window, the window's own
     // button aside.
-    QStringList buttons{u"goback"_s};
+    QStringList buttons {u"goback"_s};
     for (QPushButton *button : navigation(program, expected.window))
         buttons << button->objectName();
     for (const QString &name : std::as_const(buttons)) {
@@ -300,7 +316,7 @@ void TestSupermarket::sectionWindows()
         QVERIFY2(program.windows->isVisible(target), qPrintable(name));
         if (target != expected.window)
             QVERIFY2(!program.windows->isLoaded(expected.window), qPrintable(name));
-        QCOMPARE(program.windows->visibleNames(), QStringList{target});
+        QCOMPARE(program.windows->visibleNames(), QStringList {target});
         program.windows->unload(target);
     }
 }
@@ -335,7 +351,7 @@ void TestSupermarket::shelfButtons()
     program.click(window, control);
     QCOMPARE(program.shared.shelfcode, qint16(code));
     QCOMPARE(program.shared.shelfname, shelfname);
-    QCOMPARE(program.windows->visibleNames(), QStringList{window::analyse});
+    QCOMPARE(program.windows->visibleNames(), QStringList {window::analyse});
     QVERIFY(!program.windows->isLoaded(window));
     QVERIFY(!common::isBusyPointer());
 }
@@ -413,7 +429,7 @@ void TestSupermarket::beveragesButtonKeepsTheBeveragesShown()
     common::Form *beverages = program.windows->find(window::bevers);
     program.click(window::bevers, u"gotobevers"_s);
     QCOMPARE(program.windows->find(window::bevers), beverages);
-    QCOMPARE(program.windows->visibleNames(), QStringList{window::bevers});
+    QCOMPARE(program.windows->visibleNames(), QStringList {window::bevers});
     QVERIFY(!common::isBusyPointer());
 }
 

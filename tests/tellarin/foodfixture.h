@@ -22,14 +22,16 @@
 
 namespace fixture {
 
+using Qt::StringLiterals::operator""_s;
+
 /// One record of the food file, with every nutrient 0 unless set by column.
 struct Food {
     int number = 1;
-    QString name = QStringLiteral("Apple, raw");
+    QString name = u"Apple, raw"_s;
     int shelf = 1;
-    QString servingtext = QStringLiteral("1 medium");
+    QString servingtext = u"1 medium"_s;
     double avgserving = 150;
-    QString unit = QStringLiteral("g");
+    QString unit = u"g"_s;
     std::map<int, QString> nutrients; // by food table column, as written in the file
 };
 
@@ -51,11 +53,11 @@ inline QByteArray record(const Food &food)
                         u'"' + food.servingtext + u'"',
                         QString::number(food.avgserving),
                         u'"' + food.unit + u'"',
-                        QStringLiteral("0"),
-                        QStringLiteral("0")};
+                        u"0"_s,
+                        u"0"_s};
     for (int column : columns) {
         const auto found = food.nutrients.find(column);
-        fields.append(found == food.nutrients.end() ? QStringLiteral("0") : found->second);
+        fields.append(found == food.nutrients.end() ? u"0"_s : found->second);
     }
     return fields.join(u',').toUtf8() + '\n';
 }
@@ -70,7 +72,7 @@ class Program : public ProgramRun<tellarin::Shared> {
 public:
     explicit Program(const QByteArray &foodFile)
     {
-        writeFile(data.filePath(QStringLiteral("tellarindata.csv")), foodFile);
+        writeFile(data.filePath(u"tellarindata.csv"_s), foodFile);
         tellarin::defineWindows(*windows, shared);
     }
 
@@ -87,7 +89,7 @@ public:
     /// Whether the start-up window shows the choice of reference values or a failed start.
     bool startupShown() const
     {
-        for (const QString &name : {QStringLiteral("Frame1"), QStringLiteral("startupfailure")}) {
+        for (const QString &name : {u"Frame1"_s, u"startupfailure"_s}) {
             const QWidget *shown = control<QWidget>(tellarin::window::a1browse, name);
             if (shown && shown->isVisible())
                 return true;

@@ -282,19 +282,19 @@ void TestAisles::codesSharedByAislesAndTheirCaptions()
     for (const auto &[code, windows] : aislesOf)
         if (windows.size() > 1)
             shared.insert(code);
-    QVERIFY(shared == (std::set<int>{4, 5, 6, 7, 8, 9, 10, 18, 19, 24, 26, 35, 42, 43, 44,
-                                     45, 46, 53, 54, 63, 70, 72, 73, 79, 80, 81, 82}));
+    QVERIFY(shared == (std::set<int> {4,  5,  6,  7,  8,  9,  10, 18, 19, 24, 26, 35, 42, 43,
+                                      44, 45, 46, 53, 54, 63, 70, 72, 73, 79, 80, 81, 82}));
     QCOMPARE(aislesOf[8].size(), std::size_t(4));
     QCOMPARE(aislesOf[35].size(), std::size_t(3));
     QCOMPARE(aislesOf[46].size(), std::size_t(3));
     QCOMPARE(aislesOf[82].size(), std::size_t(3));
-    QCOMPARE(aislesOf[47], std::set<QString>{window::sauceform});
+    QCOMPARE(aislesOf[47], std::set<QString> {window::sauceform});
     for (const auto &[code, captions] : captionsOf) {
         const bool twoCaptions = code == 35 || code == 54 || code == 73 || code == 79;
         QCOMPARE(captions.size(), twoCaptions ? std::size_t(2) : std::size_t(1));
     }
-    QVERIFY(captionsOf[35] == (std::set<QString>{u"pizza and pies"_s, u"pizza"_s}));
-    QVERIFY(captionsOf[79] == (std::set<QString>{u"prepared salads"_s, u"salad bar"_s}));
+    QVERIFY(captionsOf[35] == (std::set<QString> {u"pizza and pies"_s, u"pizza"_s}));
+    QVERIFY(captionsOf[79] == (std::set<QString> {u"prepared salads"_s, u"salad bar"_s}));
 }
 
 void TestAisles::eachAisleWindowHasItsHeadingAndButtons_data()
@@ -368,7 +368,8 @@ void TestAisles::sameShelfFromAnotherAisleNamesThatAisle()
         {window::cannedform, u"Command8"_s},
     };
     const QString headings[] = {u"greengrocery and produce : dried fruit"_s, u"bakery and cereals : dried fruit"_s,
-                                u"snacks and sweets : dried fruit"_s, u"canned, dried and frozen foods : dried fruit"_s};
+                                u"snacks and sweets : dried fruit"_s,
+                                u"canned, dried and frozen foods : dried fruit"_s};
     for (std::size_t i = 0; i < std::size(roads); ++i) {
         fixture::Program program(foods());
         toMainAisle(program);
@@ -392,7 +393,7 @@ void TestAisles::shortcutsMoveAndUnload()
     QCOMPARE(program.shared.aislename, u"food court"_s);
     program.control<QPushButton>(window::foodcourtform, u"Command20"_s)->click();
     QCOMPARE(program.shared.aislename, u"food court"_s); // the main aisle sets nothing
-    QCOMPARE(program.windows->visibleNames(), QStringList{window::a1browse});
+    QCOMPARE(program.windows->visibleNames(), QStringList {window::a1browse});
 }
 
 void TestAisles::ownAisleShortcutIsNeverShown_data()

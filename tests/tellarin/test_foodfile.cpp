@@ -25,7 +25,7 @@ Food food(int number, std::map<int, QString> nutrients = {})
 {
     Food f;
     f.number = number;
-    f.name = QStringLiteral("food %1").arg(number);
+    f.name = u"food %1"_s.arg(number);
     f.nutrients = std::move(nutrients);
     return f;
 }
@@ -42,7 +42,7 @@ QByteArray recordWith(const Food &food, std::initializer_list<std::pair<int, QBy
 // Loads the contents; returns the error message, empty when the load succeeded.
 QString load(const QByteArray &contents, Shared &shared)
 {
-    common::FieldReader reader(contents, QStringLiteral("tellarindata.csv"));
+    common::FieldReader reader(contents, u"tellarindata.csv"_s);
     try {
         loadFoodFile(reader, shared);
     } catch (const common::DataFileError &error) {
@@ -148,16 +148,16 @@ void TestFoodFile::fattyAcidShares()
 void TestFoodFile::storesEveryFieldInItsColumn()
 {
     Food f = food(12, {{col::kcal, u"52"_s}, {col::vitaminc, u"4.6"_s}, {col::selenium, u"-1"_s}});
-    f.name = QStringLiteral("Apples, raw, with skin");
-    f.servingtext = QStringLiteral("1 medium, 3\" dia");
+    f.name = u"Apples, raw, with skin"_s;
+    f.servingtext = u"1 medium, 3\" dia"_s;
     Shared shared;
     QCOMPARE(load(file({f}), shared), QString());
     const auto &t = shared.foodtab;
     QCOMPARE(t.at(12, col::number).toNumber(), 12.0);
-    QCOMPARE(t.at(12, col::name).toText(), QStringLiteral("Apples, raw, with skin"));
+    QCOMPARE(t.at(12, col::name).toText(), u"Apples, raw, with skin"_s);
     QCOMPARE(t.at(12, col::shelf).toNumber(), 1.0);
     QCOMPARE(t.at(12, col::avgserving).toNumber(), 150.0);
-    QCOMPARE(t.at(12, col::unit).toText(), QStringLiteral("g"));
+    QCOMPARE(t.at(12, col::unit).toText(), u"g"_s);
     QCOMPARE(t.at(12, col::kcal).toNumber(), 52.0);
     QCOMPARE(t.at(12, col::vitaminc).toNumber(), 4.6);
     QCOMPARE(t.at(12, col::selenium).toNumber(), -1.0);
@@ -192,20 +192,20 @@ void TestFoodFile::derivedColumnsAreStored()
 void TestFoodFile::recordOrderRepeatsAndFoodcount()
 {
     Food repeated = food(4);
-    repeated.name = QStringLiteral("second food 4");
+    repeated.name = u"second food 4"_s;
     Shared shared;
     QCOMPARE(load(file({food(5), food(9), food(4), repeated, food(3)}), shared), QString());
     QCOMPARE(shared.foodcount.toNumber(), 3.0); // the last record, not the largest number
-    QCOMPARE(shared.foodtab.at(4, col::name).toText(), QStringLiteral("second food 4"));
-    QCOMPARE(shared.foodtab.at(9, col::name).toText(), QStringLiteral("food 9"));
+    QCOMPARE(shared.foodtab.at(4, col::name).toText(), u"second food 4"_s);
+    QCOMPARE(shared.foodtab.at(9, col::name).toText(), u"food 9"_s);
 }
 
 void TestFoodFile::foodNumberZeroFillsRowZero()
 {
     Shared shared;
     QCOMPARE(load(file({food(0), food(4000)}), shared), QString());
-    QCOMPARE(shared.foodtab.at(0, col::name).toText(), QStringLiteral("food 0"));
-    QCOMPARE(shared.foodtab.at(4000, col::name).toText(), QStringLiteral("food 4000"));
+    QCOMPARE(shared.foodtab.at(0, col::name).toText(), u"food 0"_s);
+    QCOMPARE(shared.foodtab.at(4000, col::name).toText(), u"food 4000"_s);
     QCOMPARE(shared.foodcount.toNumber(), 4000.0);
 }
 
@@ -220,16 +220,16 @@ void TestFoodFile::onlyTheEndRecordLeavesFoodcountEmpty()
 void TestFoodFile::readBufferHoldsTheLastRecord()
 {
     Food last = food(7, {{col::kcal, u"100"_s}, {col::vitamink, u"3.5"_s}});
-    last.servingtext = QStringLiteral("1 cup");
+    last.servingtext = u"1 cup"_s;
     last.avgserving = 240;
-    last.unit = QStringLiteral("ml");
+    last.unit = u"ml"_s;
     Shared shared;
     QCOMPARE(load(file({food(2), last}), shared), QString());
     QCOMPARE(shared.foodno.toNumber(), -999.0);
-    QCOMPARE(shared.foodname.toText(), QStringLiteral("food 7"));
-    QCOMPARE(shared.servingdesc.toText(), QStringLiteral("1 cup"));
+    QCOMPARE(shared.foodname.toText(), u"food 7"_s);
+    QCOMPARE(shared.servingdesc.toText(), u"1 cup"_s);
     QCOMPARE(shared.foodamount.toNumber(), 240.0);
-    QCOMPARE(shared.servingunit.toText(), QStringLiteral("ml"));
+    QCOMPARE(shared.servingunit.toText(), u"ml"_s);
     QCOMPARE(shared.nutval[col::shelf].toNumber(), 1.0);
     QCOMPARE(shared.nutval[col::kj].toNumber(), 418.0);
     QCOMPARE(shared.nutval[col::vitamink].toNumber(), 3.5);
@@ -241,25 +241,23 @@ void TestFoodFile::failures_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("a heading line") << QByteArray("number,name,shelf\n") + fixture::record(food(1)) +
             fixture::endRecord()
-                                    << QStringLiteral("tellarindata.csv, line 1: the food number should be a whole "
-                                                      "number from 0 to 4000, but the file holds \"number\"");
+                                    << u"tellarindata.csv, line 1: the food number should be a whole "
+                                       "number from 0 to 4000, but the file holds \"number\""_s;
     QTest::newRow("food number 4001") << file({food(4001)})
-                                      << QStringLiteral("tellarindata.csv, line 1: the food number should be a whole "
-                                                        "number from 0 to 4000, but the file holds \"4001\"");
+                                      << u"tellarindata.csv, line 1: the food number should be a whole "
+                                         "number from 0 to 4000, but the file holds \"4001\""_s;
     QTest::newRow("a negative food number") << file({food(-5)})
-                                            << QStringLiteral("tellarindata.csv, line 1: the food number should be a "
-                                                              "whole number from 0 to 4000, but the file holds \"-5\"");
+                                            << u"tellarindata.csv, line 1: the food number should be a "
+                                               "whole number from 0 to 4000, but the file holds \"-5\""_s;
     QTest::newRow("no end record")
         << file({food(1), food(2)}, false)
-        << QStringLiteral(
-               "tellarindata.csv, line 3: the file ends where a food number or the end record -999 was expected");
+        << u"tellarindata.csv, line 3: the file ends where a food number or the end record -999 was expected"_s;
     QTest::newRow("a text where kcal is needed")
         << file({food(1, {{col::kcal, u"plenty"_s}})})
-        << QStringLiteral(
-               "tellarindata.csv, line 1: field 9 (kcal) of food 1 should be a number, but the file holds \"plenty\"");
+        << u"tellarindata.csv, line 1: field 9 (kcal) of food 1 should be a number, but the file holds \"plenty\""_s;
     QTest::newRow("a record cut short at the end")
         << QByteArray("1,\"short\",1\n")
-        << QStringLiteral("tellarindata.csv, line 2: the file ends where field 4 (servingtext) of food 1 was expected");
+        << u"tellarindata.csv, line 2: the file ends where field 4 (servingtext) of food 1 was expected"_s;
 }
 
 void TestFoodFile::failures()
@@ -277,10 +275,8 @@ void TestFoodFile::aFieldTooManyShiftsLaterFields()
     QByteArray broken = fixture::record(food(1));
     broken.replace("\"food 1\",", "\"food 1\",\"stray\",");
     Shared shared;
-    QCOMPARE(
-        load(broken + fixture::record(food(2)) + fixture::endRecord(), shared),
-        QStringLiteral(
-            "tellarindata.csv, line 1: field 3 (shelf) of food 1 should be a number, but the file holds \"stray\""));
+    QCOMPARE(load(broken + fixture::record(food(2)) + fixture::endRecord(), shared),
+             u"tellarindata.csv, line 1: field 3 (shelf) of food 1 should be a number, but the file holds \"stray\""_s);
 
     // A field too few: the next record's number becomes vitamin C, and its name lands where
     // a food number is needed.
@@ -288,8 +284,8 @@ void TestFoodFile::aFieldTooManyShiftsLaterFields()
     shortRecord.chop(3); // drops ",0\n"
     Shared shifted;
     QCOMPARE(load(shortRecord + "\n" + fixture::record(food(2)) + fixture::endRecord(), shifted),
-             QStringLiteral("tellarindata.csv, line 2: the food number should be a whole number from 0 to 4000, but "
-                            "the file holds \"food 2\""));
+             u"tellarindata.csv, line 2: the food number should be a whole number from 0 to 4000, but "
+             "the file holds \"food 2\""_s);
     QCOMPARE(shifted.foodtab.at(1, col::vitaminc).toNumber(), 2.0);
 }
 

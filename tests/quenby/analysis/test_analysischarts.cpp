@@ -11,8 +11,8 @@
 #include <numbers>
 
 using namespace quenby;
-using common::Primitive;
 using common::paletteColor;
+using common::Primitive;
 using Kind = Primitive::Kind;
 
 namespace {
@@ -132,9 +132,8 @@ void TestAnalysisCharts::aFoodWithEverything()
 
     const auto &all = picture.drawing();
     const auto firstFatBox = std::find(all.begin(), all.end(), fat.front());
-    const auto energyCircle = std::find_if(all.begin(), all.end(), [](const Primitive &p) {
-        return p.kind == Kind::Circle && p.a == energyCentre;
-    });
+    const auto energyCircle = std::find_if(
+        all.begin(), all.end(), [](const Primitive &p) { return p.kind == Kind::Circle && p.a == energyCentre; });
     QVERIFY(energyCircle < firstFatBox);
     QCOMPARE(all.back().kind, Kind::Circle);
     QCOMPARE(all.back().a, fatCentre);
@@ -217,7 +216,7 @@ void TestAnalysisCharts::alcoholLeavesAWhiteSectorAndAnOpenBox()
 
 void TestAnalysisCharts::withoutFattyAcidsThereIsNoFatPie()
 {
-    for (const std::array<double, 3> &acids : {std::array<double, 3>{-1, -1, -1}, std::array<double, 3>{0, 0, 0}}) {
+    for (const std::array<double, 3> &acids : {std::array<double, 3> {-1, -1, -1}, std::array<double, 3> {0, 0, 0}}) {
         const auto shared = derived(5, 5, 5, 0, acids);
         common::PictureBox picture;
         drawEnergyCharts(picture, *shared, EmptyEnergyPie::Omitted);
@@ -274,14 +273,14 @@ void TestAnalysisCharts::referenceBars_data()
         return p;
     };
     const Primitive grey = box(Kind::FilledBox, {170, 0.5}, {240, 9.0}, 7);
-    QTest::newRow("0 %") << 0.0 << std::vector<Primitive>{grey, line({170, 0.5}, {170, 9.0})};
-    QTest::newRow("50 %") << 50.0 << std::vector<Primitive>{grey, box(Kind::FilledBox, {170, 0.5}, {205, 9.0}, 12)};
-    std::vector<Primitive> full{grey, box(Kind::FilledBox, {170, 0.5}, {240, 9.0}, 12)};
+    QTest::newRow("0 %") << 0.0 << std::vector<Primitive> {grey, line({170, 0.5}, {170, 9.0})};
+    QTest::newRow("50 %") << 50.0 << std::vector<Primitive> {grey, box(Kind::FilledBox, {170, 0.5}, {205, 9.0}, 12)};
+    std::vector<Primitive> full {grey, box(Kind::FilledBox, {170, 0.5}, {240, 9.0}, 12)};
     for (int j = 1; j <= 7; ++j)
         full.push_back(line({240.0 + j, 0.5 + 0.5 * j}, {240.0 + j, 9.0 - 0.5 * j}));
     QTest::newRow("100 %") << 100.0 << full;
     QTest::newRow("1500 %") << 1500.0 << full;
-    QTest::newRow("not computable") << -1.0 << std::vector<Primitive>{};
+    QTest::newRow("not computable") << -1.0 << std::vector<Primitive> {};
 }
 
 void TestAnalysisCharts::referenceBars()
@@ -320,7 +319,7 @@ void TestAnalysisCharts::barsStandLevelWithTheirRows()
         if (p.color == paletteColor(7))
             tops.push_back(p.a.y());
     // No bar for carotene (row 2) nor sodium (row 11), though sodium has a percentage.
-    const std::vector<double> expected{0.5, 19.7, 29.3, 38.9, 48.5, 58.1, 67.7, 77.3, 86.9, 106.1, 115.7, 125.3};
+    const std::vector<double> expected {0.5, 19.7, 29.3, 38.9, 48.5, 58.1, 67.7, 77.3, 86.9, 106.1, 115.7, 125.3};
     QCOMPARE(tops.size(), expected.size());
     for (std::size_t i = 0; i < tops.size(); ++i)
         QVERIFY2(qAbs(tops[i] - expected[i]) < 1e-9, qPrintable(QString::number(tops[i])));

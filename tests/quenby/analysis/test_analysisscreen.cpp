@@ -52,7 +52,7 @@ private:
 using analysisfixture::richFood;
 
 // The upper picture of 150 g of the rich food.
-const QStringList richEnergyRows{
+const QStringList richEnergyRows {
     placed({{6, u"energy"_s}, {27, u"79  kcal    ( 331 kJ)"_s}}),
     placed({{6, u"protein"_s}, {27, u"15.0 g"_s}, {39, u"21.5 % of energy"_s}}),
     placed({{6, u"carbohydrate"_s}, {27, u"30.0 g"_s}, {39, u"40.5 % of energy"_s}}),
@@ -68,7 +68,7 @@ const QStringList richEnergyRows{
 };
 
 // The lower picture of the same portion against the food-labelling reference.
-const QStringList richVitaminRows{
+const QStringList richVitaminRows {
     placed({{3, u"vitamin A"_s}, {19, u"180 µg"_s}, {31, u"22 % RDA"_s}}),
     placed({{3, u"carotene"_s}, {19, u"510 µg"_s}}),
     placed({{3, u"vitamin D"_s}, {19, u"0.6  µg"_s}, {31, u"12 % RDA"_s}}),
@@ -150,9 +150,15 @@ void TestAnalysisScreen::aShareOutsideTheRangeJoinsTheNextLabel()
     // Carbohydrate and fat missing: the share of protein is above 100 %, those of carbohydrate
     // and fat below 0; none is printed, and the labels of sugars and of the saturated fatty
     // acids follow on the lines of carbohydrate and fat.
-    Screen screen({{col::protein, 10}, {col::carbohydrate, -1}, {col::fat, -1}, {col::sugars, 2}, {col::starch, 3},
-                   {col::satfat, 1}, {col::monofat, 1}, {col::polyfat, 1}});
-    const QStringList expected{
+    Screen screen({{col::protein, 10},
+                   {col::carbohydrate, -1},
+                   {col::fat, -1},
+                   {col::sugars, 2},
+                   {col::starch, 3},
+                   {col::satfat, 1},
+                   {col::monofat, 1},
+                   {col::polyfat, 1}});
+    const QStringList expected {
         placed({{6, u"energy"_s}, {28, u"0  kcal    ( 0 kJ)"_s}}),
         placed({{6, u"protein"_s}, {27, u"10.0 g"_s}}),
         placed({{6, u"carbohydrate"_s}, {28, u"-1.0 g"_s}, {45, u"sugars"_s}, {67, u"2.0 g"_s}}),
@@ -178,7 +184,7 @@ void TestAnalysisScreen::aNegativeProteinIsPrintedNotDashed()
     QCOMPARE(rows[5], placed({{6, u"fat"_s}, {28, u"5.0 g"_s}, {39, u"72.1 % of energy"_s}}));
 
     // A share of 100 % stands one column further left, one below 10 one further right.
-    Screen fat(std::map<int, double>{{col::fat, 10}});
+    Screen fat(std::map<int, double> {{col::fat, 10}});
     const QStringList fatRows = fat.energyRows(100);
     QCOMPARE(fatRows[1], placed({{6, u"protein"_s}, {28, u"0.0 g"_s}, {40, u"0.0 % of energy"_s}}));
     QCOMPARE(fatRows[5], placed({{6, u"fat"_s}, {27, u"10.0 g"_s}, {38, u"100.0 % of energy"_s}}));
@@ -188,19 +194,23 @@ void TestAnalysisScreen::fattyAcidRows_data()
 {
     QTest::addColumn<QList<double>>("acids");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("all present") << QList<double>{20, 3, 0} << QStringList{
-        placed({{45, u"saturated"_s}, {65, u"173.9 g"_s}}), placed({{45, u"mono-unsaturated"_s}, {66, u"26.1 g"_s}}),
-        placed({{45, u"polyunsaturated"_s}, {67, u"0.0 g"_s}})};
-    QTest::newRow("one missing") << QList<double>{10, -1, 1} << QStringList{
-        placed({{45, u"saturated"_s}, {65, u"200.0 g"_s}}), placed({{45, u"mono-unsaturated"_s}, {68, u"-"_s}}),
-        placed({{45, u"polyunsaturated"_s}, {66, u"20.0 g"_s}})};
-    QTest::newRow("all zero") << QList<double>{0, 0, 0} << QStringList{
-        placed({{45, u"saturated"_s}, {68, u"-"_s}}), placed({{45, u"mono-unsaturated"_s}, {68, u"-"_s}}),
-        placed({{45, u"polyunsaturated"_s}, {68, u"-"_s}})};
+    QTest::newRow("all present") << QList<double> {20, 3, 0}
+                                 << QStringList {placed({{45, u"saturated"_s}, {65, u"173.9 g"_s}}),
+                                                 placed({{45, u"mono-unsaturated"_s}, {66, u"26.1 g"_s}}),
+                                                 placed({{45, u"polyunsaturated"_s}, {67, u"0.0 g"_s}})};
+    QTest::newRow("one missing") << QList<double> {10, -1, 1}
+                                 << QStringList {placed({{45, u"saturated"_s}, {65, u"200.0 g"_s}}),
+                                                 placed({{45, u"mono-unsaturated"_s}, {68, u"-"_s}}),
+                                                 placed({{45, u"polyunsaturated"_s}, {66, u"20.0 g"_s}})};
+    QTest::newRow("all zero") << QList<double> {0, 0, 0}
+                              << QStringList {placed({{45, u"saturated"_s}, {68, u"-"_s}}),
+                                              placed({{45, u"mono-unsaturated"_s}, {68, u"-"_s}}),
+                                              placed({{45, u"polyunsaturated"_s}, {68, u"-"_s}})};
     // A sum below 0: a present value has no share to show, and its label stands alone.
-    QTest::newRow("sum below 0") << QList<double>{0.5, -1, 0.2} << QStringList{
-        placed({{45, u"saturated"_s}}), placed({{45, u"mono-unsaturated"_s}, {68, u"-"_s}}),
-        placed({{45, u"polyunsaturated"_s}})};
+    QTest::newRow("sum below 0") << QList<double> {0.5, -1, 0.2}
+                                 << QStringList {placed({{45, u"saturated"_s}}),
+                                                 placed({{45, u"mono-unsaturated"_s}, {68, u"-"_s}}),
+                                                 placed({{45, u"polyunsaturated"_s}})};
 }
 
 void TestAnalysisScreen::fattyAcidRows()
@@ -219,7 +229,8 @@ void TestAnalysisScreen::missingFibreAndCholesterol()
 {
     Screen screen({{col::fibre, -1}, {col::nsp, -1}, {col::cholesterol, -1}});
     const QStringList rows = screen.energyRows(100);
-    QCOMPARE(rows[10], placed({{6, u"dietary fibre"_s}, {28, u"-"_s}, {39, u"non-starch polysaccharide"_s}, {68, u"-"_s}}));
+    QCOMPARE(rows[10],
+             placed({{6, u"dietary fibre"_s}, {28, u"-"_s}, {39, u"non-starch polysaccharide"_s}, {68, u"-"_s}}));
     QCOMPARE(rows[11], placed({{6, u"cholesterol"_s}, {27, u"-"_s}}));
 }
 
@@ -241,8 +252,8 @@ void TestAnalysisScreen::vitaminRows_data()
                                        << placed({{3, u"carotene"_s}, {17, u"99999 µg"_s}});
     QTest::newRow("vitamin A of 100000 keeps its percentage")
         << col::vitamina << 100000.0 << 0 << placed({{3, u"vitamin A"_s}, {29, u"12500 % RDA"_s}});
-    QTest::newRow("vitamin D has two blanks") << col::vitamind << 12.5 << 2
-                                              << placed({{3, u"vitamin D"_s}, {18, u"12.5  µg"_s}, {30, u"250 % RDA"_s}});
+    QTest::newRow("vitamin D has two blanks")
+        << col::vitamind << 12.5 << 2 << placed({{3, u"vitamin D"_s}, {18, u"12.5  µg"_s}, {30, u"250 % RDA"_s}});
     QTest::newRow("iodine below 10") << col::iodine << 7.0 << 13
                                      << placed({{3, u"iodine"_s}, {18, u"7 µg"_s}, {32, u"4 % RDA"_s}});
     QTest::newRow("missing iron") << col::iron << -1.0 << 12 << placed({{3, u"iron"_s}, {23, u"-"_s}});
@@ -281,7 +292,7 @@ void TestAnalysisScreen::theTotalOfAnEmptyDiet()
 
     common::LineBuffer upper;
     printEnergyRows(upper, screen.shared);
-    const QStringList expectedUpper{
+    const QStringList expectedUpper {
         placed({{6, u"energy"_s}, {28, u"0  kcal    ( 0 kJ)"_s}}),
         placed({{6, u"protein"_s}, {28, u"0.0 g"_s}, {40, u"0.0 % of energy"_s}}),
         placed({{6, u"carbohydrate"_s}, {28, u"0.0 g"_s}, {40, u"0.0 % of energy"_s}}),
@@ -299,7 +310,7 @@ void TestAnalysisScreen::theTotalOfAnEmptyDiet()
 
     common::LineBuffer lower;
     printVitaminRows(lower, screen.shared);
-    const QStringList expectedLower{
+    const QStringList expectedLower {
         placed({{3, u"vitamin A"_s}, {21, u"0 µg"_s}, {32, u"0 % PRI"_s}}),
         placed({{3, u"carotene"_s}, {21, u"0 µg"_s}}),
         placed({{3, u"vitamin D"_s}, {19, u"0.0  µg"_s}, {32, u"0 % PRI"_s}}),

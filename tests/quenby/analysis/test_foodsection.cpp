@@ -41,7 +41,7 @@ void TestFoodSection::aPortionOfTheRichFood()
 {
     Meals meals;
     meals.add(richFood(), 150, 2);
-    const QStringList expected{
+    const QStringList expected {
         u" 1 "_s,
         QString(),
         rule75,
@@ -50,20 +50,43 @@ void TestFoodSection::aPortionOfTheRichFood()
         QString(),
         placed({{1, u"energy"_s}, {16, u"79 kcal  (331 kJ )"_s}}),
         placed({{1, u"protein "_s}, {16, u"15.0 g"_s}, {26, u"21.5% of energy"_s}}),
-        placed({{1, u"carbohydrate"_s}, {16, u"30.0 g"_s}, {26, u"40.5% of energy"_s}, {45, u"sugars  11.9 g starch 18.1 g"_s}}),
+        placed({{1, u"carbohydrate"_s},
+                {16, u"30.0 g"_s},
+                {26, u"40.5% of energy"_s},
+                {45, u"sugars  11.9 g starch 18.1 g"_s}}),
         placed({{1, u"fat"_s}, {17, u"7.5 g"_s}, {26, u"23.4% of energy"_s}}),
         placed({{26, u"sat 3.8g mono-unsat 2.8g polyunsat 0.9g"_s}}),
         placed({{1, u"alcohol"_s}, {17, u"6.0 g  = 0.8 units of alcohol"_s}}),
         placed({{1, u"dietary fibre"_s}, {19, u"3.2 g"_s}, {26, u"non-starch ps"_s}, {42, u"2.4 g"_s}}),
-        placed({{1, u"cholesterol"_s}, {19, u"47 mg"_s}, {26, u"vitamin A"_s}, {41, u"180 µg"_s}, {50, u"carotene"_s},
+        placed({{1, u"cholesterol"_s},
+                {19, u"47 mg"_s},
+                {26, u"vitamin A"_s},
+                {41, u"180 µg"_s},
+                {50, u"carotene"_s},
                 {64, u"510 µg"_s}}),
-        placed({{1, u"vitamin D"_s}, {18, u"0.6 µg"_s}, {26, u"vitamin E"_s}, {41, u"2.0 mg"_s}, {50, u"vitamin B1"_s},
+        placed({{1, u"vitamin D"_s},
+                {18, u"0.6 µg"_s},
+                {26, u"vitamin E"_s},
+                {41, u"2.0 mg"_s},
+                {50, u"vitamin B1"_s},
                 {63, u"0.18 mg"_s}}),
-        placed({{1, u"vitamin B2"_s}, {17, u"0.30 mg"_s}, {26, u"niacin"_s}, {43, u"1 mg"_s}, {50, u"vitamin B6"_s},
+        placed({{1, u"vitamin B2"_s},
+                {17, u"0.30 mg"_s},
+                {26, u"niacin"_s},
+                {43, u"1 mg"_s},
+                {50, u"vitamin B6"_s},
                 {64, u"0.5 mg"_s}}),
-        placed({{1, u"folate"_s}, {19, u"36 µg"_s}, {26, u"vitamin C"_s}, {42, u"45 mg"_s}, {50, u"sodium"_s},
+        placed({{1, u"folate"_s},
+                {19, u"36 µg"_s},
+                {26, u"vitamin C"_s},
+                {42, u"45 mg"_s},
+                {50, u"sodium"_s},
                 {64, u"401 mg"_s}}),
-        placed({{1, u"calcium"_s}, {18, u"180 mg"_s}, {26, u"iron"_s}, {41, u"2.9 mg"_s}, {50, u"iodine"_s},
+        placed({{1, u"calcium"_s},
+                {18, u"180 mg"_s},
+                {26, u"iron"_s},
+                {41, u"2.9 mg"_s},
+                {50, u"iodine"_s},
                 {65, u"18 µg"_s}}),
         rule75,
         QString(),
@@ -81,54 +104,76 @@ void TestFoodSection::sectionLines_data()
 
     const QString carbohydrate30 = placed({{1, u"carbohydrate"_s}, {16, u"30.0 g"_s}, {26, u"40.5% of energy"_s}});
     QTest::newRow("no alcohol") << richFood({{col::alcohol, 0}}) << 150.0 << 11 << QString();
-    QTest::newRow("no carbohydrate")
-        << richFood({{col::carbohydrate, 0}}) << 100.0 << 8
-        << placed({{1, u"carbohydrate"_s}, {17, u"0.0 g"_s}, {27, u"0.0% of energy"_s}});
+    QTest::newRow("no carbohydrate") << richFood({{col::carbohydrate, 0}}) << 100.0 << 8
+                                     << placed({{1, u"carbohydrate"_s}, {17, u"0.0 g"_s}, {27, u"0.0% of energy"_s}});
     QTest::newRow("sugars missing") << richFood({{col::sugars, -1}}) << 150.0 << 8
                                     << carbohydrate30 + u" starch 18.1 g"_s;
     QTest::newRow("starch missing") << richFood({{col::starch, -1}}) << 150.0 << 8
                                     << placed({{1, carbohydrate30}, {45, u"sugars  11.9 g "_s}});
     QTest::newRow("both missing") << richFood({{col::sugars, -1}, {col::starch, -1}}) << 150.0 << 8
                                   << placed({{1, carbohydrate30}, {45, u"  "_s}});
-    QTest::newRow("protein missing")
-        << richFood({{col::protein, -1}}) << 100.0 << 7 << placed({{1, u"protein "_s}, {17, u"-1.0 g"_s}});
-    QTest::newRow("fat of 100 g and more")
-        << Values{{col::fat, 50}} << 300.0 << 9 << placed({{1, u"fat"_s}, {15, u"150.0 g"_s}, {25, u"100.0% of energy"_s}});
+    QTest::newRow("protein missing") << richFood({{col::protein, -1}}) << 100.0 << 7
+                                     << placed({{1, u"protein "_s}, {17, u"-1.0 g"_s}});
+    QTest::newRow("fat of 100 g and more") << Values {{col::fat, 50}} << 300.0 << 9
+                                           << placed({{1, u"fat"_s}, {15, u"150.0 g"_s}, {25, u"100.0% of energy"_s}});
     QTest::newRow("no types of fat") << richFood({{col::satfat, 0}, {col::monofat, 0}, {col::polyfat, 0}}) << 150.0
                                      << 10 << placed({{26, u"no information on types of fat"_s}});
     QTest::newRow("types of fat missing") << richFood({{col::satfat, -1}, {col::monofat, -1}, {col::polyfat, -1}})
                                           << 150.0 << 10 << placed({{26, u"no information on types of fat"_s}});
-    QTest::newRow("alcohol of 10 g") << Values{{col::alcohol, 40}} << 25.0 << 11
+    QTest::newRow("alcohol of 10 g") << Values {{col::alcohol, 40}} << 25.0 << 11
                                      << placed({{1, u"alcohol"_s}, {16, u"10.0 g  = 1.3 units of alcohol"_s}});
-    QTest::newRow("alcohol below 1 g") << Values{{col::alcohol, 0.5}} << 100.0 << 11
+    QTest::newRow("alcohol below 1 g") << Values {{col::alcohol, 0.5}} << 100.0 << 11
                                        << placed({{1, u"alcohol"_s}, {17, u".5 g  = 0.1 units of alcohol"_s}});
     QTest::newRow("fibre and nsp missing")
         << richFood({{col::fibre, -1}, {col::nsp, -1}}) << 150.0 << 12
         << placed({{1, u"dietary fibre"_s}, {23, u"-"_s}, {26, u"non-starch ps"_s}, {46, u"-"_s}});
-    QTest::newRow("fibre of 100 g") << Values{{col::fibre, 10}, {col::nsp, 20}} << 1000.0 << 12
-                                    << placed({{1, u"dietary fibre"_s}, {17, u"100.0 g"_s}, {26, u"non-starch ps"_s},
-                                               {40, u"200.0 g"_s}});
+    QTest::newRow("fibre of 100 g")
+        << Values {{col::fibre, 10}, {col::nsp, 20}} << 1000.0 << 12
+        << placed({{1, u"dietary fibre"_s}, {17, u"100.0 g"_s}, {26, u"non-starch ps"_s}, {40, u"200.0 g"_s}});
     QTest::newRow("dashes in all three fields")
-        << Values{{col::cholesterol, -1}, {col::vitamina, -1}, {col::carotene, -1}} << 100.0 << 13
-        << placed({{1, u"cholesterol"_s}, {23, u"-"_s}, {26, u"vitamin A"_s}, {46, u"-"_s}, {50, u"carotene"_s},
+        << Values {{col::cholesterol, -1}, {col::vitamina, -1}, {col::carotene, -1}} << 100.0 << 13
+        << placed({{1, u"cholesterol"_s},
+                   {23, u"-"_s},
+                   {26, u"vitamin A"_s},
+                   {46, u"-"_s},
+                   {50, u"carotene"_s},
                    {69, u"-"_s}});
-    QTest::newRow("vitamin A of 10000") << Values{{col::vitamina, 10000}, {col::carotene, 20000}} << 100.0 << 13
-                                        << placed({{1, u"cholesterol"_s}, {20, u"0 mg"_s}, {26, u"vitamin A"_s},
-                                                   {39, u"10000 µg"_s}, {50, u"carotene"_s}, {62, u"20000 µg"_s}});
-    QTest::newRow("cholesterol of 10000 at its fourth column")
-        << Values{{col::cholesterol, 12345}} << 100.0 << 13
-        << placed({{1, u"cholesterol"_s}, {17, u"12345 mg"_s}, {26, u"vitamin A"_s}, {43, u"0 µg"_s},
-                   {50, u"carotene"_s}, {66, u"0 µg"_s}});
+    QTest::newRow("vitamin A of 10000") << Values {{col::vitamina, 10000}, {col::carotene, 20000}} << 100.0 << 13
+                                        << placed({{1, u"cholesterol"_s},
+                                                   {20, u"0 mg"_s},
+                                                   {26, u"vitamin A"_s},
+                                                   {39, u"10000 µg"_s},
+                                                   {50, u"carotene"_s},
+                                                   {62, u"20000 µg"_s}});
+    QTest::newRow("cholesterol of 10000 at its fourth column") << Values {{col::cholesterol, 12345}} << 100.0 << 13
+                                                               << placed({{1, u"cholesterol"_s},
+                                                                          {17, u"12345 mg"_s},
+                                                                          {26, u"vitamin A"_s},
+                                                                          {43, u"0 µg"_s},
+                                                                          {50, u"carotene"_s},
+                                                                          {66, u"0 µg"_s}});
     // A field with four columns takes a value of 10000 one column further left.
-    QTest::newRow("vitamin E of 10000") << Values{{col::vitamine, 10000}} << 100.0 << 14
-                                        << placed({{1, u"vitamin D"_s}, {18, u"0.0 µg"_s}, {26, u"vitamin E"_s},
-                                                   {37, u"10000.0 mg"_s}, {50, u"vitamin B1"_s}, {63, u"0.00 mg"_s}});
-    QTest::newRow("iodine of 10000") << Values{{col::iodine, 10000}} << 100.0 << 17
-                                     << placed({{1, u"calcium"_s}, {20, u"0 mg"_s}, {26, u"iron"_s}, {41, u"0.0 mg"_s},
-                                                {50, u"iodine"_s}, {62, u"10000 µg"_s}});
-    QTest::newRow("calcium of 10000") << Values{{col::calcium, 1000}} << 1000.0 << 17
-                                      << placed({{1, u"calcium"_s}, {16, u"10000 mg"_s}, {26, u"iron"_s},
-                                                 {41, u"0.0 mg"_s}, {50, u"iodine"_s}, {66, u"0 µg"_s}});
+    QTest::newRow("vitamin E of 10000") << Values {{col::vitamine, 10000}} << 100.0 << 14
+                                        << placed({{1, u"vitamin D"_s},
+                                                   {18, u"0.0 µg"_s},
+                                                   {26, u"vitamin E"_s},
+                                                   {37, u"10000.0 mg"_s},
+                                                   {50, u"vitamin B1"_s},
+                                                   {63, u"0.00 mg"_s}});
+    QTest::newRow("iodine of 10000") << Values {{col::iodine, 10000}} << 100.0 << 17
+                                     << placed({{1, u"calcium"_s},
+                                                {20, u"0 mg"_s},
+                                                {26, u"iron"_s},
+                                                {41, u"0.0 mg"_s},
+                                                {50, u"iodine"_s},
+                                                {62, u"10000 µg"_s}});
+    QTest::newRow("calcium of 10000") << Values {{col::calcium, 1000}} << 1000.0 << 17
+                                      << placed({{1, u"calcium"_s},
+                                                 {16, u"10000 mg"_s},
+                                                 {26, u"iron"_s},
+                                                 {41, u"0.0 mg"_s},
+                                                 {50, u"iodine"_s},
+                                                 {66, u"0 µg"_s}});
 }
 
 void TestFoodSection::sectionLines()
@@ -149,12 +194,12 @@ void TestFoodSection::everySectionHasTwentyLines_data()
     QTest::addColumn<Values>("food");
     QTest::addColumn<double>("amount");
     QTest::newRow("no alcohol") << richFood({{col::alcohol, 0}}) << 150.0;
-    QTest::newRow("nothing known") << Values{} << 0.0;
+    QTest::newRow("nothing known") << Values {} << 0.0;
     // Missing energy-giving nutrients make negative shares of energy, which have no column.
     QTest::newRow("negative shares") << richFood({{col::protein, -1}, {col::fat, -1}}) << 100.0;
-    QTest::newRow("everything missing") << Values{{col::protein, -1}, {col::carbohydrate, -1}, {col::sugars, -1},
-                                                  {col::starch, -1}, {col::fat, -1}, {col::satfat, -1},
-                                                  {col::vitamina, -1}, {col::iodine, -1}, {col::nsp, -1}}
+    QTest::newRow("everything missing") << Values {{col::protein, -1},  {col::carbohydrate, -1}, {col::sugars, -1},
+                                                   {col::starch, -1},   {col::fat, -1},          {col::satfat, -1},
+                                                   {col::vitamina, -1}, {col::iodine, -1},       {col::nsp, -1}}
                                         << 100.0;
     // Far more than a portion holds: the line must not run on to a new one.
     Values huge;
@@ -208,8 +253,8 @@ void TestFoodSection::mealTotals()
     QCOMPARE(meals.total(2, col::satfat), 3.75 + 2.5);
     QCOMPARE(meals.total(2, col::polyfat), 0.9375 + 0.625);
     for (int column = col::nfoods; column < col::count; ++column)
-        QCOMPARE(meals.total(5, column), meals.total(1, column) + meals.total(2, column) + meals.total(3, column)
-                                             + meals.total(4, column));
+        QCOMPARE(meals.total(5, column),
+                 meals.total(1, column) + meals.total(2, column) + meals.total(3, column) + meals.total(4, column));
     QCOMPARE(meals.total(1, col::kcal), 0.0);
     QCOMPARE(meals.total(2, 9), 0.0);
 }
@@ -218,8 +263,14 @@ void TestFoodSection::missingValuesAddNothing()
 {
     Meals meals;
     meals.add(richFood(), 100, 1);
-    meals.add(richFood({{col::kcal, -1}, {col::kj, -1}, {col::vitaminc, -1}, {col::sugars, -1}, {col::alcohol, -1},
-                        {col::satfat, -1}, {col::monofat, -1}, {col::polyfat, -1}}),
+    meals.add(richFood({{col::kcal, -1},
+                        {col::kj, -1},
+                        {col::vitaminc, -1},
+                        {col::sugars, -1},
+                        {col::alcohol, -1},
+                        {col::satfat, -1},
+                        {col::monofat, -1},
+                        {col::polyfat, -1}}),
               100, 1);
     // Energy is added whatever its sign; the others only when known.
     QCOMPARE(meals.total(1, col::kcal), 52.0 - 1);
@@ -242,20 +293,28 @@ void TestFoodSection::anAmountOfZero()
     QCOMPARE(section[4], u"meal 3  food 1 :  0 g of Rich food [ # 42 ]"_s);
     QCOMPARE(section[10], placed({{26, u"no information on types of fat"_s}}));
     QCOMPARE(section[11], QString());
-    QCOMPARE(meals.exportRow(),
-             u" 3 , 0 ,Rich food,0,0,0.0,0.0,0.0,0.0,0.0,-1 ,-1 ,-1 ,0.0,0.0,0.0,0,0,0,0.0,0.0,0.00,0.00,0,0.0,0,0,0,0,0.0,0"_s);
+    QCOMPARE(
+        meals.exportRow(),
+        u" 3 , 0 ,Rich food,0,0,0.0,0.0,0.0,0.0,0.0,-1 ,-1 ,-1 ,0.0,0.0,0.0,0,0,0,0.0,0.0,0.00,0.00,0,0.0,0,0,0,0,0.0,0"_s);
 }
 
 void TestFoodSection::exportRows_data()
 {
     QTest::addColumn<Values>("food");
     QTest::addColumn<QString>("row");
-    QTest::newRow("rich food") << richFood()
-                               << u" 2 , 150 ,Rich food,79,331,15.0,30.0,11.9,18.1,7.5,3.8,2.8,0.9,6.0,3.2,2.4,47,180,510,"
-                                  "0.6,2.0,0.18,0.30,1,0.5,36,45,401,180,2.9,18"_s;
+    QTest::newRow("rich food")
+        << richFood()
+        << u" 2 , 150 ,Rich food,79,331,15.0,30.0,11.9,18.1,7.5,3.8,2.8,0.9,6.0,3.2,2.4,47,180,510,"
+           "0.6,2.0,0.18,0.30,1,0.5,36,45,401,180,2.9,18"_s;
     QTest::newRow("missing values")
-        << richFood({{col::kcal, -1}, {col::protein, -1}, {col::satfat, -1}, {col::monofat, -1}, {col::polyfat, -1},
-                     {col::alcohol, -1}, {col::vitaminb1, -1}, {col::iodine, -1}})
+        << richFood({{col::kcal, -1},
+                     {col::protein, -1},
+                     {col::satfat, -1},
+                     {col::monofat, -1},
+                     {col::polyfat, -1},
+                     {col::alcohol, -1},
+                     {col::vitaminb1, -1},
+                     {col::iodine, -1}})
         << u" 2 , 150 ,Rich food,-2,331,-1 ,30.0,11.9,18.1,7.5,-1 ,-1 ,-1 ,-1.5,3.2,2.4,47,180,510,"
            "0.6,2.0,-1 ,0.30,1,0.5,36,45,401,180,2.9,-1 "_s;
 }

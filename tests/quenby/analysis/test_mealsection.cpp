@@ -4,8 +4,8 @@
 #include "quenby/mainwindow/printout.h"
 
 #include "common/text/fieldreader.h"
-#include "common/text/resultsfile.h"
 #include "common/text/reportprinter.h"
+#include "common/text/resultsfile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,12 +32,12 @@ MealAnalysis mealTwo()
     meal.grouplabel = u"comparison with RNI for a man aged 25 - 50 y"_s;
     meal.refunit = u" % RNI"_s;
     const std::pair<int, const char16_t *> texts[] = {
-        {col::kcal, u"131"},      {col::kj, u"552"},        {col::protein, u"25.0"},  {col::carbohydrate, u"50.0"},
-        {col::sugars, u"19.9"},   {col::starch, u"30.1"},   {col::fat, u"12.5"},      {col::alcohol, u"10.0"},
-        {col::fibre, u"5.3"},     {col::nsp, u"4.0"},       {col::cholesterol, u"78"}, {col::vitamina, u"300"},
-        {col::carotene, u"850"},  {col::vitamind, u"1.0"},  {col::vitamine, u"3.3"},  {col::vitaminb1, u"0.30"},
-        {col::vitaminb2, u"0.50"}, {col::niacin, u"2"},     {col::vitaminb6, u"0.8"}, {col::folate, u"60"},
-        {col::vitaminc, u"75"},   {col::sodium, u"668"},    {col::calcium, u"300"},   {col::iron, u"4.8"},
+        {col::kcal, u"131"},       {col::kj, u"552"},       {col::protein, u"25.0"},   {col::carbohydrate, u"50.0"},
+        {col::sugars, u"19.9"},    {col::starch, u"30.1"},  {col::fat, u"12.5"},       {col::alcohol, u"10.0"},
+        {col::fibre, u"5.3"},      {col::nsp, u"4.0"},      {col::cholesterol, u"78"}, {col::vitamina, u"300"},
+        {col::carotene, u"850"},   {col::vitamind, u"1.0"}, {col::vitamine, u"3.3"},   {col::vitaminb1, u"0.30"},
+        {col::vitaminb2, u"0.50"}, {col::niacin, u"2"},     {col::vitaminb6, u"0.8"},  {col::folate, u"60"},
+        {col::vitaminc, u"75"},    {col::sodium, u"668"},   {col::calcium, u"300"},    {col::iron, u"4.8"},
         {col::iodine, u"30"},
     };
     for (const auto &[column, text] : texts)
@@ -54,17 +54,16 @@ MealAnalysis mealTwo()
     meal.alcunits = u"1.3"_s;
     meal.saltg = u"1.7"_s;
     const std::pair<int, double> percents[] = {
-        {col::vitamina, 18}, {col::vitamind, 10}, {col::vitamine, 16}, {col::vitaminb1, 10},
-        {col::vitaminb2, 15}, {col::niacin, 5},   {col::vitaminb6, 20}, {col::folate, 15},
-        {col::vitaminc, 62}, {col::sodium, 27},   {col::calcium, 18},  {col::iron, 17},
-        {col::iodine, 10},
+        {col::vitamina, 18}, {col::vitamind, 10},  {col::vitamine, 16}, {col::vitaminb1, 10}, {col::vitaminb2, 15},
+        {col::niacin, 5},    {col::vitaminb6, 20}, {col::folate, 15},   {col::vitaminc, 62},  {col::sodium, 27},
+        {col::calcium, 18},  {col::iron, 17},      {col::iodine, 10},
     };
     for (const auto &[column, percent] : percents)
         meal.pcref[std::size_t(column)] = percent;
     return meal;
 }
 
-const QStringList mealTwoSection{
+const QStringList mealTwoSection {
     u" 2 "_s,
     QString(),
     rule75,
@@ -150,7 +149,8 @@ void TestMealSection::lines_data()
                m.refgroup = labelgroup;
                m.grouplabel = u"comparison with RNI for a pregnant woman"_s;
            })
-        << QList<int>{4} << QStringList{u"Complete diet  ( 7  foods added) : comparison with RDA for food labelling"_s};
+        << QList<int> {4}
+        << QStringList {u"Complete diet  ( 7  foods added) : comparison with RDA for food labelling"_s};
     QTest::newRow("a meal against food labelling")
         << Change([](MealAnalysis &m) {
                m.mealno = 1;
@@ -158,51 +158,48 @@ void TestMealSection::lines_data()
                m.refgroup = labelgroup;
                m.grouplabel.clear();
            })
-        << QList<int>{4} << QStringList{u"Meal number  1  ( 1  foods added) : comparison with RDA for food labelling"_s};
-    QTest::newRow("no types of fat")
-        << Change([](MealAnalysis &m) { m.satshare = m.monoshare = m.polyshare = -1; }) << QList<int>{14, 15, 16}
-        << QStringList{placed({{35, u"saturated"_s}, {61, u"-"_s}}), placed({{35, u"mono-unsaturated"_s}, {61, u"-"_s}}),
-                       placed({{35, u"polyunsaturated"_s}, {61, u"-"_s}})};
-    QTest::newRow("no fat")
-        << Change([](MealAnalysis &m) {
-               m.nutval[col::fat] = u"0.0"_s;
-               m.pcenfat = 0;
-               m.satshare = m.monoshare = m.polyshare = -1;
-           })
-        << QList<int>{13, 14} << QStringList{placed({{1, u"fat"_s}, {17, u"0.0 g"_s}, {27, u" "_s}}),
-                                             placed({{35, u"saturated"_s}, {61, u"-"_s}})};
-    QTest::newRow("fat share rounding to 0")
-        << Change([](MealAnalysis &m) { m.pcenfat = 0.04; }) << QList<int>{13}
-        << QStringList{placed({{1, u"fat"_s}, {16, u"12.5 g"_s}, {27, u" "_s}})};
+        << QList<int> {4}
+        << QStringList {u"Meal number  1  ( 1  foods added) : comparison with RDA for food labelling"_s};
+    QTest::newRow("no types of fat") << Change([](MealAnalysis &m) { m.satshare = m.monoshare = m.polyshare = -1; })
+                                     << QList<int> {14, 15, 16}
+                                     << QStringList {placed({{35, u"saturated"_s}, {61, u"-"_s}}),
+                                                     placed({{35, u"mono-unsaturated"_s}, {61, u"-"_s}}),
+                                                     placed({{35, u"polyunsaturated"_s}, {61, u"-"_s}})};
+    QTest::newRow("no fat") << Change([](MealAnalysis &m) {
+        m.nutval[col::fat] = u"0.0"_s;
+        m.pcenfat = 0;
+        m.satshare = m.monoshare = m.polyshare = -1;
+    }) << QList<int> {13, 14}
+                            << QStringList {placed({{1, u"fat"_s}, {17, u"0.0 g"_s}, {27, u" "_s}}),
+                                            placed({{35, u"saturated"_s}, {61, u"-"_s}})};
+    QTest::newRow("fat share rounding to 0") << Change([](MealAnalysis &m) { m.pcenfat = 0.04; }) << QList<int> {13}
+                                             << QStringList {placed({{1, u"fat"_s}, {16, u"12.5 g"_s}, {27, u" "_s}})};
     QTest::newRow("shares of energy by band")
         << Change([](MealAnalysis &m) {
                m.pcenprot = 5;
                m.pcencarb = 100;
                m.pcenfat = 9.96;
            })
-        << QList<int>{8, 9, 13}
-        << QStringList{placed({{1, u"protein "_s}, {16, u"25.0 g"_s}, {27, u"5.0% of energy"_s}}),
-                       placed({{1, u"carbohydrate"_s}, {16, u"50.0 g"_s}, {25, u"100.0% of energy"_s}}),
-                       placed({{1, u"fat"_s}, {16, u"12.5 g"_s}, {26, u"10.0% of energy"_s}})};
-    QTest::newRow("no alcohol")
-        << Change([](MealAnalysis &m) { m.nutval[col::alcohol] = 0; }) << QList<int>{18}
-        << QStringList{placed({{1, u"alcohol"_s}, {19, u" 0  g"_s}})};
-    QTest::newRow("no sodium")
-        << Change([](MealAnalysis &m) {
-               m.nutval[col::sodium] = u"0"_s;
-               m.saltg = u"0.0"_s;
-           })
-        << QList<int>{31}
-        << QStringList{placed({{1, u"sodium"_s}, {20, u"0 mg"_s}, {30, u"equivalent to 0.0g of salt"_s}})};
-    QTest::newRow("references of 0")
-        << Change([](MealAnalysis &m) {
-               m.pcref[col::vitamina] = -1;
-               m.pcref[col::vitamind] = -1;
-               m.pcref[col::vitamine] = -1;
-           })
-        << QList<int>{21, 23, 24}
-        << QStringList{placed({{1, u"vitamin A"_s}, {18, u"300 µg"_s}}), placed({{1, u"vitamin D"_s}, {18, u"1.0 µg"_s}}),
-                       placed({{1, u"vitamin E"_s}, {18, u"3.3 mg"_s}})};
+        << QList<int> {8, 9, 13}
+        << QStringList {placed({{1, u"protein "_s}, {16, u"25.0 g"_s}, {27, u"5.0% of energy"_s}}),
+                        placed({{1, u"carbohydrate"_s}, {16, u"50.0 g"_s}, {25, u"100.0% of energy"_s}}),
+                        placed({{1, u"fat"_s}, {16, u"12.5 g"_s}, {26, u"10.0% of energy"_s}})};
+    QTest::newRow("no alcohol") << Change([](MealAnalysis &m) { m.nutval[col::alcohol] = 0; }) << QList<int> {18}
+                                << QStringList {placed({{1, u"alcohol"_s}, {19, u" 0  g"_s}})};
+    QTest::newRow("no sodium") << Change([](MealAnalysis &m) {
+        m.nutval[col::sodium] = u"0"_s;
+        m.saltg = u"0.0"_s;
+    }) << QList<int> {31}
+                               << QStringList {placed(
+                                      {{1, u"sodium"_s}, {20, u"0 mg"_s}, {30, u"equivalent to 0.0g of salt"_s}})};
+    QTest::newRow("references of 0") << Change([](MealAnalysis &m) {
+        m.pcref[col::vitamina] = -1;
+        m.pcref[col::vitamind] = -1;
+        m.pcref[col::vitamine] = -1;
+    }) << QList<int> {21, 23, 24}
+                                     << QStringList {placed({{1, u"vitamin A"_s}, {18, u"300 µg"_s}}),
+                                                     placed({{1, u"vitamin D"_s}, {18, u"1.0 µg"_s}}),
+                                                     placed({{1, u"vitamin E"_s}, {18, u"3.3 mg"_s}})};
     QTest::newRow("percentages by band")
         << Change([](MealAnalysis &m) {
                m.pcref[col::vitaminb1] = 0;
@@ -210,42 +207,38 @@ void TestMealSection::lines_data()
                m.pcref[col::niacin] = 5000;
                m.refunit = u" % PRI"_s;
            })
-        << QList<int>{25, 26, 27}
-        << QStringList{placed({{1, u"vitamin B1"_s}, {17, u"0.30 mg"_s}, {27, u" 0  % PRI"_s}}),
-                       placed({{1, u"vitamin B2"_s}, {17, u"0.50 mg"_s}, {25, u" 500  % PRI"_s}}),
-                       placed({{1, u"niacin"_s}, {20, u"2 mg"_s}, {24, u" 5000  % PRI"_s}})};
-    QTest::newRow("energy by band")
-        << Change([](MealAnalysis &m) { m.nutval[col::kcal] = u"-5"_s; }) << QList<int>{7}
-        << QStringList{placed({{1, u"energy"_s}, {17, u"-5 kcal  (552 kJ )"_s}})};
-    QTest::newRow("large fat shares")
-        << Change([](MealAnalysis &m) {
-               m.satshare = 150;
-               m.monoshare = 15;
-               m.polyshare = 1500;
-           })
-        << QList<int>{14, 15, 16}
-        << QStringList{placed({{35, u"saturated"_s}, {55, u"150.0 g"_s}}),
-                       placed({{35, u"mono-unsaturated"_s}, {56, u"15.0 g"_s}}),
-                       placed({{35, u"polyunsaturated"_s}, {54, u"1500.0 g"_s}})};
-    QTest::newRow("sugars and starch of 1000 g")
-        << Change([](MealAnalysis &m) {
-               m.nutval[col::sugars] = u"1000.0"_s;
-               m.nutval[col::starch] = u"999.9"_s;
-           })
-        << QList<int>{10, 11}
-        << QStringList{placed({{35, u"sugars"_s}, {43, u"1000.0 g"_s}}), placed({{34, u"starch"_s}, {44, u"999.9 g"_s}})};
+        << QList<int> {25, 26, 27}
+        << QStringList {placed({{1, u"vitamin B1"_s}, {17, u"0.30 mg"_s}, {27, u" 0  % PRI"_s}}),
+                        placed({{1, u"vitamin B2"_s}, {17, u"0.50 mg"_s}, {25, u" 500  % PRI"_s}}),
+                        placed({{1, u"niacin"_s}, {20, u"2 mg"_s}, {24, u" 5000  % PRI"_s}})};
+    QTest::newRow("energy by band") << Change([](MealAnalysis &m) { m.nutval[col::kcal] = u"-5"_s; }) << QList<int> {7}
+                                    << QStringList {placed({{1, u"energy"_s}, {17, u"-5 kcal  (552 kJ )"_s}})};
+    QTest::newRow("large fat shares") << Change([](MealAnalysis &m) {
+        m.satshare = 150;
+        m.monoshare = 15;
+        m.polyshare = 1500;
+    }) << QList<int> {14, 15, 16}
+                                      << QStringList {placed({{35, u"saturated"_s}, {55, u"150.0 g"_s}}),
+                                                      placed({{35, u"mono-unsaturated"_s}, {56, u"15.0 g"_s}}),
+                                                      placed({{35, u"polyunsaturated"_s}, {54, u"1500.0 g"_s}})};
+    QTest::newRow("sugars and starch of 1000 g") << Change([](MealAnalysis &m) {
+        m.nutval[col::sugars] = u"1000.0"_s;
+        m.nutval[col::starch] = u"999.9"_s;
+    }) << QList<int> {10, 11}
+                                                 << QStringList {placed({{35, u"sugars"_s}, {43, u"1000.0 g"_s}}),
+                                                                 placed({{34, u"starch"_s}, {44, u"999.9 g"_s}})};
     // Below 10000 only: larger values go one column further left.
     QTest::newRow("vitamin E and iodine of 10000")
         << Change([](MealAnalysis &m) {
                m.nutval[col::vitamine] = u"12345.6"_s;
                m.nutval[col::iodine] = u"10000"_s;
            })
-        << QList<int>{24, 34}
-        << QStringList{placed({{1, u"vitamin E"_s}, {14, u"12345.6 mg"_s}, {26, u" 16  % RNI"_s}}),
-                       placed({{1, u"iodine"_s}, {16, u"10000 µg"_s}, {26, u" 10  % RNI"_s}})};
-    QTest::newRow("carotene of 10000")
-        << Change([](MealAnalysis &m) { m.nutval[col::carotene] = u"123456"_s; }) << QList<int>{22}
-        << QStringList{placed({{1, u"carotene"_s}, {16, u"123456 µg"_s}})};
+        << QList<int> {24, 34}
+        << QStringList {placed({{1, u"vitamin E"_s}, {14, u"12345.6 mg"_s}, {26, u" 16  % RNI"_s}}),
+                        placed({{1, u"iodine"_s}, {16, u"10000 µg"_s}, {26, u" 10  % RNI"_s}})};
+    QTest::newRow("carotene of 10000") << Change([](MealAnalysis &m) { m.nutval[col::carotene] = u"123456"_s; })
+                                       << QList<int> {22}
+                                       << QStringList {placed({{1, u"carotene"_s}, {16, u"123456 µg"_s}})};
 }
 
 void TestMealSection::lines()
@@ -265,7 +258,7 @@ void TestMealSection::alwaysThirtyFiveLinesAndTwoBlank_data()
 {
     QTest::addColumn<Change>("change");
     QTest::newRow("as analysed") << Change([](MealAnalysis &) {});
-    QTest::newRow("empty meal") << Change([](MealAnalysis &m) { m = MealAnalysis{}; });
+    QTest::newRow("empty meal") << Change([](MealAnalysis &m) { m = MealAnalysis {}; });
     // Totals far beyond their columns must not push a line on to a new one.
     QTest::newRow("huge totals") << Change([](MealAnalysis &m) {
         for (int column = col::kcal; column <= col::alcohol; ++column)
@@ -357,9 +350,9 @@ void TestMealSection::printedByThePrintout()
         // The food sections are read and left out; the meal section follows the first heading.
         QCOMPARE(pages.size(), 2);
         QCOMPARE(body(0), mealLines);
-        QCOMPARE(body(1).mid(0, 2), (QStringList{QString(), QString()}));
+        QCOMPARE(body(1).mid(0, 2), (QStringList {QString(), QString()}));
     }
-    QCOMPARE(pages.last().mid(pages.last().size() - 3, 1), QStringList{u"         End of printout for Ann"_s});
+    QCOMPARE(pages.last().mid(pages.last().size() - 3, 1), QStringList {u"         End of printout for Ann"_s});
 }
 
 QTEST_MAIN(TestMealSection)

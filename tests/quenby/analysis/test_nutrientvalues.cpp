@@ -124,14 +124,14 @@ void TestNutrientValues::sharesOfEnergy_data()
     QTest::addColumn<double>("alcohol");
     QTest::addColumn<double>("energy");
     QTest::addColumn<QList<double>>("shares");
-    QTest::newRow("three nutrients") << 10.0 << 20.0 << 5.0 << 0.0 << 675.0 << QList<double>{25.19, 47.41, 27.41};
-    QTest::newRow("alcohol takes the rest") << 0.0 << 0.0 << 1.0 << 1.0 << 66.0
-                                            << QList<double>{0, 0, 100 * 37.0 / 66};
-    QTest::newRow("fat alone") << 0.0 << 0.0 << 5.0 << 0.0 << 185.0 << QList<double>{0, 0, 100};
-    QTest::newRow("no energy") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << QList<double>{0, 0, 0};
-    QTest::newRow("missing protein lowers the sum") << -1.0 << 10.0 << 0.0 << 0.0 << 143.0
-                                                    << QList<double>{-1700.0 / 143, 16000.0 / 143, 0};
-    QTest::newRow("negative sum gives zeros") << -1.0 << 0.0 << 0.0 << 0.0 << -17.0 << QList<double>{0, 0, 0};
+    QTest::newRow("three nutrients") << 10.0 << 20.0 << 5.0 << 0.0 << 675.0 << QList<double> {25.19, 47.41, 27.41};
+    QTest::newRow("alcohol takes the rest")
+        << 0.0 << 0.0 << 1.0 << 1.0 << 66.0 << QList<double> {0, 0, 100 * 37.0 / 66};
+    QTest::newRow("fat alone") << 0.0 << 0.0 << 5.0 << 0.0 << 185.0 << QList<double> {0, 0, 100};
+    QTest::newRow("no energy") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << QList<double> {0, 0, 0};
+    QTest::newRow("missing protein lowers the sum")
+        << -1.0 << 10.0 << 0.0 << 0.0 << 143.0 << QList<double> {-1700.0 / 143, 16000.0 / 143, 0};
+    QTest::newRow("negative sum gives zeros") << -1.0 << 0.0 << 0.0 << 0.0 << -17.0 << QList<double> {0, 0, 0};
 }
 
 void TestNutrientValues::sharesOfEnergy()
@@ -146,8 +146,8 @@ void TestNutrientValues::sharesOfEnergy()
     state.food({{col::protein, protein}, {col::carbohydrate, carbohydrate}, {col::fat, fat}, {col::alcohol, alcohol}});
     state.analyse(100);
     QCOMPARE(energySum(state.shared.nutval), energy);
-    const QList<double> derived{state.shared.pcenprot.toNumber(), state.shared.pcencarb.toNumber(),
-                                state.shared.pcenfat.toNumber()};
+    const QList<double> derived {state.shared.pcenprot.toNumber(), state.shared.pcencarb.toNumber(),
+                                 state.shared.pcenfat.toNumber()};
     for (int i = 0; i < 3; ++i)
         QVERIFY2(qAbs(derived[i] - shares[i]) < 0.005, qPrintable(u"share %1: %2"_s.arg(i).arg(derived[i])));
     QVERIFY(state.shared.pcenprot.isNumber());
@@ -158,11 +158,11 @@ void TestNutrientValues::fatShares_data()
     QTest::addColumn<double>("fat");
     QTest::addColumn<QList<double>>("acids"); // per 100 g
     QTest::addColumn<QList<double>>("shares");
-    QTest::newRow("rescaled to the fat") << 5.0 << QList<double>{2, 1.5, 0.5} << QList<double>{2.5, 1.875, 0.625};
-    QTest::newRow("fat rounded first") << 1.04 << QList<double>{0.5, 0.5, 0} << QList<double>{0.5, 0.5, 0};
-    QTest::newRow("no fatty acids") << 5.0 << QList<double>{0, 0, 0} << QList<double>{-1, -1, -1};
-    QTest::newRow("all missing") << 5.0 << QList<double>{-1, -1, -1} << QList<double>{-1, -1, -1};
-    QTest::newRow("one missing, sum above 0") << 4.0 << QList<double>{3, -1, 2} << QList<double>{3, -1, 2};
+    QTest::newRow("rescaled to the fat") << 5.0 << QList<double> {2, 1.5, 0.5} << QList<double> {2.5, 1.875, 0.625};
+    QTest::newRow("fat rounded first") << 1.04 << QList<double> {0.5, 0.5, 0} << QList<double> {0.5, 0.5, 0};
+    QTest::newRow("no fatty acids") << 5.0 << QList<double> {0, 0, 0} << QList<double> {-1, -1, -1};
+    QTest::newRow("all missing") << 5.0 << QList<double> {-1, -1, -1} << QList<double> {-1, -1, -1};
+    QTest::newRow("one missing, sum above 0") << 4.0 << QList<double> {3, -1, 2} << QList<double> {3, -1, 2};
 }
 
 void TestNutrientValues::fatShares()
@@ -230,8 +230,14 @@ void TestNutrientValues::percentagesUseTheFinerValueAndTheMealGetsTheCoarser()
 void TestNutrientValues::anAmountOfZero()
 {
     State state;
-    state.food({{col::kcal, 300}, {col::protein, 10}, {col::fat, 5}, {col::satfat, 2}, {col::monofat, 2},
-                {col::polyfat, 1}, {col::vitamina, 100}, {col::vitaminc, 30}});
+    state.food({{col::kcal, 300},
+                {col::protein, 10},
+                {col::fat, 5},
+                {col::satfat, 2},
+                {col::monofat, 2},
+                {col::polyfat, 1},
+                {col::vitamina, 100},
+                {col::vitaminc, 30}});
     state.analyse(0);
     QCOMPARE(state.value(col::kcal), Value(u"0"_s));
     QCOMPARE(state.value(col::protein), Value(u"0.0"_s));
@@ -301,10 +307,10 @@ void TestNutrientValues::mealTotalsAreMaskedOnce()
     state.shared.mealno = 2;
     state.shared.refgroup = labelgroup;
     state.shared.refset = 1;
-    const std::map<int, double> totals{{col::kcal, 415},       {col::kj, 1736},       {col::protein, 75.7},
-                                       {col::vitaminb1, 0.27}, {col::niacin, 2.6},    {col::vitaminb6, 0.25},
-                                       {col::satfat, 1.23456}, {col::alcohol, 0.5},   {col::carotene, 123456},
-                                       {col::folate, 36.3},    {col::vitaminc, 45.5}, {col::sodium, 401}};
+    const std::map<int, double> totals {{col::kcal, 415},       {col::kj, 1736},       {col::protein, 75.7},
+                                        {col::vitaminb1, 0.27}, {col::niacin, 2.6},    {col::vitaminb6, 0.25},
+                                        {col::satfat, 1.23456}, {col::alcohol, 0.5},   {col::carotene, 123456},
+                                        {col::folate, 36.3},    {col::vitaminc, 45.5}, {col::sodium, 401}};
     for (int column = col::nfoods; column < col::count; ++column)
         state.shared.mealtot.at(2, column) = 0;
     for (const auto &[column, value] : totals)

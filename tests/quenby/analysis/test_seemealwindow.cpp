@@ -18,8 +18,12 @@ namespace {
 fixture::Food milk()
 {
     fixture::Food f = analysisfixture::foodWith(10, u"Milk"_s,
-                                                {{col::kcal, 64},  {col::kj, 268},     {col::protein, 3.4},
-                                                 {col::fat, 3.6},  {col::carbohydrate, 4.8}, {col::vitaminc, 1},
+                                                {{col::kcal, 64},
+                                                 {col::kj, 268},
+                                                 {col::protein, 3.4},
+                                                 {col::fat, 3.6},
+                                                 {col::carbohydrate, 4.8},
+                                                 {col::vitaminc, 1},
                                                  {col::calcium, 120}});
     f.unit = u"ml"_s;
     return f;
@@ -88,11 +92,11 @@ void TestSeemealWindow::theMealsThatHoldFoodsAreOffered()
     twoMeals(run);
     run.shared().refgroup = 7;
     run.clickAnalyse(u"seetotal"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList{window::seemeal});
+    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::seemeal});
     QCOMPARE(run.seemeal()->windowTitle(), u"Quenby: nutrient analysis of meals entered"_s);
     QCOMPARE(run.shared().mealno, 5);
     QCOMPARE(run.shared().refgroup, labelgroup);
-    const QStringList offered{u"Option5"_s, u"Option7"_s, u"Option9"_s};
+    const QStringList offered {u"Option5"_s, u"Option7"_s, u"Option9"_s};
     for (const QString &option : {u"Option5"_s, u"Option6"_s, u"Option7"_s, u"Option8"_s, u"Option9"_s})
         QCOMPARE(run.shown(window::seemeal, option), offered.contains(option));
     QCOMPARE(run.seemealControl<QRadioButton>(u"Option7"_s)->text(), u"meal 3"_s);
@@ -158,16 +162,23 @@ void TestSeemealWindow::theGroupOptions_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("refgroup");
     QTest::addColumn<QString>("label");
-    QTest::newRow("infant") << u"Option1"_s << u"infant 4-6m"_s << 1 << u"comparison with RNI for an infant aged 4 - 6 m"_s;
-    QTest::newRow("child") << u"Option4"_s << u"child 1 - 3y"_s << 4 << u"comparison with RNI for a child aged 1 - 3 y"_s;
-    QTest::newRow("child 4-6") << u"Option10"_s << u"child 4-6y"_s << 5 << u"comparison with RNI for a child aged 4 - 6 y"_s;
+    QTest::newRow("infant") << u"Option1"_s << u"infant 4-6m"_s << 1
+                            << u"comparison with RNI for an infant aged 4 - 6 m"_s;
+    QTest::newRow("child") << u"Option4"_s << u"child 1 - 3y"_s << 4
+                           << u"comparison with RNI for a child aged 1 - 3 y"_s;
+    QTest::newRow("child 4-6") << u"Option10"_s << u"child 4-6y"_s << 5
+                               << u"comparison with RNI for a child aged 4 - 6 y"_s;
     QTest::newRow("man") << u"Option15"_s << u"man 25-50y"_s << 10 << u"comparison with RNI for a man aged 25 - 50 y"_s;
-    QTest::newRow("man over 50") << u"Option16"_s << u"man over 50"_s << 11 << u"comparison with RNI for a man aged over 50 y"_s;
-    QTest::newRow("girl") << u"Option17"_s << u"girl 11-14y"_s << 12 << u"comparison with RNI for a girl aged 11 - 14 y"_s;
+    QTest::newRow("man over 50") << u"Option16"_s << u"man over 50"_s << 11
+                                 << u"comparison with RNI for a man aged over 50 y"_s;
+    QTest::newRow("girl") << u"Option17"_s << u"girl 11-14y"_s << 12
+                          << u"comparison with RNI for a girl aged 11 - 14 y"_s;
     QTest::newRow("woman over 50") << u"Option21"_s << u"woman over 50"_s << 16
                                    << u"comparison with RNI for a woman aged over 50 y"_s;
-    QTest::newRow("lactating") << u"Option23"_s << u"lactating mother"_s << 18 << u"comparison with RNI for a lactating mother"_s;
-    QTest::newRow("food labelling") << u"Option24"_s << u"food labelling RDA"_s << 19 << u"comparison with RDA for food labelling"_s;
+    QTest::newRow("lactating") << u"Option23"_s << u"lactating mother"_s << 18
+                               << u"comparison with RNI for a lactating mother"_s;
+    QTest::newRow("food labelling") << u"Option24"_s << u"food labelling RDA"_s << 19
+                                    << u"comparison with RDA for food labelling"_s;
 }
 
 void TestSeemealWindow::theGroupOptions()
@@ -281,14 +292,14 @@ void TestSeemealWindow::hiddenAndShownAgain()
     run.seeMeal(5, u"Option15"_s);
     const QStringList shownBefore = lines(run, u"Picture1"_s);
     run.clickSeemeal(u"addafood"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList{window::addfood});
+    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::addfood});
     QVERIFY(run.program.windows->isLoaded(window::seemeal));
 
     // Milk into meal 2, which had no food and so has no option.
     run.program.windows->unload(window::addfood);
     run.addFood(10, 100, 2);
     run.clickAnalyse(u"seetotal"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList{window::seemeal});
+    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::seemeal});
     QCOMPARE(lines(run, u"Picture1"_s), shownBefore);
     QCOMPARE(text(run, u"Label1"_s), u" meal 1"_s);
     QVERIFY(!run.shown(window::seemeal, u"Option6"_s));
@@ -318,7 +329,7 @@ void TestSeemealWindow::aFoodNotAddedLeavesNoMealToAnalyse()
     twoMeals(run);
     run.seeMeal(7);
     run.clickSeemeal(u"browse"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList{window::browse1});
+    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::browse1});
     run.program.windows->unload(window::browse1);
     run.addFood(42, 100, 0);
     QCOMPARE(run.shared().mealno, 0);
@@ -370,7 +381,7 @@ void TestSeemealWindow::backToTheMainMenuAndAFreshWindow()
     twoMeals(run);
     run.seeMeal(7, u"Option15"_s);
     run.clickSeemeal(u"gomain"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList{window::Form1});
+    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::Form1});
     QVERIFY(!run.program.windows->isLoaded(window::seemeal));
     QVERIFY(!common::isBusyPointer());
     run.program.flushUnloaded();
@@ -397,8 +408,9 @@ void TestSeemealWindow::aFailedSaveIsToldInTheWindow()
     QVERIFY(run.shared().resultsFile.create(u"/dev/full"_s));
     run.clickSeemeal(u"printthis"_s);
     QVERIFY(run.shown(window::seemeal, u"savemessage"_s));
-    QCOMPARE(text(run, u"savemessage"_s),
-             u"These results for the printout could not be saved (/dev/full could not be written: No space left on device)."_s);
+    QCOMPARE(
+        text(run, u"savemessage"_s),
+        u"These results for the printout could not be saved (/dev/full could not be written: No space left on device)."_s);
     QVERIFY(!run.shown(window::seemeal, u"printthis"_s));
 }
 
@@ -427,7 +439,8 @@ void TestSeemealWindow::theWholeRunPrintsTheSections()
     QCOMPARE(pages[0].size(), 3 + 20 + 20);
     QCOMPARE(pages[0][3 + 3], u"         meal 1  food 1 :  150 g of Rich food [ # 42 ]"_s);
     QCOMPARE(pages[0][23 + 3], u"         meal 3  food 1 :  200 ml of Milk [ # 10 ]"_s);
-    QCOMPARE(pages[1][3 + 3], u"         Meal number  3  ( 1  foods added) : comparison with RNI for a man aged 25 - 50 y"_s);
+    QCOMPARE(pages[1][3 + 3],
+             u"         Meal number  3  ( 1  foods added) : comparison with RNI for a man aged 25 - 50 y"_s);
     QCOMPARE(pages[1][3 + 34], u"         "_s + QString(75, u'_'));
     QCOMPARE(pages[1][3 + 35], QString());
     QCOMPARE(pages[1][3 + 37], u"         End of printout for Ann"_s);

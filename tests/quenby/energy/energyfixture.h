@@ -9,6 +9,8 @@
 
 namespace energy {
 
+using Qt::StringLiterals::operator""_s;
+
 /// The whole program, loaded, with helpers to walk the energy study and read its windows.
 class Study {
 public:
@@ -29,12 +31,12 @@ public:
     QString label(const QString &window, const QString &name) const
     {
         QLabel *l = control<QLabel>(window, name);
-        return l ? l->text() : QStringLiteral("<no label %1>").arg(name);
+        return l ? l->text() : u"<no label %1>"_s.arg(name);
     }
     QStringList lines(const QString &window, const QString &name) const
     {
         auto *box = control<common::PictureBox>(window, name);
-        return box ? box->lines() : QStringList {QStringLiteral("<no picture %1>").arg(name)};
+        return box ? box->lines() : QStringList {u"<no picture %1>"_s.arg(name)};
     }
     void click(const QString &window, const QString &name) { program.click(window, name); }
     /// Shows the window as a user meets it: exposed and active.
@@ -50,7 +52,7 @@ public:
     {
         auto *button = control<QAbstractButton>(window, name);
         QVERIFY2(button, qPrintable(window + u'.' + name));
-        QVERIFY2(button->isVisible(), qPrintable(window + u'.' + name + QStringLiteral(" is hidden")));
+        QVERIFY2(button->isVisible(), qPrintable(window + u'.' + name + u" is hidden"_s));
         // An option button takes the click on its circle, at the left.
         const QPoint where =
             qobject_cast<QRadioButton *>(button) ? QPoint(8, button->height() / 2) : button->rect().center();
@@ -64,39 +66,39 @@ public:
     }
 
     /// From the main window to the person window.
-    void toPerson() { click(quenby::window::Form1, QStringLiteral("goactivity")); }
+    void toPerson() { click(quenby::window::Form1, u"goactivity"_s); }
     /// From the main window to the diary, in kJ ("usekJ") or kcal ("usekcal").
-    void toDiary(const QString &unitButton = QStringLiteral("usekJ"))
+    void toDiary(const QString &unitButton = u"usekJ"_s)
     {
         toPerson();
-        click(quenby::window::person, QStringLiteral("studythis"));
-        click(quenby::window::person, QStringLiteral("goactiv"));
+        click(quenby::window::person, u"studythis"_s);
+        click(quenby::window::person, u"goactiv"_s);
         click(quenby::window::person, unitButton);
     }
     /// From the main window to the energy-balance window.
-    void toVaryen(const QString &unitButton = QStringLiteral("usekJ"))
+    void toVaryen(const QString &unitButton = u"usekJ"_s)
     {
         toDiary(unitButton);
-        click(quenby::window::Activit, QStringLiteral("govaryfood"));
+        click(quenby::window::Activit, u"govaryfood"_s);
     }
 
     /// Enters a time for class k on the diary's entry panel: tens 0/10/20, units 0..9,
     /// minutes 0..55 in fives.
     void enterTime(int k, int tens, int units, int minutes)
     {
-        click(quenby::window::Activit, QStringLiteral("tim%1").arg(k));
-        option(quenby::window::Activit, QStringLiteral("Option%1").arg(1 + tens / 10));
-        option(quenby::window::Activit, QStringLiteral("Option%1").arg(4 + units));
+        click(quenby::window::Activit, u"tim%1"_s.arg(k));
+        option(quenby::window::Activit, u"Option%1"_s.arg(1 + tens / 10));
+        option(quenby::window::Activit, u"Option%1"_s.arg(4 + units));
         option(quenby::window::Activit, minuteOption(minutes));
-        click(quenby::window::Activit, QStringLiteral("settime"));
+        click(quenby::window::Activit, u"settime"_s);
     }
     static QString minuteOption(int minutes)
     {
         if (minutes <= 40)
-            return QStringLiteral("Option%1").arg(14 + minutes / 5);
+            return u"Option%1"_s.arg(14 + minutes / 5);
         if (minutes == 45)
-            return QStringLiteral("Option26");
-        return QStringLiteral("Option%1").arg(minutes == 50 ? 24 : 25);
+            return u"Option26"_s;
+        return u"Option%1"_s.arg(minutes == 50 ? 24 : 25);
     }
 
     /// The lines of foodout.txt as written so far.

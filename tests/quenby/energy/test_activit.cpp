@@ -114,22 +114,27 @@ void TestActivit::theDefaultDiaryInKj()
 {
     energy::Study study;
     study.toDiary();
-    QCOMPARE(study.windows().visibleNames(), QStringList{diary});
+    QCOMPARE(study.windows().visibleNames(), QStringList {diary});
     QCOMPARE(study.windows().find(diary)->windowTitle(), u"Quenby: Activity diary"_s);
     QCOMPARE(study.label(diary, u"Label23"_s),
              u"Activity diary for a man age 25 :  wt = 67.0 kg :  ht = 172 cm  :  BMR = 7,102 kJ "_s);
     QCOMPARE(study.shared().bmr, common::Value(u"7,102"_s));
     QCOMPARE(study.shared().bmrperminute.toNumber(), 7101.76 / 1440);
 
-    const QStringList names{u"Rest"_s, u"Light work"_s, u"Moderate work"_s, u"Moderately heavy work"_s,
-                            u"Heavy work or light exercise"_s, u"Moderate exercise"_s, u"Vigorous exercise"_s};
-    const QStringList ranges{u"1.0 - 1.4"_s, u"1.5 - 1.8"_s, u"1.9 - 2.4"_s, u"2.5 - 3.3"_s,
-                             u"3.4 - 4.4"_s, u"4.5 - 5.9"_s, u"6.0 - 7.9"_s};
+    const QStringList names {u"Rest"_s,
+                             u"Light work"_s,
+                             u"Moderate work"_s,
+                             u"Moderately heavy work"_s,
+                             u"Heavy work or light exercise"_s,
+                             u"Moderate exercise"_s,
+                             u"Vigorous exercise"_s};
+    const QStringList ranges {u"1.0 - 1.4"_s, u"1.5 - 1.8"_s, u"1.9 - 2.4"_s, u"2.5 - 3.3"_s,
+                              u"3.4 - 4.4"_s, u"4.5 - 5.9"_s, u"6.0 - 7.9"_s};
     for (int k = 1; k <= 7; ++k)
         QCOMPARE(study.label(diary, u"Label%1"_s.arg(k)), names[k - 1] + u"\nActivities at  PAR  "_s + ranges[k - 1]);
 
-    QCOMPARE(timeLabels(study), (QStringList{u"24 h : 0 min"_s} << QStringList(6, u"0 h : 0 min"_s)));
-    QCOMPARE(energyLabels(study), (QStringList{u"8,522 kJ "_s} << QStringList(6, u"0 kJ "_s)));
+    QCOMPARE(timeLabels(study), (QStringList {u"24 h : 0 min"_s} << QStringList(6, u"0 h : 0 min"_s)));
+    QCOMPARE(energyLabels(study), (QStringList {u"8,522 kJ "_s} << QStringList(6, u"0 kJ "_s)));
     QCOMPARE(study.label(diary, u"Label25"_s), u"Total daily energy expenditure "_s);
     QCOMPARE(study.label(diary, u"Label24"_s), u"8,522 kJ "_s);
     QCOMPARE(study.label(diary, u"Label27"_s), u"Physical Activity Level (PAL)"_s);
@@ -139,21 +144,23 @@ void TestActivit::theDefaultDiaryInKj()
     QCOMPARE(study.shared().totalenergy, common::Value(u"8,522"_s));
     QCOMPARE(study.shared().pal, common::Value(u"1.20"_s));
 
-    QCOMPARE(study.lines(diary, u"Picture11"_s),
-             (QStringList{QString(),
-                          u"  BMR = Basal Metabolic Rate = the energy cost of maintaining the body, with no physical activity"_s,
-                          u"  PAR = Physical Activity Ratio = the energy cost of physical activity, expressed as a multiple of BMR"_s,
-                          u"  PAL = Physical Activity Level = the overall average of PAR through the day, expressed as a multiple of BMR"_s}));
+    QCOMPARE(
+        study.lines(diary, u"Picture11"_s),
+        (QStringList {
+            QString(),
+            u"  BMR = Basal Metabolic Rate = the energy cost of maintaining the body, with no physical activity"_s,
+            u"  PAR = Physical Activity Ratio = the energy cost of physical activity, expressed as a multiple of BMR"_s,
+            u"  PAL = Physical Activity Level = the overall average of PAR through the day, expressed as a multiple of BMR"_s}));
     QVERIFY(pie(study).empty());
 
-    for (const QString &name : {u"Label23"_s, u"Picture1"_s, u"Picture11"_s, u"govaryfood"_s, u"printit"_s,
-                                u"gomain"_s, u"parex1"_s, u"parex7"_s, u"Shape3"_s, u"Shape9"_s})
+    for (const QString &name : {u"Label23"_s, u"Picture1"_s, u"Picture11"_s, u"govaryfood"_s, u"printit"_s, u"gomain"_s,
+                                u"parex1"_s, u"parex7"_s, u"Shape3"_s, u"Shape9"_s})
         QVERIFY2(study.shown(diary, name), qPrintable(name));
     QVERIFY(entryButtonsShown(study));
     QVERIFY(resultLabelsShown(study, true));
     QVERIFY(!study.control(diary, u"tim1"_s));
-    for (const QString &name : {u"Frame1"_s, u"Picture2"_s, u"Picture3"_s, u"Label15"_s, u"Command3"_s,
-                                u"Picture4"_s, u"Picture10"_s, u"savefailure"_s})
+    for (const QString &name : {u"Frame1"_s, u"Picture2"_s, u"Picture3"_s, u"Label15"_s, u"Command3"_s, u"Picture4"_s,
+                                u"Picture10"_s, u"savefailure"_s})
         QVERIFY2(!study.shown(diary, name), qPrintable(name));
     QCOMPARE(study.control<QPushButton>(diary, u"govaryfood"_s)->text(), u"Vary food intake"_s);
     QCOMPARE(study.control<QPushButton>(diary, u"printit"_s)->text(), u"Save to print"_s);
@@ -199,11 +206,11 @@ void TestActivit::theEntryPanel()
         if (option->isChecked())
             checked << option->objectName();
     }
-    QCOMPARE(captions, (QStringList{u"00 h"_s, u"10 h"_s, u"20 h"_s, u"0 h"_s, u"1 h"_s, u"2 h"_s, u"3 h"_s,
-                                    u"4 h"_s, u"5 h"_s, u"6 h"_s, u"7 h"_s, u"8 h"_s, u"9 h"_s, u"0"_s, u"5"_s,
-                                    u"10"_s, u"15"_s, u"20"_s, u"25"_s, u"30"_s, u"35"_s, u"40"_s, u"45"_s, u"50"_s,
-                                    u"55"_s, u"45"_s}));
-    QCOMPARE(checked, (QStringList{u"Option1"_s, u"Option4"_s, u"Option14"_s}));
+    QCOMPARE(captions,
+             (QStringList {u"00 h"_s, u"10 h"_s, u"20 h"_s, u"0 h"_s, u"1 h"_s, u"2 h"_s, u"3 h"_s, u"4 h"_s, u"5 h"_s,
+                           u"6 h"_s,  u"7 h"_s,  u"8 h"_s,  u"9 h"_s, u"0"_s,   u"5"_s,   u"10"_s,  u"15"_s,  u"20"_s,
+                           u"25"_s,   u"30"_s,   u"35"_s,   u"40"_s,  u"45"_s,  u"50"_s,  u"55"_s,  u"45"_s}));
+    QCOMPARE(checked, (QStringList {u"Option1"_s, u"Option4"_s, u"Option14"_s}));
     // The second "45" lies beyond the edge of the minutes.
     QWidget *minutes = study.control(diary, u"Frame3"_s);
     QVERIFY(!minutes->rect().intersects(study.control(diary, u"Option23"_s)->geometry()));
@@ -218,27 +225,27 @@ void TestActivit::timeEntries_data()
     QTest::addColumn<QStringList>("times");
 
     const QString zero = u"0 h : 0 min"_s;
-    QTest::newRow("a whole day of light work") << QList<Entry>{{2, 20, 4, 0}} << QString() << 0
-                                               << (QStringList{zero, u"24 h : 0 min"_s} << QStringList(5, zero));
-    QTest::newRow("24 h 5 min is refused silently")
-        << QList<Entry>{{2, 20, 4, 5}} << u"Picture2"_s << 0 << (QStringList{u"24 h : 0 min"_s} << QStringList(6, zero));
-    QTest::newRow("29 h 55 min is refused silently")
-        << QList<Entry>{{5, 20, 9, 55}} << u"Picture2"_s << 0 << (QStringList{u"24 h : 0 min"_s} << QStringList(6, zero));
+    QTest::newRow("a whole day of light work") << QList<Entry> {{2, 20, 4, 0}} << QString() << 0
+                                               << (QStringList {zero, u"24 h : 0 min"_s} << QStringList(5, zero));
+    QTest::newRow("24 h 5 min is refused silently") << QList<Entry> {{2, 20, 4, 5}} << u"Picture2"_s << 0
+                                                    << (QStringList {u"24 h : 0 min"_s} << QStringList(6, zero));
+    QTest::newRow("29 h 55 min is refused silently") << QList<Entry> {{5, 20, 9, 55}} << u"Picture2"_s << 0
+                                                     << (QStringList {u"24 h : 0 min"_s} << QStringList(6, zero));
     QTest::newRow("a day overfilled is refused with a beep")
-        << QList<Entry>{{2, 20, 0, 0}, {3, 0, 5, 0}} << u"Picture3"_s << 1
-        << (QStringList{u"4 h : 0 min"_s, u"20 h : 0 min"_s} << QStringList(5, zero));
+        << QList<Entry> {{2, 20, 0, 0}, {3, 0, 5, 0}} << u"Picture3"_s << 1
+        << (QStringList {u"4 h : 0 min"_s, u"20 h : 0 min"_s} << QStringList(5, zero));
     QTest::newRow("re-entering a class replaces its time")
-        << QList<Entry>{{2, 10, 0, 0}, {2, 0, 2, 0}} << QString() << 0
-        << (QStringList{u"22 h : 0 min"_s, u"2 h : 0 min"_s} << QStringList(5, zero));
+        << QList<Entry> {{2, 10, 0, 0}, {2, 0, 2, 0}} << QString() << 0
+        << (QStringList {u"22 h : 0 min"_s, u"2 h : 0 min"_s} << QStringList(5, zero));
     QTest::newRow("rest takes the odd minutes")
-        << QList<Entry>{{2, 0, 1, 20}, {7, 0, 1, 15}} << QString() << 0
-        << (QStringList{u"21 h : 25 min"_s, u"1 h : 20 min"_s, zero, zero, zero, zero, u"1 h : 15 min"_s});
+        << QList<Entry> {{2, 0, 1, 20}, {7, 0, 1, 15}} << QString() << 0
+        << (QStringList {u"21 h : 25 min"_s, u"1 h : 20 min"_s, zero, zero, zero, zero, u"1 h : 15 min"_s});
     QTest::newRow("classes 2 to 7 filling the day exactly")
-        << QList<Entry>{{2, 10, 2, 0}, {7, 10, 2, 0}} << QString() << 0
-        << (QStringList{zero, u"12 h : 0 min"_s, zero, zero, zero, zero, u"12 h : 0 min"_s});
+        << QList<Entry> {{2, 10, 2, 0}, {7, 10, 2, 0}} << QString() << 0
+        << (QStringList {zero, u"12 h : 0 min"_s, zero, zero, zero, zero, u"12 h : 0 min"_s});
     QTest::newRow("over by five minutes")
-        << QList<Entry>{{2, 10, 2, 0}, {6, 10, 2, 5}} << u"Picture3"_s << 1
-        << (QStringList{u"12 h : 0 min"_s, u"12 h : 0 min"_s} << QStringList(5, zero));
+        << QList<Entry> {{2, 10, 2, 0}, {6, 10, 2, 5}} << u"Picture3"_s << 1
+        << (QStringList {u"12 h : 0 min"_s, u"12 h : 0 min"_s} << QStringList(5, zero));
 }
 
 void TestActivit::timeEntries()
@@ -273,7 +280,7 @@ void TestActivit::timeEntries()
         QVERIFY(!pie(study).empty());
         return;
     }
-    QCOMPARE(study.lines(diary, refusal), QStringList{u"There are only 24 hours in a day"_s});
+    QCOMPARE(study.lines(diary, refusal), QStringList {u"There are only 24 hours in a day"_s});
     // The box's "OK" brings back the entry buttons.
     study.click(diary, refusal == u"Picture2" ? u"Command2"_s : u"Command1"_s);
     QVERIFY(!study.shown(diary, refusal));
@@ -288,8 +295,9 @@ void TestActivit::energiesTotalAndPalAfterAnEntry()
     study.enterTime(7, 0, 2, 0);
     // 6.95 × 7101.76 / 1440 × 120 and 1.2 × 7101.76 / 1440 × 1320; the total is rounded
     // from the unrounded energies.
-    QCOMPARE(energyLabels(study),
-             (QStringList{u"7,812 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"4,113 kJ "_s}));
+    QCOMPARE(
+        energyLabels(study),
+        (QStringList {u"7,812 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"4,113 kJ "_s}));
     QCOMPARE(study.label(diary, u"Label24"_s), u"11,925 kJ "_s);
     QCOMPARE(study.label(diary, u"Label28"_s), u"1.68 x BMR"_s);
     QCOMPARE(study.shared().actenergy[7], common::Value(u"4,113"_s));
@@ -344,8 +352,8 @@ void TestActivit::sectorsInWholeDegreesWithEmptyOnesSkipped()
 {
     energy::Study study;
     study.toDiary();
-    study.enterTime(2, 0, 6, 0);  // 90 degrees
-    study.enterTime(3, 0, 0, 5);  // 1.25, drawn as 1 degree
+    study.enterTime(2, 0, 6, 0); // 90 degrees
+    study.enterTime(3, 0, 0, 5); // 1.25, drawn as 1 degree
     study.enterTime(7, 0, 1, 30); // 22.5, drawn as 22 degrees
     // Rest: 24 h less 7 h 35 min is 985 minutes, 246.25 degrees, drawn as 246; classes 4
     // to 6 have no time and no sector.
@@ -383,12 +391,14 @@ void TestActivit::examples_data()
     QTest::addColumn<QColor>("box");
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QString>("caption"); // checked when given
-    QTest::newRow("rest") << 1 << QColor(0, 0, 0) << QColor(255, 255, 255)
-                          << u"Rest activities\n\nLying, standing or sitting at rest\n\neg watching TV, reading, writing, "
-                             "using a computer, playing cards and board games."_s;
+    QTest::newRow("rest")
+        << 1 << QColor(0, 0, 0) << QColor(255, 255, 255)
+        << u"Rest activities\n\nLying, standing or sitting at rest\n\neg watching TV, reading, writing, "
+           "using a computer, playing cards and board games."_s;
     QTest::newRow("light work") << 2 << QColor(0, 255, 255) << QColor(0, 0, 0) << QString();
-    QTest::newRow("moderate work") << 3 << QColor(0, 255, 0) << QColor(0, 0, 0)
-                                   << u"Moderate work\n\nStanding: mixed household chores, cooking, playing snooker or bowls"_s;
+    QTest::newRow("moderate work")
+        << 3 << QColor(0, 255, 0) << QColor(0, 0, 0)
+        << u"Moderate work\n\nStanding: mixed household chores, cooking, playing snooker or bowls"_s;
     QTest::newRow("moderately heavy work")
         << 4 << QColor(255, 255, 0) << QColor(0, 0, 0)
         << u"Moderately heavy work \n\nStanding: dressing, undressing, showering, making beds, vacuum cleaning\n"
@@ -447,7 +457,7 @@ void TestActivit::examplesOpenedDuringAnEntryGiveItUp()
     QCOMPARE(backColour(study, u"Label3"_s), common::paletteColor(15));
     QCOMPARE(backColour(study, u"Label10"_s), common::paletteColor(15));
     study.enterTime(3, 0, 3, 0);
-    QCOMPARE(timeLabels(study).mid(0, 3), (QStringList{u"21 h : 0 min"_s, u"0 h : 0 min"_s, u"3 h : 0 min"_s}));
+    QCOMPARE(timeLabels(study).mid(0, 3), (QStringList {u"21 h : 0 min"_s, u"0 h : 0 min"_s, u"3 h : 0 min"_s}));
 
     // After a refusal the examples cover the refusal box too, and close it with them.
     study.enterTime(4, 20, 9, 0);
@@ -465,13 +475,13 @@ void TestActivit::aSecondVisitStartsFromTheRoundedBmr()
     study.enterTime(2, 0, 1, 0);
     study.click(diary, u"govaryfood"_s);
     study.click(window::varyen, u"godiary"_s);
-    QCOMPARE(study.windows().visibleNames(), QStringList{diary});
+    QCOMPARE(study.windows().visibleNames(), QStringList {diary});
     QCOMPARE(study.shared().bmrperminute.toNumber(), 7102.0 / 1440);
     QCOMPARE(study.label(diary, u"Label23"_s),
              u"Activity diary for a man age 25 :  wt = 67.0 kg :  ht = 172 cm  :  BMR = 7,102 kJ "_s);
-    QCOMPARE(timeLabels(study).mid(0, 2), (QStringList{u"23 h : 0 min"_s, u"1 h : 0 min"_s}));
+    QCOMPARE(timeLabels(study).mid(0, 2), (QStringList {u"23 h : 0 min"_s, u"1 h : 0 min"_s}));
     // 1.2 × 7102 / 1440 × 1380 and 1.65 × 7102 / 1440 × 60.
-    QCOMPARE(energyLabels(study).mid(0, 2), (QStringList{u"8,167 kJ "_s, u"488 kJ "_s}));
+    QCOMPARE(energyLabels(study).mid(0, 2), (QStringList {u"8,167 kJ "_s, u"488 kJ "_s}));
     QCOMPARE(study.label(diary, u"Label28"_s), u"1.22 x BMR"_s);
     QVERIFY(pie(study).empty());
 }
@@ -504,7 +514,7 @@ void TestActivit::waysOut()
     energy::Study study;
     study.toDiary();
     study.click(diary, button);
-    QCOMPARE(study.windows().visibleNames(), QStringList{target});
+    QCOMPARE(study.windows().visibleNames(), QStringList {target});
     QVERIFY(!study.windows().isLoaded(diary));
     QVERIFY(!common::isBusyPointer());
 }

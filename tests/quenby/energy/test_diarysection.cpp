@@ -15,26 +15,28 @@ const QString diary = window::Activit;
 const QString rule = QString(75, u'_');
 
 // The default person's diary in kJ, saved from the diary window.
-const QStringList defaultSection = QStringList{
-    u" 3 "_s,
-    rule,
-    QString(),
-    u"Activity diary for a man age  25  : weight = 67.0 kg: height =  172  cm"_s,
-    u"Body Mass Index (BMI) = 22.6 : Basal Metabolic Rate (BMR) = 7,102 kJ "_s,
-    QString(),
-    u"Rest and sedentary activities     24 h :  0 min at PAR 1.2     8,522 kJ "_s,
-    u"Light work                         0 h :  0 min at PAR 1.65        0 kJ "_s,
-    u"Moderate work                      0 h :  0 min at PAR 2.15        0 kJ "_s,
-    u"Moderately heavy work              0 h :  0 min at PAR 2.9         0 kJ "_s,
-    u"Heavy work / light exercise        0 h :  0 min at PAR 3.9         0 kJ "_s,
-    u"Moderate exercise                  0 h :  0 min at PAR 5.2         0 kJ "_s,
-    u"Vigorous exercise                  0 h :  0 min at PAR 6.95        0 kJ "_s,
-    QString(),
-    u"                   Total daily energy expenditure              8,522 kJ "_s,
-    u"                   Physical Activity Level (PAL)              1.20 x BMR"_s,
-    QString(),
-    rule,
-} + QStringList(9, QString());
+const QStringList defaultSection =
+    QStringList {
+        u" 3 "_s,
+        rule,
+        QString(),
+        u"Activity diary for a man age  25  : weight = 67.0 kg: height =  172  cm"_s,
+        u"Body Mass Index (BMI) = 22.6 : Basal Metabolic Rate (BMR) = 7,102 kJ "_s,
+        QString(),
+        u"Rest and sedentary activities     24 h :  0 min at PAR 1.2     8,522 kJ "_s,
+        u"Light work                         0 h :  0 min at PAR 1.65        0 kJ "_s,
+        u"Moderate work                      0 h :  0 min at PAR 2.15        0 kJ "_s,
+        u"Moderately heavy work              0 h :  0 min at PAR 2.9         0 kJ "_s,
+        u"Heavy work / light exercise        0 h :  0 min at PAR 3.9         0 kJ "_s,
+        u"Moderate exercise                  0 h :  0 min at PAR 5.2         0 kJ "_s,
+        u"Vigorous exercise                  0 h :  0 min at PAR 6.95        0 kJ "_s,
+        QString(),
+        u"                   Total daily energy expenditure              8,522 kJ "_s,
+        u"                   Physical Activity Level (PAL)              1.20 x BMR"_s,
+        QString(),
+        rule,
+    } +
+    QStringList(9, QString());
 
 QStringList sectionOf(const Shared &shared)
 {
@@ -87,9 +89,10 @@ void TestDiarySection::classLines_data()
     QTest::newRow("ten thousand and more")
         << 4 << 10 << 0 << u"12,345"_s << u"Moderately heavy work             10 h :  0 min at PAR 2.9    12,345 kJ "_s;
     QTest::newRow("a hundred thousand ends a column further")
-        << 7 << 9 << 55 << u"123,456"_s << u"Vigorous exercise                  9 h : 55 min at PAR 6.95   123,456 kJ "_s;
-    QTest::newRow("negative: no tab")
-        << 5 << 2 << 0 << u"-12"_s << u"Heavy work / light exercise        2 h :  0 min at PAR 3.9  -12 kJ "_s;
+        << 7 << 9 << 55 << u"123,456"_s
+        << u"Vigorous exercise                  9 h : 55 min at PAR 6.95   123,456 kJ "_s;
+    QTest::newRow("negative: no tab") << 5 << 2 << 0 << u"-12"_s
+                                      << u"Heavy work / light exercise        2 h :  0 min at PAR 3.9  -12 kJ "_s;
 }
 
 void TestDiarySection::classLines()
@@ -154,7 +157,8 @@ void TestDiarySection::aWeightStoredByOkIsWrittenAsANumber()
     study.click(window::person, u"goactiv"_s);
     study.click(window::person, u"usekJ"_s);
     study.click(diary, u"printit"_s);
-    QCOMPARE(study.resultsLines().value(3), u"Activity diary for a man age  25  : weight =  67  kg: height =  172  cm"_s);
+    QCOMPARE(study.resultsLines().value(3),
+             u"Activity diary for a man age  25  : weight =  67  kg: height =  172  cm"_s);
 }
 
 void TestDiarySection::eachSaveAppendsOneSectionAndHidesTheButton()
@@ -199,8 +203,9 @@ void TestDiarySection::theEndPrintoutPrintsTheSection()
             expected << QString(9, u' ') + saved[27 * section + i];
     const QStringList page = printer.pages().first();
     QCOMPARE(page.mid(3, 40), expected);
-    QCOMPARE(page.mid(43), (QStringList{QString(), QString(), u"         End of printout for Ann"_s, QString(),
-                                        QString(9, u' ') + rule}));
+    QCOMPARE(page.mid(43),
+             (QStringList {QString(), QString(), u"         End of printout for Ann"_s, QString(),
+                           QString(9, u' ') + rule}));
 }
 
 void TestDiarySection::aFullDiskIsToldAndNothingClaimsSuccess()

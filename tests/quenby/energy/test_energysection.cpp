@@ -16,26 +16,28 @@ const QString rule = QString(75, u'_');
 
 // Nine weeks of the default person in kJ: starvation, 10 % under, five at the
 // requirement, 50 % over and one more at the requirement.
-const QStringList savedSection = QStringList{
-    u" 4 "_s,
-    rule,
-    QString(),
-    u"Energy balance studies for a man age 25 weighing 67.0 kg"_s,
-    u"BMR = 7,102 kJ  : PAL = 1.20 x BMR "_s,
-    rule,
-    u" week        intake                weight"_s,
-    u"    0        8,522 kJ     100 %    67.0 kg"_s,
-    u"    1            0 kJ       0 %    65.0 kg"_s,
-    u"    2        7,669 kJ      90 %    64.8 kg"_s,
-    u"    3        8,522 kJ     100 %    64.8 kg"_s,
-    u"    4        8,522 kJ     100 %    64.8 kg"_s,
-    u"    5        8,522 kJ     100 %    64.8 kg"_s,
-    u"    6        8,522 kJ     100 %    64.8 kg"_s,
-    u"    7        8,522 kJ     100 %    64.8 kg"_s,
-    u"    8       12,783 kJ     150 %    65.8 kg"_s,
-    u"    9        8,522 kJ     100 %    65.8 kg"_s,
-    rule,
-} + QStringList(12, QString());
+const QStringList savedSection =
+    QStringList {
+        u" 4 "_s,
+        rule,
+        QString(),
+        u"Energy balance studies for a man age 25 weighing 67.0 kg"_s,
+        u"BMR = 7,102 kJ  : PAL = 1.20 x BMR "_s,
+        rule,
+        u" week        intake                weight"_s,
+        u"    0        8,522 kJ     100 %    67.0 kg"_s,
+        u"    1            0 kJ       0 %    65.0 kg"_s,
+        u"    2        7,669 kJ      90 %    64.8 kg"_s,
+        u"    3        8,522 kJ     100 %    64.8 kg"_s,
+        u"    4        8,522 kJ     100 %    64.8 kg"_s,
+        u"    5        8,522 kJ     100 %    64.8 kg"_s,
+        u"    6        8,522 kJ     100 %    64.8 kg"_s,
+        u"    7        8,522 kJ     100 %    64.8 kg"_s,
+        u"    8       12,783 kJ     150 %    65.8 kg"_s,
+        u"    9        8,522 kJ     100 %    65.8 kg"_s,
+        rule,
+    } +
+    QStringList(12, QString());
 
 void nineWeeks(energy::Study &study)
 {
@@ -84,9 +86,15 @@ void TestEnergySection::rowsAreRightAligned()
     Shared shared;
     shared.energyunit = u" kcal "_s;
     const Week weeks[] = {
-        {u"9"_s, 110, 9.5},          {u"55"_s, 50, u"0.5"_s},   {u"100,000"_s, 150, 105.3},
-        {u"999"_s, 99, u"100.0"_s},  {u"45,678"_s, 120, 10},    {u"1,000"_s, 0, 99.94},
-        {u"0"_s, 0, 0},              {u"99,999"_s, 130, u"10.0"_s},  {u"10"_s, 100, 250},
+        {u"9"_s, 110, 9.5},
+        {u"55"_s, 50, u"0.5"_s},
+        {u"100,000"_s, 150, 105.3},
+        {u"999"_s, 99, u"100.0"_s},
+        {u"45,678"_s, 120, 10},
+        {u"1,000"_s, 0, 99.94},
+        {u"0"_s, 0, 0},
+        {u"99,999"_s, 130, u"10.0"_s},
+        {u"10"_s, 100, 250},
         {u"100"_s, 1, u"64.3"_s},
     };
     for (int w = 0; w < 10; ++w) {
@@ -96,18 +104,19 @@ void TestEnergySection::rowsAreRightAligned()
     }
     common::LineBuffer out;
     writeEnergyBalanceSection(out, shared);
-    QCOMPARE(out.lines().mid(7, 10), (QStringList{
-                                         u"    0            9 kcal   110 %     9.5 kg"_s,
-                                         u"    1           55 kcal    50 %     .5 kg"_s,
-                                         u"    2      100,000 kcal   150 %   105.3 kg"_s,
-                                         u"    3          999 kcal    99 %   100.0 kg"_s,
-                                         u"    4       45,678 kcal   120 %    10.0 kg"_s,
-                                         u"    5        1,000 kcal     0 %    99.9 kg"_s,
-                                         u"    6            0 kcal     0 %     .0 kg"_s,
-                                         u"    7       99,999 kcal   130 %    10.0 kg"_s,
-                                         u"    8           10 kcal   100 %   250.0 kg"_s,
-                                         u"    9          100 kcal    1 %     64.3 kg"_s,
-                                     }));
+    QCOMPARE(out.lines().mid(7, 10),
+             (QStringList {
+                 u"    0            9 kcal   110 %     9.5 kg"_s,
+                 u"    1           55 kcal    50 %     .5 kg"_s,
+                 u"    2      100,000 kcal   150 %   105.3 kg"_s,
+                 u"    3          999 kcal    99 %   100.0 kg"_s,
+                 u"    4       45,678 kcal   120 %    10.0 kg"_s,
+                 u"    5        1,000 kcal     0 %    99.9 kg"_s,
+                 u"    6            0 kcal     0 %     .0 kg"_s,
+                 u"    7       99,999 kcal   130 %    10.0 kg"_s,
+                 u"    8           10 kcal   100 %   250.0 kg"_s,
+                 u"    9          100 kcal    1 %     64.3 kg"_s,
+             }));
 }
 
 void TestEnergySection::theWeightAsItIsHeld()

@@ -418,7 +418,7 @@ void TestPerson::theUnitButtonsGiveTheDiaryTheBmr()
     study.click(person, unitButton);
     QCOMPARE(study.shared().energyunit, energyunit);
     QCOMPARE(study.shared().bmrperminute.toNumber(), bmrPerMinute);
-    QCOMPARE(study.windows().visibleNames(), QStringList{window::Activit});
+    QCOMPARE(study.windows().visibleNames(), QStringList {window::Activit});
     QVERIFY(!study.windows().isLoaded(person));
     QVERIFY(!common::isBusyPointer());
 }

@@ -12,6 +12,8 @@
 // foods, each given by its name, serving, protein per 100 g and nine amino acids.
 namespace aminoacidtable {
 
+using Qt::StringLiterals::operator""_s;
+
 struct Record {
     QString name;
     double serving = 100;
@@ -21,42 +23,41 @@ struct Record {
 
 inline const QStringList &names()
 {
-    static const QStringList list{QStringLiteral("Isoleucine"), QStringLiteral("Leucine"),   QStringLiteral("Lysine"),
-                                  QStringLiteral("Met+Cys"),    QStringLiteral("Phe+Tyr"),   QStringLiteral("Threonine"),
-                                  QStringLiteral("Tryptophan"), QStringLiteral("Valine"),    QStringLiteral("Histidine")};
+    static const QStringList list {u"Isoleucine"_s, u"Leucine"_s,    u"Lysine"_s, u"Met+Cys"_s,  u"Phe+Tyr"_s,
+                                   u"Threonine"_s,  u"Tryptophan"_s, u"Valine"_s, u"Histidine"_s};
     return list;
 }
 
 /// The requirement: 20 of the first amino acid, 10 of every other.
 inline Record requirement()
 {
-    return {QStringLiteral("requirement pattern"), 0, 0, {20, 10, 10, 10, 10, 10, 10, 10, 10}};
+    return {u"requirement pattern"_s, 0, 0, {20, 10, 10, 10, 10, 10, 10, 10, 10}};
 }
 
 /// Food n unless a test says otherwise: twice the requirement of everything.
 inline Record plainFood(int n)
 {
-    return {QStringLiteral("food %1").arg(n), 100, 10, {40, 20, 20, 20, 20, 20, 20, 20, 20}};
+    return {u"food %1"_s.arg(n), 100, 10, {40, 20, 20, 20, 20, 20, 20, 20, 20}};
 }
 
 /// Food 1 limited by the first amino acid (ties with the second and fourth come later):
 /// 5 g protein in its serving of 50 g.
 inline Record foodOne()
 {
-    return {QStringLiteral("food one"), 50, 10, {10, 5, 15, 5, 20, 10, 10, 10, 10}};
+    return {u"food one"_s, 50, 10, {10, 5, 15, 5, 20, 10, 10, 10, 10}};
 }
 
 /// Food 2 limited by lysine: 15 g protein in 100 g.
 inline Record foodTwo()
 {
-    return {QStringLiteral("food two"), 100, 15, {40, 20, 5, 20, 20, 20, 20, 20, 20}};
+    return {u"food two"_s, 100, 15, {40, 20, 5, 20, 20, 20, 20, 20, 20}};
 }
 
 /// The 31 records: the requirement and foods 1 to 30, foods 1 and 2 as above, the rest
 /// plain unless replaced.
 inline QList<Record> records(const QList<std::pair<int, Record>> &replaced = {})
 {
-    QList<Record> all{requirement(), foodOne(), foodTwo()};
+    QList<Record> all {requirement(), foodOne(), foodTwo()};
     for (int n = 3; n <= 30; ++n)
         all.append(plainFood(n));
     for (const auto &[n, record] : replaced)
@@ -86,7 +87,7 @@ inline QByteArray file(const QList<Record> &all = records())
         contents += ",\"" + name.toUtf8() + '"';
     contents += '\n';
     for (const Record &r : all) {
-        QStringList fields{u'"' + r.name + u'"', QString::number(r.serving), QString::number(r.protein)};
+        QStringList fields {u'"' + r.name + u'"', QString::number(r.serving), QString::number(r.protein)};
         for (double a : r.aminoAcids)
             fields.append(QString::number(a));
         contents += fields.join(u',').toUtf8() + '\n';

@@ -5,8 +5,8 @@
 #include "quenby/mainwindow/printout.h"
 
 #include "common/text/fieldreader.h"
-#include "common/ui/picturebox.h"
 #include "common/text/reportprinter.h"
+#include "common/ui/picturebox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +16,8 @@
 // Helpers for the protein studies and nutrient sources, over the program fixture.
 namespace proteinfixture {
 
+using Qt::StringLiterals::operator""_s;
+
 inline common::PictureBox *picture(const fixture::Program &program, const QString &window, const QString &name)
 {
     return program.control<common::PictureBox>(window, name);
@@ -24,7 +26,7 @@ inline common::PictureBox *picture(const fixture::Program &program, const QStrin
 inline QStringList pictureLines(const fixture::Program &program, const QString &window, const QString &name)
 {
     common::PictureBox *box = picture(program, window, name);
-    return box ? box->lines() : QStringList{QStringLiteral("<no picture %1>").arg(name)};
+    return box ? box->lines() : QStringList {u"<no picture %1>"_s.arg(name)};
 }
 
 inline bool shown(const fixture::Program &program, const QString &window, const QString &name)
@@ -36,7 +38,7 @@ inline bool shown(const fixture::Program &program, const QString &window, const 
 inline QString labelText(const fixture::Program &program, const QString &window, const QString &name)
 {
     QLabel *label = program.control<QLabel>(window, name);
-    return label ? label->text() : QStringLiteral("<no label %1>").arg(name);
+    return label ? label->text() : u"<no label %1>"_s.arg(name);
 }
 
 /// The lines of the results text file so far.
@@ -45,7 +47,7 @@ inline QStringList resultsLines(const fixture::Program &program)
     QString text = QString::fromUtf8(fixture::readFile(program.shared.txtpath));
     if (text.endsWith(u'\n'))
         text.chop(1);
-    return text.isEmpty() ? QStringList{} : text.split(u'\n');
+    return text.isEmpty() ? QStringList {} : text.split(u'\n');
 }
 
 /// Ends the run printing every section and returns the lines printed on all pages.
@@ -54,14 +56,14 @@ inline QStringList printEverything(fixture::Program &program)
     fixture::onNextModal(
         [](QWidget *dialog) {
             if (auto *edit = dialog->findChild<QLineEdit *>())
-                QTest::keyClicks(edit, QStringLiteral("Ann"));
+                QTest::keyClicks(edit, u"Ann"_s);
             QTest::keyClick(dialog, Qt::Key_Return);
         },
-        QStringLiteral("inputbox"));
+        u"inputbox"_s);
     program.windows->show(quenby::window::Form1);
-    program.click(quenby::window::Form1, QStringLiteral("Command1"));
-    program.click(quenby::window::Form1, QStringLiteral("Option6"));
-    program.click(quenby::window::Form1, QStringLiteral("Command2"));
+    program.click(quenby::window::Form1, u"Command1"_s);
+    program.click(quenby::window::Form1, u"Option6"_s);
+    program.click(quenby::window::Form1, u"Command2"_s);
     QStringList all;
     for (const QStringList &page : program.printed.pages())
         all += page;
@@ -71,9 +73,9 @@ inline QStringList printEverything(fixture::Program &program)
 /// The saved sections as quenby's printout prints them with every section chosen.
 inline QList<QStringList> printedPages(const QByteArray &results)
 {
-    common::FieldReader reader(results, QStringLiteral("foodout.txt"));
+    common::FieldReader reader(results, u"foodout.txt"_s);
     common::RecordingPrinter printer;
-    quenby::printSavedResults(reader, quenby::printchoice::all, QStringLiteral("Ann"), printer);
+    quenby::printSavedResults(reader, quenby::printchoice::all, u"Ann"_s, printer);
     printer.finish();
     return printer.pages();
 }

@@ -95,7 +95,7 @@ void TestAminoAcidScore::choosingAFood()
     QCOMPARE(shared.food2protein, common::Value(15));
     QCOMPARE(shared.food2score, common::Value(u"0.50"_s));
     QCOMPARE(shared.food2limit, 5);
-    const QList<double> ratios{2, 2, 0.5, 2, 2, 2, 2, 2, 2};
+    const QList<double> ratios {2, 2, 0.5, 2, 2, 2, 2, 2, 2};
     for (int k = 1; k <= 9; ++k)
         QCOMPARE(ratioOf(shared, 2, k), ratios[k - 1]);
     // Food 1's values stay as they were.
@@ -137,7 +137,7 @@ void TestAminoAcidScore::theMixtureWeighsEachFoodByItsProtein()
     aa::workOutMixture(shared);
     QCOMPARE(shared.mixprotein, common::Value(u"20.0"_s));
     // 5 g of food 1 and 15 g of food 2: lysine (5 x 15 + 15 x 5) / 20 = 7.5 of 10.
-    const QList<double> ratios{1.625, 1.625, 0.75, 1.625, 2, 1.75, 1.75, 1.75, 1.75};
+    const QList<double> ratios {1.625, 1.625, 0.75, 1.625, 2, 1.75, 1.75, 1.75, 1.75};
     for (int k = 1; k <= 9; ++k)
         QCOMPARE(ratioOf(shared, 3, k), ratios[k - 1]);
     QCOMPARE(shared.mixscore, common::Value(u"0.75"_s));
@@ -156,23 +156,24 @@ void TestAminoAcidScore::foodLines_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("limited") << aminoacidtable::foodTwo() << 2
-                             << QStringList{u" 100 g food two      15.0 g protein"_s,
-                                            u"  score = 0.50   :   limited by Lysine"_s};
+                             << QStringList {u" 100 g food two      15.0 g protein"_s,
+                                             u"  score = 0.50   :   limited by Lysine"_s};
     QTest::newRow("below 10 g at column 23")
         << aminoacidtable::foodOne() << 1
-        << QStringList{u" 50 g food one        5.0 g protein"_s, u"  score = 0.50   :   limited by Isoleucine"_s};
+        << QStringList {u" 50 g food one        5.0 g protein"_s, u"  score = 0.50   :   limited by Isoleucine"_s};
     QTest::newRow("the column follows the unrounded protein")
-        << Record{u"Cheese"_s, 40, 24.925, {40, 20, 20, 20, 20, 20, 20, 20, 20}} << 3
-        << QStringList{u" 40 g Cheese          10.0 g protein"_s, u"  score = 1.00"_s};
-    QTest::newRow("exactly 10 g at column 22") << Record{u"Cheese"_s, 40, 25, {40, 20, 20, 20, 20, 20, 20, 20, 20}} << 3
-                                             << QStringList{u" 40 g Cheese         10.0 g protein"_s, u"  score = 1.00"_s};
-    QTest::newRow("food 16 is measured in mL") << aminoacidtable::plainFood(16) << 16
-                                               << QStringList{u" 100 mL food 16      10.0 g protein"_s,
-                                                              u"  score = 1.00"_s};
+        << Record {u"Cheese"_s, 40, 24.925, {40, 20, 20, 20, 20, 20, 20, 20, 20}} << 3
+        << QStringList {u" 40 g Cheese          10.0 g protein"_s, u"  score = 1.00"_s};
+    QTest::newRow("exactly 10 g at column 22")
+        << Record {u"Cheese"_s, 40, 25, {40, 20, 20, 20, 20, 20, 20, 20, 20}} << 3
+        << QStringList {u" 40 g Cheese         10.0 g protein"_s, u"  score = 1.00"_s};
+    QTest::newRow("food 16 is measured in mL")
+        << aminoacidtable::plainFood(16) << 16
+        << QStringList {u" 100 mL food 16      10.0 g protein"_s, u"  score = 1.00"_s};
     QTest::newRow("a long name moves the protein to the next line")
-        << Record{u"Wholemeal flour, roasted"_s, 50, 13.2, {40, 20, 20, 20, 20, 20, 20, 20, 20}} << 4
-        << QStringList{u" 50 g Wholemeal flour, roasted"_s, u"                      6.6 g protein"_s,
-                       u"  score = 1.00"_s};
+        << Record {u"Wholemeal flour, roasted"_s, 50, 13.2, {40, 20, 20, 20, 20, 20, 20, 20, 20}} << 4
+        << QStringList {u" 50 g Wholemeal flour, roasted"_s, u"                      6.6 g protein"_s,
+                        u"  score = 1.00"_s};
 }
 
 void TestAminoAcidScore::foodLines()
@@ -214,7 +215,7 @@ void TestAminoAcidScore::mixtureLines()
     aa::workOutMixture(shared);
     common::LineBuffer out;
     aa::printMixtureLines(out, shared);
-    QCOMPARE(out.allLines(), (QStringList{first, u"  score = 1.00"_s}));
+    QCOMPARE(out.allLines(), (QStringList {first, u"  score = 1.00"_s}));
 }
 
 QTEST_MAIN(TestAminoAcidScore)

@@ -70,44 +70,47 @@ void TestNbal::theTexts_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("Picture1") << u"Picture1"_s
-                              << QStringList{u"    At any level of protein intake above requirements, "_s,
-                                             u"    the output of nitrogenous compounds in urine and faeces equals the dietary intake."_s,
-                                             u"    This is nitrogen balance or equilibrium."_s};
+    QTest::newRow("Picture1")
+        << u"Picture1"_s
+        << QStringList {u"    At any level of protein intake above requirements, "_s,
+                        u"    the output of nitrogenous compounds in urine and faeces equals the dietary intake."_s,
+                        u"    This is nitrogen balance or equilibrium."_s};
     QTest::newRow("Picture3")
         << u"Picture3"_s
-        << QStringList{u"There is a continual turnover of protein in the body, with old tissue proteins being broken down"_s,
-                       u"to amino acids, and new proteins being synthesised from amino acids."_s};
+        << QStringList {
+               u"There is a continual turnover of protein in the body, with old tissue proteins being broken down"_s,
+               u"to amino acids, and new proteins being synthesised from amino acids."_s};
     QTest::newRow("Picture4") << u"Picture4"_s
-                              << QStringList{u"As long as the intake of protein from the diet is "_s,
-                                             u"equal to, or greater than, the requirement for"_s,
-                                             u"for this replacement synthesis of protein, "_s,
-                                             u"then nitrogen balance can be maintained."_s};
+                              << QStringList {u"As long as the intake of protein from the diet is "_s,
+                                              u"equal to, or greater than, the requirement for"_s,
+                                              u"for this replacement synthesis of protein, "_s,
+                                              u"then nitrogen balance can be maintained."_s};
     QTest::newRow("Picture2") << u"Picture2"_s
-                              << QStringList{u"As well as the amino acids from the digestion of "_s,
-                                             u"dietary protein, a great deal of protein is secreted"_s,
-                                             u"into the gut. Most of this is digested and absorbed."_s};
+                              << QStringList {u"As well as the amino acids from the digestion of "_s,
+                                              u"dietary protein, a great deal of protein is secreted"_s,
+                                              u"into the gut. Most of this is digested and absorbed."_s};
     QTest::newRow("Picture5") << u"Picture5"_s
-                              << QStringList{u"If the intake of protein is below the requirement"_s,
-                                             u"for replacement synthesis, then more protein will"_s,
-                                             u"be broken down than is replaced. There will be a"_s,
-                                             u"nett loss of body protein, and the excretion of N"_s,
-                                             u"will be greater than the intake."_s, u"This is negative N balance."_s};
+                              << QStringList {u"If the intake of protein is below the requirement"_s,
+                                              u"for replacement synthesis, then more protein will"_s,
+                                              u"be broken down than is replaced. There will be a"_s,
+                                              u"nett loss of body protein, and the excretion of N"_s,
+                                              u"will be greater than the intake."_s,
+                                              u"This is negative N balance."_s};
     QTest::newRow("Picture6") << u"Picture6"_s
-                              << QStringList{u"After a period of negative N balance, when the "_s,
-                                             u"body protein content has fallen, or in growth, "_s,
-                                             u"when the body content of protein should increase,"_s,
-                                             u"we see positive N balance, "_s,
-                                             u"when the intake is greater than the excretion."_s};
+                              << QStringList {u"After a period of negative N balance, when the "_s,
+                                              u"body protein content has fallen, or in growth, "_s,
+                                              u"when the body content of protein should increase,"_s,
+                                              u"we see positive N balance, "_s,
+                                              u"when the intake is greater than the excretion."_s};
     QTest::newRow("Picture7") << u"Picture7"_s
-                              << QStringList{u"  We can determine a subject's protein requirement"_s,
-                                             u"  by finding the level of intake at which s/he can"_s,
-                                             u"  just maintain N balance."_s};
+                              << QStringList {u"  We can determine a subject's protein requirement"_s,
+                                              u"  by finding the level of intake at which s/he can"_s,
+                                              u"  just maintain N balance."_s};
     QTest::newRow("Picture8") << u"Picture8"_s
-                              << QStringList{u"In these experiments"_s,      u"you will vary your "_s,
-                                             u"subject's protein intake "_s, u"until you find the level at"_s,
-                                             u"which s/he can just"_s,       u"just maintain N balance"_s,
-                                             u"in order to determine"_s,     u"the protein requirement."_s};
+                              << QStringList {u"In these experiments"_s,      u"you will vary your "_s,
+                                              u"subject's protein intake "_s, u"until you find the level at"_s,
+                                              u"which s/he can just"_s,       u"just maintain N balance"_s,
+                                              u"in order to determine"_s,     u"the protein requirement."_s};
 }
 
 void TestNbal::theTexts()
@@ -137,9 +140,9 @@ void TestNbal::theSummaryUnderTheDiagram()
 void TestNbal::theDiagram()
 {
     TheoryPage t;
-    const QList<std::pair<int, QString>> labels{
-        {1, u"body protein"_s}, {2, u"amino acids"_s}, {3, u"metabolites"_s}, {4, u"dietary protein"_s},
-        {5, u"faecal N"_s},     {6, u"urine nitrogen"_s}, {8, u"digestion"_s}, {9, u"secretion"_s},
+    const QList<std::pair<int, QString>> labels {
+        {1, u"body protein"_s}, {2, u"amino acids"_s},    {3, u"metabolites"_s}, {4, u"dietary protein"_s},
+        {5, u"faecal N"_s},     {6, u"urine nitrogen"_s}, {8, u"digestion"_s},   {9, u"secretion"_s},
     };
     for (const auto &[n, text] : labels)
         QCOMPARE(proteinfixture::labelText(t.program, window::nbal, u"Label%1"_s.arg(n)), text);
@@ -161,8 +164,8 @@ void TestNbal::theDiagram()
 void TestNbal::atLoadNoArrowAndOnlyTheFirstTimer()
 {
     TheoryPage t;
-    QCOMPARE(t.visibleArrows(), QList<int>{});
-    QCOMPARE(t.armedTimers(), QList<int>{11});
+    QCOMPARE(t.visibleArrows(), QList<int> {});
+    QCOMPARE(t.armedTimers(), QList<int> {11});
     for (int n = 11; n <= 14; ++n)
         QCOMPARE(t.timer(n)->interval(), 250);
 }
@@ -188,15 +191,14 @@ void TestNbal::eachTickMovesTheArrowOn()
     TheoryPage t;
     // Only the armed timer ticks: run its handler, as its timeout would.
     using Handler = void (Nbal::*)();
-    const Handler handlers[] = {&Nbal::Timer11_Timer, &Nbal::Timer12_Timer, &Nbal::Timer13_Timer,
-                                &Nbal::Timer14_Timer};
+    const Handler handlers[] = {&Nbal::Timer11_Timer, &Nbal::Timer12_Timer, &Nbal::Timer13_Timer, &Nbal::Timer14_Timer};
     for (int i = 0; i < ticks; ++i) {
         const QList<int> active = t.armedTimers();
         QCOMPARE(active.size(), 1);
         (t.page->*handlers[active[0] - 11])();
     }
-    QCOMPARE(t.visibleArrows(), QList<int>{arrow});
-    QCOMPARE(t.armedTimers(), QList<int>{armed});
+    QCOMPARE(t.visibleArrows(), QList<int> {arrow});
+    QCOMPARE(t.armedTimers(), QList<int> {armed});
 }
 
 void TestNbal::theArrowsTurnInRealTime()
@@ -204,7 +206,7 @@ void TestNbal::theArrowsTurnInRealTime()
     TheoryPage t;
     QElapsedTimer clock;
     clock.start();
-    QTRY_COMPARE_WITH_TIMEOUT(t.visibleArrows(), QList<int>{15}, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(t.visibleArrows(), QList<int> {15}, 2000);
     QVERIFY(clock.elapsed() >= 200);
     QList<int> seen;
     while (clock.elapsed() < 1600) {

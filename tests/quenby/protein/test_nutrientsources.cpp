@@ -78,13 +78,14 @@ void TestNutrientSources::theNutrients()
         if (n.needsLargeDatabase)
             large << n.word;
     }
-    QCOMPARE(words, (QStringList{u"vitamin A"_s, u"vitamin D"_s, u"vitamin E"_s, u"vitamin B1"_s, u"vitamin B2"_s,
-                                 u"niacin"_s, u"vitamin B6"_s, u"folate"_s, u"vitamin C"_s, u"calcium"_s, u"iron"_s,
-                                 u"iodine"_s}));
-    QCOMPARE(options, (QStringList{u"Option1"_s, u"Option2"_s, u"Option3"_s, u"Option4"_s, u"Option5"_s, u"Option6"_s,
-                                   u"Option7"_s, u"Option9"_s, u"Option10"_s, u"Option12"_s, u"Option11"_s,
-                                   u"Option13"_s}));
-    QCOMPARE(large, (QStringList{u"vitamin E"_s, u"vitamin B6"_s, u"folate"_s, u"iodine"_s}));
+    QCOMPARE(
+        words,
+        (QStringList {u"vitamin A"_s, u"vitamin D"_s, u"vitamin E"_s, u"vitamin B1"_s, u"vitamin B2"_s, u"niacin"_s,
+                      u"vitamin B6"_s, u"folate"_s, u"vitamin C"_s, u"calcium"_s, u"iron"_s, u"iodine"_s}));
+    QCOMPARE(options,
+             (QStringList {u"Option1"_s, u"Option2"_s, u"Option3"_s, u"Option4"_s, u"Option5"_s, u"Option6"_s,
+                           u"Option7"_s, u"Option9"_s, u"Option10"_s, u"Option12"_s, u"Option11"_s, u"Option13"_s}));
+    QCOMPARE(large, (QStringList {u"vitamin E"_s, u"vitamin B6"_s, u"folate"_s, u"iodine"_s}));
 
     Shared shared;
     shared.refint.at(labelgroup, refcol::iron) = 14;
@@ -109,9 +110,9 @@ void TestNutrientSources::everyNutrientHasItsTexts()
     QCOMPARE(iron.first.size(), 13);
     QCOMPARE(iron.first.last(), QString()); // its first text ends with an empty line
     QCOMPARE(ns::nutrientTexts(u"iodine"_s).second,
-             (QStringList{u"In Britain, especially in areas where iodine deficiency"_s,
-                          u"has historically been a problem, iodised table salt is"_s,
-                          u"available as a voluntary alternative to ordinary salt."_s, QString()}));
+             (QStringList {u"In Britain, especially in areas where iodine deficiency"_s,
+                           u"has historically been a problem, iodised table salt is"_s,
+                           u"available as a voluntary alternative to ordinary salt."_s, QString()}));
     QVERIFY(ns::nutrientTexts(u"sodium"_s).first.isEmpty());
 }
 
@@ -151,8 +152,8 @@ void TestNutrientSources::headings_data()
                           << u"good sources of vitamin C, providing 20  -  25 % RDA /serving"_s;
     QTest::newRow("fairly good") << u"Option19"_s << u"fairly good 15 - 20% RNI"_s
                                  << u"fairly good sources of vitamin C, providing 15  -  20 % RDA /serving"_s;
-    QTest::newRow("sources, with no word of its own") << u"Option20"_s << u"sources  10 - 15% RNI"_s
-                                                      << u"sources of vitamin C, providing 10  -  15 % RDA /serving"_s;
+    QTest::newRow("sources, with no word of its own")
+        << u"Option20"_s << u"sources  10 - 15% RNI"_s << u"sources of vitamin C, providing 10  -  15 % RDA /serving"_s;
 }
 
 void TestNutrientSources::headings()
@@ -167,7 +168,7 @@ void TestNutrientSources::headings()
     QCOMPARE(band(option).caption, caption);
     common::LineBuffer out;
     ns::printHeading(out, shared);
-    QCOMPARE(out.allLines(), QStringList{heading});
+    QCOMPARE(out.allLines(), QStringList {heading});
 }
 
 void TestNutrientSources::servingPercentage_data()
@@ -203,14 +204,14 @@ void TestNutrientSources::bands_data()
 {
     QTest::addColumn<double>("percentage");
     QTest::addColumn<QStringList>("bands");
-    QTest::newRow("9.99 %, in none") << 9.99 << QStringList{};
-    QTest::newRow("10 %, a source") << 10.0 << QStringList{u"Option20"_s};
-    QTest::newRow("15 %, on the bound of two") << 15.0 << QStringList{u"Option19"_s, u"Option20"_s};
-    QTest::newRow("40 %, very rich and rich") << 40.0 << QStringList{u"Option15"_s, u"Option16"_s};
-    QTest::newRow("40.01 %") << 40.01 << QStringList{u"Option15"_s};
-    QTest::newRow("50 %, extremely and very rich") << 50.0 << QStringList{u"Option14"_s, u"Option15"_s};
-    QTest::newRow("10000 %") << 10000.0 << QStringList{u"Option14"_s};
-    QTest::newRow("above 10000 %, in none") << 10000.5 << QStringList{};
+    QTest::newRow("9.99 %, in none") << 9.99 << QStringList {};
+    QTest::newRow("10 %, a source") << 10.0 << QStringList {u"Option20"_s};
+    QTest::newRow("15 %, on the bound of two") << 15.0 << QStringList {u"Option19"_s, u"Option20"_s};
+    QTest::newRow("40 %, very rich and rich") << 40.0 << QStringList {u"Option15"_s, u"Option16"_s};
+    QTest::newRow("40.01 %") << 40.01 << QStringList {u"Option15"_s};
+    QTest::newRow("50 %, extremely and very rich") << 50.0 << QStringList {u"Option14"_s, u"Option15"_s};
+    QTest::newRow("10000 %") << 10000.0 << QStringList {u"Option14"_s};
+    QTest::newRow("above 10000 %, in none") << 10000.5 << QStringList {};
 }
 
 void TestNutrientSources::bands()
@@ -222,7 +223,7 @@ void TestNutrientSources::bands()
     fill(shared, {{1, u"the food"_s, 100, percentage}});
     QStringList listedIn;
     for (const ns::Band &b : ns::bands())
-        if (search(shared, b.option) == QStringList{u"1  the food"_s})
+        if (search(shared, b.option) == QStringList {u"1  the food"_s})
             listedIn << b.option;
     QCOMPARE(listedIn, bands);
 }
@@ -230,17 +231,18 @@ void TestNutrientSources::bands()
 void TestNutrientSources::onlyFoodsWithAServingAndAValue()
 {
     Shared shared;
-    fill(shared, {{1, u"Orange"_s, 100, 60},
-                  {2, u"No serving"_s, -1, 80},
-                  {3, u"No value"_s, 100, -1},
-                  {4, u"None of it"_s, 100, 0},
-                  {5, u"Serving of nothing"_s, 0, 90},
-                  {8, u"Guava"_s, 200, 100},
-                  {9, u"Lemon"_s, 10, 50}});
-    QCOMPARE(search(shared, u"Option14"_s), (QStringList{u"1  Orange"_s, u"8  Guava"_s}));
-    QCOMPARE(search(shared, u"Option20"_s), QStringList{});
+    fill(shared,
+         {{1, u"Orange"_s, 100, 60},
+          {2, u"No serving"_s, -1, 80},
+          {3, u"No value"_s, 100, -1},
+          {4, u"None of it"_s, 100, 0},
+          {5, u"Serving of nothing"_s, 0, 90},
+          {8, u"Guava"_s, 200, 100},
+          {9, u"Lemon"_s, 10, 50}});
+    QCOMPARE(search(shared, u"Option14"_s), (QStringList {u"1  Orange"_s, u"8  Guava"_s}));
+    QCOMPARE(search(shared, u"Option20"_s), QStringList {});
     shared.foodtab.at(9, col::avgserving) = 30; // 15 %
-    QCOMPARE(search(shared, u"Option20"_s), QStringList{u"9  Lemon"_s});
+    QCOMPARE(search(shared, u"Option20"_s), QStringList {u"9  Lemon"_s});
 }
 
 void TestNutrientSources::noReferenceListsNothing_data()
@@ -256,7 +258,7 @@ void TestNutrientSources::noReferenceListsNothing()
     Shared shared;
     fill(shared, {{1, u"Orange"_s, 100, 60}, {2, u"Kiwi"_s, 100, 12}}, reference);
     for (const ns::Band &b : ns::bands())
-        QCOMPARE(search(shared, b.option), QStringList{});
+        QCOMPARE(search(shared, b.option), QStringList {});
 }
 
 void TestNutrientSources::theSearchLeavesItsCounterAndLastFood()

@@ -34,9 +34,9 @@ QStringList head()
 
 QStringList tail()
 {
-    return QStringList{QString(),
-                       u"Essential amino acids expressed as percentage of requirement for complete utilisation of the "
-                       "protein"_s};
+    return QStringList {QString(),
+                        u"Essential amino acids expressed as percentage of requirement for complete utilisation of the "
+                        "protein"_s};
 }
 
 } // namespace
@@ -111,8 +111,9 @@ void TestProteinQualitySection::onlyTheFirstFoodChosen()
 void TestProteinQualitySection::longNamesAreCutToKeepTheirLine()
 {
     Shared shared;
-    prepare(shared, {{1, {u"Sunflower seeds"_s, 30, 20.78, {40, 20, 20, 20, 20, 20, 20, 20, 20}}},
-                     {2, {u"Potato, boiled"_s, 200, 1.71, {40, 20, 20, 20, 20, 20, 20, 20, 20}}}});
+    prepare(shared,
+            {{1, {u"Sunflower seeds"_s, 30, 20.78, {40, 20, 20, 20, 20, 20, 20, 20, 20}}},
+             {2, {u"Potato, boiled"_s, 200, 1.71, {40, 20, 20, 20, 20, 20, 20, 20, 20}}}});
     chooseBoth(shared);
     const QStringList section = proteinQualitySection(shared);
     QCOMPARE(section.size(), 29);

@@ -65,7 +65,7 @@ void TestProteinRequirementSection::theWholeSection()
 {
     Shared shared;
     fill(shared, edgeWeeks());
-    const QStringList expected{
+    const QStringList expected {
         u" 5 "_s,
         rule,
         QString(),
@@ -85,7 +85,14 @@ void TestProteinRequirementSection::theWholeSection()
         u"   10        299 g              -10    10    -9     9  -100   100   -99 "_s,
         QString(),
         rule,
-        QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
     };
     const QStringList section = proteinRequirementSection(shared);
     for (int i = 0; i < std::min(section.size(), expected.size()); ++i)
@@ -97,10 +104,12 @@ void TestProteinRequirementSection::theWeightIsTheStartWeightRoundedDown_data()
 {
     QTest::addColumn<common::Value>("startweight");
     QTest::addColumn<QString>("line");
-    QTest::newRow("a whole number") << common::Value(67) << u"Nitrogen balance studies for a man age 25 weighing  67  kg"_s;
-    QTest::newRow("the text of the person window") << common::Value(u"67.9"_s)
-                                                   << u"Nitrogen balance studies for a man age 25 weighing  67  kg"_s;
-    QTest::newRow("a hundred") << common::Value(100.2) << u"Nitrogen balance studies for a man age 25 weighing  100  kg"_s;
+    QTest::newRow("a whole number") << common::Value(67)
+                                    << u"Nitrogen balance studies for a man age 25 weighing  67  kg"_s;
+    QTest::newRow("the text of the person window")
+        << common::Value(u"67.9"_s) << u"Nitrogen balance studies for a man age 25 weighing  67  kg"_s;
+    QTest::newRow("a hundred") << common::Value(100.2)
+                               << u"Nitrogen balance studies for a man age 25 weighing  100  kg"_s;
 }
 
 void TestProteinRequirementSection::theWeightIsTheStartWeightRoundedDown()

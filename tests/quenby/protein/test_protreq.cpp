@@ -32,7 +32,10 @@ public:
     }
 
     bool isShown(const QString &name) const { return shown(program, window::protreq, name); }
-    QStringList lines(const QString &name) const { return proteinfixture::pictureLines(program, window::protreq, name); }
+    QStringList lines(const QString &name) const
+    {
+        return proteinfixture::pictureLines(program, window::protreq, name);
+    }
     common::PictureBox *picture(const QString &name) const
     {
         return proteinfixture::picture(program, window::protreq, name);
@@ -100,25 +103,25 @@ private slots:
 void TestProtreq::theWindowAsItOpens()
 {
     Experiment e;
-    QCOMPARE(e.program.windows->visibleNames(), QStringList{window::protreq});
+    QCOMPARE(e.program.windows->visibleNames(), QStringList {window::protreq});
     QCOMPARE(e.program.windows->find(window::protreq)->windowTitle(),
              u"Quenby: Nitrogen balance and protein requirements"_s);
     QCOMPARE(proteinfixture::labelText(e.program, window::protreq, u"Label1"_s),
              u"Studies of protein requirements for a man age 25 : usual intake = 80 g protein /day"_s);
     QCOMPARE(proteinfixture::labelText(e.program, window::protreq, u"Label2"_s),
              u"In this experiment you will vary your subject's protein intake until he is just able to maintain "
-             "nitrogen balance. This level of intake is just enough to meet his protein requirement."_s
-                 + lf + lf
-                 + u"You will also see the effect on nitrogen balance of a protein intake below his requirement, and "
-                   "the effect of an intake greater than his requirement after a period of inadequate intake."_s
-                 + lf + lf + u"You should start using his usual intake, which is 80 grams of protein per day."_s);
+             "nitrogen balance. This level of intake is just enough to meet his protein requirement."_s +
+                 lf + lf +
+                 u"You will also see the effect on nitrogen balance of a protein intake below his requirement, and "
+                 "the effect of an intake greater than his requirement after a period of inadequate intake."_s +
+                 lf + lf + u"You should start using his usual intake, which is 80 grams of protein per day."_s);
     QCOMPARE(e.lines(u"Picture1"_s),
-             (QStringList{u"  The white band in the graph above represents the amount of positive nitrogen balance"_s,
-                          u"  that we would expect for a man 25 years old, who is still growing."_s}));
-    QCOMPARE(e.lines(u"Picture2"_s), QStringList{u" week    intake"_s});
-    QCOMPARE(e.lines(u"Picture3"_s), QStringList{u"daily N balance (mmol N /day)"_s});
-    for (const QString &name : {u"Label1"_s, u"Label2"_s, u"Picture9"_s, u"Command2"_s, u"goperson"_s, u"gotheory"_s,
-                                u"gomain"_s})
+             (QStringList {u"  The white band in the graph above represents the amount of positive nitrogen balance"_s,
+                           u"  that we would expect for a man 25 years old, who is still growing."_s}));
+    QCOMPARE(e.lines(u"Picture2"_s), QStringList {u" week    intake"_s});
+    QCOMPARE(e.lines(u"Picture3"_s), QStringList {u"daily N balance (mmol N /day)"_s});
+    for (const QString &name :
+         {u"Label1"_s, u"Label2"_s, u"Picture9"_s, u"Command2"_s, u"goperson"_s, u"gotheory"_s, u"gomain"_s})
         QVERIFY2(e.isShown(name), qPrintable(name));
     for (const QString &name : {u"Frame1"_s, u"Picture1"_s, u"Picture2"_s, u"Picture3"_s, u"Picture4"_s, u"Command4"_s,
                                 u"printit"_s, u"Command5"_s})
@@ -141,9 +144,9 @@ void TestProtreq::startingShowsThePads()
     for (const QString &name : {u"Picture9"_s, u"Label2"_s, u"Command2"_s})
         QVERIFY2(!e.isShown(name), qPrintable(name));
     QCOMPARE(e.program.control<QGroupBox>(window::protreq, u"Frame1"_s)->title(), u" Protein intake (grams / day) "_s);
-    const QStringList captions{u"000"_s, u"100"_s, u"200"_s, u"00"_s, u"10"_s, u"20"_s, u"30"_s, u"40"_s, u"50"_s,
-                               u"60"_s,  u"70"_s,  u"80"_s,  u"90"_s, u"0"_s,  u"1"_s,  u"2"_s,  u"3"_s,  u"4"_s,
-                               u"5"_s,   u"6"_s,   u"7"_s,   u"8"_s,  u"9"_s};
+    const QStringList captions {u"000"_s, u"100"_s, u"200"_s, u"00"_s, u"10"_s, u"20"_s, u"30"_s, u"40"_s,
+                                u"50"_s,  u"60"_s,  u"70"_s,  u"80"_s, u"90"_s, u"0"_s,  u"1"_s,  u"2"_s,
+                                u"3"_s,   u"4"_s,   u"5"_s,   u"6"_s,  u"7"_s,  u"8"_s,  u"9"_s};
     for (int n = 1; n <= 23; ++n) {
         QCOMPARE(e.option(n)->text(), captions[n - 1]);
         QCOMPARE(e.option(n)->isChecked(), n == 1 || n == 4 || n == 14);
@@ -160,7 +163,7 @@ void TestProtreq::aWeekWithoutProtein()
 {
     Experiment e;
     e.week(0);
-    QCOMPARE(e.lines(u"Picture2"_s), (QStringList{u" week    intake"_s, u"     1     0 g"_s}));
+    QCOMPARE(e.lines(u"Picture2"_s), (QStringList {u" week    intake"_s, u"     1     0 g"_s}));
     const QList<int> balances = e.balances(1);
     for (int b : balances)
         QVERIFY2(b >= -470 && b <= -440, qPrintable(QString::number(b)));
@@ -231,7 +234,8 @@ void TestProtreq::aChildIsToldOfTheWhiteBand()
     Experiment e(u"boy"_s, 12, 40);
     QCOMPARE(proteinfixture::labelText(e.program, window::protreq, u"Label1"_s),
              u"Studies of protein requirements for a boy age 12 : usual intake = 48 g protein /day"_s);
-    QCOMPARE(e.lines(u"Picture1"_s).value(1), u"  that we would expect for a boy 12 years old, who is still growing."_s);
+    QCOMPARE(e.lines(u"Picture1"_s).value(1),
+             u"  that we would expect for a boy 12 years old, who is still growing."_s);
     const double top = 1434 - 1430 * (40 * 0.2 * 1000 / 87.5) / (1.1 * 329);
     QVERIFY(qFuzzyCompare(e.picture(u"Picture4"_s)->shapes()[1].b.y(), top));
     QVERIFY(!e.isShown(u"Picture1"_s));
@@ -247,7 +251,7 @@ void TestProtreq::aChildIsToldOfTheWhiteBand()
 void TestProtreq::tenWeeksAndNoMore()
 {
     Experiment e;
-    const QList<int> intakes{0, 5, 10, 40, 99, 100, 299, 80, 60, 45};
+    const QList<int> intakes {0, 5, 10, 40, 99, 100, 299, 80, 60, 45};
     for (int w = 1; w <= 10; ++w) {
         e.week(intakes[w - 1]);
         QCOMPARE(e.isShown(u"Command4"_s), w < 10);
@@ -317,7 +321,7 @@ void TestProtreq::theTheoryAndBackStartsAgainFromTheLowerWeight()
     QCOMPARE(e.program.shared.startweight.toNumber(), lowered);
     QCOMPARE(std::as_const(e.program.shared.expttable).at(1, 2), common::Value(0));
     QVERIFY(e.isShown(u"Command2"_s));
-    QCOMPARE(e.lines(u"Picture2"_s), QStringList{u" week    intake"_s});
+    QCOMPARE(e.lines(u"Picture2"_s), QStringList {u" week    intake"_s});
     // The usual intake is now twice the requirement of the lower weight.
     const QString usual = QString::number(int(std::floor(2 * 0.6 * lowered)));
     QCOMPARE(proteinfixture::labelText(e.program, window::protreq, u"Label1"_s),

@@ -22,7 +22,7 @@ QByteArray referenceFile()
     QByteArray contents = "\"group\"" + QByteArray(",\"nutrient\"").repeated(14) + '\n';
     for (int block = 1; block <= 3; ++block)
         for (int group = 1; group <= 19; ++group) {
-            QStringList fields{u"\"group %1\""_s.arg(group)};
+            QStringList fields {u"\"group %1\""_s.arg(group)};
             for (int column = 1; column <= 14; ++column)
                 fields.append(group != 19 ? u"1"_s : column == refcol::iodine ? u"0"_s : u"100"_s);
             contents += fields.join(u',').toUtf8() + '\n';
@@ -89,8 +89,8 @@ public:
     fixture::Program program;
 };
 
-const QStringList bandOptions{u"Option14"_s, u"Option15"_s, u"Option16"_s, u"Option17"_s,
-                              u"Option18"_s, u"Option19"_s, u"Option20"_s};
+const QStringList bandOptions {u"Option14"_s, u"Option15"_s, u"Option16"_s, u"Option17"_s,
+                               u"Option18"_s, u"Option19"_s, u"Option20"_s};
 
 } // namespace
 
@@ -129,7 +129,7 @@ void TestSource::theWindowAsItOpens()
         QVERIFY2(s.isShown(name), qPrintable(name));
     for (const QString &name : {u"chosennut"_s, u"Frame2"_s, u"Picture1"_s, u"Picture2"_s, u"Picture5"_s, u"List1"_s})
         QVERIFY2(!s.isShown(name), qPrintable(name));
-    QCOMPARE(s.picturesShown(), QList<int>{});
+    QCOMPARE(s.picturesShown(), QList<int> {});
     for (const QString &band : bandOptions)
         QVERIFY(!s.option(band)->isChecked());
 
@@ -161,10 +161,10 @@ void TestSource::theDefinitionFollowsTheReferenceIntakes()
     QFETCH(QString, unit);
     Sources s(refset);
     QCOMPARE(s.lines(u"Picture20"_s),
-             (QStringList{u"  "_s + definition + u" is an a level of intake that is greater than the requirement"_s,
-                          u"  of more or less everyone in the population."_s, QString(),
-                          u"  It is calculated on the basis of 2 x standard deviations above the observed average "
-                          "requirement."_s}));
+             (QStringList {u"  "_s + definition + u" is an a level of intake that is greater than the requirement"_s,
+                           u"  of more or less everyone in the population."_s, QString(),
+                           u"  It is calculated on the basis of 2 x standard deviations above the observed average "
+                           "requirement."_s}));
     QCOMPARE(s.program.shared.refunit, unit);
 }
 
@@ -213,18 +213,18 @@ void TestSource::confirmingTheNutrient_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("word");
     QTest::addColumn<QList<int>>("pictures");
-    QTest::newRow("vitamin A") << u"Option1"_s << u"vitamin A"_s << QList<int>{3, 10};
-    QTest::newRow("vitamin D") << u"Option2"_s << u"vitamin D"_s << QList<int>{3, 6};
-    QTest::newRow("vitamin E") << u"Option3"_s << u"vitamin E"_s << QList<int>{4, 15};
-    QTest::newRow("vitamin B1") << u"Option4"_s << u"vitamin B1"_s << QList<int>{11, 12};
-    QTest::newRow("vitamin B2") << u"Option5"_s << u"vitamin B2"_s << QList<int>{14};
-    QTest::newRow("niacin") << u"Option6"_s << u"niacin"_s << QList<int>{3, 7, 8};
-    QTest::newRow("vitamin B6") << u"Option7"_s << u"vitamin B6"_s << QList<int>{3, 19};
-    QTest::newRow("folate") << u"Option9"_s << u"folate"_s << QList<int>{4, 13, 18};
-    QTest::newRow("vitamin C") << u"Option10"_s << u"vitamin C"_s << QList<int>{4, 19};
-    QTest::newRow("calcium") << u"Option12"_s << u"calcium"_s << QList<int>{9};
-    QTest::newRow("iron") << u"Option11"_s << u"iron"_s << QList<int>{4, 16};
-    QTest::newRow("iodine") << u"Option13"_s << u"iodine"_s << QList<int>{4, 17};
+    QTest::newRow("vitamin A") << u"Option1"_s << u"vitamin A"_s << QList<int> {3, 10};
+    QTest::newRow("vitamin D") << u"Option2"_s << u"vitamin D"_s << QList<int> {3, 6};
+    QTest::newRow("vitamin E") << u"Option3"_s << u"vitamin E"_s << QList<int> {4, 15};
+    QTest::newRow("vitamin B1") << u"Option4"_s << u"vitamin B1"_s << QList<int> {11, 12};
+    QTest::newRow("vitamin B2") << u"Option5"_s << u"vitamin B2"_s << QList<int> {14};
+    QTest::newRow("niacin") << u"Option6"_s << u"niacin"_s << QList<int> {3, 7, 8};
+    QTest::newRow("vitamin B6") << u"Option7"_s << u"vitamin B6"_s << QList<int> {3, 19};
+    QTest::newRow("folate") << u"Option9"_s << u"folate"_s << QList<int> {4, 13, 18};
+    QTest::newRow("vitamin C") << u"Option10"_s << u"vitamin C"_s << QList<int> {4, 19};
+    QTest::newRow("calcium") << u"Option12"_s << u"calcium"_s << QList<int> {9};
+    QTest::newRow("iron") << u"Option11"_s << u"iron"_s << QList<int> {4, 16};
+    QTest::newRow("iodine") << u"Option13"_s << u"iodine"_s << QList<int> {4, 17};
 }
 
 void TestSource::confirmingTheNutrient()
@@ -257,8 +257,8 @@ void TestSource::searchingABand()
     QCOMPARE(s.program.shared.bandword, u"extremely rich "_s);
     s.click(u"chosenrange"_s);
     QCOMPARE(s.lines(u"Picture5"_s),
-             QStringList{u"extremely rich sources of vitamin C, providing > 50 % RNI /serving"_s});
-    QCOMPARE(s.listed(), (QStringList{u"1  Orange"_s, u"6  Guava"_s}));
+             QStringList {u"extremely rich sources of vitamin C, providing > 50 % RNI /serving"_s});
+    QCOMPARE(s.listed(), (QStringList {u"1  Orange"_s, u"6  Guava"_s}));
     for (const QString &name : {u"Picture5"_s, u"List1"_s, u"choosenut"_s})
         QVERIFY2(s.isShown(name), qPrintable(name));
     QVERIFY(!s.isShown(u"chosenrange"_s));
@@ -271,18 +271,18 @@ void TestSource::searchingABand()
     s.click(u"Option19"_s);
     s.click(u"chosenrange"_s);
     QCOMPARE(s.lines(u"Picture5"_s),
-             QStringList{u"fairly good sources of vitamin C, providing 15  -  20 % RNI /serving"_s});
-    QCOMPARE(s.listed(), QStringList{u"3  Apple"_s});
+             QStringList {u"fairly good sources of vitamin C, providing 15  -  20 % RNI /serving"_s});
+    QCOMPARE(s.listed(), QStringList {u"3  Apple"_s});
 }
 
 void TestSource::aFoodOnABoundIsInBothBands()
 {
     Sources s;
     s.search(u"Option10"_s, u"Option15"_s);
-    QCOMPARE(s.listed(), QStringList{u"2  Kiwi"_s});
+    QCOMPARE(s.listed(), QStringList {u"2  Kiwi"_s});
     s.click(u"Option16"_s);
     s.click(u"chosenrange"_s);
-    QCOMPARE(s.listed(), QStringList{u"2  Kiwi"_s});
+    QCOMPARE(s.listed(), QStringList {u"2  Kiwi"_s});
 }
 
 void TestSource::aBandWithoutFoodsShowsItsHeading()
@@ -290,8 +290,8 @@ void TestSource::aBandWithoutFoodsShowsItsHeading()
     Sources s;
     s.search(u"Option10"_s, u"Option17"_s);
     QCOMPARE(s.lines(u"Picture5"_s),
-             QStringList{u"very good sources of vitamin C, providing 25  -  30 % RNI /serving"_s});
-    QCOMPARE(s.listed(), QStringList{});
+             QStringList {u"very good sources of vitamin C, providing 25  -  30 % RNI /serving"_s});
+    QCOMPARE(s.listed(), QStringList {});
     QVERIFY(s.isShown(u"List1"_s));
 }
 
@@ -304,9 +304,9 @@ void TestSource::theHeadingNamesTheReferenceInUse()
         QVERIFY2(s.option(band)->text().endsWith(u"% RNI"), qPrintable(band));
     s.click(u"Option20"_s);
     s.click(u"chosenrange"_s);
-    QCOMPARE(s.lines(u"Picture5"_s), QStringList{u"sources of vitamin C, providing 10  -  15 % PRI /serving"_s});
+    QCOMPARE(s.lines(u"Picture5"_s), QStringList {u"sources of vitamin C, providing 10  -  15 % PRI /serving"_s});
     // Apple gives 15 %; Lemon, food 856, only 5 %.
-    QCOMPARE(s.listed(), QStringList{u"3  Apple"_s});
+    QCOMPARE(s.listed(), QStringList {u"3  Apple"_s});
 }
 
 void TestSource::aNutrientWithoutAReferenceSaysSo()
@@ -314,9 +314,10 @@ void TestSource::aNutrientWithoutAReferenceSaysSo()
     Sources s;
     s.search(u"Option13"_s, u"Option20"_s);
     QCOMPARE(s.lines(u"Picture5"_s),
-             (QStringList{u"sources of iodine, providing 10  -  15 % RNI /serving"_s,
-                          u"  There is no reference intake for iodine in this set, so no food can be compared with it."_s}));
-    QCOMPARE(s.listed(), QStringList{});
+             (QStringList {
+                 u"sources of iodine, providing 10  -  15 % RNI /serving"_s,
+                 u"  There is no reference intake for iodine in this set, so no food can be compared with it."_s}));
+    QCOMPARE(s.listed(), QStringList {});
     QVERIFY(s.isShown(u"choosenut"_s));
 }
 
@@ -326,13 +327,13 @@ void TestSource::anotherNutrient()
     s.search(u"Option6"_s, u"Option14"_s);
     s.click(u"choosenut"_s);
     QVERIFY(s.isShown(u"Frame1"_s));
-    for (const QString &name : {u"Frame2"_s, u"choosenut"_s, u"Picture1"_s, u"Picture2"_s, u"Picture5"_s, u"List1"_s,
-                                u"chosennut"_s})
+    for (const QString &name :
+         {u"Frame2"_s, u"choosenut"_s, u"Picture1"_s, u"Picture2"_s, u"Picture5"_s, u"List1"_s, u"chosennut"_s})
         QVERIFY2(!s.isShown(name), qPrintable(name));
-    QCOMPARE(s.picturesShown(), QList<int>{});
+    QCOMPARE(s.picturesShown(), QList<int> {});
     QVERIFY(s.lines(u"Picture1"_s).isEmpty());
     QVERIFY(s.lines(u"Picture2"_s).isEmpty());
-    QCOMPARE(s.listed(), QStringList{});
+    QCOMPARE(s.listed(), QStringList {});
     QVERIFY(s.option(u"Option6"_s)->isChecked());
 
     // The same nutrient again: its option is still selected, and a click still counts.
@@ -340,7 +341,7 @@ void TestSource::anotherNutrient()
     QVERIFY(s.isShown(u"chosennut"_s));
     QCOMPARE(s.lines(u"Picture1"_s), ns::nutrientTexts(u"niacin"_s).first);
     s.click(u"chosennut"_s);
-    QCOMPARE(s.picturesShown(), (QList<int>{3, 7, 8}));
+    QCOMPARE(s.picturesShown(), (QList<int> {3, 7, 8}));
 }
 
 void TestSource::backToTheMainMenu()

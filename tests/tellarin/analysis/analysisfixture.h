@@ -30,17 +30,17 @@ inline fixture::Food testFood()
     food.avgserving = 150;
     food.unit = u"g"_s;
     food.nutrients = {
-        {col::kcal, u"250"_s},        {col::protein, u"3.17"_s},    {col::fat, u"10"_s},
-        {col::satfat, u"4"_s},        {col::monofat, u"3"_s},       {col::polyfat, u"1"_s},
-        {col::cholesterol, u"30"_s},  {col::carbohydrate, u"20"_s}, {col::fibre, u"2"_s},
-        {col::sugars, u"5"_s},        {col::alcohol, u"0"_s},       {col::calcium, u"120"_s},
-        {col::iron, u"1.5"_s},        {col::magnesium, u"-1"_s},    {col::phosphorus, u"99.9"_s},
-        {col::potassium, u"300"_s},   {col::sodium, u"1"_s},        {col::zinc, u"0"_s},
-        {col::copper, u"0.1"_s},      {col::manganese, u"0.2"_s},   {col::selenium, u"10"_s},
-        {col::vitamina, u"100"_s},    {col::retinol, u"60"_s},      {col::carotene, u"0"_s},
-        {col::vitamine, u"1"_s},      {col::vitamink, u"20"_s},     {col::vitaminb1, u"0.1"_s},
-        {col::vitaminb2, u"0.2"_s},   {col::niacin, u"2"_s},        {col::pantothenate, u"0.5"_s},
-        {col::vitaminb6, u"0.1"_s},   {col::folate, u"20"_s},       {col::vitaminb12, u"0"_s},
+        {col::kcal, u"250"_s},       {col::protein, u"3.17"_s},    {col::fat, u"10"_s},
+        {col::satfat, u"4"_s},       {col::monofat, u"3"_s},       {col::polyfat, u"1"_s},
+        {col::cholesterol, u"30"_s}, {col::carbohydrate, u"20"_s}, {col::fibre, u"2"_s},
+        {col::sugars, u"5"_s},       {col::alcohol, u"0"_s},       {col::calcium, u"120"_s},
+        {col::iron, u"1.5"_s},       {col::magnesium, u"-1"_s},    {col::phosphorus, u"99.9"_s},
+        {col::potassium, u"300"_s},  {col::sodium, u"1"_s},        {col::zinc, u"0"_s},
+        {col::copper, u"0.1"_s},     {col::manganese, u"0.2"_s},   {col::selenium, u"10"_s},
+        {col::vitamina, u"100"_s},   {col::retinol, u"60"_s},      {col::carotene, u"0"_s},
+        {col::vitamine, u"1"_s},     {col::vitamink, u"20"_s},     {col::vitaminb1, u"0.1"_s},
+        {col::vitaminb2, u"0.2"_s},  {col::niacin, u"2"_s},        {col::pantothenate, u"0.5"_s},
+        {col::vitaminb6, u"0.1"_s},  {col::folate, u"20"_s},       {col::vitaminb12, u"0"_s},
         {col::vitaminc, u"10"_s},
     };
     return food;
@@ -58,10 +58,9 @@ inline fixture::Food lackingFood()
     food.avgserving = 40;
     food.unit = u"g"_s;
     food.nutrients = {
-        {col::kcal, u"100"_s},        {col::protein, u"-1"_s},      {col::fat, u"2"_s},
-        {col::satfat, u"1"_s},        {col::monofat, u"0.5"_s},     {col::polyfat, u"0.5"_s},
-        {col::cholesterol, u"-1"_s},  {col::carbohydrate, u"-1"_s}, {col::fibre, u"1"_s},
-        {col::sugars, u"-1"_s},       {col::calcium, u"50"_s},      {col::sodium, u"2"_s},
+        {col::kcal, u"100"_s},    {col::protein, u"-1"_s},  {col::fat, u"2"_s},          {col::satfat, u"1"_s},
+        {col::monofat, u"0.5"_s}, {col::polyfat, u"0.5"_s}, {col::cholesterol, u"-1"_s}, {col::carbohydrate, u"-1"_s},
+        {col::fibre, u"1"_s},     {col::sugars, u"-1"_s},   {col::calcium, u"50"_s},     {col::sodium, u"2"_s},
         {col::vitaminc, u"-1"_s},
     };
     return food;
@@ -150,7 +149,7 @@ public:
     QStringList lines(const QString &window, const QString &name) const
     {
         auto *box = control<common::PictureBox>(window, name);
-        return box ? box->lines() : QStringList{u"<no picture box %1>"_s.arg(name)};
+        return box ? box->lines() : QStringList {u"<no picture box %1>"_s.arg(name)};
     }
 
     bool shown(const QString &window, const QString &name) const

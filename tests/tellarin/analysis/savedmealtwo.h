@@ -7,7 +7,7 @@ namespace analysisfixture {
 using namespace Qt::StringLiterals;
 
 // The saved summary of meal 2: 150 g of the test food and 40 g of the lacking food.
-inline const QStringList savedMealTwo{
+inline const QStringList savedMealTwo {
     u"meal 2  :  2 foods added"_s,
     u""_s,
     u"Test food  150 g"_s,

@@ -10,7 +10,7 @@ namespace {
 
 // Meal 2: 150 g of the test food and 40 g of the lacking food, summed by hand; the
 // values the lacking food does not have are left out.
-const QStringList summaryListing{
+const QStringList summaryListing {
     u"energy              415 kcal"_s,
     u"                    1736 kJ"_s,
     u""_s,
@@ -51,7 +51,7 @@ const QStringList summaryListing{
     u"vitamin B12         -"_s,
     u"vitamin C           15 mg"_s,
 };
-const QStringList summaryDailyValues{
+const QStringList summaryDailyValues {
     u"%of Daily Value"_s,
     u""_s,
     u""_s,
@@ -92,7 +92,7 @@ const QStringList summaryDailyValues{
     u" -"_s,
     u" 25 %DV"_s,
 };
-const QStringList summaryRda{
+const QStringList summaryRda {
     u"%of EU labelling RDA"_s,
     u""_s,
     u""_s,
@@ -211,10 +211,10 @@ void TestMealSummary::summaryOfAMeal()
     Run program(refset);
     summariseMealTwo(program);
     QCOMPARE(program.lines(window::ymeals, u"Picture1"_s),
-             (QStringList{u"Summary of meal  2  with  2  foods"_s,
-                          u"This may be based on incomplete data for some foods"_s}));
+             (QStringList {u"Summary of meal  2  with  2  foods"_s,
+                           u"This may be based on incomplete data for some foods"_s}));
     QCOMPARE(program.lines(window::ymeals, u"Picture2"_s), summaryListing);
-    QCOMPARE(program.lines(window::ymeals, u"Picture3"_s), QStringList{u"   -  means data not available"_s});
+    QCOMPARE(program.lines(window::ymeals, u"Picture3"_s), QStringList {u"   -  means data not available"_s});
     QCOMPARE(program.lines(window::ymeals, u"Picture4"_s), summaryDailyValues);
     QCOMPARE(program.lines(window::ymeals, u"Picture5"_s), summaryRda);
     QVERIFY(program.shown(window::ymeals, shownColumn));

@@ -69,7 +69,7 @@ void TestMealTables::okStoresTheFoodInItsMeal()
     for (int column : {col::shelf, 7, 8})
         QVERIFY(meal.at(1, column).isEmpty());
 
-    QCOMPARE(program.lines(window::yanalysis, u"Picture12"_s), QStringList{u"meal 2  1  foods "_s});
+    QCOMPARE(program.lines(window::yanalysis, u"Picture12"_s), QStringList {u"meal 2  1  foods "_s});
     QVERIFY(program.shown(window::yanalysis, u"Picture12"_s));
     QVERIFY(!program.shown(window::yanalysis, u"Frame1"_s));
     QVERIFY(program.shown(window::yanalysis, u"Frame11"_s));
@@ -92,7 +92,7 @@ void TestMealTables::everyOptionClickCountsAFood()
     for (int column = 1; column < col::count; ++column)
         QVERIFY(program.shared.mealtab[1].at(1, column).isEmpty());
     QCOMPARE(program.lines(window::yanalysis, u"Picture12"_s),
-             (QStringList{u"meal 1  1  foods "_s, u"meal 3  1  foods "_s}));
+             (QStringList {u"meal 1  1  foods "_s, u"meal 3  1  foods "_s}));
 }
 
 void TestMealTables::optionThenIgnoreStoresNothing()
@@ -116,7 +116,7 @@ void TestMealTables::counterBoxListsTheMealsWithFoods()
     program.addFood(12, 40, 1);
     program.addFood(7, 100, 4);
     QCOMPARE(program.lines(window::yanalysis, u"Picture12"_s),
-             (QStringList{u"meal 1  1  foods "_s, u"meal 4  2  foods "_s}));
+             (QStringList {u"meal 1  1  foods "_s, u"meal 4  2  foods "_s}));
 }
 
 void TestMealTables::summaryIsOfferedFromTheThirdFoodOfAMeal()
@@ -213,7 +213,7 @@ void TestMealTables::mealFillingUpDuringOneAnalysisRefusesItsOption()
     QCOMPARE(program.shared.mealtab[1].at(99, col::name).toText(), u"earlier food 99"_s);
     QVERIFY(program.shared.mealtab[1].at(100, col::name).isEmpty());
     QCOMPARE(program.lines(window::yanalysis, u"Picture12"_s),
-             (QStringList{u"meal 1  100  foods "_s, u"meal 2  1  foods "_s}));
+             (QStringList {u"meal 1  100  foods "_s, u"meal 2  1  foods "_s}));
 }
 
 void TestMealTables::nothingIsAddedAfterTheEnd()
@@ -228,8 +228,9 @@ void TestMealTables::nothingIsAddedAfterTheEnd()
     // Reached in spite of the end window: the food is not stored and no count rises.
     program.click(window::yanalysis, u"Command1"_s);
     QVERIFY(program.shared.mealtab[2].at(1, col::name).isEmpty());
-    QCOMPARE(mealMessage(program), u"The meals have already been saved for the end of the program: no more foods "
-                                   u"can be added to a meal."_s);
+    QCOMPARE(mealMessage(program),
+             u"The meals have already been saved for the end of the program: no more foods "
+             u"can be added to a meal."_s);
     option(program, 3)->setChecked(true);
     QCOMPARE(program.shared.mealcount[3], 0);
     QVERIFY(!option(program, 3)->isChecked());

@@ -12,7 +12,7 @@ namespace {
 
 // Meal 3 of a row counted but never filled and a food whose name holds a comma, with
 // every total 0.
-const QStringList savedZeroTotals{
+const QStringList savedZeroTotals {
     u"meal 3  :  2 foods added"_s,
     u""_s,
     u" "_s,
@@ -193,8 +193,9 @@ void TestSavedSummary::saveAfterTheEndIsRefused()
     QCOMPARE(program.resultsText(program.shared.txtpath), u"finished\n"_s);
     program.click(window::ymeals, u"savethese"_s);
     QCOMPARE(program.resultsText(program.shared.txtpath), u"finished\n"_s);
-    QCOMPARE(saveMessage(program), u"The saved results have already been closed for printing: this summary can "
-                                   u"no longer be saved."_s);
+    QCOMPARE(saveMessage(program),
+             u"The saved results have already been closed for printing: this summary can "
+             u"no longer be saved."_s);
     QVERIFY(!program.shown(window::ymeals, u"savethese"_s));
 }
 
