@@ -105,16 +105,7 @@ MealAnalysis mealAnalysisOf(const Shared &shared)
     meal.refgroup = shared.refgroup;
     meal.grouplabel = shared.grouplabel;
     meal.refunit = shared.refunit;
-    meal.nutval = shared.nutval;
-    meal.pcenprot = shared.pcenprot;
-    meal.pcencarb = shared.pcencarb;
-    meal.pcenfat = shared.pcenfat;
-    meal.satshare = shared.satshare;
-    meal.monoshare = shared.monoshare;
-    meal.polyshare = shared.polyshare;
-    meal.alcunits = shared.alcunits;
-    meal.saltg = shared.saltg;
-    meal.pcref = shared.pcref;
+    static_cast<WorkingValues &>(meal) = shared;
     return meal;
 }
 
