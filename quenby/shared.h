@@ -25,9 +25,29 @@ using ColumnValues = std::array<common::Value, col::count>;
 inline constexpr int activityClasses = 7;
 template<typename T> using PerActivityClass = std::array<T, activityClasses + 1>;
 
+/// The working values of one food portion or one meal, by column (10..37), and the values
+/// derived from them. A value may hold the text a display mask made of it. The program-wide
+/// variables hold the ones of the latest analysis; a meal analysis keeps a copy of its own.
+struct WorkingValues {
+    ColumnValues nutval;
+    common::Value pcenprot;
+    common::Value pcencarb;
+    common::Value pcenfat;
+    common::Value sumfa;
+    common::Value satshare;
+    common::Value monoshare;
+    common::Value polyshare;
+    common::Value alcunits;
+    common::Value saltg;
+    // Whole-number percentages of the reference intake, by food table column; -1 when they
+    // cannot be computed.
+    ColumnValues pcref;
+};
+
 /// The program-wide variables of quenby. Each window gets a reference to it; nothing in it
-/// is reset when a window is unloaded. A cell never filled is empty.
-struct Shared {
+/// is reset when a window is unloaded. A cell never filled is empty. The working values
+/// (nutval, pcref and the values derived from them) come from WorkingValues.
+struct Shared : WorkingValues {
     // --- The start-up choices of the main window.
     // 1: the 470-food database (food.csv), 2: the 856-food database (mtwcomp.csv); 0 until chosen.
     int dbchoice = 0;
@@ -85,22 +105,6 @@ struct Shared {
     int hundredsdigit = 0;
     int tensdigit = 0;
     int unitsdigit = 0;
-
-    // --- The working values of one food portion or one meal, by column (10..37), and the
-    // values derived from them. A value may hold the text a display mask made of it.
-    ColumnValues nutval;
-    common::Value pcenprot;
-    common::Value pcencarb;
-    common::Value pcenfat;
-    common::Value sumfa;
-    common::Value satshare;
-    common::Value monoshare;
-    common::Value polyshare;
-    common::Value alcunits;
-    common::Value saltg;
-    // Whole-number percentages of the reference intake, by food table column; -1 when they
-    // cannot be computed.
-    ColumnValues pcref;
 
     // --- The person under study. The main window's load sets the defaults once per run.
     QString persontype;

@@ -14,6 +14,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/listbox.h"
+#include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 
@@ -28,33 +29,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor lightYellow(0xFF, 0xFF, 0x80);
-const QColor darkPurple(0x40, 0x00, 0x40);
-const QColor cyan(0x00, 0xFF, 0xFF);
-const QColor yellow(0xFF, 0xFF, 0x00);
-const QColor green(0x00, 0xFF, 0x00);
-const QColor red(0xFF, 0x00, 0x00);
-const QColor blue(0x00, 0x00, 0xFF);
-
 constexpr int padOptionLeft = 120;
 constexpr int padOptionTop = 240;
 constexpr int padOptionPitch = 360;
 
-QPushButton *hiddenButton(QWidget *parent, const QString &name, const QString &caption)
+/// The bold labels of this window have their text centred.
+QLabel *centredBoldLabel(QWidget *parent, const QString &name, const QString &text, const QColor &textColor,
+                         const QColor &back)
 {
-    QPushButton *button = common::makeButton(parent, name, caption);
-    button->hide();
-    return button;
-}
-
-QLabel *boldLabel(QWidget *parent, const QString &name, const QString &text, const QColor &textColor,
-                  const QColor &back)
-{
-    QLabel *label = common::makeLabel(parent, name, text);
-    label->setFont(common::sansFont(8.25, true));
+    QLabel *label = common::makeBoldLabel(parent, name, back, textColor, text);
     label->setAlignment(Qt::AlignCenter);
-    common::setTextColor(label, textColor);
-    common::setBackColor(label, back);
     return label;
 }
 
@@ -78,14 +62,14 @@ Analyse::Analyse(Shared &shared, common::WindowRegistry &windows)
 
 void Analyse::createChoiceOfFood()
 {
-    Label1 = boldLabel(this, u"Label1"_s, QString(), darkPurple, lightYellow);
+    Label1 = centredBoldLabel(this, u"Label1"_s, QString(), common::colour::darkPurple, common::colour::lightYellow);
     common::placeTwips(Label1, 120, 0, 7455, 255);
 
     List1 = common::makeListBox(this, u"List1"_s);
     common::placeTwips(List1, 120, 480, 5892, 4125);
-    foodOK = hiddenButton(this, u"foodOK"_s, u"YES this food"_s);
+    foodOK = common::makeHiddenButton(this, u"foodOK"_s, u"YES this food"_s);
     common::placeTwips(foodOK, 6120, 480, 1455, 495);
-    another = hiddenButton(this, u"another"_s, u"NO another food"_s);
+    another = common::makeHiddenButton(this, u"another"_s, u"NO another food"_s);
     common::placeTwips(another, 6120, 1080, 1455, 495);
 
     // A click picks the food, also when it is the food picked before; the keys move the pick.
@@ -96,23 +80,23 @@ void Analyse::createChoiceOfFood()
 
 void Analyse::createChoiceOfAmount()
 {
-    Frame1 = common::makeFrame(this, u"Frame1"_s, QString(), lightYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, QString(), common::colour::lightYellow);
     common::placeTwips(Frame1, 120, 1680, 7455, 1335);
     useaverage = common::makeButton(Frame1, u"useaverage"_s, u"useaverage"_s);
-    common::placeTwips(useaverage, 240, 240, 6975, 375);
+    common::placeTwips(useaverage, 240, 240, 6975, common::buttonHeight);
     enterserv = common::makeButton(Frame1, u"enterserv"_s, u"enterserv"_s);
-    common::placeTwips(enterserv, 240, 720, 6975, 375);
+    common::placeTwips(enterserv, 240, 720, 6975, common::buttonHeight);
     Frame1->hide();
 
     createAmountPad();
 
-    Label2 = boldLabel(this, u"Label2"_s, u"Label2"_s, Qt::white, blue);
+    Label2 = centredBoldLabel(this, u"Label2"_s, u"Label2"_s, Qt::white, common::colour::blue);
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     common::placeTwips(Label2, 480, 3000, 4575, 495);
     Label2->hide();
-    yesamount = hiddenButton(this, u"yesamount"_s, u"YES this amount"_s);
+    yesamount = common::makeHiddenButton(this, u"yesamount"_s, u"YES this amount"_s);
     common::placeTwips(yesamount, 5280, 3000, 2295, 495);
-    noamount = hiddenButton(this, u"noamount"_s, u"NO change amount"_s);
+    noamount = common::makeHiddenButton(this, u"noamount"_s, u"NO change amount"_s);
     common::placeTwips(noamount, 5280, 3600, 2295, 495);
 
     connect(useaverage, &QPushButton::clicked, this, &Analyse::useaverage_Click);
@@ -123,7 +107,8 @@ void Analyse::createChoiceOfAmount()
 
 void Analyse::createAmountPad()
 {
-    Frame3 = common::makeFrame(this, u"Frame3"_s, u" Enter the amount of food (in grams, or mL for liquids)"_s, cyan);
+    Frame3 = common::makeFrame(this, u"Frame3"_s, u" Enter the amount of food (in grams, or mL for liquids)"_s,
+                               common::colour::cyan);
     common::placeTwips(Frame3, 120, 360, 6855, 4455);
 
     // A click stores the digit even when its button was selected already.
@@ -139,7 +124,7 @@ void Analyse::createAmountPad()
                                                                               .optionTop = 240,
                                                                               .optionWidth = 855,
                                                                               .optionHeight = 255},
-                                                                   .frame = cyan,
+                                                                   .frame = common::colour::cyan,
                                                                    .reaction = common::PadReaction::OnEveryClick},
                                             this, [this](int) { amountthousands = 1; });
 
@@ -175,7 +160,7 @@ std::unique_ptr<common::PadColumn> Analyse::createPadColumn(const QString &frame
                                                                                  .optionTop = padOptionTop,
                                                                                  .optionWidth = 732,
                                                                                  .pitch = padOptionPitch},
-                                                                      .frame = cyan,
+                                                                      .frame = common::colour::cyan,
                                                                       .reaction = common::PadReaction::OnEveryClick},
                                                this, [&digit](int d) { digit = d; });
 }
@@ -187,23 +172,23 @@ void Analyse::createAnalysis()
     Picture2 = makeAnalysisPicture(this, u"Picture2"_s);
     common::placeTwips(Picture2, 120, 2640, 5172, 2772);
 
-    Frame2 = common::makeFrame(this, u"Frame2"_s, u"add this food to"_s, yellow);
+    Frame2 = common::makeFrame(this, u"Frame2"_s, u"add this food to"_s, common::colour::yellow);
     common::placeTwips(Frame2, 5160, 3000, 2412, 2412);
     for (int k = 1; k <= 4; ++k) {
         QRadioButton *option = common::makeOption(Frame2, u"Option%1"_s.arg(k), u"meal %1"_s.arg(k));
-        common::setBackColor(option, green);
+        common::setBackColor(option, common::colour::green);
         common::placeTwips(option, 840, 240 + 360 * (k - 1), 1455, 255);
         connect(option, &QRadioButton::clicked, this, [this, k] { mealOption_Click(k); });
         mealOptions[std::size_t(k)] = option;
     }
     QRadioButton *Option5 = common::makeOption(Frame2, u"Option5"_s, u"Do not add this food"_s);
-    common::setBackColor(Option5, red);
+    common::setBackColor(Option5, common::colour::red);
     common::setTextColor(Option5, Qt::white);
-    Option5->setFont(common::sansFont(8.25, true));
+    Option5->setFont(common::boldFont());
     common::placeTwips(Option5, 120, 1680, 2172, 252);
-    connect(Option5, &QRadioButton::clicked, this, &Analyse::Option5_Click);
+    connect(Option5, &QRadioButton::clicked, this, [this] { mealOption_Click(0); });
     mealOptions[5] = Option5;
-    addtomeal = hiddenButton(Frame2, u"addtomeal"_s, u"OK"_s);
+    addtomeal = common::makeHiddenButton(Frame2, u"addtomeal"_s, u"OK"_s);
     common::placeTwips(addtomeal, 120, 2040, 2172, 252);
     connect(addtomeal, &QPushButton::clicked, this, &Analyse::addtomeal_Click);
     Frame2->hide();
@@ -211,14 +196,14 @@ void Analyse::createAnalysis()
 
 void Analyse::createWaysOut()
 {
-    seetotal = hiddenButton(this, u"seetotal"_s, u"See total to date"_s);
-    common::placeTwips(seetotal, 5400, 2880, 2175, 375);
-    addafood = hiddenButton(this, u"addafood"_s, u"Add a food by number"_s);
-    common::placeTwips(addafood, 5400, 3720, 2175, 375);
-    browse = hiddenButton(this, u"browse"_s, u"Browse the supermarket"_s);
-    common::placeTwips(browse, 5400, 4200, 2175, 375);
+    seetotal = common::makeHiddenButton(this, u"seetotal"_s, u"See total to date"_s);
+    common::placeTwips(seetotal, 5400, 2880, 2175, common::buttonHeight);
+    addafood = common::makeHiddenButton(this, u"addafood"_s, u"Add a food by number"_s);
+    common::placeTwips(addafood, 5400, 3720, 2175, common::buttonHeight);
+    browse = common::makeHiddenButton(this, u"browse"_s, u"Browse the supermarket"_s);
+    common::placeTwips(browse, 5400, 4200, 2175, common::buttonHeight);
     gomain = common::makeButton(this, u"gomain"_s, u"Back to main menu"_s);
-    common::placeTwips(gomain, 5400, 5040, 2175, 375);
+    common::placeTwips(gomain, 5400, 5040, 2175, common::buttonHeight);
 
     savemessage = common::makeMessageLabel(this, u"savemessage"_s);
     common::placeTwips(savemessage, 120, 5460, 7455, 1320);
@@ -403,12 +388,6 @@ void Analyse::yesamount_Click()
 void Analyse::mealOption_Click(int meal)
 {
     m_shared.mealno = meal;
-    addtomeal->show();
-}
-
-void Analyse::Option5_Click()
-{
-    m_shared.mealno = 0;
     addtomeal->show();
 }
 

@@ -39,10 +39,8 @@ public:
     void Command3_Click();
     void noamount_Click();
     void yesamount_Click();
-    /// "meal 1" to "meal 4".
+    /// "meal 1" to "meal 4", or 0 for Option5, "Do not add this food".
     void mealOption_Click(int meal);
-    /// "Do not add this food".
-    void Option5_Click();
     void addtomeal_Click();
     void gomain_Click();
     void browse_Click();

@@ -41,15 +41,24 @@ void printEnergyGiver(common::TextOutput &out, const Shared &shared, const char1
         out.line(Tab {at}, masked, u" % of energy");
 }
 
+// A nutrient's label at its tab, then its amount placed by its digits, or "-" at dashAt
+// when the amount is missing; the line goes on.
+void putAmount(common::TextOutput &out, const Shared &shared, Tab labelAt, const char16_t *label, int column,
+               Tab dashAt, std::initializer_list<int> bands, const char16_t *unit)
+{
+    const double value = number(shared, column);
+    out.put(labelAt, label);
+    if (value < 0)
+        out.put(dashAt, u"-");
+    else
+        out.put(Tab {bandColumn(value, bands)}, working(shared, column), unit);
+}
+
 // A part of an amount printed above it, at the right: sugars, starch.
 void printPart(common::TextOutput &out, const Shared &shared, const char16_t *label, int column)
 {
-    const double value = number(shared, column);
-    out.put(Tab {45}, label);
-    if (value < 0)
-        out.line(Tab {68}, u"-");
-    else
-        out.line(Tab {bandColumn(value, {67, 66, 65})}, working(shared, column), u" g");
+    putAmount(out, shared, Tab {45}, label, column, Tab {68}, {67, 66, 65}, u" g");
+    out.endLine();
 }
 
 // A fatty acid as its share of the total fat.
@@ -123,25 +132,11 @@ void printEnergyRows(common::TextOutput &out, const Shared &shared)
         out.line(Tab {6}, u"alcohol", Tab {bandColumn(alcohol, {28, 27, 26})}, working(shared, col::alcohol), u" g",
                  Tab {40}, u"= ", shared.alcunits, u" units of alcohol");
 
-    const double fibre = number(shared, col::fibre);
-    out.put(Tab {6}, u"dietary fibre");
-    if (fibre < 0)
-        out.put(Tab {28}, u"-");
-    else
-        out.put(Tab {bandColumn(fibre, {28, 27, 26})}, working(shared, col::fibre), u" g");
-    const double nsp = number(shared, col::nsp);
-    out.put(Tab {39}, u"non-starch polysaccharide");
-    if (nsp < 0)
-        out.put(Tab {68}, u"-");
-    else
-        out.put(Tab {bandColumn(nsp, {67, 66, 65})}, working(shared, col::nsp), u" g");
+    putAmount(out, shared, Tab {6}, u"dietary fibre", col::fibre, Tab {28}, {28, 27, 26}, u" g");
+    putAmount(out, shared, Tab {39}, u"non-starch polysaccharide", col::nsp, Tab {68}, {67, 66, 65}, u" g");
 
-    const double cholesterol = number(shared, col::cholesterol);
-    out.put(Tab {6}, u"cholesterol");
-    if (cholesterol < 0)
-        out.line(Tab {27}, u"-");
-    else
-        out.line(Tab {bandColumn(cholesterol, {28, 27, 26})}, working(shared, col::cholesterol), u" mg");
+    putAmount(out, shared, Tab {6}, u"cholesterol", col::cholesterol, Tab {27}, {28, 27, 26}, u" mg");
+    out.endLine();
 }
 
 void printVitaminRows(common::TextOutput &out, const Shared &shared)

@@ -32,4 +32,11 @@ inline void tabWithinLine(common::TextOutput &out, int column)
         out.tab(column);
 }
 
+/// Puts the items at the column, on the same line as tabWithinLine() goes there.
+template<typename... Items> void putAt(common::TextOutput &out, int column, const Items &...items)
+{
+    tabWithinLine(out, column);
+    out.put(items...);
+}
+
 } // namespace quenby

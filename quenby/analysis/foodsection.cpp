@@ -1,8 +1,7 @@
 #include "foodsection.h"
 
 #include "bands.h"
-
-#include "quenby/mainwindow/resultssections.h"
+#include "ruledsection.h"
 
 #include "common/text/numberformat.h"
 
@@ -24,12 +23,6 @@ const Value &working(const Shared &shared, int column)
 double number(const Shared &shared, int column)
 {
     return working(shared, column).toNumber();
-}
-
-template<typename... Items> void at(common::TextOutput &out, int column, const Items &...items)
-{
-    tabWithinLine(out, column);
-    out.put(items...);
 }
 
 // The value that a meal column receives: the fat shares stand in for the fatty acids.
@@ -55,7 +48,7 @@ void printShareOfEnergy(common::TextOutput &out, const Value &share)
     const double p = common::readNumber(masked).value_or(0);
     if (p < 0)
         return;
-    at(out, bandColumn(p, {27, 26, 25}), masked, u"% of energy");
+    putAt(out, bandColumn(p, {27, 26, 25}), masked, u"% of energy");
 }
 
 // An energy-giving nutrient: its label, its grams right-aligned at column 17 and its share.
@@ -63,7 +56,7 @@ void printEnergyGiver(common::TextOutput &out, const Shared &shared, const char1
                       const Value &share)
 {
     out.put(label);
-    at(out, bandColumn(number(shared, column), {17, 16, 15}), working(shared, column), u" g");
+    putAt(out, bandColumn(number(shared, column), {17, 16, 15}), working(shared, column), u" g");
     printShareOfEnergy(out, share);
 }
 
@@ -107,12 +100,12 @@ void printFieldLine(common::TextOutput &out, const Shared &shared, const FieldLi
         if (i == 0)
             out.put(field.label);
         else
-            at(out, labelColumns[i], field.label);
+            putAt(out, labelColumns[i], field.label);
         const double value = number(shared, field.column);
         if (value < 0)
-            at(out, dashColumns[i], u"-");
+            putAt(out, dashColumns[i], u"-");
         else
-            at(out, bandColumn(value, field.columns), working(shared, field.column), field.unit);
+            putAt(out, bandColumn(value, field.columns), working(shared, field.column), field.unit);
     }
     out.endLine();
 }
@@ -151,20 +144,16 @@ void addToMeal(Shared &shared)
 
 void writeFoodSection(common::TextOutput &out, const Shared &shared)
 {
-    using common::rule;
     const int meal = shared.mealno;
     const Value nfoods = meal >= 1 && meal <= 5 ? std::as_const(shared.mealtot).at(meal, col::nfoods) : Value(0);
 
-    section::begin(out, section::food);
-    out.endLine();
-    out.line(rule(75));
-    out.endLine();
+    openRuledSection(out, section::food);
     out.line(u"meal", meal, u" food", nfoods, u": ", shared.foodamount, shared.servingunit, u" of ", shared.foodname,
              u" [ #", shared.foodno, u"]");
     out.endLine();
 
     out.put(u"energy");
-    at(out, bandColumn(number(shared, col::kcal), {17, 16, 15, 14}), working(shared, col::kcal), u" kcal");
+    putAt(out, bandColumn(number(shared, col::kcal), {17, 16, 15, 14}), working(shared, col::kcal), u" kcal");
     out.line(u"  (", working(shared, col::kj), u" kJ )");
 
     printEnergyGiver(out, shared, u"protein ", col::protein, shared.pcenprot);
@@ -176,11 +165,11 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     if (number(shared, col::carbohydrate) == 0) {
         out.endLine();
     } else if (sugars < 0 && starch < 0) {
-        at(out, 45, u"  ");
+        putAt(out, 45, u"  ");
         out.endLine();
     } else {
         if (sugars >= 0)
-            at(out, 45, u"sugars  ", working(shared, col::sugars), u" g");
+            putAt(out, 45, u"sugars  ", working(shared, col::sugars), u" g");
         if (starch >= 0)
             out.line(u" starch ", working(shared, col::starch), u" g");
         else
@@ -191,18 +180,18 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     out.endLine();
 
     if (shared.sumfa.toNumber() <= 0) {
-        at(out, 26, u"no information on types of fat");
+        putAt(out, 26, u"no information on types of fat");
     } else {
         const auto share = [](const Value &v) { return common::formatMask(v.toNumber(), u"##0.0"); };
-        at(out, 26, u"sat ", share(shared.satshare), u"g", u" mono-unsat ", share(shared.monoshare), u"g",
-           u" polyunsat ", share(shared.polyshare), u"g");
+        putAt(out, 26, u"sat ", share(shared.satshare), u"g", u" mono-unsat ", share(shared.monoshare), u"g",
+              u" polyunsat ", share(shared.polyshare), u"g");
     }
     out.endLine();
 
     const double alcohol = number(shared, col::alcohol);
     if (alcohol > 0) {
         out.put(u"alcohol");
-        at(out, bandColumn(alcohol, {17, 16, 15}), working(shared, col::alcohol), u" g");
+        putAt(out, bandColumn(alcohol, {17, 16, 15}), working(shared, col::alcohol), u" g");
         out.put(u"  = ", shared.alcunits, u" units of alcohol");
     }
     out.endLine();
@@ -210,23 +199,21 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     out.put(u"dietary fibre");
     const double fibre = number(shared, col::fibre);
     if (fibre < 0)
-        at(out, 23, u"-");
+        putAt(out, 23, u"-");
     else
-        at(out, bandColumn(fibre, {19, 18, 17}), working(shared, col::fibre), u" g");
-    at(out, 26, u"non-starch ps");
+        putAt(out, bandColumn(fibre, {19, 18, 17}), working(shared, col::fibre), u" g");
+    putAt(out, 26, u"non-starch ps");
     const double nsp = number(shared, col::nsp);
     if (nsp < 0)
-        at(out, 46, u"-");
+        putAt(out, 46, u"-");
     else
-        at(out, bandColumn(nsp, {42, 41, 40}), working(shared, col::nsp), u" g");
+        putAt(out, bandColumn(nsp, {42, 41, 40}), working(shared, col::nsp), u" g");
     out.endLine();
 
     for (const FieldLine &line : fieldLines)
         printFieldLine(out, shared, line);
 
-    out.line(rule(75));
-    out.endLine();
-    out.endLine();
+    closeRuledSection(out);
 }
 
 QString exportField(const QString &text)

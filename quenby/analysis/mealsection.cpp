@@ -1,8 +1,7 @@
 #include "mealsection.h"
 
 #include "bands.h"
-
-#include "quenby/mainwindow/resultssections.h"
+#include "ruledsection.h"
 
 #include "common/text/numberformat.h"
 
@@ -13,12 +12,6 @@ namespace quenby {
 namespace {
 
 using common::Value;
-
-template<typename... Items> void at(common::TextOutput &out, int column, const Items &...items)
-{
-    tabWithinLine(out, column);
-    out.put(items...);
-}
 
 QString share(const Value &value)
 {
@@ -37,7 +30,7 @@ void printAmount(common::TextOutput &out, const MealAnalysis &meal, const Amount
 {
     const Value &value = meal.nutval[std::size_t(amount.column)];
     out.put(amount.label);
-    at(out, bandColumn(value.toNumber(), amount.columns), value, amount.unit);
+    putAt(out, bandColumn(value.toNumber(), amount.columns), value, amount.unit);
 }
 
 void printShareOfEnergy(common::TextOutput &out, const Value &value)
@@ -45,18 +38,18 @@ void printShareOfEnergy(common::TextOutput &out, const Value &value)
     const QString masked = share(value);
     const double p = common::readNumber(masked).value_or(0);
     if (p >= 0)
-        at(out, bandColumn(p, {27, 26, 25}), masked, u"% of energy");
+        putAt(out, bandColumn(p, {27, 26, 25}), masked, u"% of energy");
 }
 
 void printFatShare(common::TextOutput &out, const char16_t *label, const Value &value)
 {
-    at(out, 35, label);
+    putAt(out, 35, label);
     const QString masked = share(value);
     const double s = common::readNumber(masked).value_or(0);
     if (s < 0)
-        at(out, 61, u"-");
+        putAt(out, 61, u"-");
     else
-        at(out, bandColumn(s, {57, 56, 55, 54}), masked, u" g");
+        putAt(out, bandColumn(s, {57, 56, 55, 54}), masked, u" g");
     out.endLine();
 }
 
@@ -66,7 +59,7 @@ void printWithPercentage(common::TextOutput &out, const MealAnalysis &meal, cons
     printAmount(out, meal, amount);
     const double percent = meal.pcref[std::size_t(amount.column)].toNumber();
     if (percent >= 0)
-        at(out, bandColumn(percent, {27, 26, 25, 24}), percent, meal.refunit);
+        putAt(out, bandColumn(percent, {27, 26, 25, 24}), percent, meal.refunit);
     out.endLine();
 }
 
@@ -105,16 +98,7 @@ MealAnalysis mealAnalysisOf(const Shared &shared)
     meal.refgroup = shared.refgroup;
     meal.grouplabel = shared.grouplabel;
     meal.refunit = shared.refunit;
-    meal.nutval = shared.nutval;
-    meal.pcenprot = shared.pcenprot;
-    meal.pcencarb = shared.pcencarb;
-    meal.pcenfat = shared.pcenfat;
-    meal.satshare = shared.satshare;
-    meal.monoshare = shared.monoshare;
-    meal.polyshare = shared.polyshare;
-    meal.alcunits = shared.alcunits;
-    meal.saltg = shared.saltg;
-    meal.pcref = shared.pcref;
+    static_cast<WorkingValues &>(meal) = shared;
     return meal;
 }
 
@@ -128,10 +112,7 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
     using common::rule;
     const auto &v = meal.nutval;
 
-    section::begin(out, section::meal);
-    out.endLine();
-    out.line(rule(75));
-    out.endLine();
+    openRuledSection(out, section::meal);
     const QString comparison = comparisonText(meal.refgroup, meal.grouplabel);
     if (meal.mealno == 5)
         out.line(u"Complete diet  (", meal.nfoods, u" foods added) : ", comparison);
@@ -149,26 +130,26 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
     printAmount(out, meal, {u"carbohydrate", col::carbohydrate, {17, 16, 15}, u" g"});
     printShareOfEnergy(out, meal.pcencarb);
     out.endLine();
-    at(out, 35, u"sugars");
-    at(out, bandColumn(v[col::sugars].toNumber(), {46, 45, 44, 43}), v[col::sugars], u" g");
+    putAt(out, 35, u"sugars");
+    putAt(out, bandColumn(v[col::sugars].toNumber(), {46, 45, 44, 43}), v[col::sugars], u" g");
     out.endLine();
-    at(out, 34, u"starch");
-    at(out, bandColumn(v[col::starch].toNumber(), {46, 45, 44, 43}), v[col::starch], u" g");
+    putAt(out, 34, u"starch");
+    putAt(out, bandColumn(v[col::starch].toNumber(), {46, 45, 44, 43}), v[col::starch], u" g");
     out.endLine();
-    at(out, 34, notAllFoods);
+    putAt(out, 34, notAllFoods);
     out.endLine();
 
     printAmount(out, meal, {u"fat", col::fat, {17, 16, 15}, u" g"});
     // A meal without fat has no share of energy from it to show.
     if (common::readNumber(share(meal.pcenfat)).value_or(0) == 0)
-        at(out, 27, u" ");
+        putAt(out, 27, u" ");
     else
         printShareOfEnergy(out, meal.pcenfat);
     out.endLine();
     printFatShare(out, u"saturated", meal.satshare);
     printFatShare(out, u"mono-unsaturated", meal.monoshare);
     printFatShare(out, u"polyunsaturated", meal.polyshare);
-    at(out, 34, notAllFoods);
+    putAt(out, 34, notAllFoods);
     out.endLine();
 
     printAmount(out, meal, {u"alcohol", col::alcohol, {19, 18, 17}, u" g"});
@@ -177,8 +158,8 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
     out.endLine();
 
     printAmount(out, meal, {u"dietary fibre", col::fibre, {19, 18, 17}, u" g"});
-    at(out, 26, u"non-starch polysaccharide");
-    at(out, bandColumn(v[col::nsp].toNumber(), {54, 53, 52}), v[col::nsp], u" g");
+    putAt(out, 26, u"non-starch polysaccharide");
+    putAt(out, bandColumn(v[col::nsp].toNumber(), {54, 53, 52}), v[col::nsp], u" g");
     out.endLine();
     printAmount(out, meal, {u"cholesterol", col::cholesterol, {20, 19, 18, 17}, u" mg"});
     out.endLine();
@@ -189,14 +170,12 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
     for (const Amount &amount : beforeSodium)
         printWithPercentage(out, meal, amount);
     printAmount(out, meal, sodium);
-    at(out, 30, u"equivalent to ", meal.saltg, u"g of salt");
+    putAt(out, 30, u"equivalent to ", meal.saltg, u"g of salt");
     out.endLine();
     for (const Amount &amount : afterSodium)
         printWithPercentage(out, meal, amount);
 
-    out.line(rule(75));
-    out.endLine();
-    out.endLine();
+    closeRuledSection(out);
 }
 
 } // namespace quenby

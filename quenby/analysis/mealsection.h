@@ -10,22 +10,12 @@ namespace quenby {
 
 /// What a meal analysis showed, kept with the window that shows it, so that saving it
 /// later writes what is on screen even when another analysis has run in between.
-struct MealAnalysis {
+struct MealAnalysis : WorkingValues {
     int mealno = 0;
     common::Value nfoods;
     int refgroup = 0;
     QString grouplabel;
     QString refunit;
-    ColumnValues nutval;
-    common::Value pcenprot;
-    common::Value pcencarb;
-    common::Value pcenfat;
-    common::Value satshare;
-    common::Value monoshare;
-    common::Value polyshare;
-    common::Value alcunits;
-    common::Value saltg;
-    ColumnValues pcref;
 };
 
 /// The meal analysis that the program-wide values hold now.

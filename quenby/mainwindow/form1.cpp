@@ -2,6 +2,7 @@
 
 #include "databasetexts.h"
 #include "dataload.h"
+#include "printout.h"
 #include "wrappingoption.h"
 
 #include "quenby/navigation.h"
@@ -137,8 +138,8 @@ void Form1::createDatabaseChoice()
     common::placeTwips(Command4, 5160, 1320, 1215, common::buttonHeight);
     Command4->hide();
 
-    common::onSelected(Option1, this, [this] { Option1_Click(); });
-    common::onSelected(Option2, this, [this] { Option2_Click(); });
+    common::onSelected(Option1, this, [this] { databaseOption_Click(2); });
+    common::onSelected(Option2, this, [this] { databaseOption_Click(1); });
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
 }
 
@@ -159,9 +160,9 @@ void Form1::createReferenceChoice()
     Command5->hide();
     Frame2->hide();
 
-    common::onSelected(Option3, this, [this] { Option3_Click(); });
-    common::onSelected(Option4, this, [this] { Option4_Click(); });
-    common::onSelected(Option5, this, [this] { Option5_Click(); });
+    common::onSelected(Option3, this, [this] { referenceOption_Click(1); });
+    common::onSelected(Option4, this, [this] { referenceOption_Click(2); });
+    common::onSelected(Option5, this, [this] { referenceOption_Click(3); });
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
 }
 
@@ -206,9 +207,9 @@ void Form1::createEndControls()
     Picture6->hide();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    common::onSelected(Option6, this, [this] { Option6_Click(); });
-    common::onSelected(Option7, this, [this] { Option7_Click(); });
-    common::onSelected(Option8, this, [this] { Option8_Click(); });
+    common::onSelected(Option6, this, [this] { printOption_Click(printchoice::all); });
+    common::onSelected(Option7, this, [this] { printOption_Click(printchoice::mealSummaries); });
+    common::onSelected(Option8, this, [this] { printOption_Click(printchoice::nothing); });
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 }
 
@@ -244,15 +245,9 @@ void Form1::printIntroductionTexts()
         Picture2->line(QString::fromUtf16(line));
 }
 
-void Form1::Option1_Click()
+void Form1::databaseOption_Click(int dbchoice)
 {
-    m_shared.dbchoice = 2;
-    Command4->show();
-}
-
-void Form1::Option2_Click()
-{
-    m_shared.dbchoice = 1;
+    m_shared.dbchoice = dbchoice;
     Command4->show();
 }
 
@@ -262,21 +257,9 @@ void Form1::Command4_Click()
     Frame2->show();
 }
 
-void Form1::Option3_Click()
+void Form1::referenceOption_Click(int refset)
 {
-    m_shared.refset = 1;
-    Command5->show();
-}
-
-void Form1::Option4_Click()
-{
-    m_shared.refset = 2;
-    Command5->show();
-}
-
-void Form1::Option5_Click()
-{
-    m_shared.refset = 3;
+    m_shared.refset = refset;
     Command5->show();
 }
 

@@ -27,12 +27,11 @@ public:
     void Form_Load() override;
 
     // The start-up choices and the data load (form1.cpp).
-    void Option1_Click();
-    void Option2_Click();
+    /// Option1 chooses database 2 (856 foods), Option2 database 1 (470 foods).
+    void databaseOption_Click(int dbchoice);
     void Command4_Click();
-    void Option3_Click();
-    void Option4_Click();
-    void Option5_Click();
+    /// Option3 to Option5: the reference intakes 1 to 3.
+    void referenceOption_Click(int refset);
     void Command5_Click();
 
     void gobrowse_Click();
@@ -44,9 +43,8 @@ public:
 
     // The end of the run (form1end.cpp).
     void Command1_Click();
-    void Option6_Click();
-    void Option7_Click();
-    void Option8_Click();
+    /// Option6 to Option8: print all, the meal summaries only, or nothing.
+    void printOption_Click(int choice);
     void Picture3_Click();
     void Command2_Click();
 

@@ -45,28 +45,15 @@ void Form1::Command1_Click()
     }
 }
 
-void Form1::Option6_Click()
+void Form1::printOption_Click(int choice)
 {
-    printchoice = printchoice::all;
-    Command2->show();
-}
-
-void Form1::Option7_Click()
-{
-    printchoice = printchoice::mealSummaries;
-    Command2->show();
-}
-
-void Form1::Option8_Click()
-{
-    printchoice = printchoice::nothing;
+    printchoice = choice;
     Command2->show();
 }
 
 void Form1::Picture3_Click()
 {
-    printchoice = printchoice::nothing;
-    Command2->show();
+    printOption_Click(printchoice::nothing);
     // The frame shows the choice that the picture made.
     const QSignalBlocker blocker(Option8);
     Option8->setChecked(true);
