@@ -48,8 +48,7 @@ Source::Source(Shared &shared, common::WindowRegistry &windows)
     createBandChoice();
     createTextsAndPictures();
 
-    gomain = common::makeButton(this, u"gomain"_s, u"Back to main menu"_s);
-    common::placeTwips(gomain, 8520, 4800, 2175, common::buttonHeight);
+    gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, 8520, 4800, 2175);
     connect(gomain, &QPushButton::clicked, this, &Source::gomain_Click);
 }
 
@@ -67,8 +66,7 @@ void Source::createNutrientChoice()
         connect(option, &QRadioButton::clicked, this, [this, &nutrient] { nutrient_Click(nutrient); });
         nutrientOptions[nutrient.option] = option;
     }
-    chosennut = common::makeButton(Frame1, u"chosennut"_s, u"OK"_s);
-    common::placeTwips(chosennut, frameWidth - 1335, top + 120, 1095, common::buttonHeight);
+    chosennut = common::makeButtonAt(Frame1, u"chosennut"_s, u"OK"_s, frameWidth - 1335, top + 120, 1095);
     chosennut->hide();
     connect(chosennut, &QPushButton::clicked, this, &Source::chosennut_Click);
 }
@@ -90,11 +88,9 @@ void Source::createBandChoice()
         connect(option, &QRadioButton::clicked, this, [this, &band] { band_Click(band); });
         bandOptions.append(option);
     }
-    chosenrange = common::makeButton(Frame2, u"chosenrange"_s, u"OK"_s);
-    common::placeTwips(chosenrange, frameWidth - 1335, top + 120, 1095, common::buttonHeight);
+    chosenrange = common::makeButtonAt(Frame2, u"chosenrange"_s, u"OK"_s, frameWidth - 1335, top + 120, 1095);
     chosenrange->hide();
-    choosenut = common::makeButton(Frame2, u"choosenut"_s, u"Another nutrient"_s);
-    common::placeTwips(choosenut, 120, top + 720, frameWidth - 240, common::buttonHeight);
+    choosenut = common::makeButtonAt(Frame2, u"choosenut"_s, u"Another nutrient"_s, 120, top + 720, frameWidth - 240);
     connect(chosenrange, &QPushButton::clicked, this, &Source::chosenrange_Click);
     connect(choosenut, &QPushButton::clicked, this, &Source::choosenut_Click);
     Frame2->hide();
