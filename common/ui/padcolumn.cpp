@@ -70,4 +70,31 @@ QStringList digitCaptions(int count, int zeros, const QString &suffix)
     return captions;
 }
 
+PadColumnSpec digitColumn(const QString &name, int firstOption, int count, int zeros, const PadLayout &layout,
+                          std::optional<QColor> frame)
+{
+    return {.name = name,
+            .numbers = optionNumbers(firstOption, count),
+            .captions = digitCaptions(count, zeros),
+            .layout = layout,
+            .frame = std::move(frame)};
+}
+
+PadLayout framedColumnLayout(int left, int top, int width)
+{
+    return {.left = left,
+            .top = top,
+            .width = width,
+            .optionLeft = 120,
+            .optionTop = 120,
+            .optionWidth = width - 180,
+            .pitch = 300};
+}
+
+std::unique_ptr<PadColumn> makeValueColumn(QWidget *parent, const PadColumnSpec &spec, QObject *context, int &value,
+                                           int first)
+{
+    return std::make_unique<PadColumn>(parent, spec, context, [&value, first](int place) { value = first + place; });
+}
+
 } // namespace common

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QGroupBox;
@@ -78,5 +79,18 @@ QList<int> optionNumbers(int first, int count);
 /// The captions of a column of digits 0..count-1 written in their place: each digit then
 /// `zeros` zeros, as "000", "100", "200" for the hundreds.
 QStringList digitCaptions(int count, int zeros, const QString &suffix = {});
+
+/// A column of count digits written in their place (digitCaptions), its buttons numbered
+/// from firstOption.
+PadColumnSpec digitColumn(const QString &name, int firstOption, int count, int zeros, const PadLayout &layout,
+                          std::optional<QColor> frame = std::nullopt);
+
+/// The layout of a column in a frame of its own: the buttons 120 twips inside it, 300 apart.
+PadLayout framedColumnLayout(int left, int top, int width);
+
+/// A column that keeps in `value` the number of the button picked: `first` for the top
+/// button, one more for each button below it.
+std::unique_ptr<PadColumn> makeValueColumn(QWidget *parent, const PadColumnSpec &spec, QObject *context, int &value,
+                                           int first = 0);
 
 } // namespace common

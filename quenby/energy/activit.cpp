@@ -1,6 +1,7 @@
 #include "activit.h"
 
 #include "activityclasses.h"
+#include "artworkbox.h"
 #include "diary.h"
 #include "diarypie.h"
 #include "diarysection.h"
@@ -9,7 +10,6 @@
 #include "quenby/windownames.h"
 
 #include "common/text/sectionsave.h"
-#include "common/ui/artwork.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -44,10 +44,7 @@ constexpr const char16_t *exampleSubjects[] = {u"book", u"vegetables", u"soup", 
 QLabel *resultLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                     int height = 330)
 {
-    QLabel *label = common::makeLabel(parent, name, text);
-    label->setFont(common::boldFont());
-    common::setTextColor(label, common::colour::blue);
-    common::setBackColor(label, common::colour::cyan);
+    QLabel *label = common::makeBoldLabel(parent, name, common::colour::cyan, common::colour::blue, text);
     common::placeTwips(label, left, top, width, height);
     return label;
 }
@@ -78,11 +75,8 @@ common::PictureBox *refusalBox(QWidget *parent, const QString &name, const QColo
 Activit::Activit(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::Activit, u"Quenby: Activity diary"_s), m_shared(shared)
 {
-    Label23 = common::makeLabel(this, u"Label23"_s);
-    Label23->setFont(common::boldFont());
+    Label23 = common::makeBoldLabel(this, u"Label23"_s, Qt::black, common::colour::yellow);
     Label23->setAlignment(Qt::AlignCenter);
-    common::setTextColor(Label23, common::colour::yellow);
-    common::setBackColor(Label23, Qt::black);
     common::placeTwips(Label23, 0, 0, 9600, 300);
 
     createRows();
@@ -219,9 +213,9 @@ void Activit::createExamples()
     connect(Command3, &QPushButton::clicked, this, &Activit::Command3_Click);
 
     for (int k = 1; k <= activityClasses; ++k) {
-        auto *picture = new common::PictureBox(this, u"Picture%1"_s.arg(k + 3));
-        picture->setArtwork(common::artwork(QString::fromUtf16(exampleSubjects[k - 1])));
-        common::placeTwips(picture, buttonsLeft, lowerArea + 60, 1935, 1800);
+        common::PictureBox *picture =
+            makeArtworkBox(this, u"Picture%1"_s.arg(k + 3), QString::fromUtf16(exampleSubjects[k - 1]), buttonsLeft,
+                           lowerArea + 60, 1935, 1800);
         picture->hide();
         examplePictures[std::size_t(k)] = picture;
     }
@@ -280,6 +274,22 @@ void Activit::setHighlight(int k, const QColor &colour)
     common::setBackColor(timeLabels[std::size_t(k)], colour);
 }
 
+void Activit::clearHighlights()
+{
+    for (int k = 1; k <= activityClasses; ++k)
+        setHighlight(k, common::paletteColor(15));
+}
+
+// The pie comes back in place of the examples.
+void Activit::closeExamples()
+{
+    Label15->hide();
+    Command3->hide();
+    for (int k = 1; k <= activityClasses; ++k)
+        examplePictures[std::size_t(k)]->hide();
+    Picture1->show();
+}
+
 void Activit::showEntryButtons()
 {
     for (int k = 2; k <= activityClasses; ++k)
@@ -295,11 +305,7 @@ void Activit::showResultLabels(bool visible)
 void Activit::tim_Click(int k)
 {
     govaryfood->hide();
-    Label15->hide();
-    for (int j = 1; j <= activityClasses; ++j)
-        examplePictures[std::size_t(j)]->hide();
-    Command3->hide();
-    Picture1->show();
+    closeExamples();
     entryclass = k;
     setHighlight(k, common::paletteColor(14));
     for (int j = 2; j <= activityClasses; ++j)
@@ -346,8 +352,7 @@ void Activit::settime_Click()
         return;
     }
     showDiary();
-    for (int j = 1; j <= activityClasses; ++j)
-        setHighlight(j, common::paletteColor(15));
+    clearHighlights();
     showEntryButtons();
     drawDiaryPie(*Picture1, m_shared);
     govaryfood->show();
@@ -390,18 +395,13 @@ void Activit::parex_Click(int k)
 
 void Activit::Command3_Click()
 {
-    Label15->hide();
-    Command3->hide();
-    for (int j = 1; j <= activityClasses; ++j)
-        examplePictures[std::size_t(j)]->hide();
-    Picture1->show();
+    closeExamples();
     printit->show();
     govaryfood->show();
     gomain->show();
     showResultLabels(true);
     // An entry left open by the examples is given up, so that a time can be entered again.
-    for (int j = 1; j <= activityClasses; ++j)
-        setHighlight(j, common::paletteColor(15));
+    clearHighlights();
     showEntryButtons();
 }
 

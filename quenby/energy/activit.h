@@ -52,6 +52,8 @@ private:
     void createButtons();
     void showDiary();
     void setHighlight(int k, const QColor &colour);
+    void clearHighlights();
+    void closeExamples();
     void showEntryButtons();
     void showResultLabels(bool visible);
     void refuse(common::PictureBox *box);

@@ -1,11 +1,11 @@
 #include "convert.h"
 
+#include "artworkbox.h"
 #include "imperial.h"
 
 #include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
-#include "common/ui/artwork.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -23,11 +23,10 @@ namespace {
 
 using common::Tab;
 
-void addPicture(QWidget *parent, const QString &name, const char16_t *subject, int left, int top, int width, int height)
+// A column of a pad, its buttons from the top of its frame.
+common::PadLayout columnAt(int left, int width)
 {
-    auto *box = new common::PictureBox(parent, name);
-    box->setArtwork(common::artwork(QString::fromUtf16(subject)));
-    common::placeTwips(box, left, top, width, height);
+    return {.left = left, .top = 300, .width = width};
 }
 
 QStringList numbered(int first, int last, const QString &suffix = {})
@@ -58,9 +57,7 @@ void Convert::createChoice()
     Command5 = common::makeButtonAt(Frame1, u"Command5"_s, u"weight, pounds to kg"_s, 120, 1260, 3960);
     Command7 = common::makeButtonAt(Frame1, u"Command7"_s, u"Go back"_s, 120, 1740, 3960);
 
-    Picture5 = new common::PictureBox(this, u"Picture5"_s);
-    Picture5->setArtwork(common::artwork(u"scales"_s));
-    common::placeTwips(Picture5, 4680, 240, 2400, 2160);
+    Picture5 = makeArtworkBox(this, u"Picture5"_s, u"scales"_s, 4680, 240, 2400, 2160);
 
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setBackColor(common::colour::navy);
@@ -80,22 +77,20 @@ void Convert::createFeetPad()
     Frame2 = common::makeFrame(this, u"Frame2"_s, u" Enter height in feet and inches, then press OK"_s,
                                common::colour::paleYellow);
     common::placeTwips(Frame2, 240, 240, 4200, 4080);
-    feetColumn =
-        std::make_unique<common::PadColumn>(Frame2,
-                                            common::PadColumnSpec {.name = u"feetColumn"_s,
-                                                                   .numbers = common::optionNumbers(4, 6),
-                                                                   .captions = numbered(1, 6, u" ft"_s),
-                                                                   .layout = {.left = 120, .top = 300, .width = 840}},
-                                            this, [this](int place) { feet = place + 1; });
-    inchesColumn =
-        std::make_unique<common::PadColumn>(Frame2,
-                                            common::PadColumnSpec {.name = u"inchesColumn"_s,
-                                                                   .numbers = common::optionNumbers(10, 12),
-                                                                   .captions = numbered(0, 11, u" in"_s),
-                                                                   .layout = {.left = 1200, .top = 300, .width = 960}},
-                                            this, [this](int place) { inches = place; });
+    feetColumn = common::makeValueColumn(Frame2,
+                                         {.name = u"feetColumn"_s,
+                                          .numbers = common::optionNumbers(4, 6),
+                                          .captions = numbered(1, 6, u" ft"_s),
+                                          .layout = columnAt(120, 840)},
+                                         this, feet, 1);
+    inchesColumn = common::makeValueColumn(Frame2,
+                                           {.name = u"inchesColumn"_s,
+                                            .numbers = common::optionNumbers(10, 12),
+                                            .captions = numbered(0, 11, u" in"_s),
+                                            .layout = columnAt(1200, 960)},
+                                           this, inches);
     Command2 = common::makeButtonAt(Frame2, u"Command2"_s, u"OK"_s, 2640, 3480, 1215);
-    addPicture(Frame2, u"feetPicture"_s, u"person", 2520, 300, 1500, 1500);
+    makeArtworkBox(Frame2, u"feetPicture"_s, u"person"_s, 2520, 300, 1500, 1500);
     Frame2->hide();
     connect(Command2, &QPushButton::clicked, this, &Convert::Command2_Click);
 }
@@ -107,31 +102,20 @@ void Convert::createStonesPad()
     common::placeTwips(Frame4, 240, 240, 5400, 4920);
     QGroupBox *stonesFrame = common::makeFrame(Frame4, u"stonesFrame"_s, u" stones "_s, common::colour::paleYellow);
     common::placeTwips(stonesFrame, 120, 300, 1800, 3420);
-    stoneTensColumn =
-        std::make_unique<common::PadColumn>(stonesFrame,
-                                            common::PadColumnSpec {.name = u"stonetensColumn"_s,
-                                                                   .numbers = common::optionNumbers(22, 4),
-                                                                   .captions = common::digitCaptions(4, 1),
-                                                                   .layout = {.left = 120, .top = 300, .width = 720}},
-                                            this, [this](int d) { stonetens = d; });
-    stoneUnitsColumn =
-        std::make_unique<common::PadColumn>(stonesFrame,
-                                            common::PadColumnSpec {.name = u"stoneunitsColumn"_s,
-                                                                   .numbers = common::optionNumbers(26, 10),
-                                                                   .captions = common::digitCaptions(10, 0),
-                                                                   .layout = {.left = 960, .top = 300, .width = 720}},
-                                            this, [this](int d) { stoneunits = d; });
+    stoneTensColumn = common::makeValueColumn(
+        stonesFrame, common::digitColumn(u"stonetensColumn"_s, 22, 4, 1, columnAt(120, 720)), this, stonetens);
+    stoneUnitsColumn = common::makeValueColumn(
+        stonesFrame, common::digitColumn(u"stoneunitsColumn"_s, 26, 10, 0, columnAt(960, 720)), this, stoneunits);
     QGroupBox *poundsFrame = common::makeFrame(Frame4, u"poundsFrame"_s, u" pounds "_s, common::colour::paleYellow);
     common::placeTwips(poundsFrame, 2040, 300, 1080, 4560);
-    poundsColumn =
-        std::make_unique<common::PadColumn>(poundsFrame,
-                                            common::PadColumnSpec {.name = u"poundsColumn"_s,
-                                                                   .numbers = common::optionNumbers(36, 14),
-                                                                   .captions = numbered(0, 13),
-                                                                   .layout = {.left = 120, .top = 300, .width = 840}},
-                                            this, [this](int n) { pounds = n; });
+    poundsColumn = common::makeValueColumn(poundsFrame,
+                                           {.name = u"poundsColumn"_s,
+                                            .numbers = common::optionNumbers(36, 14),
+                                            .captions = numbered(0, 13),
+                                            .layout = columnAt(120, 840)},
+                                           this, pounds);
     Command3 = common::makeButtonAt(Frame4, u"Command3"_s, u"OK"_s, 3360, 4320, 1215);
-    addPicture(Frame4, u"stonesPicture"_s, u"scales", 3240, 300, 1800, 1500);
+    makeArtworkBox(Frame4, u"stonesPicture"_s, u"scales"_s, 3240, 300, 1800, 1500);
     Frame4->hide();
     connect(Command3, &QPushButton::clicked, this, &Convert::Command3_Click);
 }
@@ -141,29 +125,18 @@ void Convert::createPoundsPad()
     Frame8 =
         common::makeFrame(this, u"Frame8"_s, u" Enter weight in pounds, then press OK "_s, common::colour::paleYellow);
     common::placeTwips(Frame8, 240, 240, 4200, 3840);
-    poundHundredsColumn =
-        std::make_unique<common::PadColumn>(Frame8,
-                                            common::PadColumnSpec {.name = u"poundhundredsColumn"_s,
-                                                                   .numbers = QList<int> {1, 2, 3, 50, 51},
-                                                                   .captions = common::digitCaptions(5, 2),
-                                                                   .layout = {.left = 120, .top = 300, .width = 840}},
-                                            this, [this](int d) { poundhundreds = d; });
-    poundTensColumn =
-        std::make_unique<common::PadColumn>(Frame8,
-                                            common::PadColumnSpec {.name = u"poundtensColumn"_s,
-                                                                   .numbers = common::optionNumbers(52, 10),
-                                                                   .captions = common::digitCaptions(10, 1),
-                                                                   .layout = {.left = 1080, .top = 300, .width = 720}},
-                                            this, [this](int d) { poundtens = d; });
-    poundUnitsColumn =
-        std::make_unique<common::PadColumn>(Frame8,
-                                            common::PadColumnSpec {.name = u"poundunitsColumn"_s,
-                                                                   .numbers = common::optionNumbers(62, 10),
-                                                                   .captions = common::digitCaptions(10, 0),
-                                                                   .layout = {.left = 1920, .top = 300, .width = 720}},
-                                            this, [this](int d) { poundunits = d; });
+    poundHundredsColumn = common::makeValueColumn(Frame8,
+                                                  {.name = u"poundhundredsColumn"_s,
+                                                   .numbers = QList<int> {1, 2, 3, 50, 51},
+                                                   .captions = common::digitCaptions(5, 2),
+                                                   .layout = columnAt(120, 840)},
+                                                  this, poundhundreds);
+    poundTensColumn = common::makeValueColumn(
+        Frame8, common::digitColumn(u"poundtensColumn"_s, 52, 10, 1, columnAt(1080, 720)), this, poundtens);
+    poundUnitsColumn = common::makeValueColumn(
+        Frame8, common::digitColumn(u"poundunitsColumn"_s, 62, 10, 0, columnAt(1920, 720)), this, poundunits);
     Command6 = common::makeButtonAt(Frame8, u"Command6"_s, u"OK"_s, 2760, 3240, 1215);
-    addPicture(Frame8, u"poundsPicture"_s, u"scales", 2760, 300, 1200, 1200);
+    makeArtworkBox(Frame8, u"poundsPicture"_s, u"scales"_s, 2760, 300, 1200, 1200);
     Frame8->hide();
     connect(Command6, &QPushButton::clicked, this, &Convert::Command6_Click);
 }

@@ -4,6 +4,8 @@
 
 #include "quenby/mainwindow/resultssections.h"
 
+#include "common/text/columnsteps.h"
+
 namespace quenby {
 
 using common::Tab;
@@ -26,15 +28,7 @@ int diaryEnergyColumn(const common::Value &energy)
     const double x = energy.toNumber();
     if (x < 0)
         return 0;
-    if (x < 10)
-        return 68;
-    if (x < 100)
-        return 67;
-    if (x < 1000)
-        return 66;
-    if (x < 10000)
-        return 64;
-    return 63;
+    return common::steppedColumn(x, {{10, 68}, {100, 67}, {1000, 66}, {10000, 64}}, 63);
 }
 
 void writeDiarySection(common::TextOutput &out, const Shared &shared)

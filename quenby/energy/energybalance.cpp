@@ -2,6 +2,7 @@
 
 #include "bmr.h"
 
+#include "common/text/columnsteps.h"
 #include "common/text/numberformat.h"
 
 using namespace Qt::StringLiterals;
@@ -41,18 +42,8 @@ const std::array<IntakeOption, 12> &intakeOptions()
 
 int intakeColumn(double intake)
 {
-    if (intake < 10)
-        return 18;
-    if (intake < 100)
-        return 17;
-    if (intake < 1000)
-        return 16;
-    if (intake < 10000)
-        return 14;
-    if (intake < 100000)
-        return 13;
     // "100,000" still ends in column 18 rather than being left out.
-    return 12;
+    return common::steppedColumn(intake, {{10, 18}, {100, 17}, {1000, 16}, {10000, 14}, {100000, 13}}, 12);
 }
 
 int percentColumn(double percent)
@@ -66,11 +57,7 @@ int percentColumn(double percent)
 
 int weightColumn(double weight)
 {
-    if (weight < 10)
-        return 47;
-    if (weight < 100)
-        return 46;
-    return 45;
+    return common::steppedColumn(weight, {{10, 47}, {100, 46}}, 45);
 }
 
 void printWeekRow(common::TextOutput &out, int week, const common::Value &intake, const QString &energyunit,

@@ -1,5 +1,6 @@
 #include "person.h"
 
+#include "artworkbox.h"
 #include "bmr.h"
 #include "bodymass.h"
 
@@ -7,7 +8,6 @@
 #include "quenby/windownames.h"
 
 #include "common/text/numberformat.h"
-#include "common/ui/artwork.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -47,13 +47,10 @@ constexpr int padTop = 1860;
 constexpr int frameHeight = 3480;
 constexpr int columnTop = 300;
 
-common::PictureBox *picture(QWidget *parent, const QString &name, const char16_t *subject, int left, int top, int width,
-                            int height)
+// A column of a pad, its buttons from the top of its frame.
+common::PadLayout columnAt(int left, int width)
 {
-    auto *box = new common::PictureBox(parent, name);
-    box->setArtwork(common::artwork(QString::fromUtf16(subject)));
-    common::placeTwips(box, left, top, width, height);
-    return box;
+    return {.left = left, .top = columnTop, .width = width};
 }
 
 // The digit of a whole number at a place (100, 10, 1); the hundreds take all above them.
@@ -153,72 +150,32 @@ void Person::createPads()
 
     Frame2 = common::makeFrame(this, u"Frame2"_s, u" age (years) "_s, common::colour::paleYellow);
     common::placeTwips(Frame2, 1680, padTop, 1455, frameHeight);
-    ageTensColumn = std::make_unique<common::PadColumn>(
-        Frame2,
-        common::PadColumnSpec {.name = u"agetensColumn"_s,
-                               .numbers = common::optionNumbers(5, 10),
-                               .captions = common::digitCaptions(10, 1),
-                               .layout = {.left = 120, .top = columnTop, .width = 600}},
-        this, [this](int d) { agetens = d; });
-    ageUnitsColumn = std::make_unique<common::PadColumn>(
-        Frame2,
-        common::PadColumnSpec {.name = u"ageunitsColumn"_s,
-                               .numbers = common::optionNumbers(15, 10),
-                               .captions = common::digitCaptions(10, 0),
-                               .layout = {.left = 780, .top = columnTop, .width = 555}},
-        this, [this](int d) { ageunits = d; });
+    ageTensColumn = common::makeValueColumn(
+        Frame2, common::digitColumn(u"agetensColumn"_s, 5, 10, 1, columnAt(120, 600)), this, agetens);
+    ageUnitsColumn = common::makeValueColumn(
+        Frame2, common::digitColumn(u"ageunitsColumn"_s, 15, 10, 0, columnAt(780, 555)), this, ageunits);
 
     Frame3 = common::makeFrame(this, u"Frame3"_s, u" height (cm)"_s, common::colour::paleYellow);
     common::placeTwips(Frame3, 3240, padTop, 2295, frameHeight);
-    heightHundredsColumn = std::make_unique<common::PadColumn>(
-        Frame3,
-        common::PadColumnSpec {.name = u"heighthundredsColumn"_s,
-                               .numbers = common::optionNumbers(25, 3),
-                               .captions = common::digitCaptions(3, 2),
-                               .layout = {.left = 120, .top = columnTop, .width = 735}},
-        this, [this](int d) { heighthundreds = d; });
-    heightTensColumn = std::make_unique<common::PadColumn>(
-        Frame3,
-        common::PadColumnSpec {.name = u"heighttensColumn"_s,
-                               .numbers = common::optionNumbers(28, 10),
-                               .captions = common::digitCaptions(10, 1),
-                               .layout = {.left = 960, .top = columnTop, .width = 600}},
-        this, [this](int d) { heighttens = d; });
-    heightUnitsColumn = std::make_unique<common::PadColumn>(
-        Frame3,
-        common::PadColumnSpec {.name = u"heightunitsColumn"_s,
-                               .numbers = common::optionNumbers(38, 10),
-                               .captions = common::digitCaptions(10, 0),
-                               .layout = {.left = 1620, .top = columnTop, .width = 555}},
-        this, [this](int d) { heightunits = d; });
+    heightHundredsColumn = common::makeValueColumn(
+        Frame3, common::digitColumn(u"heighthundredsColumn"_s, 25, 3, 2, columnAt(120, 735)), this, heighthundreds);
+    heightTensColumn = common::makeValueColumn(
+        Frame3, common::digitColumn(u"heighttensColumn"_s, 28, 10, 1, columnAt(960, 600)), this, heighttens);
+    heightUnitsColumn = common::makeValueColumn(
+        Frame3, common::digitColumn(u"heightunitsColumn"_s, 38, 10, 0, columnAt(1620, 555)), this, heightunits);
 
     Frame4 = common::makeFrame(this, u"Frame4"_s, u" weight (kg)"_s, common::colour::paleYellow);
     common::placeTwips(Frame4, 5640, padTop, 2295, frameHeight);
-    weightHundredsColumn = std::make_unique<common::PadColumn>(
-        Frame4,
-        common::PadColumnSpec {.name = u"weighthundredsColumn"_s,
-                               .numbers = common::optionNumbers(48, 2),
-                               .captions = common::digitCaptions(2, 2),
-                               .layout = {.left = 120, .top = columnTop, .width = 735}},
-        this, [this](int d) { weighthundreds = d; });
-    weightTensColumn = std::make_unique<common::PadColumn>(
-        Frame4,
-        common::PadColumnSpec {.name = u"weighttensColumn"_s,
-                               .numbers = common::optionNumbers(50, 10),
-                               .captions = common::digitCaptions(10, 1),
-                               .layout = {.left = 960, .top = columnTop, .width = 600}},
-        this, [this](int d) { weighttens = d; });
-    weightUnitsColumn = std::make_unique<common::PadColumn>(
-        Frame4,
-        common::PadColumnSpec {.name = u"weightunitsColumn"_s,
-                               .numbers = common::optionNumbers(60, 10),
-                               .captions = common::digitCaptions(10, 0),
-                               .layout = {.left = 1620, .top = columnTop, .width = 555}},
-        this, [this](int d) { weightunits = d; });
+    weightHundredsColumn = common::makeValueColumn(
+        Frame4, common::digitColumn(u"weighthundredsColumn"_s, 48, 2, 2, columnAt(120, 735)), this, weighthundreds);
+    weightTensColumn = common::makeValueColumn(
+        Frame4, common::digitColumn(u"weighttensColumn"_s, 50, 10, 1, columnAt(960, 600)), this, weighttens);
+    weightUnitsColumn = common::makeValueColumn(
+        Frame4, common::digitColumn(u"weightunitsColumn"_s, 60, 10, 0, columnAt(1620, 555)), this, weightunits);
 
     // Each pad has a picture below its hundreds.
-    picture(Frame3, u"heightPicture"_s, u"person", 120, 1380, 735, 1200);
-    picture(Frame4, u"weightPicture"_s, u"scales", 120, 1080, 735, 1200);
+    makeArtworkBox(Frame3, u"heightPicture"_s, u"person"_s, 120, 1380, 735, 1200);
+    makeArtworkBox(Frame4, u"weightPicture"_s, u"scales"_s, 120, 1080, 735, 1200);
 
     for (QGroupBox *frame : {Frame1, Frame2, Frame3, Frame4})
         frame->hide();
@@ -226,11 +183,11 @@ void Person::createPads()
 
 void Person::createPictures()
 {
-    Picture7 = picture(this, u"Picture7"_s, u"person", 7080, 600, 2280, 1740);
-    Picture3 = picture(this, u"Picture3"_s, u"person", 8160, padTop, 1215, 1215);
-    Picture4 = picture(this, u"Picture4"_s, u"scales", 8160, padTop + 1440, 1215, 1215);
-    Picture8 = picture(this, u"Picture8"_s, u"bread", 4320, 3000, 1215, 1035);
-    Picture9 = picture(this, u"Picture9"_s, u"meat", 4320, 4200, 1215, 1035);
+    Picture7 = makeArtworkBox(this, u"Picture7"_s, u"person"_s, 7080, 600, 2280, 1740);
+    Picture3 = makeArtworkBox(this, u"Picture3"_s, u"person"_s, 8160, padTop, 1215, 1215);
+    Picture4 = makeArtworkBox(this, u"Picture4"_s, u"scales"_s, 8160, padTop + 1440, 1215, 1215);
+    Picture8 = makeArtworkBox(this, u"Picture8"_s, u"bread"_s, 4320, 3000, 1215, 1035);
+    Picture9 = makeArtworkBox(this, u"Picture9"_s, u"meat"_s, 4320, 4200, 1215, 1035);
     for (QWidget *hidden : std::initializer_list<QWidget *> {Picture3, Picture4, Picture8, Picture9})
         hidden->hide();
 }

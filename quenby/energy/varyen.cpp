@@ -1,5 +1,6 @@
 #include "varyen.h"
 
+#include "artworkbox.h"
 #include "energysection.h"
 #include "weightgraph.h"
 
@@ -8,7 +9,6 @@
 
 #include "common/text/numberformat.h"
 #include "common/text/sectionsave.h"
-#include "common/ui/artwork.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -71,9 +71,7 @@ void Varyen::createControls()
     Picture1->setTextFont(common::fixedFont(8));
     common::placeTwips(Picture1, 240, 780, 7080, 2760);
     Picture1->hide();
-    Picture3 = new common::PictureBox(this, u"Picture3"_s);
-    Picture3->setArtwork(common::artwork(u"scales"_s));
-    common::placeTwips(Picture3, 7440, 780, 1935, 1800);
+    Picture3 = makeArtworkBox(this, u"Picture3"_s, u"scales"_s, 7440, 780, 1935, 1800);
     Picture3->hide();
 
     Picture2 = new common::PictureBox(this, u"Picture2"_s);

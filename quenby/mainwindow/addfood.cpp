@@ -93,19 +93,11 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
 std::unique_ptr<common::PadColumn> Addfood::makeColumn(const QString &frameName, int left, int firstOption, int zeros,
                                                        int width, int &digit)
 {
-    return std::make_unique<common::PadColumn>(this,
-                                               common::PadColumnSpec {.name = frameName,
-                                                                      .numbers = common::optionNumbers(firstOption, 10),
-                                                                      .captions = common::digitCaptions(10, zeros),
-                                                                      .layout = {.left = left,
-                                                                                 .top = padTop,
-                                                                                 .width = width,
-                                                                                 .optionLeft = 120,
-                                                                                 .optionTop = 120,
-                                                                                 .optionWidth = width - 180,
-                                                                                 .pitch = optionPitch},
-                                                                      .frame = common::colour::yellow},
-                                               this, [&digit](int d) { digit = d; });
+    return common::makeValueColumn(this,
+                                   common::digitColumn(frameName, firstOption, 10, zeros,
+                                                       common::framedColumnLayout(left, padTop, width),
+                                                       common::colour::yellow),
+                                   this, digit);
 }
 
 void Addfood::Form_Load()

@@ -79,8 +79,7 @@ Nbal::Nbal(Shared &shared, common::WindowRegistry &windows)
     createDiagram();
     createSummary();
 
-    goback = common::makeButton(this, u"goback"_s, u"Go back"_s);
-    common::placeTwips(goback, 6120, 5040, 1215, common::buttonHeight);
+    goback = common::makeButtonAt(this, u"goback"_s, u"Go back"_s, 6120, 5040, 1215);
     connect(goback, &QPushButton::clicked, this, &Nbal::goback_Click);
 
     Timer11 = new QTimer(this);

@@ -1,5 +1,6 @@
 #include "nitrogenbalance.h"
 
+#include "common/text/columnsteps.h"
 #include "common/text/numberformat.h"
 
 #include <array>
@@ -127,6 +128,11 @@ int simulateDay(Shared &shared, int day, double r)
     const int result = int(common::intFloor(balance + scatter(r)));
     shared.expttable.at(shared.weekno, day + 1) = result;
     return result;
+}
+
+int alignedColumn(int onesColumn, double number)
+{
+    return common::steppedColumn(std::abs(number), {{10, onesColumn}, {100, onesColumn - 1}}, onesColumn - 2);
 }
 
 } // namespace quenby::nitrogenbalance

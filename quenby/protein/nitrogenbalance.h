@@ -50,4 +50,8 @@ int padIntake(const Shared &shared);
 /// returns it. r is the day's random number in [0, 1).
 int simulateDay(Shared &shared, int day, double r);
 
+/// The column where a week, an intake or a balance of up to three digits starts, so that it
+/// ends where a one-digit number starting at onesColumn would; a minus sign stands before it.
+int alignedColumn(int onesColumn, double number);
+
 } // namespace quenby::nitrogenbalance

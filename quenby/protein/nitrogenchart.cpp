@@ -38,7 +38,7 @@ void drawDay(common::PictureBox &picture, int week, int day, int balance, int ba
     const QPointF base(x, zeroLine);
     const QPointF top(x + dayWidth, barTop(balance, balancecap));
     picture.drawFilledBox(base, top, common::colour::red);
-    picture.drawBoxOutline(base, top, QColor(0, 0, 0));
+    picture.drawBoxOutline(base, top, Qt::black);
 }
 
 } // namespace quenby::nitrogenchart

@@ -41,28 +41,34 @@ const std::vector<Band> &bands()
     return list;
 }
 
+namespace {
+
+struct ReferenceSet {
+    const char16_t *name;
+    const char16_t *unit;
+};
+
+// The UK's set stands for any set other than the USA's (2) and the EU's (3).
+const ReferenceSet &referenceSet(int refset)
+{
+    static constexpr ReferenceSet sets[] = {
+        {u"Reference Nutrient Intake (RNI)", u"% RNI"},
+        {u"Recommended Dietary Allowance (RDA)", u"% RDA"},
+        {u"Population Reference Intake (PRI)", u"% PRI"},
+    };
+    return sets[refset == 2 || refset == 3 ? refset - 1 : 0];
+}
+
+} // namespace
+
 QString referenceName(int refset)
 {
-    switch (refset) {
-    case 2:
-        return u"Recommended Dietary Allowance (RDA)"_s;
-    case 3:
-        return u"Population Reference Intake (PRI)"_s;
-    default:
-        return u"Reference Nutrient Intake (RNI)"_s;
-    }
+    return QString::fromUtf16(referenceSet(refset).name);
 }
 
 QString referenceUnit(int refset)
 {
-    switch (refset) {
-    case 2:
-        return u"% RDA"_s;
-    case 3:
-        return u"% PRI"_s;
-    default:
-        return u"% RNI"_s;
-    }
+    return QString::fromUtf16(referenceSet(refset).unit);
 }
 
 void chooseNutrient(Shared &shared, const Nutrient &nutrient)

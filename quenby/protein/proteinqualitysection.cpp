@@ -3,8 +3,6 @@
 #include "aminoacidscore.h"
 #include "savedsection.h"
 
-#include "quenby/mainwindow/resultssections.h"
-
 #include "common/text/numberformat.h"
 
 namespace quenby {
@@ -15,8 +13,6 @@ namespace {
 
 using savedsection::fittedTab;
 
-constexpr int ruleLength = 75;
-constexpr int blankTail = 8;
 // The three columns: food 1, food 2 and the mixture.
 constexpr int columns[3] = {15, 35, 55};
 
@@ -31,12 +27,7 @@ QString servingAndName(const common::Value &serving, const common::Value &name, 
 QStringList proteinQualitySection(const Shared &shared)
 {
     common::LineBuffer out;
-    section::begin(out, section::protein);
-    out.line(common::rule(ruleLength));
-    out.line();
-    out.line(u"Studies of protein quality");
-    out.line(common::rule(ruleLength));
-    out.line();
+    savedsection::beginSection(out, u"Studies of protein quality");
 
     out.put(common::Tab {columns[0]}, servingAndName(shared.food1serving, shared.food1name, columns[1] - columns[0]));
     fittedTab(out, columns[1]);
@@ -69,9 +60,7 @@ QStringList proteinQualitySection(const Shared &shared)
         }
         out.endLine();
     }
-    out.line(common::rule(ruleLength));
-    for (int i = 0; i < blankTail; ++i)
-        out.line();
+    savedsection::endSection(out);
     return out.lines();
 }
 

@@ -108,9 +108,7 @@ void Protq::createFoods()
 void Protq::createButtons()
 {
     const auto button = [this](const QString &name, const QString &caption, int top) {
-        QPushButton *b = common::makeButton(this, name, caption);
-        common::placeTwips(b, mixColumnLeft, top, 2535, common::buttonHeight);
-        return b;
+        return common::makeButtonAt(this, name, caption, mixColumnLeft, top, 2535);
     };
     printit = button(u"printit"_s, u"Save results to print"_s, 4260);
     gotheroy = button(u"gotheroy"_s, u"See the theory"_s, 4860);

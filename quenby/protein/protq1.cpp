@@ -68,8 +68,7 @@ Protq1::Protq1(common::WindowRegistry &windows)
     Picture10->setBackColor(common::colour::cyan);
     Picture10->setBorder(true);
 
-    Command2 = common::makeButton(this, u"Command2"_s, u"Go back"_s);
-    common::placeTwips(Command2, 2 * gap + leftWidth, bottomTop + 240, 1800, common::buttonHeight);
+    Command2 = common::makeButtonAt(this, u"Command2"_s, u"Go back"_s, 2 * gap + leftWidth, bottomTop + 240, 1800);
     connect(Command2, &QPushButton::clicked, this, &Protq1::Command2_Click);
 }
 

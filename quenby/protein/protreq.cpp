@@ -29,29 +29,8 @@ namespace nb = nitrogenbalance;
 
 namespace {
 
-constexpr int optionPitch = 300;
 constexpr int buttonLeft = 8400;
 constexpr int buttonWidth = 2175;
-
-int weekColumn(int week)
-{
-    return week < 10 ? 5 : 4;
-}
-
-int intakeColumn(int intake)
-{
-    return intake < 10 ? 11 : intake < 100 ? 10 : 9;
-}
-
-// Right-aligns a balance in its ten-column cell, which starts at column c.
-int balanceColumn(int c, int balance)
-{
-    if (balance > -10 && balance < 10)
-        return c + 2;
-    if (balance > -100 && balance < 100)
-        return c + 1;
-    return c;
-}
 
 } // namespace
 
@@ -81,28 +60,18 @@ void Protreq::createExplanation()
     Picture9->setArtwork(common::artwork(u"scales"_s));
     common::placeTwips(Picture9, 6360, 600, 2400, 2400);
 
-    Command2 = common::makeButton(this, u"Command2"_s, u"Start the experiments"_s);
-    common::placeTwips(Command2, 120, 3720, 2400, common::buttonHeight);
+    Command2 = common::makeButtonAt(this, u"Command2"_s, u"Start the experiments"_s, 120, 3720, 2400);
     connect(Command2, &QPushButton::clicked, this, &Protreq::Command2_Click);
 }
 
 std::unique_ptr<common::PadColumn> Protreq::makePad(const QString &frameName, int left, int width, int firstOption,
                                                     int count, int zeros, int &digit)
 {
-    auto pad =
-        std::make_unique<common::PadColumn>(Frame1,
-                                            common::PadColumnSpec {.name = frameName,
-                                                                   .numbers = common::optionNumbers(firstOption, count),
-                                                                   .captions = common::digitCaptions(count, zeros),
-                                                                   .layout = {.left = left,
-                                                                              .top = 300,
-                                                                              .width = width,
-                                                                              .optionLeft = 120,
-                                                                              .optionTop = 120,
-                                                                              .optionWidth = width - 180,
-                                                                              .pitch = optionPitch},
-                                                                   .frame = common::colour::paleYellow},
-                                            this, [&digit](int d) { digit = d; });
+    auto pad = common::makeValueColumn(Frame1,
+                                       common::digitColumn(frameName, firstOption, count, zeros,
+                                                           common::framedColumnLayout(left, 300, width),
+                                                           common::colour::paleYellow),
+                                       this, digit);
     pad->select(0);
     return pad;
 }
@@ -114,8 +83,7 @@ void Protreq::createPads()
     hundreds = makePad(u"Frame2"_s, 120, 1080, 1, 3, 2, m_shared.intakehundreds);
     tens = makePad(u"Frame3"_s, 1320, 960, 4, 10, 1, m_shared.intaketens);
     units = makePad(u"Frame4"_s, 2400, 840, 14, 10, 0, m_shared.unitsdigit);
-    Command3 = common::makeButton(Frame1, u"Command3"_s, u"OK"_s);
-    common::placeTwips(Command3, 3360, 3120, 960, common::buttonHeight);
+    Command3 = common::makeButtonAt(Frame1, u"Command3"_s, u"OK"_s, 3360, 3120, 960);
     connect(Command3, &QPushButton::clicked, this, &Protreq::Command3_Click);
     Frame1->hide();
 }
@@ -152,9 +120,7 @@ void Protreq::createResults()
 void Protreq::createButtons()
 {
     const auto button = [this](const QString &name, const QString &caption, int top) {
-        QPushButton *b = common::makeButton(this, name, caption);
-        common::placeTwips(b, buttonLeft, top, buttonWidth, common::buttonHeight);
-        return b;
+        return common::makeButtonAt(this, name, caption, buttonLeft, top, buttonWidth);
     };
     Command4 = button(u"Command4"_s, u"Another week"_s, 3120);
     printit = button(u"printit"_s, u"Save to print"_s, 3600);
@@ -228,7 +194,7 @@ void Protreq::Command3_Click()
     int column = 1;
     for (int day = 1; day <= nb::days; ++day, column += 10) {
         const int balance = nb::simulateDay(m_shared, day, m_random.next());
-        Picture3->put(common::Tab {balanceColumn(column, balance)}, balance);
+        Picture3->put(common::Tab {nb::alignedColumn(column + 2, balance)}, balance);
         nitrogenchart::drawDay(*Picture4, m_shared.weekno, day, balance, m_shared.balancecap);
     }
     Picture2->endLine();
@@ -246,8 +212,8 @@ void Protreq::Command3_Click()
 void Protreq::printWeekRow()
 {
     const int intake = m_shared.proteinintake;
-    Picture2->put(common::Tab {weekColumn(m_shared.weekno)}, m_shared.weekno, common::Tab {intakeColumn(intake)},
-                  intake, u"g");
+    Picture2->put(common::Tab {nb::alignedColumn(5, m_shared.weekno)}, m_shared.weekno,
+                  common::Tab {nb::alignedColumn(11, intake)}, intake, u"g");
     m_shared.expttable.at(m_shared.weekno, 1) = intake;
 }
 

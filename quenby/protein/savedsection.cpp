@@ -12,4 +12,12 @@ void fittedTab(common::TextOutput &out, int column)
         out.tab(column);
 }
 
+void endSection(common::TextOutput &out)
+{
+    constexpr int blankTail = 8;
+    out.line(common::rule(ruleLength));
+    for (int i = 0; i < blankTail; ++i)
+        out.line();
+}
+
 } // namespace quenby::savedsection

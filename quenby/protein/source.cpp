@@ -39,6 +39,28 @@ bool isLowerPicture(int n)
     return n == 8 || n == 12 || n == 18;
 }
 
+// An option of a choice at `top`, which then moves on to the next place. A click counts even
+// on the option already selected: coming back to the choice keeps the selection, and the
+// same nutrient or band may be wanted again.
+template<typename Handler>
+QRadioButton *choiceOption(QGroupBox *frame, const QString &name, const QString &caption, int &top, QObject *context,
+                           Handler clicked)
+{
+    QRadioButton *option = common::makeOption(frame, name, caption);
+    common::placeTwips(option, 120, top, frameWidth - 240, 285);
+    top += optionPitch;
+    QObject::connect(option, &QRadioButton::clicked, context, clicked);
+    return option;
+}
+
+// The OK of a choice, below its last option.
+QPushButton *choiceOk(QGroupBox *frame, const QString &name, int top)
+{
+    QPushButton *ok = common::makeButtonAt(frame, name, u"OK"_s, frameWidth - 1335, top + 120, 1095);
+    ok->hide();
+    return ok;
+}
+
 } // namespace
 
 Source::Source(Shared &shared, common::WindowRegistry &windows)
@@ -48,8 +70,7 @@ Source::Source(Shared &shared, common::WindowRegistry &windows)
     createBandChoice();
     createTextsAndPictures();
 
-    gomain = common::makeButton(this, u"gomain"_s, u"Back to main menu"_s);
-    common::placeTwips(gomain, 8520, 4800, 2175, common::buttonHeight);
+    gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, 8520, 4800, 2175);
     connect(gomain, &QPushButton::clicked, this, &Source::gomain_Click);
 }
 
@@ -58,18 +79,10 @@ void Source::createNutrientChoice()
     Frame1 = common::makeFrame(this, u"Frame1"_s, u"Select a nutrient"_s, common::colour::paleYellow);
     common::placeTwips(Frame1, frameLeft, frameTop, frameWidth, frameHeight);
     int top = 300;
-    for (const ns::Nutrient &nutrient : ns::nutrients()) {
-        QRadioButton *option = common::makeOption(Frame1, nutrient.option, nutrient.word);
-        common::placeTwips(option, 120, top, frameWidth - 240, 285);
-        top += optionPitch;
-        // A click counts even on the option already selected: coming back to the choice
-        // keeps the selection, and the same nutrient may be wanted again.
-        connect(option, &QRadioButton::clicked, this, [this, &nutrient] { nutrient_Click(nutrient); });
-        nutrientOptions[nutrient.option] = option;
-    }
-    chosennut = common::makeButton(Frame1, u"chosennut"_s, u"OK"_s);
-    common::placeTwips(chosennut, frameWidth - 1335, top + 120, 1095, common::buttonHeight);
-    chosennut->hide();
+    for (const ns::Nutrient &nutrient : ns::nutrients())
+        nutrientOptions[nutrient.option] = choiceOption(Frame1, nutrient.option, nutrient.word, top, this,
+                                                        [this, &nutrient] { nutrient_Click(nutrient); });
+    chosennut = choiceOk(Frame1, u"chosennut"_s, top);
     connect(chosennut, &QPushButton::clicked, this, &Source::chosennut_Click);
 }
 
@@ -83,18 +96,11 @@ void Source::createBandChoice()
     Label1->setAlignment(Qt::AlignCenter);
     common::placeTwips(Label1, 120, 300, frameWidth - 240, 300);
     int top = 720;
-    for (const ns::Band &band : ns::bands()) {
-        QRadioButton *option = common::makeOption(Frame2, band.option, band.caption);
-        common::placeTwips(option, 120, top, frameWidth - 240, 285);
-        top += optionPitch;
-        connect(option, &QRadioButton::clicked, this, [this, &band] { band_Click(band); });
-        bandOptions.append(option);
-    }
-    chosenrange = common::makeButton(Frame2, u"chosenrange"_s, u"OK"_s);
-    common::placeTwips(chosenrange, frameWidth - 1335, top + 120, 1095, common::buttonHeight);
-    chosenrange->hide();
-    choosenut = common::makeButton(Frame2, u"choosenut"_s, u"Another nutrient"_s);
-    common::placeTwips(choosenut, 120, top + 720, frameWidth - 240, common::buttonHeight);
+    for (const ns::Band &band : ns::bands())
+        bandOptions.append(
+            choiceOption(Frame2, band.option, band.caption, top, this, [this, &band] { band_Click(band); }));
+    chosenrange = choiceOk(Frame2, u"chosenrange"_s, top);
+    choosenut = common::makeButtonAt(Frame2, u"choosenut"_s, u"Another nutrient"_s, 120, top + 720, frameWidth - 240);
     connect(chosenrange, &QPushButton::clicked, this, &Source::chosenrange_Click);
     connect(choosenut, &QPushButton::clicked, this, &Source::choosenut_Click);
     Frame2->hide();

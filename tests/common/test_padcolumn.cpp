@@ -55,6 +55,7 @@ private slots:
     void selectReportsOnceAndClearReportsNothing();
     void captionsAndNumbers_data();
     void captionsAndNumbers();
+    void valueColumnKeepsTheNumberPicked();
 };
 
 void TestPadColumn::buttonsAreNamedCaptionedAndStacked()
@@ -208,6 +209,32 @@ void TestPadColumn::captionsAndNumbers()
     for (int i = 0; i < count; ++i)
         numbers.append(48 + i);
     QCOMPARE(optionNumbers(48, count), numbers);
+}
+
+// A framed column of hundreds whose top button stands for 1: the value follows the clicks
+// and select(), and the buttons stand inside the frame.
+void TestPadColumn::valueColumnKeepsTheNumberPicked()
+{
+    QWidget window;
+    window.resize(400, 300);
+    int value = -1;
+    const auto column = makeValueColumn(
+        &window, digitColumn(u"hundredsColumn"_s, 7, 3, 2, framedColumnLayout(120, 240, 900), QColor(255, 255, 192)),
+        &window, value, 1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window));
+
+    QVERIFY(column->frame());
+    QCOMPARE(column->box()->geometry(), twipsRect(120, 240, 900, 2 * 120 + 3 * 300));
+    QCOMPARE(column->option(2)->objectName(), u"Option9"_s);
+    QCOMPARE(column->option(2)->text(), u"200"_s);
+    QCOMPARE(column->option(2)->geometry(), twipsRect(120, 120 + 2 * 300, 900 - 180, 252));
+    QCOMPARE(value, -1);
+
+    QTest::mouseClick(column->option(2), Qt::LeftButton, {}, QPoint(6, 8));
+    QCOMPARE(value, 3);
+    column->select(0);
+    QCOMPARE(value, 1);
 }
 
 QTEST_MAIN(TestPadColumn)
