@@ -1,18 +1,14 @@
 #include "program.h"
 #include "windownames.h"
 
-#include "common/ui/fonts.h"
-#include "common/ui/framestyle.h"
+#include "common/ui/application.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(new common::FrameStyle);
-    QApplication::setApplicationDisplayName(quenby::programTitle);
-    QApplication::setFont(common::sansFont());
-    app.setQuitOnLastWindowClosed(false);
+    common::setUpApplication(app, quenby::programTitle);
 
     quenby::Shared shared;
     shared.openPrinter = [&shared] { return quenby::openDefaultPrinter(shared); };

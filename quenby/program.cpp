@@ -9,12 +9,7 @@
 #include "mainwindow/sectionform.h"
 #include "mainwindow/supermarket.h"
 
-#include "common/text/resultspaths.h"
 #include "common/ui/deviceprinter.h"
-
-#include <QFileInfo>
-
-using namespace Qt::StringLiterals;
 
 namespace quenby {
 
@@ -42,8 +37,7 @@ void defineWindows(common::WindowRegistry &windows, Shared &shared)
 
 std::unique_ptr<common::ReportPrinter> openDefaultPrinter(const Shared &shared)
 {
-    const QString folder = QFileInfo(shared.txtpath).absolutePath();
-    return std::make_unique<common::DevicePrinter>(common::joinPath(folder, u"foodout.pdf"_s), programTitle);
+    return common::openPrinterBeside(shared.txtpath, programTitle);
 }
 
 } // namespace quenby

@@ -1,18 +1,14 @@
 #include "program.h"
 #include "windownames.h"
 
-#include "common/ui/fonts.h"
-#include "common/ui/framestyle.h"
+#include "common/ui/application.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(new common::FrameStyle);
-    QApplication::setApplicationDisplayName(tellarin::programTitle);
-    QApplication::setFont(common::sansFont());
-    app.setQuitOnLastWindowClosed(false);
+    common::setUpApplication(app, tellarin::programTitle);
 
     tellarin::Shared shared;
     shared.openPrinter = [&shared] { return tellarin::openDefaultPrinter(shared); };

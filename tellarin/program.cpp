@@ -10,12 +10,7 @@
 #include "supermarket/aisles.h"
 #include "supermarket/xselection.h"
 
-#include "common/text/resultspaths.h"
 #include "common/ui/deviceprinter.h"
-
-#include <QFileInfo>
-
-using namespace Qt::StringLiterals;
 
 namespace tellarin {
 
@@ -42,8 +37,7 @@ void defineWindows(common::WindowRegistry &windows, Shared &shared)
 
 std::unique_ptr<common::ReportPrinter> openDefaultPrinter(const Shared &shared)
 {
-    const QString folder = QFileInfo(shared.txtpath).absolutePath();
-    return std::make_unique<common::DevicePrinter>(common::joinPath(folder, u"foodout.pdf"_s), programTitle);
+    return common::openPrinterBeside(shared.txtpath, programTitle);
 }
 
 } // namespace tellarin

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <charconv>
 #include <filesystem>
 #include <optional>
 
@@ -34,13 +33,7 @@ std::optional<double> parseNumber(const char *first, const char *last)
 {
     if (!looksNumeric(first, last))
         return std::nullopt;
-    if (*first == '+')
-        ++first;
-    double result = 0;
-    const auto [end, error] = std::from_chars(first, last, result);
-    if (error != std::errc() || end != last)
-        return std::nullopt;
-    return result;
+    return parseDecimal(first, last);
 }
 
 QString tooLarge(const QString &path, qint64 size)

@@ -39,15 +39,8 @@ QString Value::toText() const
 
 QString Value::printed() const
 {
-    switch (m_kind) {
-    case Kind::Empty:
-        return {};
-    case Kind::Number:
-        return printedNumber(m_number);
-    case Kind::Text:
-        return *m_text;
-    }
-    return {};
+    // Only a number reads differently in a line; empty and text are as toText() gives them.
+    return m_kind == Kind::Number ? printedNumber(m_number) : toText();
 }
 
 bool Value::operator==(const Value &other) const
@@ -88,8 +81,11 @@ std::optional<double> readNumber(QStringView text)
             digitSeen = true;
         buffer[length++] = static_cast<char>(u);
     }
-    const char *first = buffer;
-    const char *last = buffer + length;
+    return parseDecimal(buffer, buffer + length);
+}
+
+std::optional<double> parseDecimal(const char *first, const char *last)
+{
     if (first != last && *first == '+')
         ++first;
     double result = 0;

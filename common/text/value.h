@@ -90,4 +90,8 @@ private:
 /// ("1,234" reads as 1234); anything else that is not a plain decimal number gives nothing.
 std::optional<double> readNumber(QStringView text);
 
+/// The characters first..last as a plain decimal number, a leading plus sign allowed;
+/// nothing when they are not one number to the last character.
+std::optional<double> parseDecimal(const char *first, const char *last);
+
 } // namespace common

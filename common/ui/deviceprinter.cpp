@@ -3,9 +3,11 @@
 #include "fonts.h"
 
 #include "../text/resultsfile.h"
+#include "../text/resultspaths.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPainter>
@@ -204,6 +206,12 @@ void DevicePrinter::savePdf()
     // an earlier file of that name stays as it was.
     m_pdfFile.reset();
     m_pdf.reset();
+}
+
+std::unique_ptr<ReportPrinter> openPrinterBeside(const QString &resultsPath, const QString &documentName)
+{
+    const QString folder = QFileInfo(resultsPath).absolutePath();
+    return std::make_unique<DevicePrinter>(joinPath(folder, u"foodout.pdf"_s), documentName);
 }
 
 void showPrintoutFile(QWidget *parent, const QString &caption, const QString &pdfPath)

@@ -73,6 +73,10 @@ private:
     bool m_toFile = false;
 };
 
+/// The default printer; with none, foodout.pdf in the folder of the results file at
+/// resultsPath, which is where the user looks for what the program wrote.
+std::unique_ptr<ReportPrinter> openPrinterBeside(const QString &resultsPath, const QString &documentName);
+
 /// Tells the user where a printout written to a file lies; returns when the box is closed.
 void showPrintoutFile(QWidget *parent, const QString &caption, const QString &pdfPath);
 

@@ -129,14 +129,12 @@ void PictureBox::textPlaced(int column, const QString &text)
             return;
         }
     }
-    Primitive p;
-    p.kind = Primitive::Kind::Text;
-    p.color = m_foreColor;
-    p.line = int(m_lines.size());
-    p.column = column;
-    p.text = text;
-    p.font = m_font;
-    add(std::move(p));
+    add({.kind = Primitive::Kind::Text,
+         .color = m_foreColor,
+         .line = int(m_lines.size()),
+         .column = column,
+         .text = text,
+         .font = m_font});
 }
 
 void PictureBox::lineFinished(const QString &line)
@@ -155,12 +153,7 @@ double PictureBox::lineHeightPixels() const
 
 void PictureBox::addBetween(Primitive::Kind kind, QPointF a, QPointF b, const QColor &color)
 {
-    Primitive p;
-    p.kind = kind;
-    p.color = color;
-    p.a = a;
-    p.b = b;
-    add(std::move(p));
+    add({.kind = kind, .color = color, .a = a, .b = b});
 }
 
 void PictureBox::drawLine(QPointF from, QPointF to, const QColor &color)
@@ -180,24 +173,17 @@ void PictureBox::drawBoxOutline(QPointF corner1, QPointF corner2, const QColor &
 
 void PictureBox::drawArc(QPointF centre, double radius, const QColor &color, double startAngle, double endAngle)
 {
-    Primitive p;
-    p.kind = Primitive::Kind::Arc;
-    p.color = color;
-    p.a = centre;
-    p.radius = radius;
-    p.startAngle = startAngle;
-    p.endAngle = endAngle;
-    add(std::move(p));
+    add({.kind = Primitive::Kind::Arc,
+         .color = color,
+         .a = centre,
+         .radius = radius,
+         .startAngle = startAngle,
+         .endAngle = endAngle});
 }
 
 void PictureBox::drawCircle(QPointF centre, double radius, const QColor &color)
 {
-    Primitive p;
-    p.kind = Primitive::Kind::Circle;
-    p.color = color;
-    p.a = centre;
-    p.radius = radius;
-    add(std::move(p));
+    add({.kind = Primitive::Kind::Circle, .color = color, .a = centre, .radius = radius});
 }
 
 void PictureBox::clear()

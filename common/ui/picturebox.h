@@ -16,20 +16,20 @@ namespace common {
 struct Primitive {
     enum class Kind { Text, Line, FilledBox, BoxOutline, Arc, Circle };
     Kind kind = Kind::Text;
-    QColor color;
+    QColor color {};
     // The width of lines, arcs and outlines, in pixels.
     int width = 1;
     // Line and boxes: the two points or corners. Arc and circle: a is the centre.
-    QPointF a;
-    QPointF b;
+    QPointF a {};
+    QPointF b {};
     double radius = 0;
     double startAngle = 0; // radians, 0 pointing right, counter-clockwise
     double endAngle = 0;
     // Text: the line (from 0), the 1-based column, the text and its font.
     int line = 0;
     int column = 0;
-    QString text;
-    QFont font;
+    QString text {};
+    QFont font {};
 
     bool operator==(const Primitive &other) const;
 };

@@ -2,21 +2,12 @@
 
 #include "quenby/shared.h"
 
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
 #include "common/ui/padcolumn.h"
 
 #include <array>
 #include <memory>
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
-namespace common {
-class ListBox;
-class PictureBox;
-} // namespace common
 
 namespace quenby {
 

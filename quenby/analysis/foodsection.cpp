@@ -3,6 +3,7 @@
 #include "bands.h"
 #include "ruledsection.h"
 
+#include "common/text/csvfield.h"
 #include "common/text/numberformat.h"
 
 using namespace Qt::StringLiterals;
@@ -216,20 +217,11 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     closeRuledSection(out);
 }
 
-QString exportField(const QString &text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', u"\"\""_s);
-    return u'"' + quoted + u'"';
-}
-
 void writeExportRow(common::TextOutput &out, const Shared &shared)
 {
     const auto share = [](const Value &v) { return exported(common::formatMask(v.toNumber(), u"##0.0")); };
     const auto value = [&](int column) { return exported(working(shared, column)); };
-    out.put(shared.mealno, u",", shared.foodamount, u",", exportField(shared.foodname.toText()), u",");
+    out.put(shared.mealno, u",", shared.foodamount, u",", common::csvField(shared.foodname.toText()), u",");
     out.put(working(shared, col::kcal), u",", working(shared, col::kj), u",");
     for (int column : {col::protein, col::carbohydrate, col::sugars, col::starch, col::fat})
         out.put(value(column), u",");

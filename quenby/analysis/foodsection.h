@@ -21,7 +21,4 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared);
 /// -1. A name that holds a comma or a quote is quoted, so that it stays one field.
 void writeExportRow(common::TextOutput &out, const Shared &shared);
 
-/// A text as one field of a comma-separated row.
-QString exportField(const QString &text);
-
 } // namespace quenby

@@ -5,19 +5,11 @@
 
 #include "quenby/shared.h"
 
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
 
 #include <array>
 #include <optional>
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
-namespace common {
-class PictureBox;
-}
 
 namespace quenby {
 

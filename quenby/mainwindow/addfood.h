@@ -2,17 +2,11 @@
 
 #include "quenby/shared.h"
 
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
 #include "common/ui/padcolumn.h"
 
 #include <memory>
-
-class QLabel;
-class QPushButton;
-
-namespace common {
-class PictureBox;
-}
 
 namespace quenby {
 

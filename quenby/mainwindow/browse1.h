@@ -2,9 +2,8 @@
 
 #include "quenby/shared.h"
 
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
-
-class QLabel;
 
 namespace quenby {
 

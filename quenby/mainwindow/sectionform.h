@@ -4,11 +4,10 @@
 
 #include "quenby/shared.h"
 
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
 
 #include <map>
-
-class QPushButton;
 
 namespace quenby {
 

@@ -2,15 +2,10 @@
 
 #include "quenby/shared.h"
 
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
 
-class QLabel;
-class QPushButton;
 class QTimer;
-
-namespace common {
-class PictureBox;
-}
 
 namespace quenby {
 

@@ -2,15 +2,8 @@
 
 #include "quenby/shared.h"
 
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
-
-class QLabel;
-class QPushButton;
-
-namespace common {
-class ListBox;
-class PictureBox;
-} // namespace common
 
 namespace quenby {
 

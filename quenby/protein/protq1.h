@@ -1,12 +1,7 @@
 #pragma once
 
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
-
-class QPushButton;
-
-namespace common {
-class PictureBox;
-}
 
 namespace quenby {
 

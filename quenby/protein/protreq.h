@@ -2,19 +2,12 @@
 
 #include "quenby/shared.h"
 
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
 #include "common/ui/padcolumn.h"
 #include "common/ui/randomsource.h"
 
 #include <memory>
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-
-namespace common {
-class PictureBox;
-}
 
 namespace quenby {
 

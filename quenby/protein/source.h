@@ -2,19 +2,10 @@
 
 #include "quenby/shared.h"
 
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
 
 #include <map>
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
-namespace common {
-class ListBox;
-class PictureBox;
-} // namespace common
 
 namespace quenby {
 

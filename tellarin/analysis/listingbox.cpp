@@ -1,8 +1,10 @@
 #include "listingbox.h"
 
 #include "common/ui/artwork.h"
+#include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 
 using namespace Qt::StringLiterals;
@@ -43,6 +45,28 @@ ListingScreen makeListingScreen(QWidget *parent, int headingHeight, int listingT
     corner->setArtwork(common::artwork(cornerPicture));
     common::placeTwips(corner, 12720, 120, 2415, 1455);
     return screen;
+}
+
+QStringList mealCaptions(const QString &pattern)
+{
+    QStringList captions;
+    for (int meal = 1; meal <= 4; ++meal)
+        captions << pattern.arg(meal);
+    return captions;
+}
+
+QGroupBox *makeListingChoice(QWidget *parent, const QRect &twips, std::span<QRadioButton *> options,
+                             const QStringList &captions, int optionWidth, const std::function<void(int)> &chosen)
+{
+    QGroupBox *frame = common::makeFrame(parent, u"Frame1"_s, QString(), common::colour::paleYellow);
+    common::placeTwips(frame, twips.x(), twips.y(), twips.width(), twips.height());
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const int number = int(i) + 1;
+        options[i] = common::makeOption(frame, u"Option%1"_s.arg(number), captions.at(qsizetype(i)));
+        common::placeTwips(options[i], 240, 240 + int(i) * 420, optionWidth, 300);
+        common::onSelected(options[i], parent, [chosen, number] { chosen(number); });
+    }
+    return frame;
 }
 
 } // namespace tellarin

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "common/ui/controlsfwd.h"
+
 #include <QColor>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
-class QWidget;
-
-namespace common {
-class PictureBox;
-}
+#include <functional>
+#include <span>
+#include <tuple>
 
 namespace tellarin {
 
@@ -27,9 +29,21 @@ struct ListingScreen {
     common::PictureBox *legend;
     common::PictureBox *dailyValueColumn;
     common::PictureBox *euRdaColumn;
+
+    /// Picture1..Picture5 in order, for a window to take into its members with std::tie.
+    auto boxes() const { return std::tuple(heading, listing, legend, dailyValueColumn, euRdaColumn); }
 };
 
 /// Places the boxes of a listing screen on the window, the listing from listingTop (twips).
 ListingScreen makeListingScreen(QWidget *parent, int headingHeight, int listingTop, const QString &cornerPicture);
+
+/// The captions "... meal 1" to "... meal 4" of a pattern such as "see meal %1".
+QStringList mealCaptions(const QString &pattern);
+
+/// The frame of choices beside the listing (Frame1), at the twips given, and its options
+/// one under the other: options[i] is Option(i+1) with captions[i], and chosen(i+1) runs
+/// when it becomes selected.
+QGroupBox *makeListingChoice(QWidget *parent, const QRect &twips, std::span<QRadioButton *> options,
+                             const QStringList &captions, int optionWidth, const std::function<void(int)> &chosen);
 
 } // namespace tellarin

@@ -2,6 +2,8 @@
 
 #include "mealtables.h"
 
+#include "common/text/csvfield.h"
+
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -74,19 +76,11 @@ void writeJoined(common::TextOutput &file, const char16_t *Field::*part)
     file.line(texts.join(u','));
 }
 
-// A text that holds a comma, a double quote or a line break stands between double
-// quotes, its own quotes doubled, so that a spreadsheet reads it as one field; any
-// other value is written as it is printed.
+// A text goes through the spreadsheet's quoting; any other value is written as it is
+// printed.
 QString csvField(const common::Value &value)
 {
-    QString text = value.printed();
-    const auto needsQuotes = [&text] {
-        return text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
-    };
-    if (!value.isText() || !needsQuotes())
-        return text;
-    text.replace(u'"', u"\"\""_s);
-    return u'"' + text + u'"';
+    return value.isText() ? common::csvField(value.toText()) : value.printed();
 }
 
 void writeRow(common::TextOutput &file, const common::ValueTable &meal, int row)

@@ -41,26 +41,14 @@ QString endedMessage()
 Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::yanalysis, programTitle), m_shared(shared)
 {
-    const ListingScreen screen = makeListingScreen(this, 360, listingTop, u"scales"_s);
-    Picture1 = screen.heading;
-    Picture2 = screen.listing;
-    Picture3 = screen.legend;
-    Picture4 = screen.dailyValueColumn;
-    Picture5 = screen.euRdaColumn;
+    std::tie(Picture1, Picture2, Picture3, Picture4, Picture5) =
+        makeListingScreen(this, 360, listingTop, u"scales"_s).boxes();
 
-    Frame1 = common::makeFrame(this, u"Frame1"_s, QString(), common::colour::paleYellow);
-    common::placeTwips(Frame1, 7440, 1680, 4320, 2640);
-    for (int k = 1; k <= 5; ++k) {
-        const QString caption = k < 5 ? u"Add this food to meal %1"_s.arg(k) : u"Ignore this food"_s;
-        Option[std::size_t(k)] = common::makeOption(Frame1, u"Option%1"_s.arg(k), caption);
-        common::placeTwips(Option[std::size_t(k)], 240, 240 + (k - 1) * 420, 3840, 300);
-        if (k < 5)
-            common::onSelected(Option[std::size_t(k)], this, [this, k] { Option_Click(k); });
-    }
+    const auto chosen = [this](int option) { option < 5 ? Option_Click(option) : Option5_Click(); };
+    Frame1 = makeListingChoice(this, QRect(7440, 1680, 4320, 2640), std::span(Option).subspan(1),
+                               mealCaptions(u"Add this food to meal %1"_s) << u"Ignore this food"_s, 3840, chosen);
     common::setTextColor(Option[5], Qt::red);
-    common::onSelected(Option[5], this, [this] { Option5_Click(); });
-    Command1 = common::makeButton(Frame1, u"Command1"_s, u"OK"_s);
-    common::placeTwips(Command1, 2880, 2160, 1215, common::buttonHeight);
+    Command1 = common::makeButtonAt(Frame1, u"Command1"_s, u"OK"_s, 2880, 2160, 1215);
     Command1->hide();
 
     Picture12 = new common::PictureBox(this, u"Picture12"_s);
@@ -72,16 +60,14 @@ Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     mealmessage = common::makeMessageLabel(this, u"mealmessage"_s);
     common::placeTwips(mealmessage, 7440, 5640, 4320, 720);
 
-    seemeals = common::makeButton(this, u"seemeals"_s, u"see summary of meals"_s);
-    common::placeTwips(seemeals, 7440, 6480, 3000, common::buttonHeight);
+    seemeals = common::makeButtonAt(this, u"seemeals"_s, u"see summary of meals"_s, 7440, 6480, 3000);
     seemeals->hide();
 
     Frame11 = new ShortcutsPanel(this, windows, window::yanalysis);
     Frame11->move(common::twipsRect(12120, 1800, 0, 0).topLeft());
     Frame11->hide();
 
-    QPushButton *end = common::makeButton(this, u"end"_s, u"end"_s);
-    common::placeTwips(end, 13200, 10560, 1215, common::buttonHeight);
+    QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end"_s, 13200, 10560, 1215);
 
     connect(Command1, &QPushButton::clicked, this, &Yanalysis::Command1_Click);
     connect(seemeals, &QPushButton::clicked, this, &Yanalysis::seemeals_Click);

@@ -2,18 +2,10 @@
 
 #include "tellarin/shared.h"
 
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
 
 #include <array>
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
-namespace common {
-class PictureBox;
-}
 
 namespace tellarin {
 

@@ -30,30 +30,20 @@ constexpr int listingTop = 840;
 Ymeals::Ymeals(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::ymeals, programTitle), m_shared(shared)
 {
-    const ListingScreen screen = makeListingScreen(this, 600, listingTop, u"cart"_s);
-    Picture1 = screen.heading;
-    Picture2 = screen.listing;
-    Picture3 = screen.legend;
-    Picture4 = screen.dailyValueColumn;
-    Picture5 = screen.euRdaColumn;
+    std::tie(Picture1, Picture2, Picture3, Picture4, Picture5) =
+        makeListingScreen(this, 600, listingTop, u"cart"_s).boxes();
 
-    Frame1 = common::makeFrame(this, u"Frame1"_s, QString(), common::colour::paleYellow);
-    common::placeTwips(Frame1, 7440, 1680, 3600, 2400);
-    for (int k = 1; k <= 4; ++k) {
-        Option[std::size_t(k)] = common::makeOption(Frame1, u"Option%1"_s.arg(k), u"see meal %1"_s.arg(k));
-        common::placeTwips(Option[std::size_t(k)], 240, 240 + (k - 1) * 420, 2400, 300);
-        Option[std::size_t(k)]->hide();
-        common::onSelected(Option[std::size_t(k)], this, [this, k] { Option_Click(k); });
-    }
-    Command1 = common::makeButton(Frame1, u"Command1"_s, u"OK"_s);
-    common::placeTwips(Command1, 2160, 1920, 1215, common::buttonHeight);
+    Frame1 = makeListingChoice(this, QRect(7440, 1680, 3600, 2400), std::span(Option).subspan(1),
+                               mealCaptions(u"see meal %1"_s), 2400, [this](int meal) { Option_Click(meal); });
+    // Only meals of two foods or more are offered, when the window loads.
+    for (int meal = 1; meal <= 4; ++meal)
+        Option[std::size_t(meal)]->hide();
+    Command1 = common::makeButtonAt(Frame1, u"Command1"_s, u"OK"_s, 2160, 1920, 1215);
     Command1->hide();
 
-    savethese = common::makeButton(this, u"savethese"_s, u"save these results to print"_s);
-    common::placeTwips(savethese, 7440, 4320, 3600, common::buttonHeight);
+    savethese = common::makeButtonAt(this, u"savethese"_s, u"save these results to print"_s, 7440, 4320, 3600);
     savethese->hide();
-    seemeals = common::makeButton(this, u"seemeals"_s, u"see summary of meals"_s);
-    common::placeTwips(seemeals, 7440, 4920, 3600, common::buttonHeight);
+    seemeals = common::makeButtonAt(this, u"seemeals"_s, u"see summary of meals"_s, 7440, 4920, 3600);
     seemeals->hide();
 
     savemessage = common::makeMessageLabel(this, u"savemessage"_s);
@@ -62,8 +52,7 @@ Ymeals::Ymeals(Shared &shared, common::WindowRegistry &windows)
     Frame11 = new ShortcutsPanel(this, windows, window::ymeals);
     Frame11->move(common::twipsRect(12120, 1800, 0, 0).topLeft());
 
-    QPushButton *end = common::makeButton(this, u"end"_s, u"end"_s);
-    common::placeTwips(end, 13200, 10560, 1215, common::buttonHeight);
+    QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end"_s, 13200, 10560, 1215);
 
     connect(Command1, &QPushButton::clicked, this, &Ymeals::Command1_Click);
     connect(savethese, &QPushButton::clicked, this, &Ymeals::savethese_Click);

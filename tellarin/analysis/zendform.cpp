@@ -42,10 +42,8 @@ Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
     Picture1->setTextFont(common::boldFont(9.75));
     common::placeTwips(Picture1, 720, 2400, 13095, 1695);
 
-    Command1 = common::makeButton(this, u"Command1"_s, u"print saved results and end"_s);
-    common::placeTwips(Command1, 2520, 4440, 3495, common::buttonHeight);
-    QPushButton *end = common::makeButton(this, u"end"_s, u"end without printing"_s);
-    common::placeTwips(end, 9480, 4440, 3450, common::buttonHeight);
+    Command1 = common::makeButtonAt(this, u"Command1"_s, u"print saved results and end"_s, 2520, 4440, 3495);
+    QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end without printing"_s, 9480, 4440, 3450);
 
     auto *Picture16 = new common::PictureBox(this, u"Picture16"_s);
     Picture16->setArtwork(common::artwork(u"cart"_s));

@@ -3,16 +3,10 @@
 #include "tellarin/shared.h"
 
 #include "common/text/reportprinter.h"
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
 
 #include <memory>
-
-class QLabel;
-class QPushButton;
-
-namespace common {
-class PictureBox;
-}
 
 namespace tellarin {
 

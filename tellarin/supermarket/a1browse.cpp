@@ -47,8 +47,7 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
     common::placeTwips(Option1, 360, 480, 4200, 375);
     Option2 = common::makeOption(Frame1, u"Option2"_s, u"EU labelling RDA"_s);
     common::placeTwips(Option2, 360, 1080, 4200, 375);
-    Command1 = common::makeButton(Frame1, u"Command1"_s, u"OK"_s);
-    common::placeTwips(Command1, 4800, 1560, 1215, common::buttonHeight);
+    Command1 = common::makeButtonAt(Frame1, u"Command1"_s, u"OK"_s, 4800, 1560, 1215);
     Command1->hide();
 
     Label1 = common::makeLabel(this, u"Label1"_s,
@@ -79,8 +78,8 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
         auto *picture = new common::PictureBox(this, QString::fromUtf16(a.picture));
         picture->setArtwork(common::artwork(QString::fromUtf16(a.artwork)));
         common::placeTwips(picture, left + 1500, top, 1200, 1080);
-        QPushButton *button = common::makeButton(this, QString::fromUtf16(a.control), QString::fromUtf16(a.caption));
-        common::placeTwips(button, left, top + 1140, 4200, common::buttonHeight);
+        QPushButton *button = common::makeButtonAt(this, QString::fromUtf16(a.control), QString::fromUtf16(a.caption),
+                                                   left, top + 1140, 4200);
         const QString target = a.target;
         connect(button, &QPushButton::clicked, this, [this, target] { this->windows().show(target); });
         picture->hide();
@@ -92,8 +91,7 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
     startupfailure = common::makeMessageLabel(this, u"startupfailure"_s);
     common::placeTwips(startupfailure, 1200, 2400, 12960, 3600);
 
-    QPushButton *end = common::makeButton(this, u"end"_s, u"end"_s);
-    common::placeTwips(end, 13200, 10560, 1215, common::buttonHeight);
+    QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end"_s, 13200, 10560, 1215);
 
     connect(Option1, &QRadioButton::clicked, this, &A1browse::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &A1browse::Option2_Click);

@@ -2,16 +2,8 @@
 
 #include "tellarin/shared.h"
 
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
-namespace common {
-class PictureBox;
-}
 
 namespace tellarin {
 

@@ -52,8 +52,7 @@ AisleForm::AisleForm(Shared &shared, common::WindowRegistry &windows, const Aisl
     shortcuts = new ShortcutsPanel(this, windows, aisle.window, aisle.ownShortcut);
     shortcuts->move(common::twipsRect(11400, 1800, 0, 0).topLeft());
 
-    QPushButton *end = common::makeButton(this, u"end"_s, u"end"_s);
-    common::placeTwips(end, 12600, 10560, 1215, common::buttonHeight);
+    QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end"_s, 12600, 10560, 1215);
     connect(end, &QPushButton::clicked, this, &AisleForm::end_Click);
 }
 

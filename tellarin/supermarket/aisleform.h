@@ -4,9 +4,8 @@
 
 #include "tellarin/shared.h"
 
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
-
-class QLabel;
 
 namespace tellarin {
 

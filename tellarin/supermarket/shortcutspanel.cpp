@@ -45,8 +45,7 @@ ShortcutsPanel::ShortcutsPanel(QWidget *parent, common::WindowRegistry &windows,
     int top = 300;
     for (const Shortcut &s : shortcuts) {
         const QString name = QString::fromUtf16(s.control);
-        QPushButton *b = common::makeButton(this, name, QString::fromUtf16(s.caption));
-        common::placeTwips(b, 120, top, 2775, common::buttonHeight);
+        QPushButton *b = common::makeButtonAt(this, name, QString::fromUtf16(s.caption), 120, top, 2775);
         top += 435;
         // The own aisle's button keeps its place as a gap.
         if (name == hiddenButton) {

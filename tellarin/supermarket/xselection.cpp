@@ -10,6 +10,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/listbox.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
@@ -34,27 +35,22 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
     Picture2->setBorder(true);
     common::placeTwips(Picture2, 240, 6720, 11000, 600);
 
-    thisfood = common::makeButton(this, u"thisfood"_s, u"choose this food"_s);
-    common::placeTwips(thisfood, 8160, 720, 3000, 375);
-    avserving = common::makeButton(this, u"avserving"_s, u"use standard / average serving"_s);
-    common::placeTwips(avserving, 240, 7440, 3600, 375);
-    serving = common::makeButton(this, u"serving"_s, u"select serving size"_s);
-    common::placeTwips(serving, 4080, 7440, 3000, 375);
+    thisfood = common::makeButtonAt(this, u"thisfood"_s, u"choose this food"_s, 8160, 720, 3000);
+    avserving = common::makeButtonAt(this, u"avserving"_s, u"use standard / average serving"_s, 240, 7440, 3600);
+    serving = common::makeButtonAt(this, u"serving"_s, u"select serving size"_s, 4080, 7440, 3000);
 
-    Frame2 = common::makeFrame(this, u"Frame2"_s, u"Select the amount of food"_s, QColor(255, 224, 192));
+    Frame2 = common::makeFrame(this, u"Frame2"_s, u"Select the amount of food"_s, common::colour::peach);
     common::placeTwips(Frame2, 240, 7920, 10920, 3120);
     pads[0] = makePad(u"Frame3"_s, 120, {1, 2, 3, 34, 35, 36}, 1000, 4, amountthousands);
     pads[1] = makePad(u"Frame4"_s, 2160, common::optionNumbers(4, 10), 100, 3, amounthundreds);
     pads[2] = makePad(u"Frame5"_s, 4200, common::optionNumbers(14, 10), 10, 2, amounttens);
     pads[3] = makePad(u"Frame6"_s, 6240, common::optionNumbers(24, 10), 1, 1, amountunits);
-    thisamount = common::makeButton(Frame2, u"thisamount"_s, u"use this amount"_s);
-    common::placeTwips(thisamount, 8400, 1320, 2280, 375);
+    thisamount = common::makeButtonAt(Frame2, u"thisamount"_s, u"use this amount"_s, 8400, 1320, 2280);
 
     Frame11 = new ShortcutsPanel(this, windows, window::xselection);
     Frame11->move(common::twipsRect(11400, 1800, 0, 0).topLeft());
 
-    QPushButton *end = common::makeButton(this, u"end"_s, u"end"_s);
-    common::placeTwips(end, 12600, 10560, 1215, 375);
+    QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end"_s, 12600, 10560, 1215);
 
     auto *Picture3 = new common::PictureBox(this, u"Picture3"_s);
     Picture3->setArtwork(common::artwork(u"cart"_s));
@@ -91,7 +87,7 @@ std::unique_ptr<common::PadColumn> Xselection::makePad(const QString &frameName,
                                                                                  .optionWidth = 1680,
                                                                                  .optionHeight = 240,
                                                                                  .pitch = 246},
-                                                                      .frame = QColor(255, 224, 192)},
+                                                                      .frame = common::colour::peach},
                                                this, [&value, step](int place) { value = place * step; });
 }
 

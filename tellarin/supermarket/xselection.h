@@ -2,19 +2,12 @@
 
 #include "tellarin/shared.h"
 
+#include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
 #include "common/ui/padcolumn.h"
 
 #include <array>
 #include <memory>
-
-class QGroupBox;
-class QPushButton;
-
-namespace common {
-class ListBox;
-class PictureBox;
-} // namespace common
 
 namespace tellarin {
 

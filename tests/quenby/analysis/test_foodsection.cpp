@@ -3,6 +3,8 @@
 #include "quenby/analysis/foodsection.h"
 #include "quenby/mainwindow/dataload.h"
 
+#include "common/text/csvfield.h"
+
 #include <QTest>
 
 using namespace quenby;
@@ -337,7 +339,7 @@ void TestFoodSection::aNameWithACommaStaysOneField()
     QVERIFY2(row.startsWith(u" 1 , 100 ,\"Apple, raw, \"\"Cox\"\"\",52,"_s), qPrintable(row));
     // The section names the food as it is.
     QCOMPARE(meals.section()[4], u"meal 1  food 1 :  100 g of Apple, raw, \"Cox\" [ # 42 ]"_s);
-    QCOMPARE(exportField(u"Plain name"_s), u"Plain name"_s);
+    QCOMPARE(common::csvField(u"Plain name"_s), u"Plain name"_s);
 }
 
 QTEST_MAIN(TestFoodSection)
