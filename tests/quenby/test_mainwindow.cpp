@@ -58,6 +58,16 @@ void endTheProgramChoosing(fixture::Program &program, const QString &printOption
     program.click(quenby::window::Form1, printOption);
 }
 
+// A run that prints on the default printer, with a diary section saved, at the end with
+// everything chosen for the printout.
+void endWithADiaryForTheDefaultPrinter(fixture::Program &program)
+{
+    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
+    program.load();
+    saveSection(program.shared, section::diary, u"diary line"_s);
+    endTheProgramChoosing(program, u"Option6"_s);
+}
+
 // When this run saved nothing, printing everything opens no printer, and the program ends.
 void endPrintingEverythingWithNothingSaved(fixture::Program &program)
 {
@@ -489,10 +499,7 @@ void TestMainWindow::withoutAPrinterThePrintoutIsAPdf()
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a printer; the test would print on it");
     fixture::Program program;
-    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
-    program.load();
-    saveSection(program.shared, section::diary, u"diary line"_s);
-    endTheProgramChoosing(program, u"Option6"_s);
+    endWithADiaryForTheDefaultPrinter(program);
     fixture::answerNameDialog(u"Ann"_s);
     QString told;
     fixture::onNextModal(
@@ -513,10 +520,7 @@ void TestMainWindow::aPdfThatDoesNotFitTheDiskIsToldAsFailed()
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a printer; the test would print on it");
     fixture::Program program;
-    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
-    program.load();
-    saveSection(program.shared, section::diary, u"diary line"_s);
-    endTheProgramChoosing(program, u"Option6"_s);
+    endWithADiaryForTheDefaultPrinter(program);
     // After the name, the box that tells how the printout went, whichever it is.
     auto told = std::make_shared<QStringList>();
     fixture::onNextModal([told](QWidget *dialog) {
