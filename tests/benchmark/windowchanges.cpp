@@ -98,6 +98,16 @@ void click(const common::WindowRegistry &windows, const QString &window, const Q
         qWarning("No control %s on %s", qPrintable(name), qPrintable(window));
 }
 
+// The timed step of a window change: a click on the button, then the window it brings up.
+std::function<QWidget *()> clickThenWindow(const common::WindowRegistry &windows, const QString &window,
+                                           const QString &button, const QString &shown)
+{
+    return [&windows, window, button, shown]() -> QWidget * {
+        click(windows, window, button);
+        return windows.find(shown);
+    };
+}
+
 std::vector<WindowChange> tellarinChanges(int runs)
 {
     using namespace tellarin;
@@ -124,10 +134,7 @@ std::vector<WindowChange> tellarinChanges(int runs)
                                windows.unload(window::dairyform);
                                deletePending();
                            },
-                           [&] {
-                               click(windows, window::a1browse, u"dairy"_s);
-                               return windows.find(window::dairyform);
-                           })});
+                           clickThenWindow(windows, window::a1browse, u"dairy"_s, window::dairyform))});
     changes.push_back({u"tellarin: shelf button to the listed shelf"_s,
                        measure(
                            runs,
@@ -136,10 +143,7 @@ std::vector<WindowChange> tellarinChanges(int runs)
                                windows.show(window::dairyform);
                                deletePending();
                            },
-                           [&] {
-                               click(windows, window::dairyform, u"Command11"_s);
-                               return windows.find(window::xselection);
-                           })});
+                           clickThenWindow(windows, window::dairyform, u"Command11"_s, window::xselection))});
 
     // A food with an average serving, chosen from the list, then "use standard / average serving".
     changes.push_back({u"tellarin: food and serving chosen to the analysis window"_s,
@@ -162,10 +166,7 @@ std::vector<WindowChange> tellarinChanges(int runs)
                                click(windows, window::xselection, u"thisfood"_s);
                                untilPainted(windows.find(window::xselection));
                            },
-                           [&] {
-                               click(windows, window::xselection, u"avserving"_s);
-                               return windows.find(window::yanalysis);
-                           })});
+                           clickThenWindow(windows, window::xselection, u"avserving"_s, window::yanalysis))});
     windows.endProgram();
     return changes;
 }

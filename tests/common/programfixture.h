@@ -3,6 +3,8 @@
 #include "common/ui/form.h"
 #include "common/ui/windowregistry.h"
 
+#include "filefixture.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,21 +14,6 @@
 #include <memory>
 
 namespace fixture {
-
-inline void writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(contents), contents.size());
-}
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 /// A program run in folders of its own: a data folder (the current folder while it lives),
 /// a temporary folder named by `temp` for the results, and a home folder for the fallback.

@@ -1,5 +1,7 @@
 #include "common/text/fieldreader.h"
 
+#include "refusal.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,26 +115,16 @@ void TestFieldReader::reportsTheEndOfTheFile()
 {
     FieldReader r = reader("1,apple\n");
     r.skipFields(2);
-    try {
-        r.readField(u"the food number of the next record"_s);
-        QFAIL("no error at the end of the file");
-    } catch (const DataFileError &error) {
-        QCOMPARE(error.message(),
-                 u"sample.csv, line 2: the file ends where the food number of the next record was expected"_s);
-    }
+    QCOMPARE(fixture::refusalOf([&] { r.readField(u"the food number of the next record"_s); }),
+             u"sample.csv, line 2: the file ends where the food number of the next record was expected"_s);
 }
 
 void TestFieldReader::reportsATextWhereANumberIsNeeded()
 {
     FieldReader r = reader("1,2\nname,3\n");
     r.skipFields(2);
-    try {
-        r.readNumber(u"the food number"_s);
-        QFAIL("a text was taken as a number");
-    } catch (const DataFileError &error) {
-        QCOMPARE(error.message(),
-                 u"sample.csv, line 2: the food number should be a number, but the file holds \"name\""_s);
-    }
+    QCOMPARE(fixture::refusalOf([&] { r.readNumber(u"the food number"_s); }),
+             u"sample.csv, line 2: the food number should be a number, but the file holds \"name\""_s);
     FieldReader empty = reader(",\n");
     QVERIFY_THROWS_EXCEPTION(DataFileError, empty.readNumber(u"kcal"_s));
 }
@@ -144,13 +136,8 @@ void TestFieldReader::aRefusalNamesTheLineTheFieldBegan()
     const int line = r.lineNumber();
     const Value field = r.readField();
     QCOMPARE(r.lineNumber(), 2);
-    try {
-        r.refuse(line, u"the name of food 7"_s, FieldReader::notANumber(field));
-        QFAIL("nothing was refused");
-    } catch (const DataFileError &error) {
-        QCOMPARE(error.message(),
-                 u"sample.csv, line 1: the name of food 7 should be a number, but the file holds \"two\nlines\""_s);
-    }
+    QCOMPARE(fixture::refusalOf([&] { r.refuse(line, u"the name of food 7"_s, FieldReader::notANumber(field)); }),
+             u"sample.csv, line 1: the name of food 7 should be a number, but the file holds \"two\nlines\""_s);
     QCOMPARE(FieldReader::notANumber(r.readField()), u"should be a number, but the file holds an empty field"_s);
 }
 
@@ -158,12 +145,7 @@ void TestFieldReader::missingFileIsReported()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"absent.csv"_s);
-    try {
-        FieldReader r(path);
-        QFAIL("a missing file was opened");
-    } catch (const DataFileError &error) {
-        QVERIFY(error.message().startsWith(path + u" could not be opened"_s));
-    }
+    QVERIFY(fixture::refusalOf([&] { FieldReader r(path); }).startsWith(path + u" could not be opened"_s));
 }
 
 void TestFieldReader::refusesWhatIsNotAFile_data()
@@ -189,12 +171,8 @@ void TestFieldReader::refusesWhatIsNotAFile()
         QVERIFY(QFile::link(u"/dev/zero"_s, path));
     else
         QVERIFY(QDir(dir.path()).mkdir(u"data.csv"_s));
-    try {
-        FieldReader r(path);
-        QFAIL("it was taken as a data file");
-    } catch (const DataFileError &error) {
-        QCOMPARE(error.message(), u"%1 cannot be read: it is %2, not a data file"_s.arg(path, named));
-    }
+    QCOMPARE(fixture::refusalOf([&] { FieldReader r(path); }),
+             u"%1 cannot be read: it is %2, not a data file"_s.arg(path, named));
 }
 
 void TestFieldReader::refusesAFileLargerThanAnyDataFile()
@@ -209,15 +187,10 @@ void TestFieldReader::refusesAFileLargerThanAnyDataFile()
     QVERIFY(!largest.atEnd());
 
     QVERIFY(file.resize(FieldReader::largestFile + 1));
-    try {
-        FieldReader r(path);
-        QFAIL("a file above the limit was read");
-    } catch (const DataFileError &error) {
-        QCOMPARE(
-            error.message(),
-            u"%1 cannot be read: at 16777217 bytes it is larger than any data file can be (at most 16777216 bytes)"_s
-                .arg(path));
-    }
+    QCOMPARE(
+        fixture::refusalOf([&] { FieldReader r(path); }),
+        u"%1 cannot be read: at 16777217 bytes it is larger than any data file can be (at most 16777216 bytes)"_s.arg(
+            path));
 }
 
 void TestFieldReader::latin1FileStillReads()

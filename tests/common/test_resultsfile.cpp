@@ -2,6 +2,7 @@
 #include "common/text/resultsfile.h"
 #include "common/text/resultspaths.h"
 
+#include "filefixture.h"
 #include "filesizelimit.h"
 
 #include <QFile>
@@ -13,18 +14,6 @@
 
 using namespace common;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-} // namespace
 
 class TestResultsFile : public QObject {
     Q_OBJECT
@@ -50,9 +39,9 @@ void TestResultsFile::linesReachTheFileAsTheyAreWritten()
     QVERIFY(file.create(path));
     file.line(u"energy", Tab {30}, 418, u"kcal", u" = ", 1749, u"kJ");
     // Read back while the file is still open: nothing waits in a buffer.
-    QCOMPARE(contentsOf(path), QByteArray("energy                        418 kcal =  1749 kJ\n"));
+    QCOMPARE(fixture::readFile(path), QByteArray("energy                        418 kcal =  1749 kJ\n"));
     file.line(u"selenium", Tab {30}, 12, u"\u00b5g"_s);
-    QCOMPARE(contentsOf(path).split('\n').at(1), QByteArray("selenium                      12 \xc2\xb5g"));
+    QCOMPARE(fixture::readFile(path).split('\n').at(1), QByteArray("selenium                      12 \xc2\xb5g"));
     QVERIFY(file.close());
     QVERIFY(!file.failed());
 }
@@ -68,7 +57,7 @@ void TestResultsFile::createReplacesAnEarlierFile()
     }
     ResultsFile second;
     QVERIFY(second.create(path));
-    QCOMPARE(contentsOf(path), QByteArray());
+    QCOMPARE(fixture::readFile(path), QByteArray());
 }
 
 void TestResultsFile::pendingLineIsWrittenOnClose()
@@ -81,7 +70,7 @@ void TestResultsFile::pendingLineIsWrittenOnClose()
         file.line(u"one");
         file.put(u"two, not ended");
     } // destroyed: closed, nothing lost
-    QCOMPARE(contentsOf(path), QByteArray("one\ntwo, not ended"));
+    QCOMPARE(fixture::readFile(path), QByteArray("one\ntwo, not ended"));
 }
 
 void TestResultsFile::unwritableFolderIsReported()
@@ -105,7 +94,7 @@ void TestResultsFile::writingAfterCloseIsReportedNotLost()
     file.line(u"too late");
     QVERIFY(file.failed());
     QVERIFY(file.errorString().contains(u"already closed"_s));
-    QCOMPARE(contentsOf(path), QByteArray("finished\n"));
+    QCOMPARE(fixture::readFile(path), QByteArray("finished\n"));
 }
 
 void TestResultsFile::writeFailureGivesTheSystemsReason_data()
@@ -137,7 +126,7 @@ void TestResultsFile::writeFailureGivesTheSystemsReason()
     QVERIFY(file.failed());
     QCOMPARE(file.errorString(), u"%1 could not be written: %2"_s.arg(path, QString::fromLocal8Bit(strerror(reason))));
     if (!deviceFull)
-        QCOMPARE(contentsOf(path), kept);
+        QCOMPARE(fixture::readFile(path), kept);
 }
 
 void TestResultsFile::temporaryFolderLookup_data()

@@ -1,5 +1,7 @@
 #include "common/text/sectionsave.h"
 
+#include "filefixture.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -8,14 +10,6 @@ using namespace common;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 // Counts the lines handed to the file, which /dev/full does not keep.
 class CountingFile : public ResultsFile {
@@ -52,7 +46,7 @@ void TestSectionSave::aSectionIsAppendedWhole()
     QVERIFY(file.create(path));
     QCOMPARE(appendSection(file, [](TextOutput &out) { out.line(u"first"_s, Tab {10}, 2.5); }), QString());
     QCOMPARE(appendSection(file, QStringList {u"second"_s, u"third"_s}), QString());
-    QCOMPARE(contentsOf(path), QByteArray("first     2.5 \nsecond\nthird\n"));
+    QCOMPARE(fixture::readFile(path), QByteArray("first     2.5 \nsecond\nthird\n"));
 }
 
 void TestSectionSave::aFailedWriteIsTold()
@@ -96,7 +90,7 @@ void TestSectionSave::aFileNotOpenIsTold()
     QVERIFY(closed.create(path));
     QVERIFY(closed.close());
     QCOMPARE(appendSection(closed, QStringList {u"a line"_s}), u"%1 is not open"_s.arg(path));
-    QCOMPARE(contentsOf(path), QByteArray());
+    QCOMPARE(fixture::readFile(path), QByteArray());
 }
 
 void TestSectionSave::aFileNotCreatedIsTold()

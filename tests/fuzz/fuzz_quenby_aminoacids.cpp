@@ -25,14 +25,8 @@ void checkAminoAcids(const Shared &shared)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray contents = fuzz::bytes(data, size);
-    common::FieldReader file(contents, u"aacomp.csv"_s);
     const auto shared = std::make_unique<Shared>();
-    try {
-        loadAminoAcids(file, *shared);
-    } catch (const common::DataFileError &error) {
-        fuzz::requireLocated(error, file.name(), contents);
-        return 0;
-    }
-    checkAminoAcids(*shared);
+    if (fuzz::loads(contents, u"aacomp.csv"_s, [&](common::FieldReader &file) { loadAminoAcids(file, *shared); }))
+        checkAminoAcids(*shared);
     return 0;
 }

@@ -21,22 +21,8 @@ bool isNumericColumn(int column)
 
 void checkFoodTable(const Shared &shared)
 {
-    const common::ValueTable &foods = shared.foodtab;
-    bool foodcountLoaded = false;
-    bool anyLoaded = false;
-    for (int row = 0; row < foods.rows(); ++row) {
-        const common::Value &number = foods.at(row, col::number);
-        if (number.isEmpty())
-            continue;
-        if (!number.isNumber() || number.toNumber() != row)
-            fuzz::fail(u"row %1 holds the food number %2"_s.arg(row).arg(number.toText()));
-        for (int column = col::number + 1; column < col::count; ++column)
-            if (isNumericColumn(column))
-                fuzz::requireFiniteOrEmpty(foods.at(row, column), u"food %1, column %2"_s.arg(row).arg(column));
-        anyLoaded = true;
-        foodcountLoaded = foodcountLoaded || shared.foodcount == row;
-    }
-    if (anyLoaded && !foodcountLoaded)
+    const QList<int> loaded = fuzz::requireFoodRows(shared.foodtab, col::number, col::count, isNumericColumn);
+    if (!loaded.isEmpty() && !loaded.contains(shared.foodcount))
         fuzz::fail(u"foodcount %1 names no food that was loaded"_s.arg(shared.foodcount));
 }
 
@@ -45,14 +31,9 @@ void checkFoodTable(const Shared &shared)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray contents = fuzz::bytes(data, size);
-    common::FieldReader file(contents, compositionFileName(2));
     const auto shared = std::make_unique<Shared>();
-    try {
-        loadCompositionFile(file, *shared);
-    } catch (const common::DataFileError &error) {
-        fuzz::requireLocated(error, file.name(), contents);
-        return 0;
-    }
-    checkFoodTable(*shared);
+    if (fuzz::loads(contents, compositionFileName(2),
+                    [&](common::FieldReader &file) { loadCompositionFile(file, *shared); }))
+        checkFoodTable(*shared);
     return 0;
 }

@@ -29,15 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray contents = fuzz::bytes(data, size);
     for (int refset = 1; refset <= 3; ++refset) {
-        common::FieldReader file(contents, u"rdatab.csv"_s);
         const auto shared = std::make_unique<Shared>();
-        try {
-            loadReferenceIntakes(file, refset, *shared);
-        } catch (const common::DataFileError &error) {
-            fuzz::requireLocated(error, file.name(), contents);
-            continue;
-        }
-        checkReferenceIntakes(*shared, refset);
+        if (fuzz::loads(contents, u"rdatab.csv"_s,
+                        [&](common::FieldReader &file) { loadReferenceIntakes(file, refset, *shared); }))
+            checkReferenceIntakes(*shared, refset);
     }
     return 0;
 }

@@ -7,8 +7,6 @@
 
 #include "common/text/reportprinter.h"
 
-#include <algorithm>
-
 namespace {
 
 using namespace quenby;
@@ -31,22 +29,16 @@ qsizetype longestPage(qsizetype page)
 void checkPrintout(const QList<QStringList> &pages, int choice)
 {
     const QStringList closing {QString(), QString(), margin + u"End of printout for "_s + name, QString(), rule};
-    for (qsizetype p = 0; p < pages.size(); ++p) {
-        const QStringList &lines = pages[p];
-        const QString page = u"page %1 of choice %2"_s.arg(p + 1).arg(choice);
-        const QStringList heading {rule, margin + u"Quenby : page %1 of printout for %2"_s.arg(p + 1).arg(name), rule};
-        fuzz::requireLines(lines, 0, heading, page);
-        // The last page ends with the closing lines, after its heading.
-        const bool last = p + 1 == pages.size();
-        const qsizetype bodyEnd = last ? std::max(lines.size() - closing.size(), heading.size()) : lines.size();
-        if (last)
-            fuzz::requireLines(lines, bodyEnd, closing, page);
-        for (qsizetype i = heading.size(); i < bodyEnd; ++i)
-            if (!lines[i].startsWith(margin))
-                fuzz::fail(u"%1, line %2 is not printed at column 10: \"%3\""_s.arg(page).arg(i + 1).arg(lines[i]));
-        if (choice == printchoice::all && bodyEnd - heading.size() > longestPage(p))
-            fuzz::fail(u"%1 holds %2 lines of sections"_s.arg(page).arg(bodyEnd - heading.size()));
-    }
+    const auto headingOf = [](qsizetype p) {
+        return QStringList {rule, margin + u"Quenby : page %1 of printout for %2"_s.arg(p + 1).arg(name), rule};
+    };
+    fuzz::requirePages(
+        pages, headingOf, closing, u" of choice %1"_s.arg(choice),
+        [choice](const QString &page, const QStringList &lines, qsizetype from, qsizetype to, qsizetype p) {
+            fuzz::requireAtMargin(lines, from, to, margin, page, false);
+            if (choice == printchoice::all && to - from > longestPage(p))
+                fuzz::fail(u"%1 holds %2 lines of sections"_s.arg(page).arg(to - from));
+        });
 }
 
 } // namespace
@@ -55,14 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray contents = fuzz::bytes(data, size);
     for (const int choice : {printchoice::all, printchoice::mealSummaries}) {
-        common::FieldReader results(contents, u"foodout.txt"_s);
         common::RecordingPrinter printer;
-        try {
-            printSavedResults(results, choice, name, printer);
-        } catch (const common::DataFileError &error) {
-            fuzz::requireLocated(error, results.name(), contents);
+        if (!fuzz::loads(contents, u"foodout.txt"_s,
+                         [&](common::FieldReader &results) { printSavedResults(results, choice, name, printer); }))
             continue;
-        }
         if (!printer.finish())
             fuzz::fail(u"the printout could not be finished: "_s + printer.errorString());
         checkPrintout(printer.pages(), choice);

@@ -6,6 +6,7 @@
 #include "tellarin/shared.h"
 #include "tellarin/supermarket/foodfile.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -22,20 +23,10 @@ bool isNumericColumn(int column)
 
 void checkFoodTable(const Shared &shared)
 {
-    const common::ValueTable &foods = shared.foodtab;
-    bool foodcountFilled = shared.foodcount.isEmpty();
-    for (int row = 0; row < foods.rows(); ++row) {
-        const common::Value &number = foods.at(row, col::number);
-        if (number.isEmpty())
-            continue;
-        if (!number.isNumber() || number.toNumber() != row)
-            fuzz::fail(u"row %1 holds the food number %2"_s.arg(row).arg(number.toText()));
-        for (int column = col::number + 1; column < col::count; ++column)
-            if (isNumericColumn(column))
-                fuzz::requireFiniteOrEmpty(foods.at(row, column), u"food %1, column %2"_s.arg(row).arg(column));
-        if (shared.foodcount.isNumber() && shared.foodcount.toNumber() == row)
-            foodcountFilled = true;
-    }
+    const QList<int> loaded = fuzz::requireFoodRows(shared.foodtab, col::number, col::count, isNumericColumn);
+    const bool foodcountFilled = shared.foodcount.isEmpty() ||
+        (shared.foodcount.isNumber() &&
+         std::any_of(loaded.begin(), loaded.end(), [&](int row) { return shared.foodcount.toNumber() == row; }));
     if (!foodcountFilled)
         fuzz::fail(u"foodcount %1 names no food that was loaded"_s.arg(shared.foodcount.toText()));
     if (shared.foodno.toNumber() != -999)
@@ -47,14 +38,8 @@ void checkFoodTable(const Shared &shared)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray contents = fuzz::bytes(data, size);
-    common::FieldReader file(contents, u"tellarindata.csv"_s);
     const auto shared = std::make_unique<Shared>();
-    try {
-        loadFoodFile(file, *shared);
-    } catch (const common::DataFileError &error) {
-        fuzz::requireLocated(error, file.name(), contents);
-        return 0;
-    }
-    checkFoodTable(*shared);
+    if (fuzz::loads(contents, u"tellarindata.csv"_s, [&](common::FieldReader &file) { loadFoodFile(file, *shared); }))
+        checkFoodTable(*shared);
     return 0;
 }

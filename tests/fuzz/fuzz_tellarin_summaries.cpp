@@ -7,8 +7,6 @@
 
 #include "common/text/reportprinter.h"
 
-#include <algorithm>
-
 namespace {
 
 using namespace tellarin;
@@ -38,20 +36,12 @@ void checkPrintout(const QList<QStringList> &pages, const QByteArray &contents)
     const QStringList pageHeading {rule, QString(), programTitle, QString(), rule, QString()};
     const QStringList endLines {QString(), QString(), u"end of printout for "_s + name};
 
-    for (qsizetype p = 0; p < pages.size(); ++p) {
-        const QStringList &lines = pages[p];
-        const QStringList &heading = p == 0 ? firstHeading : pageHeading;
-        const QString page = u"page %1"_s.arg(p + 1);
-        fuzz::requireLines(lines, 0, heading, page);
-        // The last page ends with the end lines, after its heading.
-        const bool last = p + 1 == pages.size();
-        const qsizetype bodyEnd = last ? std::max(lines.size() - endLines.size(), heading.size()) : lines.size();
-        if (last)
-            fuzz::requireLines(lines, bodyEnd, endLines, page);
-        for (qsizetype i = heading.size(); i < bodyEnd; ++i)
-            if (!lines[i].isEmpty() && !lines[i].startsWith(margin) && !multiLineFields)
-                fuzz::fail(u"%1, line %2 is not printed at column 5: \"%3\""_s.arg(page).arg(i + 1).arg(lines[i]));
-    }
+    fuzz::requirePages(
+        pages, [&](qsizetype p) { return p == 0 ? firstHeading : pageHeading; }, endLines, QString(),
+        [multiLineFields](const QString &page, const QStringList &lines, qsizetype from, qsizetype to, qsizetype) {
+            if (!multiLineFields)
+                fuzz::requireAtMargin(lines, from, to, margin, page, true);
+        });
 }
 
 } // namespace
@@ -59,14 +49,10 @@ void checkPrintout(const QList<QStringList> &pages, const QByteArray &contents)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray contents = fuzz::bytes(data, size);
-    common::FieldReader summaries(contents, u"foodout2.txt"_s);
     common::RecordingPrinter printer;
-    try {
-        printSavedSummaries(printer, summaries, name);
-    } catch (const common::DataFileError &error) {
-        fuzz::requireLocated(error, summaries.name(), contents);
+    if (!fuzz::loads(contents, u"foodout2.txt"_s,
+                     [&](common::FieldReader &summaries) { printSavedSummaries(printer, summaries, name); }))
         return 0;
-    }
     if (!printer.finish())
         fuzz::fail(u"the printout could not be finished: "_s + printer.errorString());
     checkPrintout(printer.pages(), contents);

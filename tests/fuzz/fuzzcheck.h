@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -88,6 +90,73 @@ inline void requireLines(const QStringList &lines, qsizetype from, const QString
             fail(u"%1, line %2: \"%3\" where \"%4\" belongs"_s.arg(what)
                      .arg(from + i + 1)
                      .arg(lines[from + i], expected[i]));
+}
+
+/// Reads the contents as the named file with the load: true when it loaded; a refusal
+/// must name the file and one of its lines.
+template<typename Load> bool loads(const QByteArray &contents, const QString &fileName, Load &&load)
+{
+    common::FieldReader file(contents, fileName);
+    try {
+        load(file);
+    } catch (const common::DataFileError &error) {
+        requireLocated(error, file.name(), contents);
+        return false;
+    }
+    return true;
+}
+
+/// A food table: a row that holds a food holds its own number in the number column, and
+/// in each later numeric column a finite number or nothing. Gives the rows with a food.
+template<typename IsNumericColumn>
+QList<int> requireFoodRows(const common::ValueTable &foods, int numberColumn, int columnCount,
+                           IsNumericColumn isNumericColumn)
+{
+    QList<int> rows;
+    for (int row = 0; row < foods.rows(); ++row) {
+        const common::Value &number = foods.at(row, numberColumn);
+        if (number.isEmpty())
+            continue;
+        if (!number.isNumber() || number.toNumber() != row)
+            fail(u"row %1 holds the food number %2"_s.arg(row).arg(number.toText()));
+        for (int column = numberColumn + 1; column < columnCount; ++column)
+            if (isNumericColumn(column))
+                requireFiniteOrEmpty(foods.at(row, column), u"food %1, column %2"_s.arg(row).arg(column));
+        rows.append(row);
+    }
+    return rows;
+}
+
+/// Every line of the range is printed at the margin; empty lines pass where asked.
+inline void requireAtMargin(const QStringList &lines, qsizetype from, qsizetype to, const QString &margin,
+                            const QString &page, bool emptyLinesPass)
+{
+    for (qsizetype i = from; i < to; ++i)
+        if (!(emptyLinesPass && lines[i].isEmpty()) && !lines[i].startsWith(margin))
+            fail(u"%1, line %2 is not printed at column %3: \"%4\""_s.arg(page)
+                     .arg(i + 1)
+                     .arg(margin.size() + 1)
+                     .arg(lines[i]));
+}
+
+/// A whole printout: each page starts with its heading and the last ends with the closing
+/// lines, after its heading. The body of each page, the lines between, goes to
+/// checkBody(page name, lines, first body line, end of the body, page index).
+template<typename HeadingOf, typename CheckBody>
+void requirePages(const QList<QStringList> &pages, HeadingOf headingOf, const QStringList &closing,
+                  const QString &printout, CheckBody checkBody)
+{
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const QStringList &lines = pages[p];
+        const QStringList heading = headingOf(p);
+        const QString page = u"page %1"_s.arg(p + 1) + printout;
+        requireLines(lines, 0, heading, page);
+        const bool last = p + 1 == pages.size();
+        const qsizetype bodyEnd = last ? std::max(lines.size() - closing.size(), heading.size()) : lines.size();
+        if (last)
+            requireLines(lines, bodyEnd, closing, page);
+        checkBody(page, lines, heading.size(), bodyEnd, p);
+    }
 }
 
 } // namespace fuzz

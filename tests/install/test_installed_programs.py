@@ -124,21 +124,21 @@ def check_start(checks, destdir, name, spec, entry, probe, script, scratch):
     data = inside(destdir, entry["Path"])
     data_before = {p: os.stat(os.path.join(data, p)).st_mtime_ns for p in files_under(data)}
 
+    def start_with_results_in(variable, started, told, folder):
+        """Starts the program with the variable naming a new folder; the results must go there."""
+        results = tempfile.mkdtemp(dir=scratch)
+        home = tempfile.mkdtemp(dir=scratch)
+        run = start_from_menu(destdir, entry, probe, script, {variable: results, "HOME": home})
+        checks.expect(run.returncode == 0, f"{name}: started {started}, the probe says:\n{run.stderr}")
+        checks.expect(files_under(results) == set(spec["results"]),
+                      f"{name}: {told}, the {folder} holds {sorted(files_under(results))}")
+        return home
+
     # As set up for the class: temp names the results folder.
-    temp = tempfile.mkdtemp(dir=scratch)
-    home = tempfile.mkdtemp(dir=scratch)
-    run = start_from_menu(destdir, entry, probe, script, {"temp": temp, "HOME": home})
-    checks.expect(run.returncode == 0, f"{name}: started from its menu entry, the probe says:\n{run.stderr}")
-    checks.expect(files_under(temp) == set(spec["results"]),
-                  f"{name}: with temp set, the results folder holds {sorted(files_under(temp))}")
+    start_with_results_in("temp", "from its menu entry", "with temp set", "results folder")
 
     # Started from the menu with no temp: the results go to the system's temporary folder.
-    tmpdir = tempfile.mkdtemp(dir=scratch)
-    home = tempfile.mkdtemp(dir=scratch)
-    run = start_from_menu(destdir, entry, probe, script, {"TMPDIR": tmpdir, "HOME": home})
-    checks.expect(run.returncode == 0, f"{name}: started with no temp set, the probe says:\n{run.stderr}")
-    checks.expect(files_under(tmpdir) == set(spec["results"]),
-                  f"{name}: with no temp set, the temporary folder holds {sorted(files_under(tmpdir))}")
+    home = start_with_results_in("TMPDIR", "with no temp set", "with no temp set", "temporary folder")
     checks.expect(not files_under(home), f"{name}: with no temp set, results went home: {sorted(files_under(home))}")
 
     data_after = {p: os.stat(os.path.join(data, p)).st_mtime_ns for p in files_under(data)}

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -167,6 +168,24 @@ template<typename Action> void onNextModal(Action action, const QString &objectN
         }
     });
     timer->start(10);
+}
+
+/// Types the name into the name dialog and confirms it; a null name cancels the dialog.
+inline void answerName(QWidget *dialog, const QString &name)
+{
+    if (name.isNull()) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        return;
+    }
+    if (auto *edit = dialog->findChild<QLineEdit *>())
+        QTest::keyClicks(edit, name);
+    QTest::keyClick(dialog, Qt::Key_Return);
+}
+
+/// Answers the name dialog with the name when it opens.
+inline void answerNameDialog(const QString &name)
+{
+    onNextModal([name](QWidget *dialog) { answerName(dialog, name); }, u"inputbox"_s);
 }
 
 /// The whole program on data files of its own: a data folder (the current folder while it

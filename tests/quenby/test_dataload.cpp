@@ -1,5 +1,7 @@
 #include "quenbyfixture.h"
 
+#include "../common/refusal.h"
+
 #include "quenby/mainwindow/dataload.h"
 
 #include <sys/stat.h>
@@ -14,34 +16,19 @@ namespace {
 QString loadFoods(const QByteArray &contents, Shared &shared, const QString &name = u"mtwcomp.csv"_s)
 {
     common::FieldReader reader(contents, name);
-    try {
-        loadCompositionFile(reader, shared);
-    } catch (const common::DataFileError &error) {
-        return error.message();
-    }
-    return {};
+    return fixture::refusalOf([&] { loadCompositionFile(reader, shared); });
 }
 
 QString loadAminoAcidFile(const QByteArray &contents, Shared &shared)
 {
     common::FieldReader reader(contents, u"aacomp.csv"_s);
-    try {
-        loadAminoAcids(reader, shared);
-    } catch (const common::DataFileError &error) {
-        return error.message();
-    }
-    return {};
+    return fixture::refusalOf([&] { loadAminoAcids(reader, shared); });
 }
 
 QString loadReferences(const QByteArray &contents, int refset, Shared &shared)
 {
     common::FieldReader reader(contents, u"rdatab.csv"_s);
-    try {
-        loadReferenceIntakes(reader, refset, shared);
-    } catch (const common::DataFileError &error) {
-        return error.message();
-    }
-    return {};
+    return fixture::refusalOf([&] { loadReferenceIntakes(reader, refset, shared); });
 }
 
 bool rowIsEmpty(const Shared &shared, int row)
@@ -393,13 +380,8 @@ void TestDataLoad::aminoAcids()
 void TestDataLoad::aminoAcidFileTooShort()
 {
     Shared shared;
-    common::FieldReader reader(fixture::aminoAcidFile(30), u"aacomp.csv"_s);
-    try {
-        loadAminoAcids(reader, shared);
-        QFAIL("a file of 30 records was taken");
-    } catch (const common::DataFileError &error) {
-        QCOMPARE(error.message(), u"aacomp.csv, line 32: the file ends where the name of record 30 was expected"_s);
-    }
+    QCOMPARE(loadAminoAcidFile(fixture::aminoAcidFile(30), shared),
+             u"aacomp.csv, line 32: the file ends where the name of record 30 was expected"_s);
 }
 
 void TestDataLoad::aminoAcidFailures_data()

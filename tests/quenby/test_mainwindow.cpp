@@ -12,7 +12,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -52,20 +51,30 @@ void saveSection(Shared &shared, int code, const QString &text)
     shared.resultsFile.line();
 }
 
-// Types the name into the name dialog when it opens, or cancels it for an empty name.
-void answerNameDialog(const QString &name)
+// Clicks "End the program", then the option of what to print.
+void endTheProgramChoosing(fixture::Program &program, const QString &printOption)
 {
-    fixture::onNextModal(
-        [name](QWidget *dialog) {
-            if (name.isNull()) {
-                QTest::keyClick(dialog, Qt::Key_Escape);
-                return;
-            }
-            if (auto *edit = dialog->findChild<QLineEdit *>())
-                QTest::keyClicks(edit, name);
-            QTest::keyClick(dialog, Qt::Key_Return);
-        },
-        u"inputbox"_s);
+    program.click(quenby::window::Form1, u"Command1"_s);
+    program.click(quenby::window::Form1, printOption);
+}
+
+// A run that prints on the default printer, with a diary section saved, at the end with
+// everything chosen for the printout.
+void endWithADiaryForTheDefaultPrinter(fixture::Program &program)
+{
+    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
+    program.load();
+    saveSection(program.shared, section::diary, u"diary line"_s);
+    endTheProgramChoosing(program, u"Option6"_s);
+}
+
+// When this run saved nothing, printing everything opens no printer, and the program ends.
+void endPrintingEverythingWithNothingSaved(fixture::Program &program)
+{
+    endTheProgramChoosing(program, u"Option6"_s);
+    program.click(quenby::window::Form1, u"Command2"_s);
+    QCOMPARE(program.printersOpened, 0);
+    QCOMPARE(program.quits, 1);
 }
 
 } // namespace
@@ -375,11 +384,7 @@ void TestMainWindow::noFolderForTheResults()
     QVERIFY(!shown(program, u"gobrowse"_s));
     QCOMPARE(program.shared.foodcount, 0);
     // With no results file there is nothing to print.
-    program.click(window::Form1, u"Command1"_s);
-    program.click(window::Form1, u"Option6"_s);
-    program.click(window::Form1, u"Command2"_s);
-    QCOMPARE(program.printersOpened, 0);
-    QCOMPARE(program.quits, 1);
+    endPrintingEverythingWithNothingSaved(program);
 }
 
 void TestMainWindow::endTheProgramClosesTheFilesAndOffersThePrint()
@@ -449,11 +454,7 @@ void TestMainWindow::endingBeforeTheLoadPrintsNothing()
     // A results file of an earlier run is not this run's.
     fixture::writeFile(program.temp.filePath(u"foodout.txt"_s), " 3 \nan earlier run\n");
     program.start();
-    program.click(window::Form1, u"Command1"_s);
-    program.click(window::Form1, u"Option6"_s);
-    program.click(window::Form1, u"Command2"_s);
-    QCOMPARE(program.printersOpened, 0);
-    QCOMPARE(program.quits, 1);
+    endPrintingEverythingWithNothingSaved(program);
 }
 
 void TestMainWindow::printingTheSavedResults()
@@ -462,9 +463,8 @@ void TestMainWindow::printingTheSavedResults()
     program.load();
     saveSection(program.shared, section::food, u"food line"_s);
     saveSection(program.shared, section::meal, u"meal line"_s);
-    program.click(window::Form1, u"Command1"_s);
-    program.click(window::Form1, u"Option7"_s);
-    answerNameDialog(u"Ann Other"_s);
+    endTheProgramChoosing(program, u"Option7"_s);
+    fixture::answerNameDialog(u"Ann Other"_s);
     program.click(window::Form1, u"Command2"_s);
 
     QCOMPARE(program.quits, 1);
@@ -487,9 +487,8 @@ void TestMainWindow::cancellingTheNameDialogLeavesTheNameEmpty()
 {
     fixture::Program program;
     program.load();
-    program.click(window::Form1, u"Command1"_s);
-    program.click(window::Form1, u"Option6"_s);
-    answerNameDialog(QString());
+    endTheProgramChoosing(program, u"Option6"_s);
+    fixture::answerNameDialog(QString());
     program.click(window::Form1, u"Command2"_s);
     QCOMPARE(program.quits, 1);
     QCOMPARE(program.printed.pages().value(0).value(1), u"         Quenby : page 1 of printout for "_s);
@@ -500,12 +499,8 @@ void TestMainWindow::withoutAPrinterThePrintoutIsAPdf()
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a printer; the test would print on it");
     fixture::Program program;
-    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
-    program.load();
-    saveSection(program.shared, section::diary, u"diary line"_s);
-    program.click(window::Form1, u"Command1"_s);
-    program.click(window::Form1, u"Option6"_s);
-    answerNameDialog(u"Ann"_s);
+    endWithADiaryForTheDefaultPrinter(program);
+    fixture::answerNameDialog(u"Ann"_s);
     QString told;
     fixture::onNextModal(
         [&told](QWidget *box) {
@@ -525,17 +520,11 @@ void TestMainWindow::aPdfThatDoesNotFitTheDiskIsToldAsFailed()
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a printer; the test would print on it");
     fixture::Program program;
-    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
-    program.load();
-    saveSection(program.shared, section::diary, u"diary line"_s);
-    program.click(window::Form1, u"Command1"_s);
-    program.click(window::Form1, u"Option6"_s);
+    endWithADiaryForTheDefaultPrinter(program);
     // After the name, the box that tells how the printout went, whichever it is.
     auto told = std::make_shared<QStringList>();
     fixture::onNextModal([told](QWidget *dialog) {
-        if (auto *edit = dialog->findChild<QLineEdit *>())
-            QTest::keyClicks(edit, u"Ann"_s);
-        QTest::keyClick(dialog, Qt::Key_Return);
+        fixture::answerName(dialog, u"Ann"_s);
         fixture::onNextModal([told](QWidget *box) {
             *told << box->objectName() << static_cast<QMessageBox *>(box)->text();
             static_cast<QMessageBox *>(box)->accept();
@@ -564,8 +553,7 @@ void TestMainWindow::aPrinterThatFailsIsReported()
     const QString pdf = program.temp.filePath(u"no such folder/foodout.pdf"_s);
     program.shared.openPrinter = [pdf] { return std::make_unique<common::DevicePrinter>(pdf, u"Quenby"_s); };
     program.load();
-    program.click(window::Form1, u"Command1"_s);
-    program.click(window::Form1, u"Option6"_s);
+    endTheProgramChoosing(program, u"Option6"_s);
     QString told;
     fixture::onNextModal(
         [&told](QWidget *box) {

@@ -1,5 +1,7 @@
 #include "foodfixture.h"
 
+#include "../common/refusal.h"
+
 #include "tellarin/supermarket/foodfile.h"
 #include "tellarin/supermarket/startupload.h"
 
@@ -43,12 +45,7 @@ QByteArray recordWith(const Food &food, std::initializer_list<std::pair<int, QBy
 QString load(const QByteArray &contents, Shared &shared)
 {
     common::FieldReader reader(contents, u"tellarindata.csv"_s);
-    try {
-        loadFoodFile(reader, shared);
-    } catch (const common::DataFileError &error) {
-        return error.message();
-    }
-    return {};
+    return fixture::refusalOf([&] { loadFoodFile(reader, shared); });
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "common/ui/mousepointer.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
@@ -423,13 +422,7 @@ void TestSeemealWindow::theWholeRunPrintsTheSections()
     run.clickSeemeal(u"gomain"_s);
     run.click(window::Form1, u"Command1"_s);
     run.click(window::Form1, u"Option6"_s);
-    fixture::onNextModal(
-        [](QWidget *dialog) {
-            if (auto *edit = dialog->findChild<QLineEdit *>())
-                QTest::keyClicks(edit, u"Ann"_s);
-            QTest::keyClick(dialog, Qt::Key_Return);
-        },
-        u"inputbox"_s);
+    fixture::answerNameDialog(u"Ann"_s);
     run.click(window::Form1, u"Command2"_s);
     QCOMPARE(run.program.quits, 1);
 

@@ -75,6 +75,15 @@ public:
         click(quenby::window::person, u"goactiv"_s);
         click(quenby::window::person, unitButton);
     }
+    /// From the main window to the diary by way of the person's edit mode and its OK.
+    void toDiaryAfterOk(const QString &unitButton = u"usekJ"_s)
+    {
+        toPerson();
+        click(quenby::window::person, u"changepers"_s);
+        click(quenby::window::person, u"Command2"_s);
+        click(quenby::window::person, u"goactiv"_s);
+        click(quenby::window::person, unitButton);
+    }
     /// From the main window to the energy-balance window.
     void toVaryen(const QString &unitButton = u"usekJ"_s)
     {

@@ -151,11 +151,7 @@ void TestDiarySection::inKcalThePalStandsOneColumnFurther()
 void TestDiarySection::aWeightStoredByOkIsWrittenAsANumber()
 {
     energy::Study study;
-    study.toPerson();
-    study.click(window::person, u"changepers"_s);
-    study.click(window::person, u"Command2"_s);
-    study.click(window::person, u"goactiv"_s);
-    study.click(window::person, u"usekJ"_s);
+    study.toDiaryAfterOk();
     study.click(diary, u"printit"_s);
     QCOMPARE(study.resultsLines().value(3),
              u"Activity diary for a man age  25  : weight =  67  kg: height =  172  cm"_s);

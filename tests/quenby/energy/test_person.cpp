@@ -37,6 +37,17 @@ QStringList selectedCaptions(const energy::Study &study)
     return captions;
 }
 
+// Past the person's OK and the unit choice, back into the edit mode and on to the
+// conversion, so that the unit buttons are still offered when it closes.
+void openConversionInEditMode(energy::Study &study)
+{
+    study.toPerson();
+    study.waitForActive(person);
+    for (const QString &button : {u"changepers"_s, u"Command2"_s, u"goactiv"_s, u"changepers"_s, u"convertit"_s})
+        study.press(person, button);
+    study.waitForActive(window::convert);
+}
+
 void check(const energy::Study &study, const QStringList &visible, const QStringList &hidden)
 {
     for (const QString &name : visible)
@@ -180,12 +191,8 @@ void TestPerson::aWeightFromTheConversionIsKeptWhole()
     // 5 ft 7 in and 39 st 13 lb, taken into the diary by the unit button that the edit
     // mode still offers.
     energy::Study study;
-    study.toPerson();
-    study.waitForActive(person);
-    for (const QString &button : {u"changepers"_s, u"Command2"_s, u"goactiv"_s, u"changepers"_s, u"convertit"_s})
-        study.press(person, button);
+    openConversionInEditMode(study);
     const QString convert = window::convert;
-    study.waitForActive(convert);
     for (const QString &button : {u"Command1"_s, u"Option8"_s, u"Option17"_s, u"Command2"_s, u"Command4"_s,
                                   u"Option25"_s, u"Option35"_s, u"Option49"_s, u"Command3"_s, u"Command7"_s})
         study.press(convert, button);
@@ -264,11 +271,7 @@ void TestPerson::aUnitButtonRefusesAConvertedWeightOfNothing()
 {
     // The unit buttons stay offered in the edit mode, where the conversion writes the record.
     energy::Study study;
-    study.toPerson();
-    study.waitForActive(person);
-    for (const QString &button : {u"changepers"_s, u"Command2"_s, u"goactiv"_s, u"changepers"_s, u"convertit"_s})
-        study.press(person, button);
-    study.waitForActive(window::convert);
+    openConversionInEditMode(study);
     for (const QString &button : {u"Command5"_s, u"Command6"_s, u"Command7"_s})
         study.press(window::convert, button);
     QCOMPARE(study.shared().weight, common::Value(0));

@@ -174,11 +174,7 @@ void TestVaryen::aFullRequirementKeepsTheWeightForNineWeeks()
 {
     // In kcal and after the person's OK, so that the weight arrives as a whole number.
     energy::Study study;
-    study.toPerson();
-    study.click(window::person, u"changepers"_s);
-    study.click(window::person, u"Command2"_s);
-    study.click(window::person, u"goactiv"_s);
-    study.click(window::person, u"usekcal"_s);
+    study.toDiaryAfterOk(u"usekcal"_s);
     study.click(window::Activit, u"govaryfood"_s);
     QCOMPARE(study.label(varyen, u"Label1"_s), u"Energy balance studies for a man age 25 weighing 67 kg"_s);
     QCOMPARE(study.label(varyen, u"Label2"_s),
@@ -256,11 +252,7 @@ void TestVaryen::leavingRestoresTheWeight()
     QFETCH(QString, target);
     QFETCH(common::Value, weight);
     energy::Study study;
-    study.toPerson();
-    study.click(window::person, u"changepers"_s);
-    study.click(window::person, u"Command2"_s);
-    study.click(window::person, u"goactiv"_s);
-    study.click(window::person, u"usekJ"_s);
+    study.toDiaryAfterOk();
     study.click(window::Activit, u"govaryfood"_s);
     QCOMPARE(study.shared().weight, common::Value(u"67.0"_s));
     runWeek(study, 7);

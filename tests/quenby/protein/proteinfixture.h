@@ -9,7 +9,6 @@
 #include "common/ui/picturebox.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -53,13 +52,7 @@ inline QStringList resultsLines(const fixture::Program &program)
 /// Ends the run printing every section and returns the lines printed on all pages.
 inline QStringList printEverything(fixture::Program &program)
 {
-    fixture::onNextModal(
-        [](QWidget *dialog) {
-            if (auto *edit = dialog->findChild<QLineEdit *>())
-                QTest::keyClicks(edit, u"Ann"_s);
-            QTest::keyClick(dialog, Qt::Key_Return);
-        },
-        u"inputbox"_s);
+    fixture::answerNameDialog(u"Ann"_s);
     program.windows->show(quenby::window::Form1);
     program.click(quenby::window::Form1, u"Command1"_s);
     program.click(quenby::window::Form1, u"Option6"_s);

@@ -110,9 +110,19 @@ public:
     /// Chooses the meal (0: "Ignore this food") on the analysis window and confirms.
     void addToMeal(int meal)
     {
-        click(tellarin::window::yanalysis, u"Option%1"_s.arg(meal == 0 ? 5 : meal));
+        click(tellarin::window::yanalysis, mealOption(meal));
         click(tellarin::window::yanalysis, u"Command1"_s);
     }
+
+    /// Chooses one meal, then another before confirming: the first meal counts a row that
+    /// is never filled.
+    void changeMealBeforeConfirming(int chosen, int confirmed)
+    {
+        click(tellarin::window::yanalysis, mealOption(chosen));
+        addToMeal(confirmed);
+    }
+
+    static QString mealOption(int meal) { return u"Option%1"_s.arg(meal == 0 ? 5 : meal); }
 
     /// Analyses the food and puts it into the meal.
     void addFood(int food, double amount, int meal)
@@ -160,6 +170,12 @@ public:
 
     QString resultsText(const QString &path) const { return QString::fromUtf8(fixture::readFile(path)); }
 };
+
+/// The lines as a file holds them, each ended.
+inline QString asFile(const QStringList &lines)
+{
+    return lines.join(u'\n') + u'\n';
+}
 
 /// Once the modal widget with the given objectName is open, runs the action on it.
 inline void whenModalOpens(const QString &objectName, std::function<void(QWidget *)> action, int triesLeft = 200)

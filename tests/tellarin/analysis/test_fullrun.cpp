@@ -6,6 +6,7 @@
 
 using namespace tellarin;
 using namespace Qt::StringLiterals;
+using analysisfixture::asFile;
 using analysisfixture::Run;
 
 namespace {
@@ -88,11 +89,6 @@ const QStringList exportedMeals {
     u"total , , , , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ,"_s,
 };
 
-QString asFile(const QStringList &lines)
-{
-    return lines.join(u'\n') + u'\n';
-}
-
 // A user at the keyboard: every step goes through the windows' own controls.
 class User {
 public:
@@ -122,6 +118,14 @@ public:
         QCOMPARE(found.size(), 1);
         fixture::clickItem(list, found.first());
         click(window::xselection, u"thisfood"_s);
+    }
+
+    // Another amount than the average serving, by its option button on the serving panel.
+    void chooseServing(const QString &option)
+    {
+        click(window::xselection, u"serving"_s);
+        click(window::xselection, option);
+        click(window::xselection, u"thisamount"_s);
     }
 
     // From a window with the shortcuts panel to the cheese shelf of the dairy aisle.
@@ -174,9 +178,7 @@ void TestFullRun::fromStartToPrintout()
 
     user.toCheeseShelf(window::yanalysis);
     user.chooseFood(u"0012 Lacking food"_s);
-    user.click(window::xselection, u"serving"_s);
-    user.click(window::xselection, u"Option18"_s); // 40
-    user.click(window::xselection, u"thisamount"_s);
+    user.chooseServing(u"Option18"_s); // 40
     user.putInMeal(1);
 
     user.toCheeseShelf(window::yanalysis);
@@ -187,9 +189,7 @@ void TestFullRun::fromStartToPrintout()
 
     user.toCheeseShelf(window::yanalysis);
     user.chooseFood(u"0007 Test food"_s);
-    user.click(window::xselection, u"serving"_s);
-    user.click(window::xselection, u"Option5"_s); // 100
-    user.click(window::xselection, u"thisamount"_s);
+    user.chooseServing(u"Option5"_s); // 100
     user.putInMeal(1);
     QCOMPARE(program.control<common::PictureBox>(window::yanalysis, u"Picture12"_s)->lines(),
              (QStringList {u"meal 1  3  foods "_s, u"meal 2  1  foods "_s}));

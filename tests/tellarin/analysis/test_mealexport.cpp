@@ -4,6 +4,7 @@
 
 using namespace tellarin;
 using namespace Qt::StringLiterals;
+using analysisfixture::asFile;
 using analysisfixture::Run;
 
 namespace {
@@ -91,18 +92,11 @@ QList<QStringList> readCsv(const QString &text)
     return rows;
 }
 
-QString asFile(const QStringList &lines)
-{
-    return lines.join(u'\n') + u'\n';
-}
-
 void fillMealTwo(Run &program)
 {
     program.addFood(7, 150, 2);
     program.analyse(12, 40);
-    program.click(window::yanalysis, u"Option2"_s);
-    program.click(window::yanalysis, u"Option5"_s);
-    program.click(window::yanalysis, u"Command1"_s);
+    program.changeMealBeforeConfirming(2, 0);
     program.addFood(12, 40, 2);
 }
 

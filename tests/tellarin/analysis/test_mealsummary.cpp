@@ -267,9 +267,7 @@ void TestMealSummary::rowCountedButNeverFilled()
     Run program;
     program.addFood(7, 150, 1);
     program.analyse(12, 40);
-    program.click(window::yanalysis, u"Option1"_s);
-    program.click(window::yanalysis, u"Option3"_s);
-    program.click(window::yanalysis, u"Command1"_s);
+    program.changeMealBeforeConfirming(1, 3);
     program.addFood(7, 150, 3);
     program.addFood(7, 150, 3);
     program.toSummary();

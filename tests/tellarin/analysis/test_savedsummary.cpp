@@ -5,6 +5,7 @@
 
 using namespace tellarin;
 using namespace Qt::StringLiterals;
+using analysisfixture::asFile;
 using analysisfixture::Run;
 using analysisfixture::savedMealTwo;
 
@@ -62,11 +63,6 @@ const QStringList savedZeroTotals {
     u"________________________________________________________________________________"_s,
     u"newpage"_s,
 };
-
-QString asFile(const QStringList &lines)
-{
-    return lines.join(u'\n') + u'\n';
-}
 
 void summariseMealTwo(Run &program)
 {
