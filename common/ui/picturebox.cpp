@@ -140,15 +140,19 @@ void PictureBox::textPlaced(int column, const QString &text)
 void PictureBox::lineFinished(const QString &line)
 {
     m_lines.append(line);
-    m_lineTops.push_back(m_lineTops.back() + lineHeightPixels());
+    if (m_lineHeight > 0)
+        m_unplacedLines.push_back({toPixels(m_lineHeight), {}});
+    else
+        m_unplacedLines.push_back({0, m_font});
     changed();
 }
 
-double PictureBox::lineHeightPixels() const
+void PictureBox::placeFinishedLines()
 {
-    if (m_lineHeight > 0)
-        return toPixels(m_lineHeight);
-    return QFontMetricsF(m_font).height();
+    for (const UnplacedLine &line : m_unplacedLines)
+        m_lineTops.push_back(m_lineTops.back() +
+                             (line.fixedHeight > 0 ? line.fixedHeight : QFontMetricsF(line.font).height()));
+    m_unplacedLines.clear();
 }
 
 void PictureBox::addBetween(Primitive::Kind kind, QPointF a, QPointF b, const QColor &color)
@@ -191,6 +195,7 @@ void PictureBox::clear()
     m_drawing.clear();
     m_lines.clear();
     m_lineTops.assign(1, 0);
+    m_unplacedLines.clear();
     discardPendingLine();
     changed();
 }
@@ -221,6 +226,7 @@ QPointF PictureBox::toPixels(QPointF point) const
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
+    placeFinishedLines();
     QPainter painter(this);
     if (m_artwork)
         m_artwork(painter, QRectF(rect()).adjusted(2, 2, -2, -2));

@@ -90,14 +90,21 @@ protected:
 private:
     double toPixels(double units) const;
     QPointF toPixels(QPointF point) const;
-    double lineHeightPixels() const;
+    void placeFinishedLines();
     void add(Primitive primitive);
     void addBetween(Primitive::Kind kind, QPointF a, QPointF b, const QColor &color);
     void changed();
 
     std::vector<Primitive> m_drawing;
     QStringList m_lines;
-    std::vector<double> m_lineTops; // in pixels, one per line, the pending one last
+    std::vector<double> m_lineTops; // in pixels, one per placed line, then the next line's
+    // The fonts of lines finished but not yet placed, or no font where the line height is
+    // fixed: a font is measured only when the box is first painted, as measuring loads it.
+    struct UnplacedLine {
+        double fixedHeight = 0; // in pixels; 0 takes the font's height
+        QFont font;
+    };
+    std::vector<UnplacedLine> m_unplacedLines;
     QColor m_foreColor = Qt::black;
     QFont m_font;
     Scale m_scale = Scale::Twips;

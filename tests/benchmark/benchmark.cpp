@@ -1,7 +1,7 @@
 // What a user of tellarin and quenby waits for, printed as one table, in milliseconds.
 // Run on an X server, on a quiet machine, with one command from the top of the tree:
 //   ./build.sh benchmark            (starts its own Xvfb when DISPLAY is not set)
-// or, once built, build/tests/benchmark/benchmark [--rounds N] [--runs N] [--processes N]
+// or, once built, build/tests/benchmark/benchmark [--help] [--rounds N] [--runs N] [--processes N]
 //   [--also LABEL=PROGRAM ...] (more programs in the rounds, such as an earlier build)
 //
 // - Start-up: whole processes, timed from their launch to the first drawing into their first
@@ -136,6 +136,20 @@ bool launchRounds(std::vector<Program> &programs, const Options &options, const 
 
 int main(int argc, char *argv[])
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("usage: %s [--rounds N] [--runs N] [--processes N] [--also LABEL=PROGRAM ...]\n"
+                        "Prints one table of what a user of tellarin and quenby waits for, in milliseconds; run it\n"
+                        "on an X server ($DISPLAY) with the DAMAGE extension, on a quiet machine.\n"
+                        "  --rounds N      start-up rounds, each launching every program once (100)\n"
+                        "  --runs N        warm repeats of each window change, four times as many of each load "
+                        "(50)\n"
+                        "  --processes N   fresh processes for each first load (20)\n"
+                        "  --also L=P      one more program P, labelled L, in the start-up rounds, such as an "
+                        "earlier build\n",
+                        argv[0]);
+            return 0;
+        }
     const QString dataFolder = QString::fromUtf8(BUNDLED_DATA_DIR);
     if (argc > 2 && std::strcmp(argv[1], "--first-load") == 0) {
         // A fresh process of our own: one load, its milliseconds on the standard output.

@@ -1,15 +1,47 @@
+#include "common/ui/fonts.h"
 #include "common/ui/palette.h"
 #include "common/ui/picturebox.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTest>
 
+#include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 using namespace common;
+
+namespace {
+
+// The bands of rows that hold ink, top and bottom (both included), from the top down.
+std::vector<std::pair<int, int>> inkBands(const QImage &image)
+{
+    std::vector<std::pair<int, int>> bands;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (ink && !inBand)
+            bands.emplace_back(y, y);
+        else if (ink)
+            bands.back().second = y;
+        inBand = ink;
+    }
+    return bands;
+}
+
+double heightOf(const QFont &font)
+{
+    return QFontMetricsF(font).height();
+}
+
+} // namespace
 
 class TestPictureBox : public QObject {
     Q_OBJECT
@@ -20,6 +52,7 @@ private slots:
     void drawingIsKeptInOrder();
     void textIsPaintedInRunsStartingAtTabs();
     void clearRemovesTextAndDrawing();
+    void linesPrintedWhileHiddenShowInTheirOwnFonts();
     void paintsWhatItHolds();
     void arcWithEqualAnglesDrawsNothingAndBadAnglesDoNotFail();
 };
@@ -102,6 +135,51 @@ void TestPictureBox::clearRemovesTextAndDrawing()
     QCOMPARE(box.currentColumn(), 1);
     box.line(u"again");
     QCOMPARE(box.text(), u"again"_s);
+}
+
+void TestPictureBox::linesPrintedWhileHiddenShowInTheirOwnFonts()
+{
+    // A box printed into while hidden, whose font then changes, shows each line where its
+    // own font put it once it is shown; a clear forgets the lines before it.
+    QWidget window;
+    window.resize(400, 300);
+    auto *box = new PictureBox(&window);
+    box->setScale(PictureBox::Scale::Pixels);
+    box->setGeometry(0, 0, 400, 300);
+    box->hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QFont big = sansFont(24);
+    const QFont small = sansFont(7.5);
+    box->setTextFont(sansFont(30));
+    box->line(u"Forgotten");
+    box->line(u"Forgotten");
+    box->clear();
+    box->setTextFont(big);
+    box->line(u"Big");
+    box->setTextFont(small);
+    box->line(u"small");
+    box->setLineHeight(40);
+    box->line(u"fixed");
+    box->setLineHeight(0);
+    box->line(u"after");
+    box->setTextFont(sansFont(30));
+
+    box->show();
+    const std::vector<std::pair<int, int>> bands = inkBands(box->grab().toImage());
+    QCOMPARE(bands.size(), std::size_t(4));
+
+    const double tops[] = {0, heightOf(big), heightOf(big) + heightOf(small), heightOf(big) + heightOf(small) + 40};
+    const double heights[] = {heightOf(big), heightOf(small), heightOf(small), heightOf(small)};
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        QVERIFY2(bands[i].first >= std::floor(tops[i]) && bands[i].second <= std::ceil(tops[i] + heights[i]),
+                 qPrintable(u"line %1 inks rows %2 to %3"_s.arg(i).arg(bands[i].first).arg(bands[i].second)));
+    }
+    // Each line's letters are of its own size.
+    QVERIFY(bands[0].second - bands[0].first + 1 > heightOf(small));
+    for (std::size_t i = 1; i < bands.size(); ++i)
+        QVERIFY(bands[i].second - bands[i].first + 1 <= std::ceil(heightOf(small)));
 }
 
 void TestPictureBox::paintsWhatItHolds()

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Counts the instructions each program runs from the start of its process (the dynamic linker
+# included) to its first paint: the first call of QBackingStore::flush, which hands the first
+# painted window to the X server. Unlike milliseconds, the counts hold on a loaded machine.
+#   tests/benchmark/count-startup-instructions.sh [build folder] [LABEL=PROGRAM ...]
+# Needs valgrind and an X server on $DISPLAY; keeps the profiles for callgrind_annotate.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+[ $# -gt 0 ] && shift
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: start an X server first (Xvfb :99 &, DISPLAY=:99)" >&2; exit 2; }
+command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 2; }
+
+programs=("floor=$build/tests/benchmark/startup_floor" "tellarin=$build/tellarin/tellarin"
+    "quenby=$build/quenby/quenby" "$@")
+profiles=$(mktemp -d)
+scratch=$(mktemp -d)
+chmod 700 "$scratch"
+
+count() { # label program: prints the instructions to the first paint
+    local label=$1 program
+    program=$(realpath "$2")
+    (cd data && temp=$scratch XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=xcb \
+        exec valgrind --tool=callgrind --dump-before='QBackingStore::flush*' \
+        --callgrind-out-file="$profiles/$label.%p" "$program" >/dev/null 2>"$profiles/$label.log") &
+    local pid=$!
+    for _ in $(seq 1200); do
+        [ -s "$profiles/$label.$pid.1" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [ -s "$profiles/$label.$pid.1" ] || { echo "$label: no first paint" >&2; return 1; }
+    mv "$profiles/$label.$pid.1" "$profiles/$label.first-paint"
+    sed -n 's/^summary: //p' "$profiles/$label.first-paint"
+}
+
+floor=
+printf '%-20s %14s %8s\n' "" instructions ratio
+for entry in "${programs[@]}"; do
+    label=${entry%%=*}
+    n=$(count "$label" "${entry#*=}")
+    [ -n "$floor" ] || floor=$n
+    printf '%-20s %14s %8s\n' "$label" "$n" "$(awk -v n="$n" -v f="$floor" 'BEGIN { printf "%.3fx", n / f }')"
+done
+echo "profiles to the first paint: $profiles/*.first-paint (callgrind_annotate --inclusive=yes FILE)"
+rm -rf "$scratch"
