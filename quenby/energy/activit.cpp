@@ -1,7 +1,6 @@
 #include "activit.h"
 
 #include "activityclasses.h"
-#include "artworkbox.h"
 #include "diary.h"
 #include "diarypie.h"
 #include "diarysection.h"
@@ -10,6 +9,7 @@
 #include "quenby/windownames.h"
 
 #include "common/text/sectionsave.h"
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -214,8 +214,8 @@ void Activit::createExamples()
 
     for (int k = 1; k <= activityClasses; ++k) {
         common::PictureBox *picture =
-            makeArtworkBox(this, u"Picture%1"_s.arg(k + 3), QString::fromUtf16(exampleSubjects[k - 1]), buttonsLeft,
-                           lowerArea + 60, 1935, 1800);
+            common::makeArtworkBox(this, u"Picture%1"_s.arg(k + 3), QString::fromUtf16(exampleSubjects[k - 1]),
+                                   buttonsLeft, lowerArea + 60, 1935, 1800);
         picture->hide();
         examplePictures[std::size_t(k)] = picture;
     }

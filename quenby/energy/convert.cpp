@@ -1,11 +1,11 @@
 #include "convert.h"
 
-#include "artworkbox.h"
 #include "imperial.h"
 
 #include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -57,7 +57,7 @@ void Convert::createChoice()
     Command5 = common::makeButtonAt(Frame1, u"Command5"_s, u"weight, pounds to kg"_s, 120, 1260, 3960);
     Command7 = common::makeButtonAt(Frame1, u"Command7"_s, u"Go back"_s, 120, 1740, 3960);
 
-    Picture5 = makeArtworkBox(this, u"Picture5"_s, u"scales"_s, 4680, 240, 2400, 2160);
+    Picture5 = common::makeArtworkBox(this, u"Picture5"_s, u"scales"_s, 4680, 240, 2400, 2160);
 
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setBackColor(common::colour::navy);
@@ -90,7 +90,7 @@ void Convert::createFeetPad()
                                             .layout = columnAt(1200, 960)},
                                            this, inches);
     Command2 = common::makeButtonAt(Frame2, u"Command2"_s, u"OK"_s, 2640, 3480, 1215);
-    makeArtworkBox(Frame2, u"feetPicture"_s, u"person"_s, 2520, 300, 1500, 1500);
+    common::makeArtworkBox(Frame2, u"feetPicture"_s, u"person"_s, 2520, 300, 1500, 1500);
     Frame2->hide();
     connect(Command2, &QPushButton::clicked, this, &Convert::Command2_Click);
 }
@@ -115,7 +115,7 @@ void Convert::createStonesPad()
                                             .layout = columnAt(120, 840)},
                                            this, pounds);
     Command3 = common::makeButtonAt(Frame4, u"Command3"_s, u"OK"_s, 3360, 4320, 1215);
-    makeArtworkBox(Frame4, u"stonesPicture"_s, u"scales"_s, 3240, 300, 1800, 1500);
+    common::makeArtworkBox(Frame4, u"stonesPicture"_s, u"scales"_s, 3240, 300, 1800, 1500);
     Frame4->hide();
     connect(Command3, &QPushButton::clicked, this, &Convert::Command3_Click);
 }
@@ -136,7 +136,7 @@ void Convert::createPoundsPad()
     poundUnitsColumn = common::makeValueColumn(
         Frame8, common::digitColumn(u"poundunitsColumn"_s, 62, 10, 0, columnAt(1920, 720)), this, poundunits);
     Command6 = common::makeButtonAt(Frame8, u"Command6"_s, u"OK"_s, 2760, 3240, 1215);
-    makeArtworkBox(Frame8, u"poundsPicture"_s, u"scales"_s, 2760, 300, 1200, 1200);
+    common::makeArtworkBox(Frame8, u"poundsPicture"_s, u"scales"_s, 2760, 300, 1200, 1200);
     Frame8->hide();
     connect(Command6, &QPushButton::clicked, this, &Convert::Command6_Click);
 }

@@ -1,6 +1,5 @@
 #include "person.h"
 
-#include "artworkbox.h"
 #include "bmr.h"
 #include "bodymass.h"
 
@@ -8,6 +7,7 @@
 #include "quenby/windownames.h"
 
 #include "common/text/numberformat.h"
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -174,8 +174,8 @@ void Person::createPads()
         Frame4, common::digitColumn(u"weightunitsColumn"_s, 60, 10, 0, columnAt(1620, 555)), this, weightunits);
 
     // Each pad has a picture below its hundreds.
-    makeArtworkBox(Frame3, u"heightPicture"_s, u"person"_s, 120, 1380, 735, 1200);
-    makeArtworkBox(Frame4, u"weightPicture"_s, u"scales"_s, 120, 1080, 735, 1200);
+    common::makeArtworkBox(Frame3, u"heightPicture"_s, u"person"_s, 120, 1380, 735, 1200);
+    common::makeArtworkBox(Frame4, u"weightPicture"_s, u"scales"_s, 120, 1080, 735, 1200);
 
     for (QGroupBox *frame : {Frame1, Frame2, Frame3, Frame4})
         frame->hide();
@@ -183,11 +183,11 @@ void Person::createPads()
 
 void Person::createPictures()
 {
-    Picture7 = makeArtworkBox(this, u"Picture7"_s, u"person"_s, 7080, 600, 2280, 1740);
-    Picture3 = makeArtworkBox(this, u"Picture3"_s, u"person"_s, 8160, padTop, 1215, 1215);
-    Picture4 = makeArtworkBox(this, u"Picture4"_s, u"scales"_s, 8160, padTop + 1440, 1215, 1215);
-    Picture8 = makeArtworkBox(this, u"Picture8"_s, u"bread"_s, 4320, 3000, 1215, 1035);
-    Picture9 = makeArtworkBox(this, u"Picture9"_s, u"meat"_s, 4320, 4200, 1215, 1035);
+    Picture7 = common::makeArtworkBox(this, u"Picture7"_s, u"person"_s, 7080, 600, 2280, 1740);
+    Picture3 = common::makeArtworkBox(this, u"Picture3"_s, u"person"_s, 8160, padTop, 1215, 1215);
+    Picture4 = common::makeArtworkBox(this, u"Picture4"_s, u"scales"_s, 8160, padTop + 1440, 1215, 1215);
+    Picture8 = common::makeArtworkBox(this, u"Picture8"_s, u"bread"_s, 4320, 3000, 1215, 1035);
+    Picture9 = common::makeArtworkBox(this, u"Picture9"_s, u"meat"_s, 4320, 4200, 1215, 1035);
     for (QWidget *hidden : std::initializer_list<QWidget *> {Picture3, Picture4, Picture8, Picture9})
         hidden->hide();
 }

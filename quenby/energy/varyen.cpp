@@ -1,6 +1,5 @@
 #include "varyen.h"
 
-#include "artworkbox.h"
 #include "energysection.h"
 #include "weightgraph.h"
 
@@ -9,6 +8,7 @@
 
 #include "common/text/numberformat.h"
 #include "common/text/sectionsave.h"
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -71,7 +71,7 @@ void Varyen::createControls()
     Picture1->setTextFont(common::fixedFont(8));
     common::placeTwips(Picture1, 240, 780, 7080, 2760);
     Picture1->hide();
-    Picture3 = makeArtworkBox(this, u"Picture3"_s, u"scales"_s, 7440, 780, 1935, 1800);
+    Picture3 = common::makeArtworkBox(this, u"Picture3"_s, u"scales"_s, 7440, 780, 1935, 1800);
     Picture3->hide();
 
     Picture2 = new common::PictureBox(this, u"Picture2"_s);

@@ -3,7 +3,7 @@
 #include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
-#include "common/ui/artwork.h"
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -112,9 +112,7 @@ void Nbal::createTextBoxes()
     Picture7->setBorder(true);
     Picture8 = textBox(this, u"Picture8"_s, 7800, 3000, 1695, 2175, common::colour::grey);
 
-    Picture9 = new common::PictureBox(this, u"Picture9"_s);
-    Picture9->setArtwork(common::artwork(u"person"_s));
-    common::placeTwips(Picture9, 7680, 720, 1800, 2160);
+    Picture9 = common::makeArtworkBox(this, u"Picture9"_s, u"person"_s, 7680, 720, 1800, 2160);
 }
 
 void Nbal::createSummary()

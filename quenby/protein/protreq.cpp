@@ -8,7 +8,7 @@
 #include "quenby/windownames.h"
 
 #include "common/text/sectionsave.h"
-#include "common/ui/artwork.h"
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -56,9 +56,7 @@ void Protreq::createExplanation()
     Label2->setFont(common::sansFont(9.75));
     common::placeTwips(Label2, 120, 600, 6000, 3000);
 
-    Picture9 = new common::PictureBox(this, u"Picture9"_s);
-    Picture9->setArtwork(common::artwork(u"scales"_s));
-    common::placeTwips(Picture9, 6360, 600, 2400, 2400);
+    Picture9 = common::makeArtworkBox(this, u"Picture9"_s, u"scales"_s, 6360, 600, 2400, 2400);
 
     Command2 = common::makeButtonAt(this, u"Command2"_s, u"Start the experiments"_s, 120, 3720, 2400);
     connect(Command2, &QPushButton::clicked, this, &Protreq::Command2_Click);

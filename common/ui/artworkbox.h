@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace common {
+
+class PictureBox;
+
+/// A picture box that shows the drawing of the subject, placed in twips.
+PictureBox *makeArtworkBox(QWidget *parent, const QString &name, const QString &subject, int left, int top, int width,
+                           int height);
+
+} // namespace common
