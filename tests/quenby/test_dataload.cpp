@@ -1,8 +1,11 @@
-#include "quenbyfixture.h"
+#include "quenbydata.h"
 
+#include "../common/filefixture.h"
 #include "../common/refusal.h"
 
 #include "quenby/mainwindow/dataload.h"
+
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 

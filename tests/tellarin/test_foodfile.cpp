@@ -1,9 +1,15 @@
-#include "foodfixture.h"
+#include "fooddata.h"
 
+#include "../common/filefixture.h"
 #include "../common/refusal.h"
 
 #include "tellarin/supermarket/foodfile.h"
 #include "tellarin/supermarket/startupload.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "analysisfixture.h"
+#include "analysisdata.h"
 
 #include "quenby/analysis/foodsection.h"
 #include "quenby/mainwindow/dataload.h"

@@ -1,4 +1,4 @@
-#include "analysisfixture.h"
+#include "analysisdata.h"
 
 #include "quenby/analysis/mealsection.h"
 #include "quenby/mainwindow/printout.h"

@@ -1,4 +1,4 @@
-#include "analysisfixture.h"
+#include "analysisdata.h"
 
 #include "quenby/analysis/nutrientvalues.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../quenbyfixture.h"
+#include "printedsection.h"
 
 #include "quenby/mainwindow/printout.h"
 
@@ -61,25 +62,6 @@ inline QStringList printEverything(fixture::Program &program)
     for (const QStringList &page : program.printed.pages())
         all += page;
     return all;
-}
-
-/// The saved sections as quenby's printout prints them with every section chosen.
-inline QList<QStringList> printedPages(const QByteArray &results)
-{
-    common::FieldReader reader(results, u"foodout.txt"_s);
-    common::RecordingPrinter printer;
-    quenby::printSavedResults(reader, quenby::printchoice::all, u"Ann"_s, printer);
-    printer.finish();
-    return printer.pages();
-}
-
-/// The lines that the printout copies of a section: each at column 10.
-inline QStringList atColumn10(const QStringList &lines)
-{
-    QStringList printed;
-    for (const QString &line : lines)
-        printed.append(QString(9, u' ') + line);
-    return printed;
 }
 
 } // namespace proteinfixture

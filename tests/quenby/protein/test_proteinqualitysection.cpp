@@ -1,5 +1,5 @@
 #include "aminoacidtable.h"
-#include "proteinfixture.h"
+#include "printedsection.h"
 
 #include "quenby/protein/aminoacidscore.h"
 #include "quenby/protein/proteinqualitysection.h"

@@ -1,4 +1,4 @@
-#include "proteinfixture.h"
+#include "printedsection.h"
 
 #include "quenby/protein/proteinrequirementsection.h"
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "quenby/mainwindow/printout.h"
+
+#include "common/text/fieldreader.h"
+#include "common/text/reportprinter.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// How the printout copies a protein section, without any window.
+namespace proteinfixture {
+
+using namespace Qt::StringLiterals;
+
+/// The saved sections as quenby's printout prints them with every section chosen.
+inline QList<QStringList> printedPages(const QByteArray &results)
+{
+    common::FieldReader reader(results, u"foodout.txt"_s);
+    common::RecordingPrinter printer;
+    quenby::printSavedResults(reader, quenby::printchoice::all, u"Ann"_s, printer);
+    printer.finish();
+    return printer.pages();
+}
+
+/// The lines that the printout copies of a section: each at column 10.
+inline QStringList atColumn10(const QStringList &lines)
+{
+    QStringList printed;
+    for (const QString &line : lines)
+        printed.append(QString(9, u' ') + line);
+    return printed;
+}
+
+} // namespace proteinfixture
