@@ -1,5 +1,7 @@
 #include "listingbox.h"
 
+#include "portionvalues.h"
+
 #include "common/ui/artwork.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
@@ -45,6 +47,26 @@ ListingScreen makeListingScreen(QWidget *parent, int headingHeight, int listingT
     corner->setArtwork(common::artwork(cornerPicture));
     common::placeTwips(corner, 12720, 120, 2415, 1455);
     return screen;
+}
+
+void showNutrientListing(Shared &shared, const ListingScreen &screen, const listing::PercentTexts &dailyValueTexts,
+                         const listing::PercentTexts &euRdaTexts)
+{
+    listing::write(*screen.listing, shared.nutval);
+    screen.legend->line(u"   -  means data not available");
+
+    shared.pcdv = percentagesOf(shared.nutval, shared.dailyvalues);
+    listing::writePercentColumn(*screen.dailyValueColumn, shared.nutval, shared.pcdv, listing::Reference::DailyValue,
+                                dailyValueTexts);
+    shared.pcrda = percentagesOf(shared.nutval, shared.eulabelrda);
+    listing::writePercentColumn(*screen.euRdaColumn, shared.nutval, shared.pcrda, listing::Reference::EuRda,
+                                euRdaTexts);
+
+    const double refset = shared.refset.toNumber();
+    if (refset == 1)
+        screen.euRdaColumn->show();
+    else if (refset == 2)
+        screen.dailyValueColumn->show();
 }
 
 QStringList mealCaptions(const QString &pattern)

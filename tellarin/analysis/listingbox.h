@@ -1,5 +1,9 @@
 #pragma once
 
+#include "nutrientlisting.h"
+
+#include "tellarin/shared.h"
+
 #include "common/ui/controlsfwd.h"
 
 #include <QColor>
@@ -36,6 +40,12 @@ struct ListingScreen {
 
 /// Places the boxes of a listing screen on the window, the listing from listingTop (twips).
 ListingScreen makeListingScreen(QWidget *parent, int headingHeight, int listingTop, const QString &cornerPicture);
+
+/// Writes shared.nutval on the screen: the listing, its legend and both percentage columns
+/// under their texts, keeping the percentages in shared.pcdv and shared.pcrda; then shows
+/// the column of the reference values chosen (refset).
+void showNutrientListing(Shared &shared, const ListingScreen &screen, const listing::PercentTexts &dailyValueTexts,
+                         const listing::PercentTexts &euRdaTexts);
 
 /// The captions "... meal 1" to "... meal 4" of a pattern such as "see meal %1".
 QStringList mealCaptions(const QString &pattern);

@@ -110,21 +110,8 @@ void Yanalysis::printAnalysis()
     for (int column = col::kcal; column <= col::vitaminc; ++column)
         m_shared.nutval[std::size_t(column)] = portion[std::size_t(column)];
 
-    listing::write(*Picture2, m_shared.nutval);
-    Picture3->line(u"   -  means data not available");
-
-    m_shared.pcdv = percentagesOf(m_shared.nutval, m_shared.dailyvalues);
-    listing::writePercentColumn(*Picture4, m_shared.nutval, m_shared.pcdv, listing::Reference::DailyValue,
-                                {u"% of Daily Value"_s, u"% DV"_s});
-    m_shared.pcrda = percentagesOf(m_shared.nutval, m_shared.eulabelrda);
-    listing::writePercentColumn(*Picture5, m_shared.nutval, m_shared.pcrda, listing::Reference::EuRda,
-                                {u"% of EU labelling RDA"_s, u"% RDA"_s});
-
-    const double refset = m_shared.refset.toNumber();
-    if (refset == 1)
-        Picture5->show();
-    else if (refset == 2)
-        Picture4->show();
+    showNutrientListing(m_shared, {Picture1, Picture2, Picture3, Picture4, Picture5},
+                        {u"% of Daily Value"_s, u"% DV"_s}, {u"% of EU labelling RDA"_s, u"% RDA"_s});
 }
 
 void Yanalysis::Option_Click(int meal)

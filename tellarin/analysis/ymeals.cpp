@@ -3,7 +3,6 @@
 #include "listingbox.h"
 #include "mealtables.h"
 #include "nutrientlisting.h"
-#include "portionvalues.h"
 #include "savedsummary.h"
 
 #include "tellarin/supermarket/shortcutspanel.h"
@@ -106,21 +105,8 @@ void Ymeals::Command1_Click()
         m_shared.nutval[c] = mealsums[c];
     }
 
-    listing::write(*Picture2, m_shared.nutval);
-    Picture3->line(u"   -  means data not available");
-
-    m_shared.pcdv = percentagesOf(m_shared.nutval, m_shared.dailyvalues);
-    m_shared.pcrda = percentagesOf(m_shared.nutval, m_shared.eulabelrda);
-    listing::writePercentColumn(*Picture4, m_shared.nutval, m_shared.pcdv, listing::Reference::DailyValue,
-                                {u"%of Daily Value"_s, u"%DV"_s});
-    listing::writePercentColumn(*Picture5, m_shared.nutval, m_shared.pcrda, listing::Reference::EuRda,
-                                {u"%of EU labelling RDA"_s, u"%RDA"_s});
-
-    const double refset = m_shared.refset.toNumber();
-    if (refset == 1)
-        Picture5->show();
-    else if (refset == 2)
-        Picture4->show();
+    showNutrientListing(m_shared, {Picture1, Picture2, Picture3, Picture4, Picture5}, {u"%of Daily Value"_s, u"%DV"_s},
+                        {u"%of EU labelling RDA"_s, u"%RDA"_s});
     seemeals->show();
 }
 
