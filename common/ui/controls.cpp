@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "geometry.h"
+#include "look.h"
 
 #include <QPainter>
 
@@ -67,7 +68,7 @@ QLabel *makeMessageLabel(QWidget *parent, const QString &name)
 {
     QLabel *label = makeLabel(parent, name);
     label->setWordWrap(true);
-    setTextColor(label, QColor(255, 0, 0));
+    setTextColor(label, colour::red);
     setBold(label);
     label->hide();
     return label;

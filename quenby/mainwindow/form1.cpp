@@ -78,7 +78,7 @@ void Form1::createIntroduction()
 
     QLabel *Label3 = common::makeLabel(this, u"Label3"_s, u"Quenby"_s);
     Label3->setFont(common::boldFont(24));
-    common::setTextColor(Label3, QColor(0, 128, 0));
+    common::setTextColor(Label3, common::colour::darkGreen);
     common::placeTwips(Label3, 480, 360, 4932, 492);
 
     QLabel *Label4 =
@@ -307,7 +307,7 @@ void Form1::showLoadFailure(const QString &heading, const QString &failure)
     Picture1->clear();
     common::placeTwips(Picture1, 240, 3120, 7332, 1860);
     Picture1->setTextFont(common::boldFont());
-    Picture1->setForeColor(QColor(128, 0, 0));
+    Picture1->setForeColor(common::colour::maroon);
     const int width = Picture1->width() - 8;
     QStringList lines = wrapped(heading, Picture1->textFont(), width);
     lines << wrapped(failure, Picture1->textFont(), width);

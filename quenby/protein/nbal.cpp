@@ -107,7 +107,7 @@ void Nbal::createTextBoxes()
     Picture4 = textBox(this, u"Picture4"_s, 120, 1200, 3495, 855, common::colour::blue);
     Picture2 = textBox(this, u"Picture2"_s, 3960, 1560, 3615, 735, common::colour::grey);
     Picture5 = textBox(this, u"Picture5"_s, 120, 2160, 3735, 1215, common::colour::red);
-    Picture6 = textBox(this, u"Picture6"_s, 120, 3480, 3735, 1095, QColor(255, 0, 255));
+    Picture6 = textBox(this, u"Picture6"_s, 120, 3480, 3735, 1095, common::colour::magenta);
     Picture7 = textBox(this, u"Picture7"_s, 120, 4680, 3735, 735, common::colour::orange);
     Picture7->setBorder(true);
     Picture8 = textBox(this, u"Picture8"_s, 7800, 3000, 1695, 2175, common::colour::grey);
@@ -144,9 +144,8 @@ void Nbal::createDiagram()
 
     QLabel *Label4 = diagramLabel(this, u"Label4"_s, u"dietary protein"_s, 3960, 2280, 1095, 495);
     common::setBackColor(Label4, common::colour::green);
-    const QColor green(0, 128, 0);
-    arrowLabel(this, u"Label13"_s, {234, 234, 234}, false, green, 4080, 2760, 855, 375);
-    arrowLabel(this, u"Label14"_s, {234}, false, green, 4080, 3600, 855, 255);
+    arrowLabel(this, u"Label13"_s, {234, 234, 234}, false, common::colour::darkGreen, 4080, 2760, 855, 375);
+    arrowLabel(this, u"Label14"_s, {234}, false, common::colour::darkGreen, 4080, 3600, 855, 255);
 
     QLabel *Label9 = common::makeLabel(this, u"Label9"_s, u"secretion"_s);
     Label9->setFont(common::sansFont(7.5));
@@ -164,7 +163,7 @@ void Nbal::createDiagram()
 
     QLabel *Label5 = diagramLabel(this, u"Label5"_s, u"faecal N"_s, 3960, 5160, 1095, 255);
     common::setTextColor(Label5, Qt::white);
-    common::setBackColor(Label5, QColor(128, 0, 0));
+    common::setBackColor(Label5, common::colour::maroon);
 
     QLabel *Label12 = arrowLabel(this, u"Label12"_s, {232}, false, Qt::black, 6480, 4440, 255, 255);
     common::setBackColor(Label12, common::colour::yellow);

@@ -6,7 +6,8 @@
 //
 // - Start-up: whole processes, timed from their launch to the first drawing into their first
 //   window as the X server reports it, against a floor program (a Qt main window with one
-//   label), interleaved round-robin in an order that rotates each round.
+//   label, at the size of the program's window), interleaved round-robin in an order that
+//   rotates each round.
 // - Loads: the first load in a fresh process, and warm repeats in one process.
 // - Window changes: from the click to the new window painted, in this process.
 #include "launchtimer.h"
@@ -67,6 +68,8 @@ QString loadAverage()
 struct Program {
     QString label;
     QString path;
+    QStringList arguments = {};
+    std::size_t floor = 0; // the floor it is compared with: the one of its window's size
     benchmark::Samples firstPaint;
     benchmark::Samples settled;
     benchmark::Samples cpu;
@@ -116,7 +119,8 @@ bool launchRounds(std::vector<Program> &programs, const Options &options, const 
         for (int k = 0; k < n; ++k) {
             const int p = ((round + options.warmupRounds) + k) % n;
             results[std::size_t(p)] =
-                timer.time({programs[std::size_t(p)].path, dataFolder, environment}, options.quietMs);
+                timer.time({programs[std::size_t(p)].path, dataFolder, environment, programs[std::size_t(p)].arguments},
+                           options.quietMs);
         }
         // A round counts only whole, so that the ratios compare like with like.
         const bool whole = std::all_of(results.begin(), results.end(), [](const auto &r) { return r.has_value(); });
@@ -169,13 +173,25 @@ int main(int argc, char *argv[])
     QFile::setPermissions(scratch.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString loadBefore = loadAverage();
 
-    std::vector<Program> programs(3);
-    programs[0].label = u"floor: a Qt 6 main window with one label"_s;
-    programs[0].path = QString::fromUtf8(FLOOR_PROGRAM);
-    programs[1].label = u"tellarin"_s;
-    programs[1].path = QString::fromUtf8(TELLARIN_PROGRAM);
-    programs[2].label = u"quenby"_s;
-    programs[2].path = QString::fromUtf8(QUENBY_PROGRAM);
+    // Without a window manager to maximise them, the windows keep their own sizes, and a
+    // larger window costs more to paint and to hand to the X server: each program is
+    // compared with the floor showing a window of its first window's size.
+    const auto program = [](const QString &label, const QString &path, const QStringList &arguments,
+                            std::size_t floor) {
+        Program p;
+        p.label = label;
+        p.path = path;
+        p.arguments = arguments;
+        p.floor = floor;
+        return p;
+    };
+    const QString floorProgram = QString::fromUtf8(FLOOR_PROGRAM);
+    std::vector<Program> programs {
+        program(u"floor: a Qt 6 main window with one label, 1025 x 737 as tellarin's"_s, floorProgram, {u"1025x737"_s},
+                0),
+        program(u"floor: a Qt 6 main window with one label, 640 x 456 as quenby's"_s, floorProgram, {u"640x456"_s}, 1),
+        program(u"tellarin"_s, QString::fromUtf8(TELLARIN_PROGRAM), {}, 0),
+        program(u"quenby"_s, QString::fromUtf8(QUENBY_PROGRAM), {}, 1)};
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--also") == 0) {
             const QString also = QString::fromLocal8Bit(argv[i + 1]);
@@ -213,23 +229,24 @@ int main(int argc, char *argv[])
                 qgetenv("DISPLAY").constData(), QThread::idealThreadCount(), qPrintable(loadBefore),
                 qPrintable(loadAfter));
     std::printf("  %-76s %5s %8s %8s %8s %8s %8s\n", "", "runs", "first", "min", "median", "max", "ratio");
-    printHeading(u"Launch of the process to the first paint of its first window (%1 rounds round-robin, order rotating "
-                 u"each round, after %2 rounds not counted; ratio: median of each round's ratio to the floor)"_s
-                     .arg(options.rounds)
-                     .arg(options.warmupRounds));
+    printHeading(
+        u"Launch of the process to the first paint of its first window (%1 rounds round-robin, order rotating "
+        u"each round, after %2 rounds not counted; ratio: median of each round's ratio to the floor of its size)"_s
+            .arg(options.rounds)
+            .arg(options.warmupRounds));
     for (const Program &p : programs)
-        printRow(p.label, p.firstPaint, {}, benchmark::medianRatio(p.firstPaint, programs[0].firstPaint));
+        printRow(p.label, p.firstPaint, {}, benchmark::medianRatio(p.firstPaint, programs[p.floor].firstPaint));
     printHeading(u"Launch to the window complete: its last paint before %1 ms without one"_s.arg(options.quietMs));
     for (const Program &p : programs)
         printRow(p.label == u"tellarin" ? u"tellarin, with its choice of reference values"_s : p.label, p.settled, {},
-                 benchmark::medianRatio(p.settled, programs[0].settled));
+                 benchmark::medianRatio(p.settled, programs[p.floor].settled));
     printHeading(u"CPU time of the process, launch to the window complete (less troubled by other work than the "
                  u"times above)"_s);
     for (const Program &p : programs)
-        printRow(p.label, p.cpu, {}, benchmark::medianRatio(p.cpu, programs[0].cpu));
+        printRow(p.label, p.cpu, {}, benchmark::medianRatio(p.cpu, programs[p.floor].cpu));
     printHeading(u"Page faults of the process, launch to the window complete (a count, not milliseconds)"_s);
     for (const Program &p : programs)
-        printRow(p.label, p.pageFaults, {}, benchmark::medianRatio(p.pageFaults, programs[0].pageFaults));
+        printRow(p.label, p.pageFaults, {}, benchmark::medianRatio(p.pageFaults, programs[p.floor].pageFaults));
     printHeading(u"Loads: the first load in a fresh process, and warm repeats in one process after a first load"_s);
     for (const LoadRow &row : loads)
         printRow(row.label, row.samples);

@@ -109,7 +109,10 @@ std::optional<Paints> LaunchTimer::time(const Launch &launch, int quietMs, int t
     drainEvents();
 
     QByteArray program = launch.program.toLocal8Bit();
-    std::vector<char *> argv {program.data(), nullptr};
+    std::vector<QByteArray> arguments {program};
+    for (const QString &argument : launch.arguments)
+        arguments.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv = pointers(arguments);
     std::vector<QByteArray> environment = environmentFor(launch);
     std::vector<char *> envp = pointers(environment);
     posix_spawn_file_actions_t actions;

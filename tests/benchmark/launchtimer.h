@@ -15,6 +15,7 @@ struct Launch {
     QString program;
     QString folder;
     QStringList environment; // NAME=value, added to ours
+    QStringList arguments = {};
 };
 
 /// When the windows of a launched process were drawn, in milliseconds from the launch.
