@@ -82,10 +82,8 @@ void Analyse::createChoiceOfAmount()
 {
     Frame1 = common::makeFrame(this, u"Frame1"_s, QString(), common::colour::lightYellow);
     common::placeTwips(Frame1, 120, 1680, 7455, 1335);
-    useaverage = common::makeButton(Frame1, u"useaverage"_s, u"useaverage"_s);
-    common::placeTwips(useaverage, 240, 240, 6975, common::buttonHeight);
-    enterserv = common::makeButton(Frame1, u"enterserv"_s, u"enterserv"_s);
-    common::placeTwips(enterserv, 240, 720, 6975, common::buttonHeight);
+    useaverage = common::makeButtonAt(Frame1, u"useaverage"_s, u"useaverage"_s, 240, 240, 6975);
+    enterserv = common::makeButtonAt(Frame1, u"enterserv"_s, u"enterserv"_s, 240, 720, 6975);
     Frame1->hide();
 
     createAmountPad();
@@ -202,8 +200,7 @@ void Analyse::createWaysOut()
     common::placeTwips(addafood, 5400, 3720, 2175, common::buttonHeight);
     browse = common::makeHiddenButton(this, u"browse"_s, u"Browse the supermarket"_s);
     common::placeTwips(browse, 5400, 4200, 2175, common::buttonHeight);
-    gomain = common::makeButton(this, u"gomain"_s, u"Back to main menu"_s);
-    common::placeTwips(gomain, 5400, 5040, 2175, common::buttonHeight);
+    gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, 5400, 5040, 2175);
 
     savemessage = common::makeMessageLabel(this, u"savemessage"_s);
     common::placeTwips(savemessage, 120, 5460, 7455, 1320);

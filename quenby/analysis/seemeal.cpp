@@ -115,8 +115,7 @@ void Seemeal::createResults()
     common::placeTwips(browse, 5400, 3840, 2172, 372);
     repeatcompar = common::makeHiddenButton(this, u"repeatcompar"_s, u"Another comparison"_s);
     common::placeTwips(repeatcompar, 5400, 4320, 2172, 372);
-    gomain = common::makeButton(this, u"gomain"_s, u"Back to main menu"_s);
-    common::placeTwips(gomain, 5400, 5040, 2175, common::buttonHeight);
+    gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, 5400, 5040, 2175);
 
     savemessage = common::makeMessageLabel(this, u"savemessage"_s);
     common::placeTwips(savemessage, 120, 5460, 7455, 1320);

@@ -53,8 +53,7 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     tens = makeColumn(u"Frame2"_s, 1440, 11, 1, 975, m_shared.tensdigit);
     units = makeColumn(u"Frame3"_s, 2520, 21, 0, 855, m_shared.unitsdigit);
 
-    OK = common::makeButton(this, u"OK"_s, u"OK"_s);
-    common::placeTwips(OK, 3600, 2040, 1215, common::buttonHeight);
+    OK = common::makeButtonAt(this, u"OK"_s, u"OK"_s, 3600, 2040, 1215);
 
     Label2 = framedLabel(this, u"Label2"_s, common::colour::yellow, common::colour::blue);
     common::placeTwips(Label2, 5040, 720, 4320, 1095);
@@ -64,12 +63,9 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     Label4 = framedLabel(this, u"Label4"_s, Qt::white, common::colour::red);
     common::placeTwips(Label4, 5040, 720, 4320, 1095);
     // The refusal's "OK" sits in the lower right corner of the refusal, above it.
-    Command2 = common::makeButton(this, u"Command2"_s, u"OK"_s);
-    common::placeTwips(Command2, 8520, 1380, 780, common::buttonHeight);
-    goanalyse = common::makeButton(this, u"goanalyse"_s, u"Analyse this food"_s);
-    common::placeTwips(goanalyse, 5040, 3120, 2175, common::buttonHeight);
-    gomain = common::makeButton(this, u"gomain"_s, u"Back to main menu"_s);
-    common::placeTwips(gomain, 5040, 3720, 2175, common::buttonHeight);
+    Command2 = common::makeButtonAt(this, u"Command2"_s, u"OK"_s, 8520, 1380, 780);
+    goanalyse = common::makeButtonAt(this, u"goanalyse"_s, u"Analyse this food"_s, 5040, 3120, 2175);
+    gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, 5040, 3720, 2175);
 
     Label5 = common::makeLabel(this, u"Label5"_s);
     Label5->setAlignment(Qt::AlignCenter);

@@ -134,8 +134,7 @@ void Form1::createDatabaseChoice()
     common::placeTwips(Option1, 120, 240, 4935, 780);
     Option2 = new WrappingOption(Frame1, u"Option2"_s, u"The data for 470 foods from "_s + smallDatabase().citation);
     common::placeTwips(Option2, 120, 1020, 4935, 780);
-    Command4 = common::makeButton(Frame1, u"Command4"_s, u"OK"_s);
-    common::placeTwips(Command4, 5160, 1320, 1215, common::buttonHeight);
+    Command4 = common::makeButtonAt(Frame1, u"Command4"_s, u"OK"_s, 5160, 1320, 1215);
     Command4->hide();
 
     common::onSelected(Option1, this, [this] { databaseOption_Click(2); });
@@ -155,8 +154,7 @@ void Form1::createReferenceChoice()
     common::placeTwips(Option4, 120, 840, 4215, 375);
     Option5 = common::makeOption(Frame2, u"Option5"_s, u"EU Population Reference Intakes (PRI - 1993)"_s);
     common::placeTwips(Option5, 120, 1320, 4215, 375);
-    Command5 = common::makeButton(Frame2, u"Command5"_s, u"OK"_s);
-    common::placeTwips(Command5, 5160, 1320, 1215, common::buttonHeight);
+    Command5 = common::makeButtonAt(Frame2, u"Command5"_s, u"OK"_s, 5160, 1320, 1215);
     Command5->hide();
     Frame2->hide();
 
@@ -185,8 +183,7 @@ void Form1::createStudyButtons()
 
 void Form1::createEndControls()
 {
-    Command1 = common::makeButton(this, u"Command1"_s, u"End the program"_s);
-    common::placeTwips(Command1, 5400, 5040, 2175, common::buttonHeight);
+    Command1 = common::makeButtonAt(this, u"Command1"_s, u"End the program"_s, 5400, 5040, 2175);
 
     Frame3 = common::makeFrame(this, u"Frame3"_s, u"Select one of the following options"_s, common::colour::cyan);
     common::placeTwips(Frame3, 240, 2640, 7332, 1932);
