@@ -7,19 +7,26 @@ using namespace Qt::StringLiterals;
 
 namespace common {
 
-QFont sansFont(double pointSize, bool bold, bool italic)
+QFont sansFont(double pointSize)
 {
     QFont font(u"Liberation Sans"_s);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
     return font;
 }
 
 QFont boldFont(double pointSize)
 {
-    return sansFont(pointSize, true);
+    QFont font = sansFont(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+QFont italicFont(double pointSize)
+{
+    QFont font = sansFont(pointSize);
+    font.setItalic(true);
+    return font;
 }
 
 QFont fixedFont(double pointSize)

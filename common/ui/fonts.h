@@ -6,10 +6,13 @@
 namespace common {
 
 /// The programs' ordinary sans-serif font.
-QFont sansFont(double pointSize = 8.25, bool bold = false, bool italic = false);
+QFont sansFont(double pointSize = 8.25);
 
 /// The bold sans-serif font of the labels and pictures that stand out.
 QFont boldFont(double pointSize = 8.25);
+
+/// The italic sans-serif font.
+QFont italicFont(double pointSize = 8.25);
 
 /// A fixed-pitch font: Liberation Mono where it is installed, else the system's fixed font.
 QFont fixedFont(double pointSize = 10);

@@ -109,7 +109,7 @@ void Form1::createIntroduction()
     Picture7->hide();
 
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
-    Picture1->setTextFont(common::sansFont(8.25, false, true));
+    Picture1->setTextFont(common::italicFont());
     common::placeTwips(Picture1, 1680, 3840, 5892, 372);
     Picture1->hide();
 

@@ -23,7 +23,7 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
 {
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setForeColor(Qt::red);
-    Picture1->setTextFont(common::sansFont(12, true));
+    Picture1->setTextFont(common::boldFont(12));
     common::placeTwips(Picture1, 240, 120, 11000, 480);
 
     List1 = common::makeListBox(this, u"List1"_s);

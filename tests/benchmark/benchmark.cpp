@@ -15,8 +15,7 @@
 #include "samples.h"
 #include "windowchanges.h"
 
-#include "common/ui/fonts.h"
-#include "common/ui/framestyle.h"
+#include "common/ui/application.h"
 
 #include <QApplication>
 #include <QDir>
@@ -206,8 +205,7 @@ int main(int argc, char *argv[])
     // The rest runs in this process, on the same X server, dressed as the programs are.
     qputenv("XDG_RUNTIME_DIR", scratch.path().toUtf8());
     QApplication app(argc, argv);
-    QApplication::setStyle(new common::FrameStyle);
-    QApplication::setFont(common::sansFont());
+    common::setUpApplication(app, u"Benchmark"_s);
     qputenv("temp", scratch.path().toUtf8());
 
     struct LoadRow {
