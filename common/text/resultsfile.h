@@ -6,20 +6,7 @@
 #include <QFile>
 #include <QString>
 
-#include <stdexcept>
-
 namespace common {
-
-/// A results file that cannot be created or written. The message names the file.
-class ResultsFileError : public std::runtime_error {
-public:
-    explicit ResultsFileError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) { }
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 /// A results file written line by line. Every finished line goes straight to the file,
 /// so nothing written is lost however the program ends; the file is closed when this

@@ -2,7 +2,6 @@
 
 #include "listingbox.h"
 #include "mealtables.h"
-#include "nutrientlisting.h"
 #include "portionvalues.h"
 
 #include "tellarin/supermarket/shortcutspanel.h"
@@ -11,7 +10,6 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
-#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 

@@ -13,23 +13,16 @@ namespace tellarin {
 
 namespace {
 
-void openResultsAndLoad(Shared &shared, const QString &foodFilePath)
-{
-    if (!shared.exportFile.create(shared.csvpath))
-        throw common::ResultsFileError(shared.exportFile.errorString());
-    if (!shared.summariesFile.create(shared.txtpath))
-        throw common::ResultsFileError(shared.summariesFile.errorString());
-    common::FieldReader foodFile(foodFilePath);
-    loadFoodFile(foodFile, shared);
-}
-
 // Why the results files could not be created or the food file loaded, or the empty text.
 QString failureOf(Shared &shared, const QString &foodFilePath)
 {
+    if (!shared.exportFile.create(shared.csvpath))
+        return shared.exportFile.errorString();
+    if (!shared.summariesFile.create(shared.txtpath))
+        return shared.summariesFile.errorString();
     try {
-        openResultsAndLoad(shared, foodFilePath);
-    } catch (const common::ResultsFileError &error) {
-        return error.message();
+        common::FieldReader foodFile(foodFilePath);
+        loadFoodFile(foodFile, shared);
     } catch (const common::DataFileError &error) {
         return error.message();
     }

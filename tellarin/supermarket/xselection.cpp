@@ -41,10 +41,10 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
 
     Frame2 = common::makeFrame(this, u"Frame2"_s, u"Select the amount of food"_s, common::colour::peach);
     common::placeTwips(Frame2, 240, 7920, 10920, 3120);
-    pads[0] = makePad(u"Frame3"_s, 120, {1, 2, 3, 34, 35, 36}, 1000, 4, amountthousands);
-    pads[1] = makePad(u"Frame4"_s, 2160, common::optionNumbers(4, 10), 100, 3, amounthundreds);
-    pads[2] = makePad(u"Frame5"_s, 4200, common::optionNumbers(14, 10), 10, 2, amounttens);
-    pads[3] = makePad(u"Frame6"_s, 6240, common::optionNumbers(24, 10), 1, 1, amountunits);
+    pads[0] = makePad(u"Frame3"_s, 120, {1, 2, 3, 34, 35, 36}, 3, amountthousands);
+    pads[1] = makePad(u"Frame4"_s, 2160, common::optionNumbers(4, 10), 2, amounthundreds);
+    pads[2] = makePad(u"Frame5"_s, 4200, common::optionNumbers(14, 10), 1, amounttens);
+    pads[3] = makePad(u"Frame6"_s, 6240, common::optionNumbers(24, 10), 0, amountunits);
     thisamount = common::makeButtonAt(Frame2, u"thisamount"_s, u"use this amount"_s, 8400, 1320, 2280);
 
     Frame11 = new ShortcutsPanel(this, windows, window::xselection);
@@ -69,26 +69,27 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
 }
 
 std::unique_ptr<common::PadColumn> Xselection::makePad(const QString &frameName, int left, const QList<int> &numbers,
-                                                       int step, int captionWidth, int &value)
+                                                       int zeros, int &value)
 {
-    QStringList captions;
-    for (int place = 0; place < numbers.size(); ++place)
-        captions.append(common::zeroPadded(place * step, captionWidth));
-    return std::make_unique<common::PadColumn>(Frame2,
-                                               common::PadColumnSpec {.name = frameName,
-                                                                      .numbers = numbers,
-                                                                      .captions = captions,
-                                                                      .layout = {.left = left,
-                                                                                 .top = 240,
-                                                                                 .width = 1920,
-                                                                                 .height = 2760,
-                                                                                 .optionLeft = 120,
-                                                                                 .optionTop = 240,
-                                                                                 .optionWidth = 1680,
-                                                                                 .optionHeight = 240,
-                                                                                 .pitch = 246},
-                                                                      .frame = common::colour::peach},
-                                               this, [&value, step](int place) { value = place * step; });
+    int step = 1;
+    for (int z = 0; z < zeros; ++z)
+        step *= 10;
+    return std::make_unique<common::PadColumn>(
+        Frame2,
+        common::PadColumnSpec {.name = frameName,
+                               .numbers = numbers,
+                               .captions = common::digitCaptions(int(numbers.size()), zeros),
+                               .layout = {.left = left,
+                                          .top = 240,
+                                          .width = 1920,
+                                          .height = 2760,
+                                          .optionLeft = 120,
+                                          .optionTop = 240,
+                                          .optionWidth = 1680,
+                                          .optionHeight = 240,
+                                          .pitch = 246},
+                               .frame = common::colour::peach},
+        this, [&value, step](int place) { value = place * step; });
 }
 
 void Xselection::selectZeroOptions()

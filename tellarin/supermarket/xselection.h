@@ -37,8 +37,8 @@ public:
 private:
     /// One column of the amount pad, in Frame2: its option at place p sets the value to
     /// p * step, and shows it with captionWidth digits.
-    std::unique_ptr<common::PadColumn> makePad(const QString &frameName, int left, const QList<int> &numbers, int step,
-                                               int captionWidth, int &value);
+    std::unique_ptr<common::PadColumn> makePad(const QString &frameName, int left, const QList<int> &numbers, int zeros,
+                                               int &value);
     void selectZeroOptions();
     void handOver();
 

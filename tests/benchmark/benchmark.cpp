@@ -18,7 +18,6 @@
 #include "common/ui/application.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>

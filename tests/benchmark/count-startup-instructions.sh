@@ -2,7 +2,8 @@
 # Counts the instructions each program runs from the start of its process (the dynamic linker
 # included) to its first paint: the first call of QBackingStore::flush, which hands the first
 # painted window to the X server. Unlike milliseconds, the counts hold on a loaded machine.
-#   tests/benchmark/count-startup-instructions.sh [build folder] [LABEL=PROGRAM ...]
+#   tests/benchmark/count-startup-instructions.sh [build folder] [LABEL=PROGRAM ...]   (more programs, each
+#   compared with the floor listed last before it)
 # Needs valgrind and an X server on $DISPLAY; keeps the profiles for callgrind_annotate.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -11,18 +12,20 @@ build=${1:-build}
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: start an X server first (Xvfb :99 &, DISPLAY=:99)" >&2; exit 2; }
 command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 2; }
 
-programs=("floor=$build/tests/benchmark/startup_floor" "tellarin=$build/tellarin/tellarin"
-    "quenby=$build/quenby/quenby" "$@")
+# Each program is compared with the floor at the size of its window, as in the benchmark.
+floor=$build/tests/benchmark/startup_floor
+programs=("floor-tellarin-size=$floor 1025x737" "tellarin=$build/tellarin/tellarin"
+    "floor-quenby-size=$floor 640x456" "quenby=$build/quenby/quenby" "$@")
 profiles=$(mktemp -d)
 scratch=$(mktemp -d)
 chmod 700 "$scratch"
 
-count() { # label program: prints the instructions to the first paint
-    local label=$1 program
+count() { # label program [argument]: prints the instructions to the first paint
+    local label=$1 program arguments=("${@:3}")
     program=$(realpath "$2")
     (cd data && temp=$scratch XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=xcb \
         exec valgrind --tool=callgrind --dump-before='QBackingStore::flush*' \
-        --callgrind-out-file="$profiles/$label.%p" "$program" >/dev/null 2>"$profiles/$label.log") &
+        --callgrind-out-file="$profiles/$label.%p" "$program" "${arguments[@]}" >/dev/null 2>"$profiles/$label.log") &
     local pid=$!
     for _ in $(seq 1200); do
         [ -s "$profiles/$label.$pid.1" ] && break
@@ -36,13 +39,14 @@ count() { # label program: prints the instructions to the first paint
     sed -n 's/^summary: //p' "$profiles/$label.first-paint"
 }
 
-floor=
-printf '%-20s %14s %8s\n' "" instructions ratio
+base=
+printf '%-20s %14s %8s\n' "" instructions "ratio to the floor before it"
 for entry in "${programs[@]}"; do
     label=${entry%%=*}
-    n=$(count "$label" "${entry#*=}")
-    [ -n "$floor" ] || floor=$n
-    printf '%-20s %14s %8s\n' "$label" "$n" "$(awk -v n="$n" -v f="$floor" 'BEGIN { printf "%.3fx", n / f }')"
+    read -r -a command <<<"${entry#*=}"
+    n=$(count "$label" "${command[@]}")
+    case "$label" in floor*) base=$n ;; esac
+    printf '%-20s %14s %8s\n' "$label" "$n" "$(awk -v n="$n" -v f="$base" 'BEGIN { printf "%.3fx", n / f }')"
 done
 echo "profiles to the first paint: $profiles/*.first-paint (callgrind_annotate --inclusive=yes FILE)"
 rm -rf "$scratch"

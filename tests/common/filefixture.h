@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 // Files written and read back by tests; no widgets, so the core libraries' tests use it too.
@@ -22,6 +23,15 @@ inline QByteArray readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+/// The lines of a text file, without the end of the last; none when it is empty or missing.
+inline QStringList fileLines(const QString &path)
+{
+    QString text = QString::fromUtf8(readFile(path));
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
 } // namespace fixture

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
 #include <map>
+#include <vector>
 
 // Data files written by the tests, without any window.
 namespace fixture {
@@ -61,7 +61,7 @@ inline QByteArray endRecord()
     return QByteArray("9000") + QByteArray(",0").repeated(36) + '\n';
 }
 
-inline QByteArray compositionFile(std::initializer_list<Food> foods, bool withEnd = true)
+inline QByteArray compositionFile(const std::vector<Food> &foods, bool withEnd = true)
 {
     QByteArray contents = heading();
     for (const Food &f : foods)

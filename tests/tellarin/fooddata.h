@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <map>
 
 // Food files written by the tests, without any window.
@@ -54,6 +55,17 @@ inline QByteArray record(const Food &food)
 inline QByteArray endRecord()
 {
     return QByteArray("-999\n");
+}
+
+/// A food file of these records, with its end record unless told otherwise.
+inline QByteArray foodFile(std::initializer_list<Food> foods, bool withEnd = true)
+{
+    QByteArray contents;
+    for (const Food &food : foods)
+        contents += record(food);
+    if (withEnd)
+        contents += endRecord();
+    return contents;
 }
 
 } // namespace fixture

@@ -19,16 +19,6 @@ using fixture::Food;
 
 namespace {
 
-QByteArray file(std::initializer_list<Food> foods, bool withEnd = true)
-{
-    QByteArray contents;
-    for (const Food &food : foods)
-        contents += fixture::record(food);
-    if (withEnd)
-        contents += fixture::endRecord();
-    return contents;
-}
-
 Food food(int number, std::map<int, QString> nutrients = {})
 {
     Food f;
@@ -154,7 +144,7 @@ void TestFoodFile::storesEveryFieldInItsColumn()
     f.name = u"Apples, raw, with skin"_s;
     f.servingtext = u"1 medium, 3\" dia"_s;
     Shared shared;
-    QCOMPARE(load(file({f}), shared), QString());
+    QCOMPARE(load(fixture::foodFile({f}), shared), QString());
     const auto &t = shared.foodtab;
     QCOMPARE(t.at(12, col::number).toNumber(), 12.0);
     QCOMPARE(t.at(12, col::name).toText(), u"Apples, raw, with skin"_s);
@@ -171,14 +161,14 @@ void TestFoodFile::storesEveryFieldInItsColumn()
 void TestFoodFile::derivedColumnsAreStored()
 {
     Shared shared;
-    QCOMPARE(load(file({food(3,
-                             {{col::kcal, u"-1"_s},
-                              {col::protein, u"10"_s},
-                              {col::fat, u"8"_s},
-                              {col::carbohydrate, u"10"_s},
-                              {col::satfat, u"4"_s},
-                              {col::monofat, u"3"_s},
-                              {col::polyfat, u"1"_s}})}),
+    QCOMPARE(load(fixture::foodFile({food(3,
+                                          {{col::kcal, u"-1"_s},
+                                           {col::protein, u"10"_s},
+                                           {col::fat, u"8"_s},
+                                           {col::carbohydrate, u"10"_s},
+                                           {col::satfat, u"4"_s},
+                                           {col::monofat, u"3"_s},
+                                           {col::polyfat, u"1"_s}})}),
                   shared),
              QString());
     const auto &t = shared.foodtab;
@@ -197,7 +187,7 @@ void TestFoodFile::recordOrderRepeatsAndFoodcount()
     Food repeated = food(4);
     repeated.name = u"second food 4"_s;
     Shared shared;
-    QCOMPARE(load(file({food(5), food(9), food(4), repeated, food(3)}), shared), QString());
+    QCOMPARE(load(fixture::foodFile({food(5), food(9), food(4), repeated, food(3)}), shared), QString());
     QCOMPARE(shared.foodcount.toNumber(), 3.0); // the last record, not the largest number
     QCOMPARE(shared.foodtab.at(4, col::name).toText(), u"second food 4"_s);
     QCOMPARE(shared.foodtab.at(9, col::name).toText(), u"food 9"_s);
@@ -206,7 +196,7 @@ void TestFoodFile::recordOrderRepeatsAndFoodcount()
 void TestFoodFile::foodNumberZeroFillsRowZero()
 {
     Shared shared;
-    QCOMPARE(load(file({food(0), food(4000)}), shared), QString());
+    QCOMPARE(load(fixture::foodFile({food(0), food(4000)}), shared), QString());
     QCOMPARE(shared.foodtab.at(0, col::name).toText(), u"food 0"_s);
     QCOMPARE(shared.foodtab.at(4000, col::name).toText(), u"food 4000"_s);
     QCOMPARE(shared.foodcount.toNumber(), 4000.0);
@@ -227,7 +217,7 @@ void TestFoodFile::readBufferHoldsTheLastRecord()
     last.avgserving = 240;
     last.unit = u"ml"_s;
     Shared shared;
-    QCOMPARE(load(file({food(2), last}), shared), QString());
+    QCOMPARE(load(fixture::foodFile({food(2), last}), shared), QString());
     QCOMPARE(shared.foodno.toNumber(), -999.0);
     QCOMPARE(shared.foodname.toText(), u"food 7"_s);
     QCOMPARE(shared.servingdesc.toText(), u"1 cup"_s);
@@ -246,17 +236,17 @@ void TestFoodFile::failures_data()
             fixture::endRecord()
                                     << u"tellarindata.csv, line 1: the food number should be a whole "
                                        "number from 0 to 4000, but the file holds \"number\""_s;
-    QTest::newRow("food number 4001") << file({food(4001)})
+    QTest::newRow("food number 4001") << fixture::foodFile({food(4001)})
                                       << u"tellarindata.csv, line 1: the food number should be a whole "
                                          "number from 0 to 4000, but the file holds \"4001\""_s;
-    QTest::newRow("a negative food number") << file({food(-5)})
+    QTest::newRow("a negative food number") << fixture::foodFile({food(-5)})
                                             << u"tellarindata.csv, line 1: the food number should be a "
                                                "whole number from 0 to 4000, but the file holds \"-5\""_s;
     QTest::newRow("no end record")
-        << file({food(1), food(2)}, false)
+        << fixture::foodFile({food(1), food(2)}, false)
         << u"tellarindata.csv, line 3: the file ends where a food number or the end record -999 was expected"_s;
     QTest::newRow("a text where kcal is needed")
-        << file({food(1, {{col::kcal, u"plenty"_s}})})
+        << fixture::foodFile({food(1, {{col::kcal, u"plenty"_s}})})
         << u"tellarindata.csv, line 1: field 9 (kcal) of food 1 should be a number, but the file holds \"plenty\""_s;
     QTest::newRow("a record cut short at the end")
         << QByteArray("1,\"short\",1\n")

@@ -31,22 +31,13 @@ class Run {
 public:
     explicit Run(const std::vector<fixture::Food> &foods, int refset = 1,
                  const QByteArray &references = referenceFile())
-        : program(compositionFile(foods), compositionFile(foods))
+        : program(fixture::compositionFile(foods), fixture::compositionFile(foods))
     {
         fixture::writeFile(program.data.filePath(u"rdatab.csv"_s), references);
         program.load(2, refset);
     }
 
     quenby::Shared &shared() { return program.shared; }
-
-    /// The foods in their order; the last one gives foodcount.
-    static QByteArray compositionFile(const std::vector<fixture::Food> &foods)
-    {
-        QByteArray contents = fixture::heading();
-        for (const fixture::Food &f : foods)
-            contents += fixture::record(f);
-        return contents + fixture::endRecord();
-    }
 
     template<typename T = QWidget> T *analyseControl(const QString &name) const
     {
@@ -141,13 +132,7 @@ public:
     QStringList resultsLines() const { return lines(program.shared.txtpath); }
     QStringList exportLines() const { return lines(program.shared.csvpath); }
 
-    static QStringList lines(const QString &path)
-    {
-        QString text = QString::fromUtf8(fixture::readFile(path));
-        if (text.endsWith(u'\n'))
-            text.chop(1);
-        return text.isEmpty() ? QStringList() : text.split(u'\n');
-    }
+    static QStringList lines(const QString &path) { return fixture::fileLines(path); }
 
     fixture::Program program;
 };

@@ -111,13 +111,7 @@ public:
     }
 
     /// The lines of foodout.txt as written so far.
-    QStringList resultsLines() const
-    {
-        QString text = QString::fromUtf8(fixture::readFile(program.shared.txtpath));
-        if (text.endsWith(u'\n'))
-            text.chop(1);
-        return text.isEmpty() ? QStringList {} : text.split(u'\n');
-    }
+    QStringList resultsLines() const { return fixture::fileLines(program.shared.txtpath); }
 
     fixture::Program program;
 };

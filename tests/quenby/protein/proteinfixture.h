@@ -44,10 +44,7 @@ inline QString labelText(const fixture::Program &program, const QString &window,
 /// The lines of the results text file so far.
 inline QStringList resultsLines(const fixture::Program &program)
 {
-    QString text = QString::fromUtf8(fixture::readFile(program.shared.txtpath));
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text.isEmpty() ? QStringList {} : text.split(u'\n');
+    return fixture::fileLines(program.shared.txtpath);
 }
 
 /// Ends the run printing every section and returns the lines printed on all pages.

@@ -66,17 +66,9 @@ inline fixture::Food lackingFood()
     return food;
 }
 
-inline QByteArray foodFile(std::initializer_list<fixture::Food> foods)
-{
-    QByteArray contents;
-    for (const fixture::Food &food : foods)
-        contents += fixture::record(food);
-    return contents + fixture::endRecord();
-}
-
 inline QByteArray standardFoods()
 {
-    return foodFile({testFood(), lackingFood()});
+    return fixture::foodFile({testFood(), lackingFood()});
 }
 
 /// The whole program past the choice of reference values, with helpers to analyse a food

@@ -179,7 +179,7 @@ void TestMealExport::textsThatHoldCommasOrQuotesAreQuoted()
     QCOMPARE(lines.mid(1, 2), emptyExport.mid(0, 2));
     QCOMPARE(lines[4], emptyExport[2]);
 
-    const QList<QStringList> rows = readCsv(lines.join(u'\n') + u'\n');
+    const QList<QStringList> rows = readCsv(asFile(lines));
     const QStringList &heading = rows[1];
     const QStringList &row = rows[3];
     QCOMPARE(heading.size(), 46);
@@ -196,7 +196,7 @@ void TestMealExport::theExportOpensWithEveryValueUnderItsHeading()
     fixture::Food prunes = analysisfixture::testFood();
     prunes.name = u"Prunes, dried"_s;
     prunes.servingtext = u"1 handful, 5 prunes"_s;
-    Run program(2, analysisfixture::foodFile({prunes, analysisfixture::lackingFood()}));
+    Run program(2, fixture::foodFile({prunes, analysisfixture::lackingFood()}));
     program.addFood(7, 150, 2);
     program.addFood(12, 40, 2);
     program.click(window::yanalysis, u"end"_s);
