@@ -6,8 +6,6 @@
 
 namespace quenby {
 
-using Qt::StringLiterals::operator""_s;
-
 /// The tab column that right-aligns a value: the first column serves values below 10, the
 /// next below 100, then below 1000 and so on, the last one every larger value (and every
 /// value below 10, negative ones included, takes the first).
@@ -27,7 +25,7 @@ inline int bandColumn(double value, std::initializer_list<int> columns)
 inline void tabWithinLine(common::TextOutput &out, int column)
 {
     if (out.currentColumn() > column)
-        out.print(u" "_s);
+        out.print(QString(u' '));
     else
         out.tab(column);
 }

@@ -3,6 +3,8 @@
 #include "activityclasses.h"
 #include "diary.h"
 
+#include "quenby/charts.h"
+
 #include "common/ui/palette.h"
 #include "common/ui/picturebox.h"
 
@@ -10,6 +12,10 @@
 
 namespace quenby {
 
+namespace {
+
+// The pie sectors of the day: each class's share of the day in whole degrees, rounded
+// down, in its colour.
 std::vector<PieSector> diaryPieSectors(const Shared &shared)
 {
     std::vector<PieSector> sectors;
@@ -19,6 +25,8 @@ std::vector<PieSector> diaryPieSectors(const Shared &shared)
     }
     return sectors;
 }
+
+} // namespace
 
 void drawDiaryPie(common::PictureBox &picture, const Shared &shared)
 {

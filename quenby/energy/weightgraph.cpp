@@ -1,5 +1,6 @@
 #include "weightgraph.h"
 
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 
 #include <QColor>
@@ -9,7 +10,6 @@ namespace quenby {
 namespace {
 
 const QColor gridGrey(150, 150, 150);
-const QColor weightRed(255, 0, 0);
 
 } // namespace
 
@@ -24,7 +24,7 @@ void drawWeightGrid(common::PictureBox &picture)
 void drawWeek(common::PictureBox &picture, const WeightSimulation::Week &week)
 {
     for (const WeightSimulation::Day &day : week.days)
-        picture.drawFilledBox(day.from, day.to, weightRed);
+        picture.drawFilledBox(day.from, day.to, common::colour::red);
 }
 
 } // namespace quenby

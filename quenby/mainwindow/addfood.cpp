@@ -13,7 +13,6 @@
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>

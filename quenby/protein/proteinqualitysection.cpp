@@ -3,6 +3,8 @@
 #include "aminoacidscore.h"
 #include "savedsection.h"
 
+#include "quenby/analysis/bands.h"
+
 #include "common/text/numberformat.h"
 
 namespace quenby {
@@ -10,8 +12,6 @@ namespace quenby {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using savedsection::fittedTab;
 
 // The three columns: food 1, food 2 and the mixture.
 constexpr int columns[3] = {15, 35, 55};
@@ -30,21 +30,21 @@ QStringList proteinQualitySection(const Shared &shared)
     savedsection::beginSection(out, u"Studies of protein quality");
 
     out.put(common::Tab {columns[0]}, servingAndName(shared.food1serving, shared.food1name, columns[1] - columns[0]));
-    fittedTab(out, columns[1]);
+    tabWithinLine(out, columns[1]);
     out.put(servingAndName(shared.food2serving, shared.food2name, columns[2] + 1 - columns[1]));
-    fittedTab(out, columns[2] + 1);
+    tabWithinLine(out, columns[2] + 1);
     out.line(u"mixture");
 
     const double sum = shared.food1protein.toNumber() + shared.food2protein.toNumber();
     out.put(common::Tab {columns[0]}, shared.food1protein, u"g protein");
-    fittedTab(out, columns[1]);
+    tabWithinLine(out, columns[1]);
     out.put(shared.food2protein, u"g protein");
-    fittedTab(out, columns[2]);
+    tabWithinLine(out, columns[2]);
     out.line(sum, u"g protein");
 
     const common::Value *scores[3] = {&shared.food1score, &shared.food2score, &shared.mixscore};
     for (int f = 0; f < 3; ++f) {
-        fittedTab(out, columns[f] + 1);
+        tabWithinLine(out, columns[f] + 1);
         out.put(u"score = ", *scores[f]);
     }
     out.endLine();
@@ -55,7 +55,7 @@ QStringList proteinQualitySection(const Shared &shared)
         out.put(common::Tab {5}, shared.aaname[std::size_t(k)]);
         for (int row = 1; row <= 3; ++row) {
             const double r = std::as_const(shared.scoretable).at(row, k + 2).toNumber();
-            fittedTab(out, r < 1 ? columns[row - 1] + 1 : columns[row - 1]);
+            tabWithinLine(out, r < 1 ? columns[row - 1] + 1 : columns[row - 1]);
             out.put(common::intFloor(100 * r));
         }
         out.endLine();

@@ -3,11 +3,11 @@
 #include "nitrogenbalance.h"
 #include "savedsection.h"
 
+#include "quenby/analysis/bands.h"
+
 #include "common/text/numberformat.h"
 
 namespace quenby {
-
-using savedsection::fittedTab;
 
 QStringList proteinRequirementSection(const Shared &shared)
 {
@@ -18,12 +18,12 @@ QStringList proteinRequirementSection(const Shared &shared)
     for (int week = 1; week <= nitrogenbalance::weeks; ++week) {
         const double intake = std::as_const(shared.expttable).at(week, 1).toNumber();
         out.put(common::Tab {nitrogenbalance::alignedColumn(4, week)}, week);
-        fittedTab(out, nitrogenbalance::alignedColumn(15, intake));
+        tabWithinLine(out, nitrogenbalance::alignedColumn(15, intake));
         out.put(intake, u"g");
         for (int day = 1; day <= nitrogenbalance::days; ++day) {
             const double balance = std::as_const(shared.expttable).at(week, day + 1).toNumber();
             // Each day has a cell of six columns.
-            fittedTab(out, nitrogenbalance::alignedColumn(6 * day + 28, balance));
+            tabWithinLine(out, nitrogenbalance::alignedColumn(6 * day + 28, balance));
             out.put(balance);
         }
         out.endLine();

@@ -1,16 +1,6 @@
 #include "savedsection.h"
 
-using namespace Qt::StringLiterals;
-
 namespace quenby::savedsection {
-
-void fittedTab(common::TextOutput &out, int column)
-{
-    if (out.currentColumn() > column)
-        out.print(u" "_s);
-    else
-        out.tab(column);
-}
 
 void endSection(common::TextOutput &out)
 {

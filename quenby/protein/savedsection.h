@@ -8,10 +8,6 @@
 // file, so that what is written is always the whole section.
 namespace quenby::savedsection {
 
-/// Moves to the tab column; when the line has already passed it, one blank on, so that a
-/// line of a section never breaks in two and the section keeps its count of lines.
-void fittedTab(common::TextOutput &out, int column);
-
 /// The length of the rules of a protein section.
 inline constexpr int ruleLength = 75;
 
