@@ -10,6 +10,7 @@
 #include "common/text/numberformat.h"
 #include "common/text/sectionsave.h"
 #include "common/ui/artwork.h"
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -130,11 +131,8 @@ void Analyse::createAmountPad()
     tens = createPadColumn(u"Frame5"_s, 2160, 972, 17, 1, amounttens);
     units = createPadColumn(u"Frame6"_s, 3120, 1092, 27, 0, amountunits);
 
-    auto *Picture3 = new common::PictureBox(Frame3, u"Picture3"_s);
-    Picture3->setArtwork(common::artwork(u"scales"_s));
-    common::placeTwips(Picture3, 4680, 1800, 1770, 1650);
-    Command3 = common::makeButton(Frame3, u"Command3"_s, u"OK"_s);
-    common::placeTwips(Command3, 4800, 3720, 1575, 495);
+    common::makeArtworkBox(Frame3, u"Picture3"_s, u"scales"_s, 4680, 1800, 1770, 1650);
+    Command3 = common::makeButtonAt(Frame3, u"Command3"_s, u"OK"_s, 4800, 3720, 1575, 495);
     connect(Command3, &QPushButton::clicked, this, &Analyse::Command3_Click);
 
     resetPad();

@@ -63,8 +63,7 @@ void Seemeal::createMealChoice()
         connect(option, &QRadioButton::clicked, this, [this, meal] { mealOption_Click(meal); });
         mealOptions[std::size_t(meal)] = option;
     }
-    choosemeal = common::makeButton(Frame2, u"choosemeal"_s, u"OK"_s);
-    common::placeTwips(choosemeal, 120, 2040, 1092, 372);
+    choosemeal = common::makeButtonAt(Frame2, u"choosemeal"_s, u"OK"_s, 120, 2040, 1092, 372);
     connect(choosemeal, &QPushButton::clicked, this, &Seemeal::choosemeal_Click);
 }
 
@@ -85,8 +84,7 @@ void Seemeal::createGroupChoice()
         if (labelling)
             labelGroupOption = option;
     }
-    Command2 = common::makeButton(Frame1, u"Command2"_s, u"OK"_s);
-    common::placeTwips(Command2, 120, 2760, 1332, 372);
+    Command2 = common::makeButtonAt(Frame1, u"Command2"_s, u"OK"_s, 120, 2760, 1332, 372);
     connect(Command2, &QPushButton::clicked, this, &Seemeal::Command2_Click);
     Frame1->hide();
 }

@@ -5,6 +5,7 @@
 #include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -74,9 +75,8 @@ Browse1::Browse1(Shared &shared, common::WindowRegistry &windows)
     };
     int index = 1;
     for (const GoodsPicture &goods : pictures) {
-        auto *picture = new common::PictureBox(this, u"goods%1"_s.arg(index++));
-        picture->setArtwork(common::artwork(QString::fromUtf16(goods.subject)));
-        common::placeTwips(picture, goods.left, goods.top, goods.width, goods.height);
+        common::makeArtworkBox(this, u"goods%1"_s.arg(index++), QString::fromUtf16(goods.subject), goods.left,
+                               goods.top, goods.width, goods.height);
     }
 
     Label1 = common::makeLabel(this, u"Label1"_s);

@@ -9,6 +9,7 @@
 #include "quenby/windownames.h"
 
 #include "common/text/resultspaths.h"
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -28,8 +29,8 @@ namespace {
 
 QPushButton *studyButton(QWidget *parent, const char16_t *name, const char16_t *caption, int left, int top)
 {
-    QPushButton *button = common::makeButton(parent, QString::fromUtf16(name), QString::fromUtf16(caption));
-    common::placeTwips(button, left, top, 2535, common::buttonHeight);
+    QPushButton *button =
+        common::makeButtonAt(parent, QString::fromUtf16(name), QString::fromUtf16(caption), left, top, 2535);
     button->hide();
     return button;
 }
@@ -90,9 +91,7 @@ void Form1::createIntroduction()
     Label4->setWordWrap(true);
     common::placeTwips(Label4, 480, 1080, 4815, 420);
 
-    Picture5 = new common::PictureBox(this, u"Picture5"_s);
-    Picture5->setArtwork(common::artwork(u"fruit"_s));
-    common::placeTwips(Picture5, 360, 1680, 1215, 1335);
+    Picture5 = common::makeArtworkBox(this, u"Picture5"_s, u"fruit"_s, 360, 1680, 1215, 1335);
     Picture3 = new common::PictureBox(this, u"Picture3"_s);
     Picture3->setArtwork(common::artwork(u"scales"_s));
     Picture3->setCursor(Qt::PointingHandCursor);
@@ -193,8 +192,7 @@ void Form1::createEndControls()
     common::placeTwips(Option7, 240, 840, 5400, 372);
     Option8 = common::makeOption(Frame3, u"Option8"_s, u"End the program without  printing any of the saved results"_s);
     common::placeTwips(Option8, 240, 1320, 5400, 372);
-    Command2 = common::makeButton(Frame3, u"Command2"_s, u"OK"_s);
-    common::placeTwips(Command2, 5760, 1320, 1452, 372);
+    Command2 = common::makeButtonAt(Frame3, u"Command2"_s, u"OK"_s, 5760, 1320, 1452, 372);
     Command2->hide();
     Frame3->hide();
 

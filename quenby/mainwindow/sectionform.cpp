@@ -5,6 +5,7 @@
 #include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -56,9 +57,7 @@ SectionForm::SectionForm(Shared &shared, common::WindowRegistry &windows, const 
     createShelves();
     createNavigation();
 
-    auto *corner = new common::PictureBox(this, u"cornerpicture"_s);
-    corner->setArtwork(common::artwork(section.picture));
-    common::placeTwips(corner, frameLeft, 5040, frameWidth, 1740);
+    common::makeArtworkBox(this, u"cornerpicture"_s, section.picture, frameLeft, 5040, frameWidth, 1740);
 }
 
 void SectionForm::createShelves()

@@ -3,6 +3,7 @@
 #include "portionvalues.h"
 
 #include "common/ui/artwork.h"
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -43,9 +44,7 @@ ListingScreen makeListingScreen(QWidget *parent, int headingHeight, int listingT
     screen.dailyValueColumn->hide();
     screen.euRdaColumn->hide();
 
-    auto *corner = new common::PictureBox(parent, u"cornerpicture"_s);
-    corner->setArtwork(common::artwork(cornerPicture));
-    common::placeTwips(corner, 12720, 120, 2415, 1455);
+    common::makeArtworkBox(parent, u"cornerpicture"_s, cornerPicture, 12720, 120, 2415, 1455);
     return screen;
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/text/resultspaths.h"
 #include "common/text/sectionsave.h"
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/deviceprinter.h"
 #include "common/ui/fonts.h"
@@ -44,9 +45,7 @@ Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
     Command1 = common::makeButtonAt(this, u"Command1"_s, u"print saved results and end"_s, 2520, 4440, 3495);
     QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end without printing"_s, 9480, 4440, 3450);
 
-    auto *Picture16 = new common::PictureBox(this, u"Picture16"_s);
-    Picture16->setArtwork(common::artwork(u"cart"_s));
-    common::placeTwips(Picture16, 12720, 120, 2415, 1455);
+    common::makeArtworkBox(this, u"Picture16"_s, u"cart"_s, 12720, 120, 2415, 1455);
 
     endmessage = common::makeMessageLabel(this, u"endmessage"_s);
     common::placeTwips(endmessage, 720, 5160, 13095, 2400);

@@ -5,6 +5,7 @@
 #include "tellarin/windownames.h"
 
 #include "common/text/resultspaths.h"
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -34,12 +35,8 @@ struct AisleButton {
 A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::a1browse, programTitle), m_shared(shared)
 {
-    auto *Picture2 = new common::PictureBox(this, u"Picture2"_s);
-    Picture2->setArtwork(common::artwork(u"cart"_s));
-    common::placeTwips(Picture2, 240, 120, 2415, 1455);
-    auto *Picture3 = new common::PictureBox(this, u"Picture3"_s);
-    Picture3->setArtwork(common::artwork(u"fruit"_s));
-    common::placeTwips(Picture3, 12720, 120, 2415, 1455);
+    common::makeArtworkBox(this, u"Picture2"_s, u"cart"_s, 240, 120, 2415, 1455);
+    common::makeArtworkBox(this, u"Picture3"_s, u"fruit"_s, 12720, 120, 2415, 1455);
 
     Frame1 = common::makeFrame(this, u"Frame1"_s, u"Compare nutrients with:"_s, common::colour::paleYellow);
     common::placeTwips(Frame1, 4320, 2400, 6240, 2160);
@@ -75,9 +72,8 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
     for (const AisleButton &a : buttons) {
         const int left = index < 5 ? 3000 : 8160;
         const int top = 2280 + (index % 5) * 1680;
-        auto *picture = new common::PictureBox(this, QString::fromUtf16(a.picture));
-        picture->setArtwork(common::artwork(QString::fromUtf16(a.artwork)));
-        common::placeTwips(picture, left + 1500, top, 1200, 1080);
+        common::PictureBox *picture = common::makeArtworkBox(
+            this, QString::fromUtf16(a.picture), QString::fromUtf16(a.artwork), left + 1500, top, 1200, 1080);
         QPushButton *button = common::makeButtonAt(this, QString::fromUtf16(a.control), QString::fromUtf16(a.caption),
                                                    left, top + 1140, 4200);
         const QString target = a.target;

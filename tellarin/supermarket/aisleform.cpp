@@ -4,6 +4,7 @@
 
 #include "tellarin/windownames.h"
 
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -45,9 +46,7 @@ AisleForm::AisleForm(Shared &shared, common::WindowRegistry &windows, const Aisl
         connect(button, &QPushButton::clicked, this, [this, code] { shelfButton_Click(code); });
     }
 
-    auto *corner = new common::PictureBox(this, u"cornerpicture"_s);
-    corner->setArtwork(common::artwork(u"cart"_s));
-    common::placeTwips(corner, 11760, 120, 2415, 1455);
+    common::makeArtworkBox(this, u"cornerpicture"_s, u"cart"_s, 11760, 120, 2415, 1455);
 
     shortcuts = new ShortcutsPanel(this, windows, aisle.window, aisle.ownShortcut);
     shortcuts->move(common::twipsRect(11400, 1800, 0, 0).topLeft());

@@ -6,6 +6,7 @@
 #include "tellarin/windownames.h"
 
 #include "common/text/numberformat.h"
+#include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
@@ -52,9 +53,7 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
 
     QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end"_s, 12600, 10560, 1215);
 
-    auto *Picture3 = new common::PictureBox(this, u"Picture3"_s);
-    Picture3->setArtwork(common::artwork(u"cart"_s));
-    common::placeTwips(Picture3, 11760, 120, 2415, 1455);
+    common::makeArtworkBox(this, u"Picture3"_s, u"cart"_s, 11760, 120, 2415, 1455);
 
     connect(thisfood, &QPushButton::clicked, this, &Xselection::thisfood_Click);
     connect(serving, &QPushButton::clicked, this, &Xselection::serving_Click);
