@@ -89,10 +89,13 @@ void Form1::printAndReport()
         printer = m_shared.openPrinter();
     if (!printer)
         return;
-    if (!printer->errorString().isEmpty()) {
+    const auto tellPrintFailure = [this](const QString &why) {
         tellUser(u"printfailure"_s,
                  u"The saved results could not be printed: %1\n\nThey are kept in %2."_s.arg(
-                     printer->errorString(), QDir::toNativeSeparators(m_shared.txtpath)));
+                     why, QDir::toNativeSeparators(m_shared.txtpath)));
+    };
+    if (!printer->errorString().isEmpty()) {
+        tellPrintFailure(printer->errorString());
         return;
     }
     printer->setFont(u"courier"_s, 10);
@@ -114,9 +117,7 @@ void Form1::printAndReport()
         failure = printer->errorString();
 
     if (!failure.isEmpty()) {
-        tellUser(u"printfailure"_s,
-                 u"The saved results could not be printed: %1\n\nThey are kept in %2."_s.arg(
-                     failure, QDir::toNativeSeparators(m_shared.txtpath)));
+        tellPrintFailure(failure);
         return;
     }
     if (const auto *device = dynamic_cast<const common::DevicePrinter *>(printer.get());

@@ -41,6 +41,14 @@ public:
     }
 };
 
+bool until(const std::function<bool()> &condition)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return condition();
+}
+
 // Runs the events until the widget has been painted (and its window flushed, which
 // follows in the same event); false after five seconds without a paint.
 bool untilPainted(QWidget *widget)
@@ -49,19 +57,9 @@ bool untilPainted(QWidget *widget)
         return false;
     PaintWatch watch;
     widget->installEventFilter(&watch);
-    const QDeadlineTimer deadline(5000);
-    while (!watch.painted && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const bool painted = until([&watch] { return watch.painted; });
     widget->removeEventFilter(&watch);
-    return watch.painted;
-}
-
-bool until(const std::function<bool()> &condition)
-{
-    const QDeadlineTimer deadline(5000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return condition();
+    return painted;
 }
 
 void deletePending()
