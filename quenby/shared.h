@@ -1,6 +1,8 @@
 #pragma once
 
 #include "columns.h"
+#include "quenby/energy/energyunit.h"
+#include "quenby/energy/personkind.h"
 
 #include "common/text/resultsfile.h"
 #include "common/text/value.h"
@@ -107,9 +109,7 @@ struct Shared : WorkingValues {
     int unitsdigit = 0;
 
     // --- The person under study. The main window's load sets the defaults once per run.
-    QString persontype;
-    QString possessive;
-    QString pronoun;
+    PersonKind persontype = PersonKind::man;
     int age = 0; // years
     int height = 0; // cm
     // kg: a number, or the text with one decimal that a window stored.
@@ -118,8 +118,7 @@ struct Shared : WorkingValues {
     common::Value bmi;
     // The basal metabolic rate: MJ per day, then per day in energyunit, then the text "##,##0".
     common::Value bmr;
-    // " kJ " or " kcal ".
-    QString energyunit;
+    EnergyUnit energyunit = EnergyUnit::kJ;
     // The physical activity level, text "##.#0".
     common::Value pal;
 

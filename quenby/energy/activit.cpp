@@ -239,9 +239,10 @@ void Activit::Form_Load()
     entryminutes = 0;
     takeDiaryBmr(m_shared);
 
-    Label23->setText(u"Activity diary for a "_s + m_shared.persontype + u" age "_s + QString::number(m_shared.age) +
-                     u" :  wt = "_s + m_shared.weight.toText() + u" kg :  ht = "_s + QString::number(m_shared.height) +
-                     u" cm  :  BMR = "_s + m_shared.bmr.toText() + m_shared.energyunit);
+    Label23->setText(u"Activity diary for a "_s + personWord(m_shared.persontype) + u" age "_s +
+                     QString::number(m_shared.age) + u" :  wt = "_s + m_shared.weight.toText() + u" kg :  ht = "_s +
+                     QString::number(m_shared.height) + u" cm  :  BMR = "_s + m_shared.bmr.toText() +
+                     unitText(m_shared.energyunit));
     for (int k = 1; k <= activityClasses; ++k)
         classLabels[std::size_t(k)]->setText(activityClass(k).name + m_shared.linefeed + activityClass(k).rangeLine);
     showDiary();
@@ -262,9 +263,9 @@ void Activit::showDiary()
     for (int k = 1; k <= activityClasses; ++k) {
         const std::size_t i = std::size_t(k);
         timeLabels[i]->setText(timeText(m_shared.acthours[i], m_shared.actmins[i]));
-        energyLabels[i]->setText(m_shared.actenergy[i].toText() + m_shared.energyunit);
+        energyLabels[i]->setText(m_shared.actenergy[i].toText() + unitText(m_shared.energyunit));
     }
-    Label24->setText(m_shared.totalenergy.toText() + m_shared.energyunit);
+    Label24->setText(m_shared.totalenergy.toText() + unitText(m_shared.energyunit));
     Label28->setText(m_shared.pal.toText() + u" x BMR"_s);
 }
 

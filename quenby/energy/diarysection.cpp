@@ -14,11 +14,11 @@ namespace {
 
 constexpr int closingBlankLines = 9;
 
-void putEnergy(common::TextOutput &out, const common::Value &energy, const QString &energyunit)
+void putEnergy(common::TextOutput &out, const common::Value &energy, EnergyUnit energyunit)
 {
     if (const int column = diaryEnergyColumn(energy))
         out.put(Tab {column});
-    out.put(energy, energyunit);
+    out.put(energy, unitText(energyunit));
 }
 
 } // namespace
@@ -36,10 +36,10 @@ void writeDiarySection(common::TextOutput &out, const Shared &shared)
     section::begin(out, section::diary);
     out.line(common::rule(75));
     out.line();
-    out.line(u"Activity diary for a ", shared.persontype, u" age ", shared.age, u" : weight = ", shared.weight,
-             u" kg: height = ", shared.height, u" cm");
+    out.line(u"Activity diary for a ", personWord(shared.persontype), u" age ", shared.age, u" : weight = ",
+             shared.weight, u" kg: height = ", shared.height, u" cm");
     out.line(u"Body Mass Index (BMI) = ", shared.bmi, u" : Basal Metabolic Rate (BMR) = ", shared.bmr,
-             shared.energyunit);
+             unitText(shared.energyunit));
     out.line();
     for (int k = 1; k <= activityClasses; ++k) {
         const ActivityClass &activity = activityClass(k);
@@ -54,8 +54,8 @@ void writeDiarySection(common::TextOutput &out, const Shared &shared)
     out.put(Tab {20}, u"Total daily energy expenditure");
     putEnergy(out, shared.totalenergy, shared.energyunit);
     out.endLine();
-    out.line(Tab {20}, u"Physical Activity Level (PAL)", Tab {shared.energyunit == u" kJ " ? 63 : 64}, shared.pal,
-             u" x BMR");
+    out.line(Tab {20}, u"Physical Activity Level (PAL)", Tab {shared.energyunit == EnergyUnit::kJ ? 63 : 64},
+             shared.pal, u" x BMR");
     out.line();
     out.line(common::rule(75));
     for (int i = 0; i < closingBlankLines; ++i)

@@ -60,14 +60,14 @@ int weightColumn(double weight)
     return common::steppedColumn(weight, {{10, 47}, {100, 46}}, 45);
 }
 
-void printWeekRow(common::TextOutput &out, int week, const common::Value &intake, const QString &energyunit,
-                  int percent, const common::Value &weight)
+void printWeekRow(common::TextOutput &out, int week, const common::Value &intake, EnergyUnit energyunit, int percent,
+                  const common::Value &weight)
 {
-    out.line(Tab {5}, week, Tab {intakeColumn(intake.toNumber())}, intake, energyunit, Tab {percentColumn(percent)},
-             percent, Tab {weightColumn(weight.toNumber())}, weight, u" kg");
+    out.line(Tab {5}, week, Tab {intakeColumn(intake.toNumber())}, intake, unitText(energyunit),
+             Tab {percentColumn(percent)}, percent, Tab {weightColumn(weight.toNumber())}, weight, u" kg");
 }
 
-WeightSimulation::WeightSimulation(const QString &persontype, int age, int height, const common::Value &weight,
+WeightSimulation::WeightSimulation(PersonKind persontype, int age, int height, const common::Value &weight,
                                    const common::Value &bmr, const common::Value &pal)
     : m_persontype(persontype), m_age(age), m_height(height), m_pal(pal.toNumber()),
       m_energyreq(common::intFloor(pal.toNumber() * bmr.toNumber())),

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "energyunit.h"
+#include "personkind.h"
+
 #include "common/text/textoutput.h"
 #include "common/text/value.h"
 
@@ -31,8 +34,8 @@ int percentColumn(double percent);
 int weightColumn(double weight);
 
 /// The row of a week in the window's table.
-void printWeekRow(common::TextOutput &out, int week, const common::Value &intake, const QString &energyunit,
-                  int percent, const common::Value &weight);
+void printWeekRow(common::TextOutput &out, int week, const common::Value &intake, EnergyUnit energyunit, int percent,
+                  const common::Value &weight);
 
 /// The weight of the person simulated day by day under a chosen intake, with the points of
 /// the weight graph. The requirement is the BMR of the weight at the start times the PAL.
@@ -50,8 +53,8 @@ public:
         common::Value weight; // at the end of the week, "##0.0"
     };
 
-    WeightSimulation(const QString &persontype, int age, int height, const common::Value &weight,
-                     const common::Value &bmr, const common::Value &pal);
+    WeightSimulation(PersonKind persontype, int age, int height, const common::Value &weight, const common::Value &bmr,
+                     const common::Value &pal);
 
     /// The daily requirement in the energy unit, rounded down.
     double energyreq() const { return m_energyreq; }
@@ -69,7 +72,7 @@ public:
     std::optional<Week> runWeek(int weekno, double intakefactor);
 
 private:
-    QString m_persontype;
+    PersonKind m_persontype;
     int m_age;
     int m_height;
     double m_pal;

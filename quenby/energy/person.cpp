@@ -28,19 +28,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct PersonType {
-    const char16_t *persontype;
-    const char16_t *pronoun;
-    const char16_t *possessive;
-};
-
 // In the order of Option1 to Option4.
-constexpr PersonType personTypes[] = {
-    {u"girl", u"she", u"her"},
-    {u"boy", u"he", u"his"},
-    {u"woman", u"she", u"her"},
-    {u"man", u"he", u"his"},
-};
+constexpr PersonKind personKinds[] = {PersonKind::girl, PersonKind::boy, PersonKind::woman, PersonKind::man};
 
 constexpr int padTop = 1860;
 constexpr int frameHeight = 3480;
@@ -140,8 +129,7 @@ void Person::createPads()
     Frame1 = common::makeFrame(this, u"Frame1"_s, u"  study a  "_s, common::colour::paleYellow);
     common::placeTwips(Frame1, 240, padTop, 1335, 1560);
     for (int i = 0; i < 4; ++i) {
-        QRadioButton *option =
-            common::makeOption(Frame1, u"Option%1"_s.arg(i + 1), QString::fromUtf16(personTypes[i].persontype));
+        QRadioButton *option = common::makeOption(Frame1, u"Option%1"_s.arg(i + 1), personWord(personKinds[i]));
         common::placeTwips(option, 120, columnTop + 300 * i, 1095, 252);
         common::onSelected(option, this, [this, i] { persontype_Click(i + 1); });
         persontypes[std::size_t(i)] = option;
@@ -230,7 +218,7 @@ void Person::changepers_Click()
     Command2->show();
 
     for (std::size_t i = 0; i < persontypes.size(); ++i)
-        if (m_shared.persontype == QString::fromUtf16(personTypes[i].persontype))
+        if (m_shared.persontype == personKinds[i])
             common::setSelected(persontypes[i]);
 
     // The pads hold the digits of the record, so that OK with the pads untouched keeps the
@@ -255,10 +243,7 @@ void Person::changepers_Click()
 
 void Person::persontype_Click(int option)
 {
-    const PersonType &type = personTypes[option - 1];
-    m_shared.persontype = QString::fromUtf16(type.persontype);
-    m_shared.pronoun = QString::fromUtf16(type.pronoun);
-    m_shared.possessive = QString::fromUtf16(type.possessive);
+    m_shared.persontype = personKinds[option - 1];
 }
 
 void Person::Command2_Click()
@@ -338,7 +323,7 @@ void Person::goactiv_Click()
     Picture9->hide();
 }
 
-void Person::chooseUnit(const QString &energyunit)
+void Person::chooseUnit(EnergyUnit energyunit)
 {
     // From the record as it stands now: the unit buttons stay usable while the person is
     // being changed, and the diary must get the BMR of the person it names.
@@ -354,12 +339,12 @@ void Person::chooseUnit(const QString &energyunit)
 
 void Person::usekJ_Click()
 {
-    chooseUnit(energyunits::kJ);
+    chooseUnit(EnergyUnit::kJ);
 }
 
 void Person::usekcal_Click()
 {
-    chooseUnit(energyunits::kcal);
+    chooseUnit(EnergyUnit::kcal);
 }
 
 void Person::convertit_Click()

@@ -40,7 +40,7 @@ private:
     void createPads();
     void createPictures();
     void showSummary(SummaryForm form);
-    void chooseUnit(const QString &energyunit);
+    void chooseUnit(EnergyUnit energyunit);
     static QString noWeight();
     void refuse(const QString &text);
     QString energyStudyRefusal(double bmr) const;

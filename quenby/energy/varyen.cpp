@@ -124,11 +124,11 @@ void Varyen::startExperiment()
     simulation.emplace(m_shared.persontype, m_shared.age, m_shared.height, m_shared.weight, m_shared.bmr, m_shared.pal);
     m_shared.weekno = 0;
 
-    Label1->setText(u"Energy balance studies for a "_s + m_shared.persontype + u" age "_s +
+    Label1->setText(u"Energy balance studies for a "_s + personWord(m_shared.persontype) + u" age "_s +
                     QString::number(m_shared.age) + u" weighing "_s + m_shared.weight.toText() + u" kg"_s);
-    Label2->setText(u"BMR = "_s + m_shared.bmr.toText() + m_shared.energyunit + u" : PAL "_s + m_shared.pal.toText() +
-                    u" x BMR : energy requirement = "_s + common::shortestDecimal(simulation->energyreq()) +
-                    m_shared.energyunit);
+    Label2->setText(u"BMR = "_s + m_shared.bmr.toText() + unitText(m_shared.energyunit) + u" : PAL "_s +
+                    m_shared.pal.toText() + u" x BMR : energy requirement = "_s +
+                    common::shortestDecimal(simulation->energyreq()) + unitText(m_shared.energyunit));
 
     Picture1->line(Tab {4}, u"week", Tab {14}, u"intake:", Tab {26}, u"% of requirement", Tab {46},
                    u"weight at end of week");

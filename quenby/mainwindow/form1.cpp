@@ -214,9 +214,7 @@ void Form1::Form_Load()
     common::setNormalPointer();
 
     // The person under study and the diary start so once per run; the studies change them.
-    m_shared.persontype = u"man"_s;
-    m_shared.possessive = u"his"_s;
-    m_shared.pronoun = u"he"_s;
+    m_shared.persontype = PersonKind::man;
     m_shared.age = 25;
     m_shared.height = 172;
     m_shared.weight = 67;

@@ -31,17 +31,16 @@ double mmolNitrogen(double gramsProtein)
     return 1000 * gramsProtein / proteinPerNitrogen / nitrogenPerMol;
 }
 
-double growthFactor(int age, const QString &persontype)
+double growthFactor(int age, PersonKind persontype)
 {
     if (age >= 18)
         return 0;
     // The table starts at 1 year; a baby is given the allowance of the youngest row.
     const std::size_t row = std::size_t(age < 1 ? 1 : age);
-    const bool female = persontype == u"woman" || persontype == u"girl";
-    return female ? femaleFactor[row] : maleFactor[row];
+    return sexOf(persontype) == Sex::female ? femaleFactor[row] : maleFactor[row];
 }
 
-double growthAllowance(double weight, int age, const QString &persontype)
+double growthAllowance(double weight, int age, PersonKind persontype)
 {
     return mmolNitrogen(weight * growthFactor(age, persontype));
 }

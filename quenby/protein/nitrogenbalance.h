@@ -22,10 +22,10 @@ double mmolNitrogen(double gramsProtein);
 
 /// The growth allowance factor (g protein per kg per day) by whole years of age; girls
 /// and women differ from 10 years. Under 1 year takes the factor of 1 year.
-double growthFactor(int age, const QString &persontype);
+double growthFactor(int age, PersonKind persontype);
 
 /// The growth allowance in mmol N per day.
-double growthAllowance(double weight, int age, const QString &persontype);
+double growthAllowance(double weight, int age, PersonKind persontype);
 
 /// The highest daily balance for a requirement: 1.2 times the requirement in mmol N, rounded down.
 int balanceCap(double proteinreq);

@@ -143,7 +143,7 @@ void Protreq::createButtons()
 void Protreq::Form_Load()
 {
     Picture1->line(u"  The white band in the graph above represents the amount of positive nitrogen balance");
-    Picture1->line(u"  that we would expect for a ", m_shared.persontype, m_shared.age,
+    Picture1->line(u"  that we would expect for a ", personWord(m_shared.persontype), m_shared.age,
                    u"years old, who is still growing.");
 
     nb::startExperiment(m_shared);
@@ -153,10 +153,10 @@ void Protreq::Form_Load()
     Picture3->put(u"daily N balance (mmol N /day)");
 
     const QString usual = QString::number(nb::usualIntake(m_shared.proteinreq));
-    Label1->setText(u"Studies of protein requirements for a "_s + m_shared.persontype + u" age "_s +
+    Label1->setText(u"Studies of protein requirements for a "_s + personWord(m_shared.persontype) + u" age "_s +
                     QString::number(m_shared.age) + u" : usual intake = "_s + usual + u" g protein /day"_s);
-    const QString &pronoun = m_shared.pronoun;
-    const QString &possessive = m_shared.possessive;
+    const QString pronoun = pronounOf(m_shared.persontype);
+    const QString possessive = possessiveOf(m_shared.persontype);
     const QString paragraph = m_shared.linefeed + m_shared.linefeed;
     Label2->setText(u"In this experiment you will vary your subject's protein intake until "_s + pronoun +
                     u" is just able to maintain nitrogen balance. This level of intake is just enough to meet "_s +

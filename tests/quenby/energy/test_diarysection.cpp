@@ -103,7 +103,7 @@ void TestDiarySection::classLines()
     QFETCH(QString, energy);
     QFETCH(QString, line);
     Shared shared;
-    shared.energyunit = u" kJ "_s;
+    shared.energyunit = EnergyUnit::kJ;
     shared.acthours[std::size_t(k)] = hours;
     shared.actmins[std::size_t(k)] = minutes;
     shared.actenergy[std::size_t(k)] = energy;

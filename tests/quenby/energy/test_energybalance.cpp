@@ -6,15 +6,17 @@
 using namespace quenby;
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(quenby::EnergyUnit)
+
 namespace {
 
 // The default person in kJ as the diary leaves them.
 WeightSimulation defaultPerson(const common::Value &weight = u"67.0"_s)
 {
-    return WeightSimulation(u"man"_s, 25, 172, weight, u"7,102"_s, u"1.20"_s);
+    return WeightSimulation(PersonKind::man, 25, 172, weight, u"7,102"_s, u"1.20"_s);
 }
 
-QString row(int week, const QString &intake, const QString &unit, int percent, const QString &weight)
+QString row(int week, const QString &intake, EnergyUnit unit, int percent, const QString &weight)
 {
     common::LineBuffer out;
     printWeekRow(out, week, intake, unit, percent, weight);
@@ -73,21 +75,21 @@ void TestEnergyBalance::rows_data()
 {
     QTest::addColumn<int>("week");
     QTest::addColumn<QString>("intake");
-    QTest::addColumn<QString>("unit");
+    QTest::addColumn<EnergyUnit>("unit");
     QTest::addColumn<int>("percent");
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QString>("line");
-    QTest::newRow("the start") << 0 << u"8,522"_s << u" kJ "_s << 100 << u"67.0"_s
+    QTest::newRow("the start") << 0 << u"8,522"_s << EnergyUnit::kJ << 100 << u"67.0"_s
                                << u"     0       8,522 kJ     100                67.0 kg"_s;
-    QTest::newRow("starvation") << 1 << u"0"_s << u" kJ "_s << 0 << u"65.0"_s
+    QTest::newRow("starvation") << 1 << u"0"_s << EnergyUnit::kJ << 0 << u"65.0"_s
                                 << u"     1           0 kJ       0                65.0 kg"_s;
-    QTest::newRow("under-feeding") << 2 << u"7,669"_s << u" kJ "_s << 90 << u"64.1"_s
+    QTest::newRow("under-feeding") << 2 << u"7,669"_s << EnergyUnit::kJ << 90 << u"64.1"_s
                                    << u"     2       7,669 kJ      90                64.1 kg"_s;
-    QTest::newRow("in kcal, a small weight") << 3 << u"12,783"_s << u" kcal "_s << 150 << u"9.5"_s
+    QTest::newRow("in kcal, a small weight") << 3 << u"12,783"_s << EnergyUnit::kcal << 150 << u"9.5"_s
                                              << u"     3      12,783 kcal   150                 9.5 kg"_s;
-    QTest::newRow("tens") << 4 << u"55"_s << u" kJ "_s << 50 << u"0.5"_s
+    QTest::newRow("tens") << 4 << u"55"_s << EnergyUnit::kJ << 50 << u"0.5"_s
                           << u"     4          55 kJ      50                 0.5 kg"_s;
-    QTest::newRow("a hundred thousand and more") << 9 << u"100,000"_s << u" kJ "_s << 150 << u"105.3"_s
+    QTest::newRow("a hundred thousand and more") << 9 << u"100,000"_s << EnergyUnit::kJ << 150 << u"105.3"_s
                                                  << u"     9     100,000 kJ     150               105.3 kg"_s;
 }
 
@@ -95,7 +97,7 @@ void TestEnergyBalance::rows()
 {
     QFETCH(int, week);
     QFETCH(QString, intake);
-    QFETCH(QString, unit);
+    QFETCH(EnergyUnit, unit);
     QFETCH(int, percent);
     QFETCH(QString, weight);
     QFETCH(QString, line);
@@ -179,7 +181,7 @@ void TestEnergyBalance::noWeekEndsAtAWeightOfNothing()
 {
     // A man of 1 kg starving loses about 0.12 kg a day: week 1 leaves 0.2 kg, week 2
     // would take him below 0 kg.
-    WeightSimulation simulation(u"man"_s, 25, 172, u"1.0"_s, u"2,944"_s, u"1.20"_s);
+    WeightSimulation simulation(PersonKind::man, 25, 172, u"1.0"_s, u"2,944"_s, u"1.20"_s);
     const WeightSimulation::Week first = simulation.runWeek(1, 0).value();
     QCOMPARE(first.weight, common::Value(u"0.2"_s));
     QVERIFY(!simulation.runWeek(2, 0));

@@ -84,7 +84,7 @@ void TestEnergySection::nineWeeksSavedFromTheWindow()
 void TestEnergySection::rowsAreRightAligned()
 {
     Shared shared;
-    shared.energyunit = u" kcal "_s;
+    shared.energyunit = EnergyUnit::kcal;
     const Week weeks[] = {
         {u"9"_s, 110, 9.5},
         {u"55"_s, 50, u"0.5"_s},
@@ -122,10 +122,10 @@ void TestEnergySection::rowsAreRightAligned()
 void TestEnergySection::theWeightAsItIsHeld()
 {
     Shared shared;
-    shared.persontype = u"girl"_s;
+    shared.persontype = PersonKind::girl;
     shared.age = 9;
     shared.bmr = u"1,697"_s;
-    shared.energyunit = u" kcal "_s;
+    shared.energyunit = EnergyUnit::kcal;
     shared.pal = u"1.55"_s;
     shared.weight = 31; // a number, as another experiment put back
     common::LineBuffer out;
