@@ -157,9 +157,6 @@ struct Shared : WorkingValues {
     int mixlimit = 0;
     common::Value mixprotein;
 
-    // A line feed alone, for captions of several lines.
-    QString linefeed;
-
     // --- The results files, created by the data load and closed by "End the program".
     QString txtpath;
     QString csvpath;

@@ -354,7 +354,7 @@ void Analyse::confirmAmount()
     const QString name = m_shared.foodname.toText();
     Label1->setText(amount + u" of "_s + name);
     Label1->show();
-    Label2->setText(amount + m_shared.linefeed + u" of "_s + name);
+    Label2->setText(amount + u"\n of "_s + name);
     Label2->show();
     yesamount->show();
     noamount->show();

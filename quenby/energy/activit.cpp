@@ -244,7 +244,7 @@ void Activit::Form_Load()
                      QString::number(m_shared.height) + u" cm  :  BMR = "_s + m_shared.bmr.toText() +
                      unitText(m_shared.energyunit));
     for (int k = 1; k <= activityClasses; ++k)
-        classLabels[std::size_t(k)]->setText(activityClass(k).name + m_shared.linefeed + activityClass(k).rangeLine);
+        classLabels[std::size_t(k)]->setText(activityClass(k).name + u'\n' + activityClass(k).rangeLine);
     showDiary();
 
     Picture11->line();
@@ -383,7 +383,7 @@ void Activit::parex_Click(int k)
     gomain->hide();
 
     const ActivityClass &activity = activityClass(k);
-    Label15->setText(activity.examples.join(m_shared.linefeed));
+    Label15->setText(activity.examples.join(u'\n'));
     common::setBackColor(Label15, activity.boxColour);
     common::setTextColor(Label15, activity.textColour);
     Label15->show();

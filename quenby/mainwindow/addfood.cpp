@@ -109,10 +109,9 @@ void Addfood::Form_Load()
         column->select(0);
     common::setNormalPointer();
 
-    const QString &lf = m_shared.linefeed;
     Label1->setText(u"Enter the number of the food from the printed list, then click the 'OK' button"_s);
-    Label3->setText(u"If this food is correct, "_s + lf + u"  click the 'Analyse this food' button"_s + lf + lf +
-                    u"If not, "_s + lf + u"  enter another number and click 'OK' above again."_s);
+    Label3->setText(u"If this food is correct, \n  click the 'Analyse this food' button\n\n"
+                    "If not, \n  enter another number and click 'OK' above again."_s);
     Label5->setText(u"You have information about the composition of %1 foods"_s.arg(foodcount));
 
     const DatabaseTexts *list = foodcount > listBoundary ? &largeDatabase()
@@ -127,17 +126,16 @@ void Addfood::Form_Load()
 void Addfood::OK_Click()
 {
     m_shared.chosenfood = qint16(100 * m_shared.hundredsdigit + 10 * m_shared.tensdigit + m_shared.unitsdigit);
-    const QString &lf = m_shared.linefeed;
     if (m_shared.chosenfood == 0) {
-        refuse(u"You must choose the number of a food"_s + lf + u"press OK and try again"_s);
+        refuse(u"You must choose the number of a food\npress OK and try again"_s);
         return;
     }
     if (m_shared.chosenfood > m_shared.foodcount) {
-        refuse(u"There are only %1 foods in the database"_s.arg(m_shared.foodcount) + lf + u"press OK and try again"_s);
+        refuse(u"There are only %1 foods in the database"_s.arg(m_shared.foodcount) + u"\npress OK and try again"_s);
         return;
     }
     m_shared.foodname = std::as_const(m_shared.foodtab).at(m_shared.chosenfood, col::name);
-    Label2->setText(lf + QString::number(m_shared.chosenfood) + lf + m_shared.foodname.toText());
+    Label2->setText(u'\n' + QString::number(m_shared.chosenfood) + u'\n' + m_shared.foodname.toText());
     Label2->show();
     Label3->show();
     goanalyse->show();

@@ -221,7 +221,6 @@ void Form1::Form_Load()
     m_shared.acthours.fill(0);
     m_shared.actmins.fill(0);
     m_shared.acthours[1] = 24;
-    m_shared.linefeed = QString(QChar(10));
 }
 
 void Form1::printIntroductionTexts()

@@ -157,7 +157,7 @@ void Protreq::Form_Load()
                     QString::number(m_shared.age) + u" : usual intake = "_s + usual + u" g protein /day"_s);
     const QString pronoun = pronounOf(m_shared.persontype);
     const QString possessive = possessiveOf(m_shared.persontype);
-    const QString paragraph = m_shared.linefeed + m_shared.linefeed;
+    const QString paragraph = u"\n\n"_s;
     Label2->setText(u"In this experiment you will vary your subject's protein intake until "_s + pronoun +
                     u" is just able to maintain nitrogen balance. This level of intake is just enough to meet "_s +
                     possessive + u" protein requirement."_s + paragraph +
