@@ -103,10 +103,6 @@ struct Shared : WorkingValues {
     // The shelf last chosen by a shelf button (1..57) and its words.
     qint16 shelfcode = 0;
     QString shelfname;
-    // The digits of the add-by-number pad; unitsdigit also serves the nitrogen balance pad.
-    int hundredsdigit = 0;
-    int tensdigit = 0;
-    int unitsdigit = 0;
 
     // --- The person under study. The main window's load sets the defaults once per run.
     PersonKind persontype = PersonKind::man;
@@ -170,15 +166,13 @@ struct Shared : WorkingValues {
 
     // --- Protein and nutrient sources
     // The nitrogen balance experiment: the requirement (g protein per day), the highest
-    // daily balance, the growth allowance and the deficit to repay (mmol N), the week's
-    // intake and the hundreds and tens of its pad (the units are unitsdigit).
+    // daily balance, the growth allowance and the deficit to repay (mmol N) and the week's
+    // intake.
     double proteinreq = 0;
     int balancecap = 0;
     double growthallowance = 0;
     double ndeficit = 0;
     int proteinintake = 0;
-    int intakehundreds = 0;
-    int intaketens = 0;
     // Gives the seed of each new nitrogen balance experiment; unset, the clock seeds it.
     std::function<unsigned()> randomseed;
     // The nutrient-sources search: the nutrient, its food table column and reference

@@ -73,20 +73,12 @@ void startExperiment(Shared &shared)
         for (int column = 1; column <= 10; ++column)
             shared.expttable.at(week, column) = 0;
     shared.startweight = shared.weight;
-    shared.intakehundreds = 0;
-    shared.intaketens = 0;
-    shared.unitsdigit = 0;
     shared.weekintake = 0;
     shared.ndeficit = 0;
     shared.weekno = 1;
     shared.proteinreq = requirementPerKg * weightOf(shared);
     shared.balancecap = balanceCap(shared.proteinreq);
     shared.growthallowance = growthAllowance(weightOf(shared), shared.age, shared.persontype);
-}
-
-int padIntake(const Shared &shared)
-{
-    return 100 * shared.intakehundreds + 10 * shared.intaketens + shared.unitsdigit;
 }
 
 int simulateDay(Shared &shared, int day, double r)

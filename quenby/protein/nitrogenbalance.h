@@ -38,12 +38,9 @@ int usualIntake(double proteinreq);
 int scatter(double r);
 
 /// Starts a new experiment from the person record: clears rows 1..10 of expttable, keeps
-/// the weight in startweight, sets the pads, the deficit and weekintake to 0, weekno to 1,
+/// the weight in startweight, sets the deficit and weekintake to 0, weekno to 1,
 /// and the requirement, the cap and the growth allowance.
 void startExperiment(Shared &shared);
-
-/// The intake composed on the three pads.
-int padIntake(const Shared &shared);
 
 /// Simulates one day of week weekno at proteinintake: changes the weight (never above
 /// startweight), the requirement and the deficit, stores the balance in expttable and

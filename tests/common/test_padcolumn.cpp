@@ -56,6 +56,11 @@ private slots:
     void captionsAndNumbers_data();
     void captionsAndNumbers();
     void valueColumnKeepsTheNumberPicked();
+    void buttonsStandAtTheirPlaces();
+    void digitPadComposesTheNumberClicked();
+    void digitPadShowsANumber_data();
+    void digitPadShowsANumber();
+    void digitPadResetsToZero();
 };
 
 void TestPadColumn::buttonsAreNamedCaptionedAndStacked()
@@ -235,6 +240,127 @@ void TestPadColumn::valueColumnKeepsTheNumberPicked()
     QCOMPARE(value, 3);
     column->select(0);
     QCOMPARE(value, 1);
+}
+
+void TestPadColumn::buttonsStandAtTheirPlaces()
+{
+    QWidget parent;
+    const PadColumn grid(
+        &parent,
+        PadColumnSpec {
+            .name = u"gridBox"_s,
+            .numbers = optionNumbers(4, 3),
+            .captions = digitCaptions(3, 0),
+            .layout = {.width = 1320, .height = 600, .optionWidth = 660, .places = {{0, 0}, {660, 0}, {660, 300}}}},
+        &parent, [](int) {});
+    QCOMPARE(grid.box()->geometry(), twipsRect(0, 0, 1320, 600));
+    QCOMPARE(grid.option(0)->geometry(), twipsRect(0, 0, 660, 252));
+    QCOMPARE(grid.option(1)->geometry(), twipsRect(660, 0, 660, 252));
+    QCOMPARE(grid.option(2)->geometry(), twipsRect(660, 300, 660, 252));
+}
+
+namespace {
+
+// A shown pad of three columns: a single "1000" whose button is the digit 1, then hundreds
+// 0 to 2 and units 0 to 9.
+struct ThreeColumnPad {
+    ThreeColumnPad()
+    {
+        window.resize(600, 400);
+        pad.addColumn(&window,
+                      PadColumnSpec {.name = u"thousands"_s,
+                                     .numbers = {1},
+                                     .captions = {u"1000"_s},
+                                     .layout = {.left = 0, .top = 0, .width = 900}},
+                      &window, 3, 1);
+        pad.addColumn(&window, digitColumn(u"hundreds"_s, 2, 3, 2, {.left = 1000, .top = 0, .width = 900}), &window, 2);
+        pad.addColumn(&window, digitColumn(u"units"_s, 5, 10, 0, {.left = 2000, .top = 0, .width = 900}), &window, 0);
+    }
+
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window);
+    }
+
+    void click(int column, int place)
+    {
+        QTest::mouseClick(pad.column(column).option(place), Qt::LeftButton, {}, QPoint(6, 8));
+    }
+
+    // The caption of each column's selected button, "-" where none is.
+    QStringList selected() const
+    {
+        QStringList captions;
+        for (int c = 0; c < pad.size(); ++c) {
+            QString caption = u"-"_s;
+            for (int p = 0; p < pad.column(c).size(); ++p)
+                if (pad.column(c).option(p)->isChecked())
+                    caption = pad.column(c).option(p)->text();
+            captions.append(caption);
+        }
+        return captions;
+    }
+
+    QWidget window;
+    DigitPad pad;
+};
+
+} // namespace
+
+void TestPadColumn::digitPadComposesTheNumberClicked()
+{
+    ThreeColumnPad three;
+    QVERIFY(three.show());
+    QCOMPARE(three.pad.value(), 0);
+    three.click(2, 7);
+    QCOMPARE(three.pad.value(), 7);
+    three.click(1, 2);
+    QCOMPARE(three.pad.value(), 207);
+    three.click(0, 0);
+    QCOMPARE(three.pad.value(), 1207);
+    // Another digit in a column replaces its digit alone.
+    three.click(2, 3);
+    three.click(1, 1);
+    QCOMPARE(three.pad.value(), 1103);
+    QCOMPARE(three.selected(), (QStringList {u"1000"_s, u"100"_s, u"3"_s}));
+}
+
+void TestPadColumn::digitPadShowsANumber_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("selected");
+    QTest::newRow("nothing") << 0 << QStringList {u"-"_s, u"000"_s, u"0"_s};
+    QTest::newRow("a digit in each") << 1209 << QStringList {u"1000"_s, u"200"_s, u"9"_s};
+    // The highest column takes all above it; a digit without a button shows none but counts.
+    QTest::newRow("beyond the highest button") << 2004 << QStringList {u"-"_s, u"000"_s, u"4"_s};
+    QTest::newRow("beyond a lower column") << 1504 << QStringList {u"1000"_s, u"-"_s, u"4"_s};
+}
+
+void TestPadColumn::digitPadShowsANumber()
+{
+    QFETCH(int, number);
+    QFETCH(QStringList, selected);
+    ThreeColumnPad three;
+    QVERIFY(three.show());
+    three.click(1, 1);
+    three.pad.setValue(number);
+    QCOMPARE(three.selected(), selected);
+    QCOMPARE(three.pad.value(), number);
+}
+
+void TestPadColumn::digitPadResetsToZero()
+{
+    ThreeColumnPad three;
+    QVERIFY(three.show());
+    three.click(0, 0);
+    three.click(1, 2);
+    three.click(2, 5);
+    three.pad.reset();
+    QCOMPARE(three.pad.value(), 0);
+    QCOMPARE(three.selected(), (QStringList {u"-"_s, u"000"_s, u"0"_s}));
+    three.click(2, 1);
+    QCOMPARE(three.pad.value(), 1);
 }
 
 QTEST_MAIN(TestPadColumn)

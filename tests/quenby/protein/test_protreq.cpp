@@ -152,9 +152,10 @@ void TestProtreq::startingShowsThePads()
     e.option(3)->click();
     e.option(13)->click();
     e.option(23)->click();
-    QCOMPARE(e.program.shared.intakehundreds, 2);
-    QCOMPARE(e.program.shared.intaketens, 9);
-    QCOMPARE(e.program.shared.unitsdigit, 9);
+    // OK takes the number the three pads compose.
+    e.click(u"Command3"_s);
+    QCOMPARE(e.program.shared.proteinintake, 299);
+    QCOMPARE(e.lines(u"Picture2"_s).value(1), u"     1   299 g"_s);
 }
 
 void TestProtreq::aWeekWithoutProtein()
@@ -217,9 +218,6 @@ void TestProtreq::anotherWeekSetsThePadsBackToNothing()
         QVERIFY2(!e.isShown(name), qPrintable(name));
     for (int n = 1; n <= 23; ++n)
         QCOMPARE(e.option(n)->isChecked(), n == 1 || n == 4 || n == 14);
-    QCOMPARE(e.program.shared.intakehundreds, 0);
-    QCOMPARE(e.program.shared.intaketens, 0);
-    QCOMPARE(e.program.shared.unitsdigit, 0);
     e.click(u"Command3"_s);
     QCOMPARE(e.lines(u"Picture2"_s).value(2), u"     2     0 g"_s);
     // The second week's balances start a line of their own.
