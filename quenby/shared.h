@@ -112,7 +112,8 @@ struct Shared : WorkingValues {
     common::Value weight;
     // The body mass index, as display text.
     common::Value bmi;
-    // The basal metabolic rate: MJ per day, then per day in energyunit, then the text "##,##0".
+    // The basal metabolic rate: MJ per day, then per day in energyunit, then that rounded to
+    // a whole number as the diary shows it.
     common::Value bmr;
     EnergyUnit energyunit = EnergyUnit::kJ;
     // The physical activity level, text "##.#0".

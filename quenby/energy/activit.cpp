@@ -263,7 +263,7 @@ void Activit::Form_Load()
 
     Label23->setText(u"Activity diary for a "_s + personWord(m_shared.persontype) + u" age "_s +
                      QString::number(m_shared.age) + u" :  wt = "_s + m_shared.weight.toText() + u" kg :  ht = "_s +
-                     QString::number(m_shared.height) + u" cm  :  BMR = "_s + m_shared.bmr.toText() +
+                     QString::number(m_shared.height) + u" cm  :  BMR = "_s + bmrText(m_shared) +
                      unitText(m_shared.energyunit));
     for (int k = 1; k <= activityClasses; ++k)
         classLabels[std::size_t(k)]->setText(activityClass(k).name + u'\n' + activityClass(k).rangeLine);

@@ -4,6 +4,8 @@
 
 #include "common/text/numberformat.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace quenby {
@@ -18,11 +20,35 @@ QString timeText(int hours, int minutes)
     return QString::number(hours) + u" h : "_s + QString::number(minutes) + u" min"_s;
 }
 
+double roundedBmr(double perDay)
+{
+    const double magnitude = std::fabs(perDay);
+    // Below a tenth, 15 digits never reach a half.
+    if (!std::isfinite(perDay) || magnitude < 0.1)
+        return 0;
+    // The 15 significant digits as an integer, with `fraction` of them after the point.
+    const int exponent = int(std::floor(std::log10(magnitude)));
+    const int fraction = 14 - exponent;
+    if (fraction <= 0)
+        return perDay;
+    const auto digits = std::llround(magnitude * std::pow(10.0, fraction));
+    long long unit = 1;
+    for (int i = 0; i < fraction; ++i)
+        unit *= 10;
+    const long long whole = digits / unit + (2 * (digits % unit) >= unit ? 1 : 0);
+    return perDay < 0 ? -double(whole) : double(whole);
+}
+
 void takeDiaryBmr(Shared &shared)
 {
     const double perDay = shared.bmr.toNumber();
     shared.bmrperminute = perDay / minutesInADay;
-    shared.bmr = common::formatMask(perDay, u"##,##0");
+    shared.bmr = roundedBmr(perDay);
+}
+
+QString bmrText(const Shared &shared)
+{
+    return common::formatMask(shared.bmr.toNumber(), u"##,##0");
 }
 
 double classEnergy(const Shared &shared, int k)

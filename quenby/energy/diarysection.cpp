@@ -1,6 +1,7 @@
 #include "diarysection.h"
 
 #include "activityclasses.h"
+#include "diary.h"
 
 #include "quenby/mainwindow/resultssections.h"
 
@@ -38,7 +39,7 @@ void writeDiarySection(common::TextOutput &out, const Shared &shared)
     out.line();
     out.line(u"Activity diary for a ", personWord(shared.persontype), u" age ", shared.age, u" : weight = ",
              shared.weight, u" kg: height = ", shared.height, u" cm");
-    out.line(u"Body Mass Index (BMI) = ", shared.bmi, u" : Basal Metabolic Rate (BMR) = ", shared.bmr,
+    out.line(u"Body Mass Index (BMI) = ", shared.bmi, u" : Basal Metabolic Rate (BMR) = ", bmrText(shared),
              unitText(shared.energyunit));
     out.line();
     for (int k = 1; k <= activityClasses; ++k) {

@@ -1,5 +1,6 @@
 #include "varyen.h"
 
+#include "diary.h"
 #include "energysection.h"
 #include "weightgraph.h"
 
@@ -126,7 +127,7 @@ void Varyen::startExperiment()
 
     Label1->setText(u"Energy balance studies for a "_s + personWord(m_shared.persontype) + u" age "_s +
                     QString::number(m_shared.age) + u" weighing "_s + m_shared.weight.toText() + u" kg"_s);
-    Label2->setText(u"BMR = "_s + m_shared.bmr.toText() + unitText(m_shared.energyunit) + u" : PAL "_s +
+    Label2->setText(u"BMR = "_s + bmrText(m_shared) + unitText(m_shared.energyunit) + u" : PAL "_s +
                     m_shared.pal.toText() + u" x BMR : energy requirement = "_s +
                     common::shortestDecimal(simulation->energyreq()) + unitText(m_shared.energyunit));
 

@@ -106,6 +106,8 @@ private slots:
     void examplesOpenedDuringAnEntryGiveItUp();
     void aSecondVisitStartsFromTheRoundedBmr();
     void aBmrThatRoundsToZeroHasNoPal();
+    void theDiaryRoundsTheBmrAsItShowsIt_data();
+    void theDiaryRoundsTheBmrAsItShowsIt();
     void waysOut_data();
     void waysOut();
 };
@@ -118,7 +120,8 @@ void TestActivit::theDefaultDiaryInKj()
     QCOMPARE(study.windows().find(diary)->windowTitle(), u"Quenby: Activity diary"_s);
     QCOMPARE(study.label(diary, u"Label23"_s),
              u"Activity diary for a man age 25 :  wt = 67.0 kg :  ht = 172 cm  :  BMR = 7,102 kJ "_s);
-    QCOMPARE(study.shared().bmr, common::Value(u"7,102"_s));
+    // The diary goes on with the BMR it shows.
+    QCOMPARE(study.shared().bmr, common::Value(7102));
     QCOMPARE(study.shared().bmrperminute.toNumber(), 7101.76 / 1440);
 
     const QStringList names {u"Rest"_s,
@@ -492,11 +495,40 @@ void TestActivit::aBmrThatRoundsToZeroHasNoPal()
     shared.acthours[1] = 24;
     shared.bmr = 0.4;
     takeDiaryBmr(shared);
-    QCOMPARE(shared.bmr, common::Value(u"0"_s));
+    QCOMPARE(shared.bmr, common::Value(0));
     updateDiaryResults(shared);
     QCOMPARE(shared.pal, common::Value(u"-"_s));
     QCOMPARE(shared.actenergy[1], common::Value(u"0"_s));
     QCOMPARE(shared.totalenergy, common::Value(u"0"_s));
+}
+
+void TestActivit::theDiaryRoundsTheBmrAsItShowsIt_data()
+{
+    QTest::addColumn<double>("perDay");
+    QTest::addColumn<double>("rounded");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the default man") << 7101.76 << 7102.0 << u"7,102"_s;
+    QTest::newRow("in kcal") << 1696.55040611562 << 1697.0 << u"1,697"_s;
+    QTest::newRow("a half rounds up") << 2.5 << 3.0 << u"3"_s;
+    QTest::newRow("just below a half") << 7101.4999 << 7101.0 << u"7,101"_s;
+    // 1.0255 MJ comes to a little below 1025.5 kJ in binary; it shows as 1,026, and so it counts.
+    QTest::newRow("a half in decimal") << (1.025 + 0.0005) * 1000 << 1026.0 << u"1,026"_s;
+    QTest::newRow("a half of nothing") << 0.5 << 1.0 << u"1"_s;
+    QTest::newRow("below a tenth") << 0.09 << 0.0 << u"0"_s;
+    QTest::newRow("a carry") << 99999.5 << 100000.0 << u"100,000"_s;
+}
+
+void TestActivit::theDiaryRoundsTheBmrAsItShowsIt()
+{
+    QFETCH(double, perDay);
+    QFETCH(double, rounded);
+    QFETCH(QString, shown);
+    Shared shared;
+    shared.bmr = perDay;
+    takeDiaryBmr(shared);
+    QCOMPARE(shared.bmrperminute.toNumber(), perDay / 1440);
+    QCOMPARE(shared.bmr.toNumber(), rounded);
+    QCOMPARE(bmrText(shared), shown);
 }
 
 void TestActivit::waysOut_data()

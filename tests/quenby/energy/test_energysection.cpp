@@ -124,7 +124,7 @@ void TestEnergySection::theWeightAsItIsHeld()
     Shared shared;
     shared.persontype = PersonKind::girl;
     shared.age = 9;
-    shared.bmr = u"1,697"_s;
+    shared.bmr = 1697;
     shared.energyunit = EnergyUnit::kcal;
     shared.pal = u"1.55"_s;
     shared.weight = 31; // a number, as another experiment put back
