@@ -31,6 +31,7 @@ FRACTIONS = [
 WEIGHT = re.compile(r"(?<![\w./-])(%s)\s*(oz|lb|g)\b" % NUMBER)
 VOLUME = re.compile(r"(?<![\w./-])(%s)\s*(fl oz|fluid ounces?|ml)\b" % NUMBER)
 SYNONYMS = {"tablespoon": "tbsp", "teaspoon": "tsp"}
+FROM_CUP = "from "    # the source of a spoon worked out from SR24's cup or other spoon
 
 
 def number(text):
@@ -217,7 +218,7 @@ def allowed_amounts(text, unit, measures, rho=None):
         if kind == unit:
             allowed.append((total, "as named"))
         elif rho:
-            allowed.append((total * rho if kind == "ml" else total / rho, "as named, at SR24's density"))
+            allowed.append((total * rho if kind == "ml" else total / rho, "as named, at its density"))
         for amount, name, grams in measures:
             lead, rest = split_count(name)
             theirs = quantity(lead * amount, rest)
@@ -234,9 +235,6 @@ def allowed_amounts(text, unit, measures, rho=None):
             allowed.append((count * VOLUME_ML[head], "%g ml to the %s" % (round(VOLUME_ML[head], 2), head)))
     allowed = [(a, source) for a, source in allowed if a is not None]
     return allowed or None
-
-
-FROM_CUP = "from "
 
 
 def as_written(amount, a):
