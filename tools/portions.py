@@ -5,10 +5,14 @@ that make several portions; a serving taken from one of those is no portion.  St
 library only; used by the checker.
 """
 
+import re
+
 import servings
 
 PACKAGES = {"package", "packet", "envelope", "box", "can", "container", "carton", "pouch",
             "jar", "bottle", "tub", "bag", "pack", "sachet"}
+# a yield of one of these is one piece ("drumstick with skin (yield from 1 lb ready-to-cook chicken)")
+PIECES = {"breast", "drumstick", "thigh", "wing", "leg", "patty", "portion"}
 MOST_KCAL = 800       # more than this in one serving wants a reason
 MOST_SODIUM = 2400    # mg, a day's sodium
 
@@ -29,6 +33,16 @@ def first_word(name):
     return found[0][1] if found else ""
 
 
+def whole_yield(name):
+    """A measure that is all that a weight of raw food, a recipe or a package yields:
+    "unit, cooked (yield from 1 lb raw meat)", "recipe yield", "package (10 oz) yields"."""
+    name = name.lower()
+    if "yield" not in name or first_word(name) in PIECES:
+        return False
+    return first_word(name) in ("unit", "recipe", "package") or re.search(
+        r"yield from [\d/.-]+ ?(?:lb|g|oz)\b", name) is not None
+
+
 def one_portion(measure):
     """A measure of a food that is measured out, not eaten by the package: what makes one
     portion ("makes 1 cup") or a serving in spoons or cups ("serving 1 tbsp")."""
@@ -39,12 +53,16 @@ def one_portion(measure):
 
 def fault(text, amount, unit, measures, rho=None):
     """None when the serving is no yield and no package that makes several portions."""
+    grams = float(amount) * (1 if unit == "g" else rho or servings.density(measures) or 1)
     for m in measures_used(text, amount, unit, measures, rho):
         what = servings.sr24_text(*m)
-        if first_word(m[1]) == "unit" and "yield" in m[1].lower():
-            return '"%s" is %s, the yield of a weight of raw food' % (text, what)
+        # half a cup of a package that yields 2 cups is a portion; the package itself is one
+        # only where SR24 serves it whole
+        whole = 2 * grams > m[2] / m[0]
+        served = any(first_word(p[1]) == "serving" and abs(p[2] - grams) <= 1 for p in measures)
+        if whole_yield(m[1]) and whole and not served:
+            return '"%s" is %s, a whole yield' % (text, what)
         if first_word(m[1]) in PACKAGES:
-            grams = float(amount) * (1 if unit == "g" else rho or servings.density(measures) or 1)
             smaller = [p for p in measures if one_portion(p) and 2 * p[2] <= grams]
             if smaller:
                 return '"%s" is %s, which makes several portions of %s' % (

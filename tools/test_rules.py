@@ -22,6 +22,12 @@ SHAKE = dict(water=72.2, protein=3.05, fat=2.7, carbohydrate=21.15, fibre=0.3, a
              kcal=119, sodium=111, calcium=132)
 SHAKE_MEASURES = [(1, "fl oz", 28.4), (1, "container (10.6 oz)", 300)]
 BURGER = [(1, "unit, cooked (yield from 1 lb raw meat)", 313), (3, "oz", 85)]
+PORK = [(1, "piece, cooked, excluding refuse (yield from 1 lb raw meat with refuse)", 333), (3, "oz", 85)]
+ASPARAGUS = [(1, "cup", 180), (1, "package (10 oz) yields", 293), (4, "spears", 60)]
+DRUMSTICK = [(1, "drumstick with skin (yield from 1 lb ready-to-cook chicken)", 105),
+             (1, "drumstick without skin", 97)]
+PUDDING_MADE_UP = [(0.5, "cup", 147), (1, "package yield (2 cups)", 587)]
+POT_PIE = [(1, "package yields", 397), (1, "serving", 397)]
 MILK_POWDER = [(1, "cup", 68), (1, "envelope (1-1/3 cup)", 91),
                (0.333, "cup (makes 1 cup reconstituted milk)", 23)]
 SOUP_MIX = [(1, "serving 1 tbsp", 7.5), (1, "packet", 39)]
@@ -44,6 +50,11 @@ CASES = [
     # the cooked yield of a pound, an envelope that makes a quart, a packet that makes bowls
     ("portion", "1 burger", 313, "g", 13317, {}, BURGER, None, NO_KEPT),
     (None, "1 burger (3 oz)", 85, "g", 13317, {}, BURGER, None, NO_KEPT),
+    ("portion", "1 piece", 333, "g", 10061, {}, PORK, None, NO_KEPT),
+    ("portion", "1 package", 293, "g", 11019, {}, ASPARAGUS, None, NO_KEPT),
+    (None, "1 drumstick", 105, "g", 5069, {}, DRUMSTICK, None, NO_KEPT),  # one piece of the yield
+    (None, "half a cup", 147, "g", 19185, {}, PUDDING_MADE_UP, None, NO_KEPT),
+    (None, "1 pie", 397, "g", 22528, {}, POT_PIE, None, NO_KEPT),  # SR24 serves the package whole
     ("portion", "1 envelope", 91, "g", 1092, {}, MILK_POWDER, None, NO_KEPT),
     (None, "powder for 1 cup", 23, "g", 1092, {}, MILK_POWDER, None, NO_KEPT),
     ("portion", "1 packet", 39, "g", 6094, {}, SOUP_MIX, None, NO_KEPT),
@@ -99,11 +110,18 @@ class CheckerRules(unittest.TestCase):
                     self.assertTrue(faults[0].startswith("tellarindata.csv: line 7: %s: " % rule), faults[0])
 
     def test_the_faults_say_what_is_wrong(self):
-        self.assertEqual(faults_of(*CASES[0][1:]),
-                         ["tellarindata.csv: line 7: density: 1.160 g/ml, its composition gives 1.050"])
-        self.assertIn('SR24 "1 unit, cooked (yield from 1 lb raw meat)" 313 g, the yield', faults_of(*CASES[4][1:])[0])
-        self.assertIn('"1 burger" holds 923 kcal', faults_of(*CASES[11][1:])[0])
-        self.assertIn('"1 tbsp" is 5 g, more than 2% from 4.63 g', faults_of(*CASES[17][1:])[0])
+        def fault_of(rule, text):
+            case = next(c for c in CASES if c[0] == rule and c[1] == text)
+            return faults_of(*case[1:])[0]
+        self.assertEqual(fault_of("density", "1 mug"),
+                         "tellarindata.csv: line 7: density: 1.160 g/ml, its composition gives 1.050")
+        self.assertIn('SR24 "1 unit, cooked (yield from 1 lb raw meat)" 313 g, a whole yield',
+                      fault_of("portion", "1 burger"))
+        self.assertIn('which makes several portions of SR24 "1 serving 1 tbsp" 7.5 g', fault_of("portion", "1 packet"))
+        self.assertIn('"1 burger" holds 923 kcal', fault_of("large", "1 burger"))
+        self.assertIn('"1 packet" holds 2622 mg sodium', fault_of("large", "1 packet"))
+        self.assertIn('"1 tbsp" is 5 g, more than 2% from 4.63 g', fault_of("precision", "1 tbsp"))
+        self.assertIn('"1 oz" is 28.4 g, not 28.35 g', fault_of("ounce", "1 oz"))
 
     def test_a_drink_without_its_composition_is_a_fault(self):
         faults = faults_of("1 mug", 250, "ml", 14194, dict(kcal=60), COCOA_MEASURES, None, NO_KEPT)
