@@ -183,7 +183,10 @@ class Checker:
         # the values are rounded: take the one of the two ways of the builder that they fit
         measured = servings.density(self.measures.get(ndb, []))
         rho = min((r for r in (measured, estimate) if r), key=lambda r: abs(r - derived))
-        if composition.strays(rho, estimate) and ndb not in self.kept["density"]:
+        if abs(derived / rho - 1) > 0.01:
+            self.fault(name, "line %d: density: the values per 100 ml are at %.3f g/ml, neither SR24's "
+                       "measure nor the composition" % (lineno, derived))
+        elif composition.strays(rho, estimate) and ndb not in self.kept["density"]:
             self.fault(name, "line %d: density: %.3f g/ml, its composition gives %.3f" % (lineno, rho, estimate))
         return rho
 

@@ -45,6 +45,7 @@ CASES = [
     # a drink made up from a powder, at SR24's density of the water and the powder
     ("density", "1 mug", 250, "ml", 14194, dict(kcal=55 * 1.160), COCOA_MEASURES, COCOA, NO_KEPT),
     (None, "1 mug", 250, "ml", 14194, dict(kcal=55 * 1.050), COCOA_MEASURES, COCOA, NO_KEPT),
+    ("density", "1 mug", 250, "ml", 14194, dict(kcal=55 * 1.3), COCOA_MEASURES, COCOA, NO_KEPT),
     ("density", "1 container", 312.4, "ml", 1110, dict(kcal=119 * 0.96), SHAKE_MEASURES, SHAKE, NO_KEPT),
     (None, "1 container", 312.4, "ml", 1110, dict(kcal=119 * 0.96), SHAKE_MEASURES, SHAKE, KEPT),
     # the cooked yield of a pound, an envelope that makes a quart, a packet that makes bowls
@@ -82,39 +83,41 @@ CASES = [
 ]
 
 
-def tellarin_record(text, amount, unit, ndb, values):
-    record = [1.0, "a food", 1.0, text, float(amount), unit, float(ndb), 0.0] + [0.0] * 34
-    for key, value in values.items():
-        record[check_data.TELLARIN_AT[key]] = float(value)
-    return record
+def record(at, width, text, amount, unit, ndb, values):
+    fields = [0.0] * width
+    for key, value in dict(values, text=text, amount=float(amount), unit=unit, ndb=float(ndb)).items():
+        fields[at[key]] = value if isinstance(value, str) else float(value)
+    return fields
 
 
-def faults_of(text, amount, unit, ndb, values, measures, parts, kept):
+def faults_of(text, amount, unit, ndb, values, measures, parts, kept, name="tellarindata.csv"):
+    at, width = (check_data.TELLARIN_AT, 42) if name == "tellarindata.csv" else (check_data.QUENBY_AT, 37)
     checker = check_data.Checker(None, kept)
     checker.measures = {ndb: measures}
     checker.composition = {ndb: parts} if parts else {}
-    checker.check_serving("tellarindata.csv", 7, tellarin_record(text, amount, unit, ndb, values),
-                          check_data.TELLARIN_AT)
+    checker.check_serving(name, 7, record(at, width, text, amount, unit, ndb, values), at)
     return checker.faults
 
 
 class CheckerRules(unittest.TestCase):
     def test_cases(self):
-        for rule, *case in CASES:
-            with self.subTest(rule=rule, text=case[0], amount=case[1], ndb=case[3]):
-                faults = faults_of(*case)
-                if rule is None:
-                    self.assertEqual(faults, [])
-                else:
-                    self.assertEqual(len(faults), 1, faults)
-                    self.assertTrue(faults[0].startswith("tellarindata.csv: line 7: %s: " % rule), faults[0])
+        for name in ("tellarindata.csv", "mtwcomp.csv"):
+            for rule, *case in CASES:
+                with self.subTest(name=name, rule=rule, text=case[0], amount=case[1], ndb=case[3]):
+                    faults = faults_of(*case, name=name)
+                    if rule is None:
+                        self.assertEqual(faults, [])
+                    else:
+                        self.assertEqual(len(faults), 1, faults)
+                        self.assertTrue(faults[0].startswith("%s: line 7: %s: " % (name, rule)), faults[0])
 
     def test_the_faults_say_what_is_wrong(self):
         def fault_of(rule, text):
             case = next(c for c in CASES if c[0] == rule and c[1] == text)
             return faults_of(*case[1:])[0]
-        self.assertEqual(fault_of("density", "1 mug"),
-                         "tellarindata.csv: line 7: density: 1.160 g/ml, its composition gives 1.050")
+        self.assertEqual(faults_of(*CASES[0][1:]),
+                         ["tellarindata.csv: line 7: density: 1.160 g/ml, its composition gives 1.050"])
+        self.assertIn("density: the values per 100 ml are at 1.300 g/ml, neither", faults_of(*CASES[2][1:])[0])
         self.assertIn('SR24 "1 unit, cooked (yield from 1 lb raw meat)" 313 g, a whole yield',
                       fault_of("portion", "1 burger"))
         self.assertIn('which makes several portions of SR24 "1 serving 1 tbsp" 7.5 g', fault_of("portion", "1 packet"))
