@@ -13,20 +13,21 @@ using namespace Qt::StringLiterals;
 PadColumn::PadColumn(QWidget *parent, const PadColumnSpec &spec, QObject *context, std::function<void(int)> picked)
     : m_picked(std::move(picked))
 {
+    QWidget *box = nullptr;
     if (spec.frame) {
         m_frame = makeFrame(parent, spec.name, QString(), *spec.frame);
-        m_box = m_frame;
+        box = m_frame;
     } else {
-        m_box = makeControl<QWidget>(parent, spec.name);
+        box = makeControl<QWidget>(parent, spec.name);
     }
     const PadLayout &at = spec.layout;
     const int count = int(spec.numbers.size());
     const int height = at.height > 0 ? at.height : 2 * at.optionTop + count * at.pitch;
-    placeTwips(m_box, at.left, at.top, at.width, height);
+    placeTwips(box, at.left, at.top, at.width, height);
     const int optionWidth = at.optionWidth > 0 ? at.optionWidth : at.width - at.optionLeft;
 
     for (int place = 0; place < count; ++place) {
-        QRadioButton *option = makeOption(m_box, u"Option%1"_s.arg(spec.numbers[place]), spec.captions.value(place));
+        QRadioButton *option = makeOption(box, u"Option%1"_s.arg(spec.numbers[place]), spec.captions.value(place));
         const QPoint corner =
             place < at.places.size() ? at.places[place] : QPoint(at.optionLeft, at.optionTop + place * at.pitch);
         placeTwips(option, corner.x(), corner.y(), optionWidth, at.optionHeight);

@@ -66,12 +66,10 @@ public:
     void clear() const;
     QRadioButton *option(int place) const { return m_options.at(place); }
     int size() const { return int(m_options.size()); }
-    QWidget *box() const { return m_box; }
     /// The frame the buttons stand in; null for a plain box.
     QGroupBox *frame() const { return m_frame; }
 
 private:
-    QWidget *m_box = nullptr;
     QGroupBox *m_frame = nullptr;
     QList<QRadioButton *> m_options;
     std::function<void(int)> m_picked;

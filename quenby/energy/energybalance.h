@@ -58,8 +58,6 @@ public:
 
     /// The daily requirement in the energy unit, rounded down.
     double energyreq() const { return m_energyreq; }
-    /// The daily requirement in MJ.
-    double energyreqmj() const { return m_energyreqmj; }
     const common::Value &simweight() const { return m_simweight; }
 
     /// The intake of the requirement at a factor, per day in the energy unit, "###,##0".

@@ -12,6 +12,12 @@ Q_DECLARE_METATYPE(common::PadReaction)
 
 namespace {
 
+// The box a column's buttons stand in.
+QWidget *boxOf(const PadColumn &column)
+{
+    return column.option(0)->parentWidget();
+}
+
 // A shown window with one pad column of digits 0 to 3 in it; picks keeps what the
 // column reported, in order.
 struct PadWindow {
@@ -67,13 +73,13 @@ void TestPadColumn::buttonsAreNamedCaptionedAndStacked()
 {
     PadWindow pad;
     QCOMPARE(pad.column.size(), 4);
-    QCOMPARE(pad.column.box()->objectName(), u"tensColumn"_s);
-    QCOMPARE(pad.column.box()->geometry(), twipsRect(120, 240, 900, 4 * 300));
+    QCOMPARE(boxOf(pad.column)->objectName(), u"tensColumn"_s);
+    QCOMPARE(boxOf(pad.column)->geometry(), twipsRect(120, 240, 900, 4 * 300));
     for (int place = 0; place < 4; ++place) {
         QRadioButton *option = pad.column.option(place);
         QCOMPARE(option->objectName(), u"Option%1"_s.arg(14 + place));
         QCOMPARE(option->text(), QString::number(place) + u'0');
-        QCOMPARE(option->parentWidget(), pad.column.box());
+        QCOMPARE(option->parentWidget(), pad.window.findChild<QWidget *>(u"tensColumn"_s));
         QCOMPARE(option->geometry(), twipsRect(0, place * 300, 900, 252));
         QVERIFY(!option->isChecked());
     }
@@ -84,11 +90,11 @@ void TestPadColumn::frameOrPlainBox()
 {
     PadWindow plain;
     QVERIFY(!plain.column.frame());
-    QVERIFY(!qobject_cast<QGroupBox *>(plain.column.box()));
+    QVERIFY(!qobject_cast<QGroupBox *>(boxOf(plain.column)));
 
     const QColor cyan(0, 255, 255);
     PadWindow framed(PadReaction::WhenSelected, cyan);
-    QCOMPARE(framed.column.frame(), framed.column.box());
+    QCOMPARE(framed.column.frame(), boxOf(framed.column));
     QVERIFY(framed.column.frame()->title().isEmpty());
     QCOMPARE(framed.column.frame()->palette().color(QPalette::Window), cyan);
 
@@ -103,7 +109,7 @@ void TestPadColumn::frameOrPlainBox()
             .layout = {.left = 120, .top = 300, .width = 1080, .optionLeft = 120, .optionTop = 120, .optionWidth = 900},
             .frame = cyan},
         &parent, [](int) {});
-    QCOMPARE(inset.box()->geometry(), twipsRect(120, 300, 1080, 3 * 300 + 240));
+    QCOMPARE(boxOf(inset)->geometry(), twipsRect(120, 300, 1080, 3 * 300 + 240));
     QCOMPARE(inset.option(2)->geometry(), twipsRect(120, 120 + 2 * 300, 900, 252));
     QCOMPARE(inset.option(2)->text(), u"200"_s);
 }
@@ -230,7 +236,7 @@ void TestPadColumn::valueColumnKeepsTheNumberPicked()
     QVERIFY(QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window));
 
     QVERIFY(column->frame());
-    QCOMPARE(column->box()->geometry(), twipsRect(120, 240, 900, 2 * 120 + 3 * 300));
+    QCOMPARE(boxOf(*column)->geometry(), twipsRect(120, 240, 900, 2 * 120 + 3 * 300));
     QCOMPARE(column->option(2)->objectName(), u"Option9"_s);
     QCOMPARE(column->option(2)->text(), u"200"_s);
     QCOMPARE(column->option(2)->geometry(), twipsRect(120, 120 + 2 * 300, 900 - 180, 252));
@@ -253,7 +259,7 @@ void TestPadColumn::buttonsStandAtTheirPlaces()
             .captions = digitCaptions(3, 0),
             .layout = {.width = 1320, .height = 600, .optionWidth = 660, .places = {{0, 0}, {660, 0}, {660, 300}}}},
         &parent, [](int) {});
-    QCOMPARE(grid.box()->geometry(), twipsRect(0, 0, 1320, 600));
+    QCOMPARE(boxOf(grid)->geometry(), twipsRect(0, 0, 1320, 600));
     QCOMPARE(grid.option(0)->geometry(), twipsRect(0, 0, 660, 252));
     QCOMPARE(grid.option(1)->geometry(), twipsRect(660, 0, 660, 252));
     QCOMPARE(grid.option(2)->geometry(), twipsRect(660, 300, 660, 252));
