@@ -116,7 +116,8 @@ struct Shared : WorkingValues {
     // a whole number as the diary shows it.
     common::Value bmr;
     EnergyUnit energyunit = EnergyUnit::kJ;
-    // The physical activity level, text "##.#0".
+    // The physical activity level, rounded to two decimals as it is shown; empty when the
+    // rounded BMR is 0.
     common::Value pal;
 
     // --- The activity diary: whole hours and minutes of each class (they add up to 24 h),

@@ -288,7 +288,7 @@ void Activit::showDiary()
         energyLabels[i]->setText(m_shared.actenergy[i].toText() + unitText(m_shared.energyunit));
     }
     Label24->setText(m_shared.totalenergy.toText() + unitText(m_shared.energyunit));
-    Label28->setText(m_shared.pal.toText() + u" x BMR"_s);
+    Label28->setText(palText(m_shared) + u" x BMR"_s);
 }
 
 void Activit::setHighlight(int k, const QColor &colour)

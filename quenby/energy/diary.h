@@ -14,20 +14,19 @@ int classMinutes(const Shared &shared, int k);
 /// The time of a class as its label shows it: "24 h : 0 min".
 QString timeText(int hours, int minutes);
 
-/// A BMR per day rounded to a whole number as it is shown: half away from zero, from the
-/// number to 15 significant digits.
-double roundedBmr(double perDay);
-
 /// What the diary does with the BMR per day it is given: the basal energy per minute
-/// (`bmrperminute`) from it unrounded, then `bmr` rounded (roundedBmr).
+/// (`bmrperminute`) from it unrounded, then `bmr` rounded to a whole number as it is shown.
 void takeDiaryBmr(Shared &shared);
 
 /// The rounded BMR as the diary and the studies after it show and save it: "##,##0".
 QString bmrText(const Shared &shared);
 
+/// The PAL as it is shown and saved: "##.#0", a dash when there is none.
+QString palText(const Shared &shared);
+
 /// The energy of each class, the total and the PAL from the times, `bmrperminute` and the
-/// rounded `bmr`: `actenergy` "##,##0", `totalenergy` "####,##0", `pal` "##.#0" (a dash
-/// when the rounded BMR is 0).
+/// rounded `bmr`: `actenergy` "##,##0", `totalenergy` "####,##0", `pal` rounded to two
+/// decimals as it is shown (none when the rounded BMR is 0).
 void updateDiaryResults(Shared &shared);
 
 /// The energy of class k per day, unrounded.

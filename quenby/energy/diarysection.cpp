@@ -56,7 +56,7 @@ void writeDiarySection(common::TextOutput &out, const Shared &shared)
     putEnergy(out, shared.totalenergy, shared.energyunit);
     out.endLine();
     out.line(Tab {20}, u"Physical Activity Level (PAL)", Tab {shared.energyunit == EnergyUnit::kJ ? 63 : 64},
-             shared.pal, u" x BMR");
+             palText(shared), u" x BMR");
     out.line();
     out.line(common::rule(75));
     for (int i = 0; i < closingBlankLines; ++i)

@@ -29,7 +29,7 @@ void writeEnergyBalanceSection(common::TextOutput &out, const Shared &shared, in
     out.line();
     out.line(u"Energy balance studies for a ", personWord(shared.persontype), u" age", shared.age, u"weighing ",
              shared.weight, u" kg");
-    out.line(u"BMR = ", bmrText(shared), unitText(shared.energyunit), u" : PAL = ", shared.pal, u" x BMR ");
+    out.line(u"BMR = ", bmrText(shared), unitText(shared.energyunit), u" : PAL = ", palText(shared), u" x BMR ");
     out.line(common::rule(75));
     out.line(u" week", Tab {14}, u"intake", Tab {36}, u"weight");
     const common::ValueTable &table = std::as_const(shared.expttable);

@@ -127,9 +127,9 @@ void Varyen::startExperiment()
 
     Label1->setText(u"Energy balance studies for a "_s + personWord(m_shared.persontype) + u" age "_s +
                     QString::number(m_shared.age) + u" weighing "_s + m_shared.weight.toText() + u" kg"_s);
-    Label2->setText(u"BMR = "_s + bmrText(m_shared) + unitText(m_shared.energyunit) + u" : PAL "_s +
-                    m_shared.pal.toText() + u" x BMR : energy requirement = "_s +
-                    common::shortestDecimal(simulation->energyreq()) + unitText(m_shared.energyunit));
+    Label2->setText(u"BMR = "_s + bmrText(m_shared) + unitText(m_shared.energyunit) + u" : PAL "_s + palText(m_shared) +
+                    u" x BMR : energy requirement = "_s + common::shortestDecimal(simulation->energyreq()) +
+                    unitText(m_shared.energyunit));
 
     Picture1->line(Tab {4}, u"week", Tab {14}, u"intake:", Tab {26}, u"% of requirement", Tab {46},
                    u"weight at end of week");

@@ -145,7 +145,7 @@ void TestActivit::theDefaultDiaryInKj()
     QCOMPARE(study.shared().actenergy[1], common::Value(u"8,522"_s));
     QCOMPARE(study.shared().actenergy[7], common::Value(u"0"_s));
     QCOMPARE(study.shared().totalenergy, common::Value(u"8,522"_s));
-    QCOMPARE(study.shared().pal, common::Value(u"1.20"_s));
+    QCOMPARE(study.shared().pal, common::Value(1.2));
 
     QCOMPARE(
         study.lines(diary, u"Picture11"_s),
@@ -305,7 +305,7 @@ void TestActivit::energiesTotalAndPalAfterAnEntry()
     QCOMPARE(study.label(diary, u"Label28"_s), u"1.68 x BMR"_s);
     QCOMPARE(study.shared().actenergy[7], common::Value(u"4,113"_s));
     QCOMPARE(study.shared().totalenergy, common::Value(u"11,925"_s));
-    QCOMPARE(study.shared().pal, common::Value(u"1.68"_s));
+    QCOMPARE(study.shared().pal, common::Value(1.68));
 }
 
 void TestActivit::aWholeDayOfOneClassIsOneDisc()
@@ -497,7 +497,8 @@ void TestActivit::aBmrThatRoundsToZeroHasNoPal()
     takeDiaryBmr(shared);
     QCOMPARE(shared.bmr, common::Value(0));
     updateDiaryResults(shared);
-    QCOMPARE(shared.pal, common::Value(u"-"_s));
+    QVERIFY(shared.pal.isEmpty());
+    QCOMPARE(palText(shared), u"-"_s);
     QCOMPARE(shared.actenergy[1], common::Value(u"0"_s));
     QCOMPARE(shared.totalenergy, common::Value(u"0"_s));
 }

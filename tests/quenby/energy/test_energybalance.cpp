@@ -13,7 +13,7 @@ namespace {
 // The default person in kJ as the diary leaves them.
 WeightSimulation defaultPerson(const common::Value &weight = u"67.0"_s)
 {
-    return WeightSimulation(PersonKind::man, 25, 172, weight, 7102, u"1.20"_s);
+    return WeightSimulation(PersonKind::man, 25, 172, weight, 7102, 1.2);
 }
 
 QString row(int week, const QString &intake, EnergyUnit unit, int percent, const QString &weight)
@@ -179,7 +179,7 @@ void TestEnergyBalance::noWeekEndsAtAWeightOfNothing()
 {
     // A man of 1 kg starving loses about 0.12 kg a day: week 1 leaves 0.2 kg, week 2
     // would take him below 0 kg.
-    WeightSimulation simulation(PersonKind::man, 25, 172, u"1.0"_s, 2944, u"1.20"_s);
+    WeightSimulation simulation(PersonKind::man, 25, 172, u"1.0"_s, 2944, 1.2);
     const WeightSimulation::Week first = simulation.runWeek(1, 0).value();
     QCOMPARE(first.weight, common::Value(u"0.2"_s));
     QVERIFY(!simulation.runWeek(2, 0));

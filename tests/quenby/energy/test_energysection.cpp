@@ -126,7 +126,7 @@ void TestEnergySection::theWeightAsItIsHeld()
     shared.age = 9;
     shared.bmr = 1697;
     shared.energyunit = EnergyUnit::kcal;
-    shared.pal = u"1.55"_s;
+    shared.pal = 1.55;
     shared.weight = 31; // a number, as another experiment put back
     common::LineBuffer out;
     writeEnergyBalanceSection(out, shared);
