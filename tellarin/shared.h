@@ -1,6 +1,7 @@
 #pragma once
 
 #include "columns.h"
+#include "referenceset.h"
 
 #include "common/text/resultsfile.h"
 #include "common/text/value.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace common {
 class ReportPrinter;
@@ -37,8 +39,8 @@ struct Shared {
     // The working values, by column (3 and 7..50 are used).
     ColumnValues nutval;
 
-    // 1 EU labelling RDA, 2 US / Canadian Daily Values; empty until chosen.
-    common::Value refset;
+    // Empty until chosen.
+    std::optional<ReferenceSet> refset;
     // Reference values by nutrient column; empty where a set has none.
     ColumnValues dailyvalues;
     ColumnValues eulabelrda;

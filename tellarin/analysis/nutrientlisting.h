@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tellarin/referenceset.h"
 #include "tellarin/shared.h"
 
 #include "common/text/textoutput.h"
@@ -20,8 +21,6 @@ const std::array<int, 33> &columns();
 /// Prints the 39 lines of the listing: labels at the left, values at tab column 20.
 void write(common::TextOutput &out, const ColumnValues &values);
 
-enum class Reference { DailyValue, EuRda };
-
 /// The heading of a percentage column and the text after each percentage.
 struct PercentTexts {
     QString heading;
@@ -32,7 +31,7 @@ struct PercentTexts {
 /// nutrient with that reference value its percentage (only when the value is above 0,
 /// else " -"), every other line blank.
 void writePercentColumn(common::TextOutput &out, const ColumnValues &values, const ColumnValues &percentages,
-                        Reference reference, const PercentTexts &texts);
+                        ReferenceSet reference, const PercentTexts &texts);
 
 } // namespace listing
 

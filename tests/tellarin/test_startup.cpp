@@ -130,7 +130,7 @@ void TestStartup::loadCreatesBothResultsFilesEmptyAndSetsReferenceValues()
     QCOMPARE(fixture::readFile(s.csvpath), QByteArray());
     QCOMPARE(fixture::readFile(s.txtpath), QByteArray());
     QCOMPARE(s.foodcount.toNumber(), 1.0);
-    QVERIFY(s.refset.isEmpty());
+    QVERIFY(!s.refset);
 
     struct Expected {
         int column;
@@ -205,12 +205,12 @@ void TestStartup::choosingTheReferenceValues()
     auto *ok = program.control<QPushButton>(window::a1browse, u"Command1"_s);
     QVERIFY(!ok->isVisible());
     program.control<QRadioButton>(window::a1browse, u"Option1"_s)->click();
-    QCOMPARE(program.shared.refset.toNumber(), 2.0);
+    QCOMPARE(program.shared.refset, ReferenceSet::DailyValues);
     QVERIFY(ok->isVisible());
     program.control<QRadioButton>(window::a1browse, u"Option2"_s)->click();
-    QCOMPARE(program.shared.refset.toNumber(), 1.0);
+    QCOMPARE(program.shared.refset, ReferenceSet::EuRda);
     ok->click();
-    QCOMPARE(program.shared.refset.toNumber(), 1.0);
+    QCOMPARE(program.shared.refset, ReferenceSet::EuRda);
     QVERIFY(!program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
     auto *label = program.control<QLabel>(window::a1browse, u"Label1"_s);
     QVERIFY(label->isVisible());
@@ -239,7 +239,7 @@ void TestStartup::endBeforeAChoiceShowsTheEndWindow()
     program.control<QPushButton>(window::a1browse, u"end"_s)->click();
     QVERIFY(program.windows->isVisible(window::zendform));
     QVERIFY(program.windows->isVisible(window::a1browse));
-    QVERIFY(program.shared.refset.isEmpty());
+    QVERIFY(!program.shared.refset);
 }
 
 void TestStartup::comingBackShowsTheMainAisleAsLeft()

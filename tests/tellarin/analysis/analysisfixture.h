@@ -12,6 +12,8 @@
 
 #include <functional>
 
+Q_DECLARE_METATYPE(tellarin::ReferenceSet)
+
 namespace analysisfixture {
 
 using namespace Qt::StringLiterals;
@@ -75,11 +77,12 @@ inline QByteArray standardFoods()
 /// and put it into a meal without walking the aisles.
 class Run : public fixture::Program {
 public:
-    /// refset 1: EU labelling RDA, 2: US / Canadian Daily Values.
-    explicit Run(int refset = 2, const QByteArray &foods = standardFoods()) : Program(foods)
+    explicit Run(tellarin::ReferenceSet refset = tellarin::ReferenceSet::DailyValues,
+                 const QByteArray &foods = standardFoods())
+        : Program(foods)
     {
         start();
-        click(tellarin::window::a1browse, refset == 2 ? u"Option1"_s : u"Option2"_s);
+        click(tellarin::window::a1browse, refset == tellarin::ReferenceSet::DailyValues ? u"Option1"_s : u"Option2"_s);
         click(tellarin::window::a1browse, u"Command1"_s);
     }
 

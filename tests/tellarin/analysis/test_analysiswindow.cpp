@@ -149,16 +149,16 @@ private slots:
 
 void TestAnalysisWindow::analysisOfAPortion_data()
 {
-    QTest::addColumn<int>("refset");
+    QTest::addColumn<ReferenceSet>("refset");
     QTest::addColumn<QString>("shownColumn");
     QTest::addColumn<QString>("hiddenColumn");
-    QTest::newRow("Daily Values") << 2 << u"Picture4"_s << u"Picture5"_s;
-    QTest::newRow("EU labelling RDA") << 1 << u"Picture5"_s << u"Picture4"_s;
+    QTest::newRow("Daily Values") << ReferenceSet::DailyValues << u"Picture4"_s << u"Picture5"_s;
+    QTest::newRow("EU labelling RDA") << ReferenceSet::EuRda << u"Picture5"_s << u"Picture4"_s;
 }
 
 void TestAnalysisWindow::analysisOfAPortion()
 {
-    QFETCH(int, refset);
+    QFETCH(ReferenceSet, refset);
     QFETCH(QString, shownColumn);
     QFETCH(QString, hiddenColumn);
     Run program(refset);

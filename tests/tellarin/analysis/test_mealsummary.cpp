@@ -196,16 +196,16 @@ void TestMealSummary::onlyMealsOfTwoOrMoreFoodsAreOffered()
 
 void TestMealSummary::summaryOfAMeal_data()
 {
-    QTest::addColumn<int>("refset");
+    QTest::addColumn<ReferenceSet>("refset");
     QTest::addColumn<QString>("shownColumn");
     QTest::addColumn<QString>("hiddenColumn");
-    QTest::newRow("Daily Values") << 2 << u"Picture4"_s << u"Picture5"_s;
-    QTest::newRow("EU labelling RDA") << 1 << u"Picture5"_s << u"Picture4"_s;
+    QTest::newRow("Daily Values") << ReferenceSet::DailyValues << u"Picture4"_s << u"Picture5"_s;
+    QTest::newRow("EU labelling RDA") << ReferenceSet::EuRda << u"Picture5"_s << u"Picture4"_s;
 }
 
 void TestMealSummary::summaryOfAMeal()
 {
-    QFETCH(int, refset);
+    QFETCH(ReferenceSet, refset);
     QFETCH(QString, shownColumn);
     QFETCH(QString, hiddenColumn);
     Run program(refset);
