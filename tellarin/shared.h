@@ -69,6 +69,8 @@ struct Shared {
     // The results files: foodout2.txt (the saved summaries) and foodout.csv (the export).
     QString txtpath;
     QString csvpath;
+    // True when the start-up load had to put them in the fallback folder.
+    bool resultsInFallback = false;
     common::ResultsFile summariesFile;
     common::ResultsFile exportFile;
 

@@ -137,13 +137,6 @@ void Ymeals::savethese_Click()
 
     const QString failure = common::appendSection(
         file, [this](common::TextOutput &out) { writeSavedSummary(out, shownSummary(m_shared)); });
-    // The food lines use the current food's name and unit as their working fields.
-    const int last = std::min(m_shared.summarycount, mealCapacity);
-    if (m_shared.mealno >= 1 && m_shared.mealno <= 4 && last >= 1) {
-        const common::ValueTable &meal = m_shared.mealtab[std::size_t(m_shared.mealno)];
-        m_shared.servingunit = meal.at(last, col::unit);
-        m_shared.foodname = meal.at(last, col::name);
-    }
     savethese->hide();
 
     if (!failure.isEmpty())

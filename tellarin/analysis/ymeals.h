@@ -27,9 +27,6 @@ public:
     void savethese_Click();
     void end_Click();
 
-    /// The running totals of the summary shown, by column.
-    ColumnValues mealsums;
-
 private:
     void offerMeals();
     void clearTotals();
@@ -48,6 +45,8 @@ private:
     QPushButton *seemeals;
     QLabel *savemessage;
     ShortcutsPanel *Frame11;
+    /// The running totals of the summary shown, by column.
+    ColumnValues mealsums;
 };
 
 } // namespace tellarin
