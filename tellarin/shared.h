@@ -57,8 +57,6 @@ struct Shared {
                                                common::ValueTable(101, col::count), common::ValueTable(101, col::count),
                                                common::ValueTable(101, col::count)};
     std::array<int, 5> mealcount {};
-    int mealno = 0;
-    int summarycount = 0;
     // True once the end window has closed the summaries file and written the export:
     // from then on nothing may add to a meal or save a summary.
     bool resultsClosed = false;

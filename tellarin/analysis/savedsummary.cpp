@@ -95,13 +95,6 @@ void writeNutrientLine(common::TextOutput &file, const Nutrient &nutrient, const
 
 } // namespace
 
-SummaryContent shownSummary(const Shared &shared)
-{
-    const int meal = std::clamp(shared.mealno, 0, 4);
-    return {shared.mealno, shared.summarycount, shared.mealtab[std::size_t(meal)],
-            shared.nutval, shared.pcdv,         shared.pcrda};
-}
-
 void writeSavedSummary(common::TextOutput &file, const SummaryContent &summary)
 {
     file.line(u"meal", summary.mealno, u" : ", summary.summarycount, u"foods added");

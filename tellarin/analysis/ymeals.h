@@ -27,6 +27,11 @@ public:
     void savethese_Click();
     void end_Click();
 
+    /// The meal summarised, 1..4 (0 until one is picked), and the number of its foods that
+    /// the summary sums and a save lists.
+    int mealno = 0;
+    int summarycount = 0;
+
 private:
     void offerMeals();
     void clearTotals();

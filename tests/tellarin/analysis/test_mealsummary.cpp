@@ -185,13 +185,13 @@ void TestMealSummary::onlyMealsOfTwoOrMoreFoodsAreOffered()
     QCOMPARE(program.lines(window::ymeals, u"Picture2"_s), QStringList());
 
     program.click(window::ymeals, u"Option3"_s);
-    QCOMPARE(program.shared.mealno, 3);
-    QCOMPARE(program.shared.summarycount, 3);
+    QCOMPARE(program.windows->find<Ymeals>(window::ymeals)->mealno, 3);
+    QCOMPARE(program.windows->find<Ymeals>(window::ymeals)->summarycount, 3);
     QVERIFY(program.shown(window::ymeals, u"Command1"_s));
     // The last click counts.
     program.click(window::ymeals, u"Option2"_s);
-    QCOMPARE(program.shared.mealno, 2);
-    QCOMPARE(program.shared.summarycount, 2);
+    QCOMPARE(program.windows->find<Ymeals>(window::ymeals)->mealno, 2);
+    QCOMPARE(program.windows->find<Ymeals>(window::ymeals)->summarycount, 2);
 }
 
 void TestMealSummary::summaryOfAMeal_data()
