@@ -1,137 +1,23 @@
 #include "analysisfixture.h"
+#include "expectedlisting.h"
 
 #include "tellarin/analysis/yanalysis.h"
 
 using namespace tellarin;
 using namespace Qt::StringLiterals;
+using analysisfixture::expectedListing;
+using analysisfixture::expectedPercentages;
+using analysisfixture::ListingOf;
 using analysisfixture::Run;
 
 namespace {
 
-// The analysis of 150 g of the test food, worked out by hand from its values per 100 g.
-const QStringList expected_list {
-    u"energy              375 kcal"_s,
-    u"                    1569 kJ"_s,
-    u""_s,
-    u"protein             4.7 g"_s,
-    u""_s,
-    u"fat                 15 g"_s,
-    u"  saturated         6 g"_s,
-    u"  mono-unsaturated  4.5 g"_s,
-    u"  polyunsaturated   1.5 g"_s,
-    u""_s,
-    u"carbohydrate        30 g"_s,
-    u"  sugars            7.5 g"_s,
-    u""_s,
-    u"dietary fibre       3 g"_s,
-    u"alcohol             0 g"_s,
-    u"cholesterol         45 mg"_s,
-    u""_s,
-    u"calcium             180 mg"_s,
-    u"iron                2.2 mg"_s,
-    u"magnesium           -"_s,
-    u"potassium           450 mg"_s,
-    u"sodium              1 mg"_s,
-    u"zinc                -"_s,
-    u"manganese           0.3 mg"_s,
-    u"selenium            15 µg"_s,
-    u""_s,
-    u"vitamin A           150 µg"_s,
-    u"  retinol           90 µg"_s,
-    u"  carotene          -"_s,
-    u"vitamin E           1 mg"_s,
-    u"vitamin K           30 µg"_s,
-    u"vitamin B1          0.1 mg"_s,
-    u"vitamin B2          0.3 mg"_s,
-    u"niacin              3 mg"_s,
-    u"pantothenate        -"_s,
-    u"vitamin B6          0.1 mg"_s,
-    u"folate              30 µg"_s,
-    u"vitamin B12         -"_s,
-    u"vitamin C           15 mg"_s,
-};
-const QStringList expected_dv {
-    u"% of Daily Value"_s,
-    u""_s,
-    u""_s,
-    u" 9.4 % DV"_s,
-    u""_s,
-    u" 23 % DV"_s,
-    u" 30 % DV"_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u" 10 % DV"_s,
-    u""_s,
-    u""_s,
-    u" 12 % DV"_s,
-    u""_s,
-    u" 15 % DV"_s,
-    u""_s,
-    u" 18 % DV"_s,
-    u" 12.2 % DV"_s,
-    u" -"_s,
-    u" 12.8 % DV"_s,
-    u" 0 % DV"_s,
-    u" -"_s,
-    u" 15 % DV"_s,
-    u" 21.4 % DV"_s,
-    u""_s,
-    u" 10 % DV"_s,
-    u""_s,
-    u""_s,
-    u" 3.3 % DV"_s,
-    u" 37.5 % DV"_s,
-    u" 6.6 % DV"_s,
-    u" 17.6 % DV"_s,
-    u" 15 % DV"_s,
-    u" -"_s,
-    u" 5 % DV"_s,
-    u" 7.5 % DV"_s,
-    u" -"_s,
-    u" 25 % DV"_s,
-};
-const QStringList expected_rda {
-    u"% of EU labelling RDA"_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u" 22.5 % RDA"_s,
-    u" 15.7 % RDA"_s,
-    u" -"_s,
-    u""_s,
-    u""_s,
-    u" -"_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u" 18.7 % RDA"_s,
-    u""_s,
-    u""_s,
-    u" 10 % RDA"_s,
-    u""_s,
-    u" 7.1 % RDA"_s,
-    u" 18.7 % RDA"_s,
-    u" 16.6 % RDA"_s,
-    u" -"_s,
-    u" 5 % RDA"_s,
-    u" 15 % RDA"_s,
-    u" -"_s,
-    u" 25 % RDA"_s,
-};
+// The analysis of 150 g of the test food.
+const QStringList expected_list = expectedListing(ListingOf::TestFood);
+const QStringList expected_dv =
+    expectedPercentages(ListingOf::TestFood, ReferenceSet::DailyValues, u"% of Daily Value"_s, u" % DV"_s);
+const QStringList expected_rda =
+    expectedPercentages(ListingOf::TestFood, ReferenceSet::EuRda, u"% of EU labelling RDA"_s, u" % RDA"_s);
 
 } // namespace
 
