@@ -59,7 +59,7 @@ private slots:
     void theWindowIsPaintedBeforeTheFoodFileIsRead_data();
     void theWindowIsPaintedBeforeTheFoodFileIsRead();
     void endBeforeTheLoadHasRunLoadsFirst();
-    void loadCreatesBothResultsFilesEmptyAndSetsReferenceValues();
+    void loadCreatesBothResultsFilesEmpty();
     void aSecondRunReplacesTheResultsFiles();
     void missingTemporaryFolderMovesResultsHome();
     void failingFoodFileIsRetriedThenReported();
@@ -118,7 +118,7 @@ void TestStartup::endBeforeTheLoadHasRunLoadsFirst()
     QCOMPARE(program.shared.foodcount.toNumber(), 1.0);
 }
 
-void TestStartup::loadCreatesBothResultsFilesEmptyAndSetsReferenceValues()
+void TestStartup::loadCreatesBothResultsFilesEmpty()
 {
     fixture::Program program(oneFood());
     program.start();
@@ -131,29 +131,6 @@ void TestStartup::loadCreatesBothResultsFilesEmptyAndSetsReferenceValues()
     QCOMPARE(fixture::readFile(s.txtpath), QByteArray());
     QCOMPARE(s.foodcount.toNumber(), 1.0);
     QVERIFY(!s.refset);
-
-    struct Expected {
-        int column;
-        double dv;
-        double rda; // 0: none
-    };
-    const Expected expected[] = {{col::protein, 50, 0},      {col::carbohydrate, 300, 0}, {col::calcium, 1000, 800},
-                                 {col::vitaminb1, 1.5, 1.4}, {col::vitaminb2, 1.7, 1.6},  {col::vitaminb12, 6, 1},
-                                 {col::vitamink, 80, 0},     {col::vitaminc, 60, 60}};
-    for (const Expected &e : expected) {
-        QCOMPARE(s.dailyvalues[std::size_t(e.column)].toNumber(), e.dv);
-        QCOMPARE(s.eulabelrda[std::size_t(e.column)].isEmpty(), e.rda == 0);
-        if (e.rda > 0)
-            QCOMPARE(s.eulabelrda[std::size_t(e.column)].toNumber(), e.rda);
-    }
-    int dailyCount = 0;
-    int rdaCount = 0;
-    for (std::size_t c = 0; c < s.dailyvalues.size(); ++c) {
-        dailyCount += s.dailyvalues[c].isNumber();
-        rdaCount += s.eulabelrda[c].isNumber();
-    }
-    QCOMPARE(dailyCount, 25);
-    QCOMPARE(rdaCount, 14);
 }
 
 void TestStartup::aSecondRunReplacesTheResultsFiles()

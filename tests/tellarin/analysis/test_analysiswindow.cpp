@@ -31,6 +31,8 @@ private slots:
     void workingValuesHoldThePrintedPortion();
     void missingValues();
     void noAmountShowsNoPercentage();
+    void referenceValuesOfEachSet_data();
+    void referenceValuesOfEachSet();
 };
 
 void TestAnalysisWindow::analysisOfAPortion_data()
@@ -155,6 +157,70 @@ void TestAnalysisWindow::noAmountShowsNoPercentage()
         for (int n = 1; n < 39; ++n)
             QVERIFY2(column[n].isEmpty() || column[n] == u" -"_s, qPrintable(column[n]));
     }
+}
+
+void TestAnalysisWindow::referenceValuesOfEachSet_data()
+{
+    QTest::addColumn<ReferenceSet>("refset");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("fullShare");
+    QTest::newRow("Daily Values") << ReferenceSet::DailyValues << u"Picture4"_s << u" 100 % DV"_s;
+    QTest::newRow("EU labelling RDA") << ReferenceSet::EuRda << u"Picture5"_s << u" 100 % RDA"_s;
+}
+
+void TestAnalysisWindow::referenceValuesOfEachSet()
+{
+    QFETCH(ReferenceSet, refset);
+    QFETCH(QString, column);
+    QFETCH(QString, fullShare);
+    // The reference values by the label of their line on the listing; 0: the set has none.
+    struct Reference {
+        const char16_t *label;
+        int column;
+        double dailyValue;
+        double euRda;
+    };
+    const Reference references[] = {
+        {u"protein", col::protein, 50, 0},           {u"fat", col::fat, 65, 0},
+        {u"saturated", col::satfat, 20, 0},          {u"carbohydrate", col::carbohydrate, 300, 0},
+        {u"dietary fibre", col::fibre, 25, 0},       {u"cholesterol", col::cholesterol, 300, 0},
+        {u"calcium", col::calcium, 1000, 800},       {u"iron", col::iron, 18, 14},
+        {u"magnesium", col::magnesium, 400, 300},    {u"potassium", col::potassium, 3500, 0},
+        {u"sodium", col::sodium, 2400, 0},           {u"zinc", col::zinc, 15, 15},
+        {u"manganese", col::manganese, 2, 0},        {u"selenium", col::selenium, 70, 0},
+        {u"vitamin A", col::vitamina, 1500, 800},    {u"vitamin E", col::vitamine, 30, 10},
+        {u"vitamin K", col::vitamink, 80, 0},        {u"vitamin B1", col::vitaminb1, 1.5, 1.4},
+        {u"vitamin B2", col::vitaminb2, 1.7, 1.6},   {u"niacin", col::niacin, 20, 18},
+        {u"pantothenate", col::pantothenate, 10, 6}, {u"vitamin B6", col::vitaminb6, 2, 2},
+        {u"folate", col::folate, 400, 200},          {u"vitamin B12", col::vitaminb12, 6, 1},
+        {u"vitamin C", col::vitaminc, 60, 60},
+    };
+    const auto valueIn = [refset](const Reference &r) {
+        return refset == ReferenceSet::DailyValues ? r.dailyValue : r.euRda;
+    };
+    // 200 g of a food holding half of each value of the set in 100 g.
+    fixture::Food food;
+    food.number = 20;
+    food.shelf = 28;
+    for (const Reference &r : references)
+        food.nutrients[r.column] = QString::number(valueIn(r) / 2);
+    Run program(refset, fixture::foodFile({food}));
+    program.analyse(20, 200);
+
+    const QStringList listing = program.lines(window::yanalysis, u"Picture2"_s);
+    const QStringList percentages = program.lines(window::yanalysis, column);
+    QCOMPARE(listing.size(), 39);
+    QCOMPARE(percentages.size(), 39);
+    int full = 0;
+    for (int n = 1; n < 39; ++n) {
+        const QString label = listing[n].left(20).trimmed();
+        const auto found = std::find_if(std::begin(references), std::end(references),
+                                        [&](const Reference &r) { return label == QString::fromUtf16(r.label); });
+        const bool hasValue = found != std::end(references) && valueIn(*found) > 0;
+        QCOMPARE(percentages[n], hasValue ? fullShare : QString());
+        full += hasValue;
+    }
+    QCOMPARE(full, refset == ReferenceSet::DailyValues ? 25 : 14);
 }
 
 QTEST_MAIN(TestAnalysisWindow)
