@@ -48,6 +48,18 @@ inline fixture::Food testFood()
     return food;
 }
 
+/// One row per set of reference values: the set, the percentage column that the
+/// listing's window shows with it and the one it hides.
+inline void addReferenceSetRows()
+{
+    using tellarin::ReferenceSet;
+    QTest::addColumn<ReferenceSet>("refset");
+    QTest::addColumn<QString>("shownColumn");
+    QTest::addColumn<QString>("hiddenColumn");
+    QTest::newRow("Daily Values") << ReferenceSet::DailyValues << u"Picture4"_s << u"Picture5"_s;
+    QTest::newRow("EU labelling RDA") << ReferenceSet::EuRda << u"Picture5"_s << u"Picture4"_s;
+}
+
 /// A food that lacks protein, carbohydrate, sugars, cholesterol and vitamin C.
 inline fixture::Food lackingFood()
 {

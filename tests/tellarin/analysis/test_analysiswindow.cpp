@@ -37,11 +37,7 @@ private slots:
 
 void TestAnalysisWindow::analysisOfAPortion_data()
 {
-    QTest::addColumn<ReferenceSet>("refset");
-    QTest::addColumn<QString>("shownColumn");
-    QTest::addColumn<QString>("hiddenColumn");
-    QTest::newRow("Daily Values") << ReferenceSet::DailyValues << u"Picture4"_s << u"Picture5"_s;
-    QTest::newRow("EU labelling RDA") << ReferenceSet::EuRda << u"Picture5"_s << u"Picture4"_s;
+    analysisfixture::addReferenceSetRows();
 }
 
 void TestAnalysisWindow::analysisOfAPortion()
@@ -161,18 +157,14 @@ void TestAnalysisWindow::noAmountShowsNoPercentage()
 
 void TestAnalysisWindow::referenceValuesOfEachSet_data()
 {
-    QTest::addColumn<ReferenceSet>("refset");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("fullShare");
-    QTest::newRow("Daily Values") << ReferenceSet::DailyValues << u"Picture4"_s << u" 100 % DV"_s;
-    QTest::newRow("EU labelling RDA") << ReferenceSet::EuRda << u"Picture5"_s << u" 100 % RDA"_s;
+    analysisfixture::addReferenceSetRows();
 }
 
 void TestAnalysisWindow::referenceValuesOfEachSet()
 {
     QFETCH(ReferenceSet, refset);
-    QFETCH(QString, column);
-    QFETCH(QString, fullShare);
+    QFETCH(QString, shownColumn);
+    const QString fullShare = refset == ReferenceSet::DailyValues ? u" 100 % DV"_s : u" 100 % RDA"_s;
     // The reference values by the label of their line on the listing; 0: the set has none.
     struct Reference {
         const char16_t *label;
@@ -208,7 +200,7 @@ void TestAnalysisWindow::referenceValuesOfEachSet()
     program.analyse(20, 200);
 
     const QStringList listing = program.lines(window::yanalysis, u"Picture2"_s);
-    const QStringList percentages = program.lines(window::yanalysis, column);
+    const QStringList percentages = program.lines(window::yanalysis, shownColumn);
     QCOMPARE(listing.size(), 39);
     QCOMPARE(percentages.size(), 39);
     int full = 0;

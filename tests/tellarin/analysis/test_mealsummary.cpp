@@ -82,11 +82,7 @@ void TestMealSummary::onlyMealsOfTwoOrMoreFoodsAreOffered()
 
 void TestMealSummary::summaryOfAMeal_data()
 {
-    QTest::addColumn<ReferenceSet>("refset");
-    QTest::addColumn<QString>("shownColumn");
-    QTest::addColumn<QString>("hiddenColumn");
-    QTest::newRow("Daily Values") << ReferenceSet::DailyValues << u"Picture4"_s << u"Picture5"_s;
-    QTest::newRow("EU labelling RDA") << ReferenceSet::EuRda << u"Picture5"_s << u"Picture4"_s;
+    analysisfixture::addReferenceSetRows();
 }
 
 void TestMealSummary::summaryOfAMeal()
