@@ -18,7 +18,7 @@ common::PictureBox *makeListingBox(QWidget *parent, const QString &name, const Q
 {
     auto *box = new common::PictureBox(parent, name);
     box->setTextFont(common::sansFont(9));
-    box->setLineHeight(210);
+    box->setLineHeight(listingLineHeight);
     box->setForeColor(textColor);
     return box;
 }

@@ -2,6 +2,8 @@
 
 #include "tellarin/nutrients.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace tellarin::listing {
@@ -11,7 +13,7 @@ namespace {
 constexpr int valueTab = 20;
 
 // The columns of the 39 lines in order; 0 is a blank line.
-constexpr std::array<int, 39> layout {
+constexpr std::array<int, lineCount> layout {
     col::kcal,
     col::kj,
     0,
@@ -61,14 +63,13 @@ QString labelOf(const Nutrient &nutrient)
 
 } // namespace
 
-const std::array<int, 33> &columns()
+const std::vector<int> &columns()
 {
-    static const std::array<int, 33> all = [] {
-        std::array<int, 33> result {};
-        std::size_t n = 0;
+    static const std::vector<int> all = [] {
+        std::vector<int> result;
         for (int column : layout)
             if (column != 0)
-                result[n++] = column;
+                result.push_back(column);
         return result;
     }();
     return all;
