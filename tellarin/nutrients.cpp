@@ -8,10 +8,8 @@ namespace tellarin {
 
 namespace {
 
-constexpr Unit g = Unit::Gram;
 constexpr Unit mg = Unit::Milligram;
 constexpr Unit ug = Unit::Microgram;
-constexpr Rounding whole = Rounding::Whole;
 constexpr Rounding tenths = Rounding::Tenths;
 constexpr Shown atLeastZero = Shown::AtLeastZero;
 
