@@ -121,11 +121,11 @@ struct Shared : WorkingValues {
     common::Value pal;
 
     // --- The activity diary: whole hours and minutes of each class (they add up to 24 h),
-    // and what the diary section prints of them.
+    // and the energy of each class and of the day, rounded to whole numbers as they are shown.
     PerActivityClass<int> acthours {};
     PerActivityClass<int> actmins {};
-    PerActivityClass<common::Value> actenergy;
-    common::Value totalenergy;
+    PerActivityClass<double> actenergy {};
+    double totalenergy = 0;
     common::Value bmrperminute;
 
     // --- The experiments: the weight simulation and the nitrogen balance experiment.

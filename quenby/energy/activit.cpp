@@ -285,9 +285,9 @@ void Activit::showDiary()
     for (int k = 1; k <= activityClasses; ++k) {
         const std::size_t i = std::size_t(k);
         timeLabels[i]->setText(timeText(m_shared.acthours[i], m_shared.actmins[i]));
-        energyLabels[i]->setText(m_shared.actenergy[i].toText() + unitText(m_shared.energyunit));
+        energyLabels[i]->setText(energyText(m_shared.actenergy[i]) + unitText(m_shared.energyunit));
     }
-    Label24->setText(m_shared.totalenergy.toText() + unitText(m_shared.energyunit));
+    Label24->setText(energyText(m_shared.totalenergy) + unitText(m_shared.energyunit));
     Label28->setText(palText(m_shared) + u" x BMR"_s);
 }
 

@@ -65,6 +65,11 @@ QString bmrText(const Shared &shared)
     return common::formatMask(shared.bmr.toNumber(), u"##,##0");
 }
 
+QString energyText(double energy)
+{
+    return common::formatMask(energy, u"##,##0");
+}
+
 QString palText(const Shared &shared)
 {
     return shared.pal.isEmpty() ? u"-"_s : common::formatMask(shared.pal.toNumber(), u"##.#0");
@@ -80,10 +85,10 @@ void updateDiaryResults(Shared &shared)
     double total = 0;
     for (int k = 1; k <= activityClasses; ++k) {
         const double energy = classEnergy(shared, k);
-        shared.actenergy[std::size_t(k)] = common::formatMask(energy, u"##,##0");
+        shared.actenergy[std::size_t(k)] = roundedAsShown(energy, 0);
         total += energy;
     }
-    shared.totalenergy = common::formatMask(total, u"####,##0");
+    shared.totalenergy = roundedAsShown(total, 0);
     const double bmr = shared.bmr.toNumber();
     shared.pal = bmr == 0 ? common::Value() : common::Value(roundedAsShown(total / bmr, 2));
 }

@@ -15,21 +15,20 @@ namespace {
 
 constexpr int closingBlankLines = 9;
 
-void putEnergy(common::TextOutput &out, const common::Value &energy, EnergyUnit energyunit)
+void putEnergy(common::TextOutput &out, double energy, EnergyUnit energyunit)
 {
     if (const int column = diaryEnergyColumn(energy))
         out.put(Tab {column});
-    out.put(energy, unitText(energyunit));
+    out.put(energyText(energy), unitText(energyunit));
 }
 
 } // namespace
 
-int diaryEnergyColumn(const common::Value &energy)
+int diaryEnergyColumn(double energy)
 {
-    const double x = energy.toNumber();
-    if (x < 0)
+    if (energy < 0)
         return 0;
-    return common::steppedColumn(x, {{10, 68}, {100, 67}, {1000, 66}, {10000, 64}}, 63);
+    return common::steppedColumn(energy, {{10, 68}, {100, 67}, {1000, 66}, {10000, 64}}, 63);
 }
 
 void writeDiarySection(common::TextOutput &out, const Shared &shared)

@@ -142,9 +142,9 @@ void TestActivit::theDefaultDiaryInKj()
     QCOMPARE(study.label(diary, u"Label24"_s), u"8,522 kJ "_s);
     QCOMPARE(study.label(diary, u"Label27"_s), u"Physical Activity Level (PAL)"_s);
     QCOMPARE(study.label(diary, u"Label28"_s), u"1.20 x BMR"_s);
-    QCOMPARE(study.shared().actenergy[1], common::Value(u"8,522"_s));
-    QCOMPARE(study.shared().actenergy[7], common::Value(u"0"_s));
-    QCOMPARE(study.shared().totalenergy, common::Value(u"8,522"_s));
+    QCOMPARE(study.shared().actenergy[1], 8522.0);
+    QCOMPARE(study.shared().actenergy[7], 0.0);
+    QCOMPARE(study.shared().totalenergy, 8522.0);
     QCOMPARE(study.shared().pal, common::Value(1.2));
 
     QCOMPARE(
@@ -303,8 +303,8 @@ void TestActivit::energiesTotalAndPalAfterAnEntry()
         (QStringList {u"7,812 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"4,113 kJ "_s}));
     QCOMPARE(study.label(diary, u"Label24"_s), u"11,925 kJ "_s);
     QCOMPARE(study.label(diary, u"Label28"_s), u"1.68 x BMR"_s);
-    QCOMPARE(study.shared().actenergy[7], common::Value(u"4,113"_s));
-    QCOMPARE(study.shared().totalenergy, common::Value(u"11,925"_s));
+    QCOMPARE(study.shared().actenergy[7], 4113.0);
+    QCOMPARE(study.shared().totalenergy, 11925.0);
     QCOMPARE(study.shared().pal, common::Value(1.68));
 }
 
@@ -499,8 +499,8 @@ void TestActivit::aBmrThatRoundsToZeroHasNoPal()
     updateDiaryResults(shared);
     QVERIFY(shared.pal.isEmpty());
     QCOMPARE(palText(shared), u"-"_s);
-    QCOMPARE(shared.actenergy[1], common::Value(u"0"_s));
-    QCOMPARE(shared.totalenergy, common::Value(u"0"_s));
+    QCOMPARE(shared.actenergy[1], 0.0);
+    QCOMPARE(shared.totalenergy, 0.0);
 }
 
 void TestActivit::theDiaryRoundsTheBmrAsItShowsIt_data()
