@@ -132,6 +132,7 @@ struct Shared : WorkingValues {
     // Rows 0..10 (one per week) by columns 0..10.
     common::ValueTable expttable {11, 11};
     int weekno = 0;
+    // The latest week's intake of the weight simulation, per day in energyunit, whole.
     common::Value weekintake;
     // The weight when the experiment began.
     common::Value startweight;

@@ -60,10 +60,15 @@ int weightColumn(double weight)
     return common::steppedColumn(weight, {{10, 47}, {100, 46}}, 45);
 }
 
-void printWeekRow(common::TextOutput &out, int week, const common::Value &intake, EnergyUnit energyunit, int percent,
+QString intakeText(double intake)
+{
+    return common::formatMask(intake, u"###,##0");
+}
+
+void printWeekRow(common::TextOutput &out, int week, double intake, EnergyUnit energyunit, int percent,
                   const common::Value &weight)
 {
-    out.line(Tab {5}, week, Tab {intakeColumn(intake.toNumber())}, intake, unitText(energyunit),
+    out.line(Tab {5}, week, Tab {intakeColumn(intake)}, intakeText(intake), unitText(energyunit),
              Tab {percentColumn(percent)}, percent, Tab {weightColumn(weight.toNumber())}, weight, u" kg");
 }
 
@@ -75,9 +80,9 @@ WeightSimulation::WeightSimulation(PersonKind persontype, int age, int height, c
 {
 }
 
-common::Value WeightSimulation::intakeText(double intakefactor) const
+double WeightSimulation::intake(double intakefactor) const
 {
-    return common::formatMask(common::intFloor(m_energyreq * intakefactor), u"###,##0");
+    return common::intFloor(m_energyreq * intakefactor);
 }
 
 int WeightSimulation::percentOf(double intakefactor)
@@ -88,7 +93,7 @@ int WeightSimulation::percentOf(double intakefactor)
 std::optional<WeightSimulation::Week> WeightSimulation::runWeek(int weekno, double intakefactor)
 {
     Week week;
-    week.intake = intakeText(intakefactor);
+    week.intake = intake(intakefactor);
     week.percent = percentOf(intakefactor);
     double weight = m_simweight.toNumber();
     QPointF last(graphx, graphy);

@@ -33,8 +33,11 @@ int percentColumn(double percent);
 /// The weight column of the window's table; the section's stands ten columns further left.
 int weightColumn(double weight);
 
+/// A week's intake as it is shown and saved: "###,##0".
+QString intakeText(double intake);
+
 /// The row of a week in the window's table.
-void printWeekRow(common::TextOutput &out, int week, const common::Value &intake, EnergyUnit energyunit, int percent,
+void printWeekRow(common::TextOutput &out, int week, double intake, EnergyUnit energyunit, int percent,
                   const common::Value &weight);
 
 /// The weight of the person simulated day by day under a chosen intake, with the points of
@@ -47,7 +50,7 @@ public:
         QPointF to;
     };
     struct Week {
-        common::Value intake; // per day in the energy unit, "###,##0"
+        double intake = 0; // per day in the energy unit, whole
         int percent = 0; // of the requirement
         std::array<Day, 7> days;
         common::Value weight; // at the end of the week, "##0.0"
@@ -60,8 +63,8 @@ public:
     double energyreq() const { return m_energyreq; }
     const common::Value &simweight() const { return m_simweight; }
 
-    /// The intake of the requirement at a factor, per day in the energy unit, "###,##0".
-    common::Value intakeText(double intakefactor) const;
+    /// The intake of the requirement at a factor, per day in the energy unit, rounded down.
+    double intake(double intakefactor) const;
     /// The percentage of the requirement of a factor.
     static int percentOf(double intakefactor);
 

@@ -39,10 +39,10 @@ void writeEnergyBalanceSection(common::TextOutput &out, const Shared &shared, in
             out.line();
             continue;
         }
-        const common::Value &intake = table.at(w, 1);
+        const double intake = table.at(w, 1).toNumber();
         const common::Value &percent = table.at(w, 2);
         const double weight = table.at(w, 3).toNumber();
-        out.line(Tab {4}, w, Tab {intakeColumn(intake.toNumber())}, intake, unitText(shared.energyunit),
+        out.line(Tab {4}, w, Tab {intakeColumn(intake)}, intakeText(intake), unitText(shared.energyunit),
                  Tab {percentColumn(percent.toNumber())}, percent, u"%", Tab {weightColumn(weight) - weightShift},
                  common::formatMask(weight, u"###.0"), u" kg");
     }

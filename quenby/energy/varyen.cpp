@@ -134,10 +134,10 @@ void Varyen::startExperiment()
     Picture1->line(Tab {4}, u"week", Tab {14}, u"intake:", Tab {26}, u"% of requirement", Tab {46},
                    u"weight at end of week");
     intakefactor = 1;
-    m_shared.weekintake = simulation->intakeText(intakefactor);
+    m_shared.weekintake = simulation->intake(intakefactor);
     m_shared.weight = common::formatMask(m_shared.weight.toNumber(), u"##0.0");
-    printWeekRow(*Picture1, 0, m_shared.weekintake, m_shared.energyunit, WeightSimulation::percentOf(intakefactor),
-                 m_shared.weight);
+    printWeekRow(*Picture1, 0, m_shared.weekintake.toNumber(), m_shared.energyunit,
+                 WeightSimulation::percentOf(intakefactor), m_shared.weight);
     table.at(0, 1) = m_shared.weekintake;
     table.at(0, 2) = WeightSimulation::percentOf(intakefactor);
     table.at(0, 3) = simulation->simweight();

@@ -16,7 +16,7 @@ WeightSimulation defaultPerson(const common::Value &weight = u"67.0"_s)
     return WeightSimulation(PersonKind::man, 25, 172, weight, 7102, 1.2);
 }
 
-QString row(int week, const QString &intake, EnergyUnit unit, int percent, const QString &weight)
+QString row(int week, double intake, EnergyUnit unit, int percent, const QString &weight)
 {
     common::LineBuffer out;
     printWeekRow(out, week, intake, unit, percent, weight);
@@ -74,29 +74,29 @@ void TestEnergyBalance::columns()
 void TestEnergyBalance::rows_data()
 {
     QTest::addColumn<int>("week");
-    QTest::addColumn<QString>("intake");
+    QTest::addColumn<double>("intake");
     QTest::addColumn<EnergyUnit>("unit");
     QTest::addColumn<int>("percent");
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QString>("line");
-    QTest::newRow("the start") << 0 << u"8,522"_s << EnergyUnit::kJ << 100 << u"67.0"_s
+    QTest::newRow("the start") << 0 << 8522.0 << EnergyUnit::kJ << 100 << u"67.0"_s
                                << u"     0       8,522 kJ     100                67.0 kg"_s;
-    QTest::newRow("starvation") << 1 << u"0"_s << EnergyUnit::kJ << 0 << u"65.0"_s
+    QTest::newRow("starvation") << 1 << 0.0 << EnergyUnit::kJ << 0 << u"65.0"_s
                                 << u"     1           0 kJ       0                65.0 kg"_s;
-    QTest::newRow("under-feeding") << 2 << u"7,669"_s << EnergyUnit::kJ << 90 << u"64.1"_s
+    QTest::newRow("under-feeding") << 2 << 7669.0 << EnergyUnit::kJ << 90 << u"64.1"_s
                                    << u"     2       7,669 kJ      90                64.1 kg"_s;
-    QTest::newRow("in kcal, a small weight") << 3 << u"12,783"_s << EnergyUnit::kcal << 150 << u"9.5"_s
+    QTest::newRow("in kcal, a small weight") << 3 << 12783.0 << EnergyUnit::kcal << 150 << u"9.5"_s
                                              << u"     3      12,783 kcal   150                 9.5 kg"_s;
-    QTest::newRow("tens") << 4 << u"55"_s << EnergyUnit::kJ << 50 << u"0.5"_s
+    QTest::newRow("tens") << 4 << 55.0 << EnergyUnit::kJ << 50 << u"0.5"_s
                           << u"     4          55 kJ      50                 0.5 kg"_s;
-    QTest::newRow("a hundred thousand and more") << 9 << u"100,000"_s << EnergyUnit::kJ << 150 << u"105.3"_s
+    QTest::newRow("a hundred thousand and more") << 9 << 100000.0 << EnergyUnit::kJ << 150 << u"105.3"_s
                                                  << u"     9     100,000 kJ     150               105.3 kg"_s;
 }
 
 void TestEnergyBalance::rows()
 {
     QFETCH(int, week);
-    QFETCH(QString, intake);
+    QFETCH(double, intake);
     QFETCH(EnergyUnit, unit);
     QFETCH(int, percent);
     QFETCH(QString, weight);
@@ -109,10 +109,11 @@ void TestEnergyBalance::theRequirement()
     const WeightSimulation simulation = defaultPerson();
     QCOMPARE(simulation.energyreq(), 8522.0);
     QCOMPARE(simulation.simweight(), common::Value(u"67.0"_s));
-    QCOMPARE(simulation.intakeText(1), common::Value(u"8,522"_s));
-    QCOMPARE(simulation.intakeText(0.9), common::Value(u"7,669"_s));
-    QCOMPARE(simulation.intakeText(1.5), common::Value(u"12,783"_s));
-    QCOMPARE(simulation.intakeText(0), common::Value(u"0"_s));
+    QCOMPARE(simulation.intake(1), 8522.0);
+    QCOMPARE(simulation.intake(0.9), 7669.0);
+    QCOMPARE(simulation.intake(1.5), 12783.0);
+    QCOMPARE(simulation.intake(0), 0.0);
+    QCOMPARE(intakeText(simulation.intake(1.5)), u"12,783"_s);
 }
 
 void TestEnergyBalance::intakeOptions()
@@ -151,7 +152,7 @@ void TestEnergyBalance::starvationAndTheWeeksAfter()
 {
     WeightSimulation simulation = defaultPerson();
     const WeightSimulation::Week starved = simulation.runWeek(1, 0).value();
-    QCOMPARE(starved.intake, common::Value(u"0"_s));
+    QCOMPARE(starved.intake, 0.0);
     QCOMPARE(starved.percent, 0);
     QCOMPARE(starved.weight, common::Value(u"65.0"_s));
     // The first day loses 0.033 kg per MJ of the requirement: 0.281 kg, 14.06 units down.
@@ -163,7 +164,7 @@ void TestEnergyBalance::starvationAndTheWeeksAfter()
 
     // The next week starts from the weight rounded to 65.0 and from where the graph ended.
     const WeightSimulation::Week under = simulation.runWeek(2, 0.9).value();
-    QCOMPARE(under.intake, common::Value(u"7,669"_s));
+    QCOMPARE(under.intake, 7669.0);
     QCOMPARE(under.percent, 90);
     QCOMPARE(under.weight, common::Value(u"64.8"_s));
     QCOMPARE(under.days[0].from, starved.days[6].to);
