@@ -1,6 +1,7 @@
 #include "energybalance.h"
 
 #include "bmr.h"
+#include "shownrounding.h"
 
 #include "common/text/columnsteps.h"
 #include "common/text/numberformat.h"
@@ -65,18 +66,19 @@ QString intakeText(double intake)
     return common::formatMask(intake, u"###,##0");
 }
 
-void printWeekRow(common::TextOutput &out, int week, double intake, EnergyUnit energyunit, int percent,
-                  const common::Value &weight)
+void printWeekRow(common::TextOutput &out, int week, double intake, EnergyUnit energyunit, int percent, double weight)
 {
     out.line(Tab {5}, week, Tab {intakeColumn(intake)}, intakeText(intake), unitText(energyunit),
-             Tab {percentColumn(percent)}, percent, Tab {weightColumn(weight.toNumber())}, weight, u" kg");
+             Tab {percentColumn(percent)}, percent, Tab {weightColumn(weight)}, common::formatMask(weight, u"##0.0"),
+             u" kg");
 }
 
 WeightSimulation::WeightSimulation(PersonKind persontype, int age, int height, const common::Value &weight,
                                    const common::Value &bmr, const common::Value &pal)
     : m_persontype(persontype), m_age(age), m_height(height), m_pal(pal.toNumber()),
       m_energyreq(common::intFloor(pal.toNumber() * bmr.toNumber())),
-      m_energyreqmj(calcbmr(persontype, age, weight.toNumber(), height) * pal.toNumber()), m_simweight(weight)
+      m_energyreqmj(calcbmr(persontype, age, weight.toNumber(), height) * pal.toNumber()),
+      m_simweight(weight.toNumber())
 {
 }
 
@@ -95,12 +97,12 @@ std::optional<WeightSimulation::Week> WeightSimulation::runWeek(int weekno, doub
     Week week;
     week.intake = intake(intakefactor);
     week.percent = percentOf(intakefactor);
-    double weight = m_simweight.toNumber();
+    double weight = m_simweight;
     QPointF last(graphx, graphy);
     for (int day = 1; day <= 7; ++day) {
         const double expenditure = calcbmr(m_persontype, m_age, weight, m_height) * m_pal;
-        const double intake = m_energyreqmj * intakefactor;
-        const double change = kgPerMj * (intake - expenditure);
+        const double intakeMj = m_energyreqmj * intakefactor;
+        const double change = kgPerMj * (intakeMj - expenditure);
         weight += change;
         if (weight <= 0)
             return std::nullopt;
@@ -108,9 +110,9 @@ std::optional<WeightSimulation::Week> WeightSimulation::runWeek(int weekno, doub
         week.days[std::size_t(day - 1)] = {last, point};
         last = point;
     }
-    // Each week starts from the weight to a tenth of a kilogram.
-    const common::Value rounded = common::formatMask(weight, u"##0.0");
-    if (rounded.toNumber() <= 0)
+    // Each week starts from the weight to a tenth of a kilogram, as it is shown.
+    const double rounded = roundedAsShown(weight, 1);
+    if (rounded <= 0)
         return std::nullopt;
     m_simweight = rounded;
     week.weight = rounded;

@@ -37,8 +37,7 @@ int weightColumn(double weight);
 QString intakeText(double intake);
 
 /// The row of a week in the window's table.
-void printWeekRow(common::TextOutput &out, int week, double intake, EnergyUnit energyunit, int percent,
-                  const common::Value &weight);
+void printWeekRow(common::TextOutput &out, int week, double intake, EnergyUnit energyunit, int percent, double weight);
 
 /// The weight of the person simulated day by day under a chosen intake, with the points of
 /// the weight graph. The requirement is the BMR of the weight at the start times the PAL.
@@ -53,7 +52,7 @@ public:
         double intake = 0; // per day in the energy unit, whole
         int percent = 0; // of the requirement
         std::array<Day, 7> days;
-        common::Value weight; // at the end of the week, "##0.0"
+        double weight = 0; // at the end of the week, to a tenth as it is shown
     };
 
     WeightSimulation(PersonKind persontype, int age, int height, const common::Value &weight, const common::Value &bmr,
@@ -61,7 +60,7 @@ public:
 
     /// The daily requirement in the energy unit, rounded down.
     double energyreq() const { return m_energyreq; }
-    const common::Value &simweight() const { return m_simweight; }
+    double simweight() const { return m_simweight; }
 
     /// The intake of the requirement at a factor, per day in the energy unit, rounded down.
     double intake(double intakefactor) const;
@@ -79,7 +78,7 @@ private:
     double m_pal;
     double m_energyreq;
     double m_energyreqmj;
-    common::Value m_simweight;
+    double m_simweight;
     // The last point drawn on the weight graph.
     double graphx = 490;
     double graphy = 1000;

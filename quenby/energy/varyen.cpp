@@ -137,7 +137,7 @@ void Varyen::startExperiment()
     m_shared.weekintake = simulation->intake(intakefactor);
     m_shared.weight = common::formatMask(m_shared.weight.toNumber(), u"##0.0");
     printWeekRow(*Picture1, 0, m_shared.weekintake.toNumber(), m_shared.energyunit,
-                 WeightSimulation::percentOf(intakefactor), m_shared.weight);
+                 WeightSimulation::percentOf(intakefactor), m_shared.weight.toNumber());
     table.at(0, 1) = m_shared.weekintake;
     table.at(0, 2) = WeightSimulation::percentOf(intakefactor);
     table.at(0, 3) = simulation->simweight();
