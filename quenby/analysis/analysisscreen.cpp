@@ -1,7 +1,6 @@
 #include "analysisscreen.h"
 
-#include "bands.h"
-
+#include "common/text/columnsteps.h"
 #include "common/text/numberformat.h"
 
 namespace quenby {
@@ -21,24 +20,17 @@ double number(const Shared &shared, int column)
     return working(shared, column).toNumber();
 }
 
-// A nutrient, its grams and then its share of energy. A share outside 0..100 (only
-// missing values make one) is left out, and so is the line end after it.
+// A nutrient, its grams and then its share of energy. A share outside 0..100 once rounded
+// (only missing values make one) is left out, and so is the line end after it.
 void printEnergyGiver(common::TextOutput &out, const Shared &shared, const char16_t *label, int column,
                       const Value &share)
 {
     const double value = number(shared, column);
-    out.put(Tab {6}, label, Tab {bandColumn(value, {28, 27, 26})}, working(shared, column), u" g");
-    const QString masked = common::formatMask(share.toNumber(), u"##0.0");
-    const double p = common::readNumber(masked).value_or(0);
-    int at = 0;
-    if (p >= 0 && p < 10)
-        at = 40;
-    else if (p >= 10 && p < 100)
-        at = 39;
-    else if (p == 100)
-        at = 38;
-    if (at != 0)
-        out.line(Tab {at}, masked, u" % of energy");
+    out.put(Tab {6}, label, Tab {common::steppedColumn(value, {28, 27, 26})}, working(shared, column), u" g");
+    const double shown = common::roundedTo(share.toNumber(), 1);
+    if (shown >= 0 && shown <= 100)
+        out.line(Tab {common::steppedColumn(shown, {40, 39, 38})}, common::formatMask(shown, u"##0.0"),
+                 u" % of energy");
 }
 
 // A nutrient's label at its tab, then its amount placed by its digits, or "-" at dashAt
@@ -51,7 +43,7 @@ void putAmount(common::TextOutput &out, const Shared &shared, Tab labelAt, const
     if (value < 0)
         out.put(dashAt, u"-");
     else
-        out.put(Tab {bandColumn(value, bands)}, working(shared, column), unit);
+        out.put(Tab {common::steppedColumn(value, bands)}, working(shared, column), unit);
 }
 
 // A part of an amount printed above it, at the right: sugars, starch.
@@ -71,10 +63,9 @@ void printFattyAcid(common::TextOutput &out, const Shared &shared, const char16_
         out.line(Tab {68}, u"-");
         return;
     }
-    const QString masked = common::formatMask(share.toNumber(), u"###0.0");
-    const double s = common::readNumber(masked).value_or(0);
-    if (sumfa > 0 && s >= 0) {
-        out.line(Tab {bandColumn(s, {67, 66, 65})}, masked, u" g");
+    const double shown = common::roundedTo(share.toNumber(), 1);
+    if (sumfa > 0 && shown >= 0) {
+        out.line(Tab {common::steppedColumn(shown, {67, 66, 65})}, common::formatMask(shown, u"###0.0"), u" g");
         return;
     }
     // Neither rule holds: the label alone, on a row of its own as every other.
@@ -113,7 +104,7 @@ constexpr double largestPrinted = 100000;
 void printEnergyRows(common::TextOutput &out, const Shared &shared)
 {
     const double kcal = number(shared, col::kcal);
-    out.put(Tab {6}, u"energy", Tab {bandColumn(kcal, {28, 27, 26, 25, 24})}, working(shared, col::kcal),
+    out.put(Tab {6}, u"energy", Tab {common::steppedColumn(kcal, {28, 27, 26, 25, 24})}, working(shared, col::kcal),
             u"  kcal    ( ", working(shared, col::kj), u" kJ)");
 
     printEnergyGiver(out, shared, u"protein", col::protein, shared.pcenprot);
@@ -129,8 +120,8 @@ void printEnergyRows(common::TextOutput &out, const Shared &shared)
     if (alcohol <= 0)
         out.endLine();
     else
-        out.line(Tab {6}, u"alcohol", Tab {bandColumn(alcohol, {28, 27, 26})}, working(shared, col::alcohol), u" g",
-                 Tab {40}, u"= ", shared.alcunits, u" units of alcohol");
+        out.line(Tab {6}, u"alcohol", Tab {common::steppedColumn(alcohol, {28, 27, 26})}, working(shared, col::alcohol),
+                 u" g", Tab {40}, u"= ", shared.alcunits, u" units of alcohol");
 
     putAmount(out, shared, Tab {6}, u"dietary fibre", col::fibre, Tab {28}, {28, 27, 26}, u" g");
     putAmount(out, shared, Tab {39}, u"non-starch polysaccharide", col::nsp, Tab {68}, {67, 66, 65}, u" g");
@@ -147,7 +138,7 @@ void printVitaminRows(common::TextOutput &out, const Shared &shared)
         if (value < 0)
             out.put(Tab {23}, u"-");
         else if (value < largestPrinted)
-            out.put(Tab {bandColumn(value, row.columns)}, working(shared, row.column), row.unit);
+            out.put(Tab {common::steppedColumn(value, row.columns)}, working(shared, row.column), row.unit);
 
         if (row.column == col::sodium) {
             if (shared.saltg.toNumber() > 0)
@@ -158,7 +149,7 @@ void printVitaminRows(common::TextOutput &out, const Shared &shared)
         const double percent = shared.pcref[std::size_t(row.column)].toNumber();
         if (row.percentage && value >= 0 && percent >= 0) {
             const QString masked = common::formatMask(percent, u"###0");
-            out.put(Tab {bandColumn(percent, {32, 31, 30, 29})}, masked, shared.refunit);
+            out.put(Tab {common::steppedColumn(percent, {32, 31, 30, 29})}, masked, shared.refunit);
         }
         out.endLine();
     }

@@ -1,8 +1,9 @@
 #include "foodsection.h"
 
-#include "bands.h"
 #include "ruledsection.h"
+#include "tabwithinline.h"
 
+#include "common/text/columnsteps.h"
 #include "common/text/csvfield.h"
 #include "common/text/numberformat.h"
 
@@ -45,11 +46,10 @@ const Value &addedValue(const Shared &shared, int column)
 // no place and is left out.
 void printShareOfEnergy(common::TextOutput &out, const Value &share)
 {
-    const QString masked = common::formatMask(share.toNumber(), u"##0.0");
-    const double p = common::readNumber(masked).value_or(0);
-    if (p < 0)
+    const double shown = common::roundedTo(share.toNumber(), 1);
+    if (shown < 0)
         return;
-    putAt(out, bandColumn(p, {27, 26, 25}), masked, u"% of energy");
+    putAt(out, common::steppedColumn(shown, {27, 26, 25}), common::formatMask(shown, u"##0.0"), u"% of energy");
 }
 
 // An energy-giving nutrient: its label, its grams right-aligned at column 17 and its share.
@@ -57,7 +57,7 @@ void printEnergyGiver(common::TextOutput &out, const Shared &shared, const char1
                       const Value &share)
 {
     out.put(label);
-    putAt(out, bandColumn(number(shared, column), {17, 16, 15}), working(shared, column), u" g");
+    putAt(out, common::steppedColumn(number(shared, column), {17, 16, 15}), working(shared, column), u" g");
     printShareOfEnergy(out, share);
 }
 
@@ -106,7 +106,7 @@ void printFieldLine(common::TextOutput &out, const Shared &shared, const FieldLi
         if (value < 0)
             putAt(out, dashColumns[i], u"-");
         else
-            putAt(out, bandColumn(value, field.columns), working(shared, field.column), field.unit);
+            putAt(out, common::steppedColumn(value, field.columns), working(shared, field.column), field.unit);
     }
     out.endLine();
 }
@@ -154,7 +154,8 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     out.endLine();
 
     out.put(u"energy");
-    putAt(out, bandColumn(number(shared, col::kcal), {17, 16, 15, 14}), working(shared, col::kcal), u" kcal");
+    putAt(out, common::steppedColumn(number(shared, col::kcal), {17, 16, 15, 14}), working(shared, col::kcal),
+          u" kcal");
     out.line(u"  (", working(shared, col::kj), u" kJ )");
 
     printEnergyGiver(out, shared, u"protein ", col::protein, shared.pcenprot);
@@ -192,7 +193,7 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     const double alcohol = number(shared, col::alcohol);
     if (alcohol > 0) {
         out.put(u"alcohol");
-        putAt(out, bandColumn(alcohol, {17, 16, 15}), working(shared, col::alcohol), u" g");
+        putAt(out, common::steppedColumn(alcohol, {17, 16, 15}), working(shared, col::alcohol), u" g");
         out.put(u"  = ", shared.alcunits, u" units of alcohol");
     }
     out.endLine();
@@ -202,13 +203,13 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     if (fibre < 0)
         putAt(out, 23, u"-");
     else
-        putAt(out, bandColumn(fibre, {19, 18, 17}), working(shared, col::fibre), u" g");
+        putAt(out, common::steppedColumn(fibre, {19, 18, 17}), working(shared, col::fibre), u" g");
     putAt(out, 26, u"non-starch ps");
     const double nsp = number(shared, col::nsp);
     if (nsp < 0)
         putAt(out, 46, u"-");
     else
-        putAt(out, bandColumn(nsp, {42, 41, 40}), working(shared, col::nsp), u" g");
+        putAt(out, common::steppedColumn(nsp, {42, 41, 40}), working(shared, col::nsp), u" g");
     out.endLine();
 
     for (const FieldLine &line : fieldLines)

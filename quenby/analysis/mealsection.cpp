@@ -1,8 +1,9 @@
 #include "mealsection.h"
 
-#include "bands.h"
 #include "ruledsection.h"
+#include "tabwithinline.h"
 
+#include "common/text/columnsteps.h"
 #include "common/text/numberformat.h"
 
 using namespace Qt::StringLiterals;
@@ -13,9 +14,15 @@ namespace {
 
 using common::Value;
 
-QString share(const Value &value)
+// A share rounded as it is shown.
+double shownShare(const Value &value)
 {
-    return common::formatMask(value.toNumber(), u"##0.0");
+    return common::roundedTo(value.toNumber(), 1);
+}
+
+QString share(double shown)
+{
+    return common::formatMask(shown, u"##0.0");
 }
 
 // A labelled amount right-aligned by its band, with its unit.
@@ -30,26 +37,24 @@ void printAmount(common::TextOutput &out, const MealAnalysis &meal, const Amount
 {
     const Value &value = meal.nutval[std::size_t(amount.column)];
     out.put(amount.label);
-    putAt(out, bandColumn(value.toNumber(), amount.columns), value, amount.unit);
+    putAt(out, common::steppedColumn(value.toNumber(), amount.columns), value, amount.unit);
 }
 
 void printShareOfEnergy(common::TextOutput &out, const Value &value)
 {
-    const QString masked = share(value);
-    const double p = common::readNumber(masked).value_or(0);
-    if (p >= 0)
-        putAt(out, bandColumn(p, {27, 26, 25}), masked, u"% of energy");
+    const double shown = shownShare(value);
+    if (shown >= 0)
+        putAt(out, common::steppedColumn(shown, {27, 26, 25}), share(shown), u"% of energy");
 }
 
 void printFatShare(common::TextOutput &out, const char16_t *label, const Value &value)
 {
     putAt(out, 35, label);
-    const QString masked = share(value);
-    const double s = common::readNumber(masked).value_or(0);
-    if (s < 0)
+    const double shown = shownShare(value);
+    if (shown < 0)
         putAt(out, 61, u"-");
     else
-        putAt(out, bandColumn(s, {57, 56, 55, 54}), masked, u" g");
+        putAt(out, common::steppedColumn(shown, {57, 56, 55, 54}), share(shown), u" g");
     out.endLine();
 }
 
@@ -59,7 +64,7 @@ void printWithPercentage(common::TextOutput &out, const MealAnalysis &meal, cons
     printAmount(out, meal, amount);
     const double percent = meal.pcref[std::size_t(amount.column)].toNumber();
     if (percent >= 0)
-        putAt(out, bandColumn(percent, {27, 26, 25, 24}), percent, meal.refunit);
+        putAt(out, common::steppedColumn(percent, {27, 26, 25, 24}), percent, meal.refunit);
     out.endLine();
 }
 
@@ -131,17 +136,17 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
     printShareOfEnergy(out, meal.pcencarb);
     out.endLine();
     putAt(out, 35, u"sugars");
-    putAt(out, bandColumn(v[col::sugars].toNumber(), {46, 45, 44, 43}), v[col::sugars], u" g");
+    putAt(out, common::steppedColumn(v[col::sugars].toNumber(), {46, 45, 44, 43}), v[col::sugars], u" g");
     out.endLine();
     putAt(out, 34, u"starch");
-    putAt(out, bandColumn(v[col::starch].toNumber(), {46, 45, 44, 43}), v[col::starch], u" g");
+    putAt(out, common::steppedColumn(v[col::starch].toNumber(), {46, 45, 44, 43}), v[col::starch], u" g");
     out.endLine();
     putAt(out, 34, notAllFoods);
     out.endLine();
 
     printAmount(out, meal, {u"fat", col::fat, {17, 16, 15}, u" g"});
     // A meal without fat has no share of energy from it to show.
-    if (common::readNumber(share(meal.pcenfat)).value_or(0) == 0)
+    if (shownShare(meal.pcenfat) == 0)
         putAt(out, 27, u" ");
     else
         printShareOfEnergy(out, meal.pcenfat);
@@ -159,7 +164,7 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
 
     printAmount(out, meal, {u"dietary fibre", col::fibre, {19, 18, 17}, u" g"});
     putAt(out, 26, u"non-starch polysaccharide");
-    putAt(out, bandColumn(v[col::nsp].toNumber(), {54, 53, 52}), v[col::nsp], u" g");
+    putAt(out, common::steppedColumn(v[col::nsp].toNumber(), {54, 53, 52}), v[col::nsp], u" g");
     out.endLine();
     printAmount(out, meal, {u"cholesterol", col::cholesterol, {20, 19, 18, 17}, u" mg"});
     out.endLine();
