@@ -250,8 +250,6 @@ void Analyse::listShelf()
         // The number itself, so that numbers of four digits are read back whole.
         item->setData(Qt::UserRole, n);
     }
-    // The list counts through the foods in chosenfood, which is left past the last one.
-    m_shared.chosenfood = qint16(m_shared.foodcount + 1);
 }
 
 void Analyse::List1_Click()

@@ -228,18 +228,11 @@ void analyseMeal(Shared &shared)
     makeSalt(shared);
 }
 
-QString referenceUnit(int refgroup, int refset)
+QString referenceUnit(int refgroup, ReferenceSet refset)
 {
     if (refgroup == labelgroup)
         return u" % RDA"_s;
-    switch (refset) {
-    case 1:
-        return u" % RNI"_s;
-    case 3:
-        return u" % PRI"_s;
-    default:
-        return u" % RDA"_s;
-    }
+    return u' ' + wordsOf(refset).unit;
 }
 
 } // namespace quenby

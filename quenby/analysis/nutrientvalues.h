@@ -52,6 +52,6 @@ void analyseFood(Shared &shared);
 void analyseMeal(Shared &shared);
 
 /// " % RDA" for the food-labelling group, else the unit of refset's reference intakes.
-QString referenceUnit(int refgroup, int refset);
+QString referenceUnit(int refgroup, ReferenceSet refset);
 
 } // namespace quenby

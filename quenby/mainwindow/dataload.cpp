@@ -1,5 +1,7 @@
 #include "dataload.h"
 
+#include "databasetexts.h"
+
 #include "common/text/nutrientlimits.h"
 #include "common/text/resultspaths.h"
 
@@ -40,8 +42,6 @@ const char *const referenceWords[refcol::count] = {
     "",          "protein", "vitamina", "vitamind", "vitamine", "vitaminb1", "vitaminb2", "niacin",
     "vitaminb6", "folate",  "vitaminc", "sodium",   "calcium",  "iron",      "iodine",
 };
-
-const char *const referenceBlocks[4] = {"", "UK", "USA", "EU"};
 
 // Only the names, texts and the unread field 9 of a composition record may hold a text.
 bool isNumericColumn(int column)
@@ -149,11 +149,6 @@ int foodNumber(const FieldReader &file, const Value &field, int line)
 
 } // namespace
 
-QString compositionFileName(int dbchoice)
-{
-    return dbchoice == 2 ? u"mtwcomp.csv"_s : u"food.csv"_s;
-}
-
 const QStringList &exportFieldNames()
 {
     static const QStringList names {
@@ -234,26 +229,27 @@ void clearMealTotals(Shared &shared)
             shared.mealtot.at(row, column) = 0;
 }
 
-void loadReferenceIntakes(FieldReader &file, int refset, Shared &shared)
+void loadReferenceIntakes(FieldReader &file, ReferenceSet refset, Shared &shared)
 {
-    const int block = std::clamp(refset, 1, 3);
+    const int block = blockOf(refset);
+    const QString blockWord = wordsOf(refset).block;
     file.skipFields(referenceFields, u"the heading of %1 fields"_s.arg(referenceFields));
-    for (int earlier = 1; earlier < block; ++earlier)
-        file.skipFields(populationGroups * referenceFields,
-                        u"the %1 block of reference intakes"_s.arg(QString::fromLatin1(referenceBlocks[earlier])));
+    for (const ReferenceSet earlier : referenceSets)
+        if (blockOf(earlier) < block)
+            file.skipFields(populationGroups * referenceFields,
+                            u"the %1 block of reference intakes"_s.arg(wordsOf(earlier).block));
     for (int group = 1; group <= populationGroups; ++group) {
-        readDescribed(file, [group, block] {
-            return u"the label of population group %1 of the %2 block"_s.arg(group).arg(
-                QString::fromLatin1(referenceBlocks[block]));
+        readDescribed(file, [group, &blockWord] {
+            return u"the label of population group %1 of the %2 block"_s.arg(group).arg(blockWord);
         });
         for (int column = 1; column < refcol::count; ++column)
             shared.refint.at(group, column) = readNumeric(
                 file,
-                [group, column, block] {
+                [group, column, &blockWord] {
                     return u"the %1 value of population group %2 of the %3 block"_s
                         .arg(QString::fromLatin1(referenceWords[column]))
                         .arg(group)
-                        .arg(QString::fromLatin1(referenceBlocks[block]));
+                        .arg(blockWord);
                 },
                 Empty::Refused, noProblem);
     }
@@ -286,7 +282,7 @@ DataLoadOutcome runDataLoad(Shared &shared, const QString &dataFolder, const QSt
     const QDir folder(dataFolder);
     try {
         {
-            FieldReader composition(folder.filePath(compositionFileName(shared.dbchoice)));
+            FieldReader composition(folder.filePath(textsOf(shared.dbchoice).compositionFile));
             loadCompositionFile(composition, shared);
         }
         clearMealTotals(shared);

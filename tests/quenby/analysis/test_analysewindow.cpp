@@ -98,8 +98,6 @@ void TestAnalyseWindow::theShelfList()
         QVERIFY2(!run.shown(window::analyse, hidden), qPrintable(hidden));
     QVERIFY(run.shown(window::analyse, u"gomain"_s));
     QVERIFY(!common::isBusyPointer());
-    // The list counts through the foods in chosenfood.
-    QCOMPARE(run.shared().chosenfood, qint16(151));
 
     run.clickAnalyse(u"gomain"_s);
     run.program.flushUnloaded();

@@ -292,7 +292,7 @@ void TestMealSection::theAnalysisOfAMealBecomesItsSection()
     meals.add(analysisfixture::richFood(), 150, 2);
     meals.add(analysisfixture::richFood(), 100, 2);
     Shared &shared = meals.shared();
-    shared.refset = 1;
+    shared.refset = ReferenceSet::uk;
     shared.mealno = 2;
     shared.refgroup = 10;
     shared.grouplabel = u"comparison with RNI for a man aged 25 - 50 y"_s;
@@ -304,14 +304,14 @@ void TestMealSection::theAnalysisOfAMealBecomesItsSection()
 
 void TestMealSection::printedByThePrintout_data()
 {
-    QTest::addColumn<int>("choice");
-    QTest::newRow("all") << printchoice::all;
-    QTest::newRow("meal summaries") << printchoice::mealSummaries;
+    QTest::addColumn<PrintChoice>("choice");
+    QTest::newRow("all") << PrintChoice::all;
+    QTest::newRow("meal summaries") << PrintChoice::mealSummaries;
 }
 
 void TestMealSection::printedByThePrintout()
 {
-    QFETCH(int, choice);
+    QFETCH(PrintChoice, choice);
     analysisfixture::Meals meals;
     meals.add(analysisfixture::richFood(), 150, 2);
     const QStringList food = meals.section();
@@ -341,7 +341,7 @@ void TestMealSection::printedByThePrintout()
     const QStringList mealLines = atColumn10(mealTwoSection.mid(1, 35));
     const QList<QStringList> &pages = printer.pages();
     const auto body = [&](int page) { return pages[page].mid(3); };
-    if (choice == printchoice::all) {
+    if (choice == PrintChoice::all) {
         QCOMPARE(pages.size(), 3);
         QCOMPARE(body(0), foodLines);
         QCOMPARE(body(1), mealLines);

@@ -306,7 +306,7 @@ void TestNutrientValues::mealTotalsAreMaskedOnce()
     State state;
     state.shared.mealno = 2;
     state.shared.refgroup = labelgroup;
-    state.shared.refset = 1;
+    state.shared.refset = ReferenceSet::uk;
     const std::map<int, double> totals {{col::kcal, 415},       {col::kj, 1736},       {col::protein, 75.7},
                                         {col::vitaminb1, 0.27}, {col::niacin, 2.6},    {col::vitaminb6, 0.25},
                                         {col::satfat, 1.23456}, {col::alcohol, 0.5},   {col::carotene, 123456},
@@ -341,7 +341,7 @@ void TestNutrientValues::mealPercentagesComeFromTheUnmaskedTotals()
     State state;
     state.shared.mealno = 5;
     state.shared.refgroup = 10;
-    state.shared.refset = 3;
+    state.shared.refset = ReferenceSet::eu;
     for (int column = col::nfoods; column < col::count; ++column)
         state.shared.mealtot.at(5, column) = 0;
     // 29.7 mg of vitamin C is 29.7 of the reference, not 30.
@@ -363,19 +363,19 @@ void TestNutrientValues::mealPercentagesComeFromTheUnmaskedTotals()
 void TestNutrientValues::referenceUnits_data()
 {
     QTest::addColumn<int>("refgroup");
-    QTest::addColumn<int>("refset");
+    QTest::addColumn<ReferenceSet>("refset");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("labelling, UK") << 19 << 1 << u" % RDA"_s;
-    QTest::newRow("labelling, EU") << 19 << 3 << u" % RDA"_s;
-    QTest::newRow("UK") << 10 << 1 << u" % RNI"_s;
-    QTest::newRow("USA") << 10 << 2 << u" % RDA"_s;
-    QTest::newRow("EU") << 1 << 3 << u" % PRI"_s;
+    QTest::newRow("labelling, UK") << 19 << ReferenceSet::uk << u" % RDA"_s;
+    QTest::newRow("labelling, EU") << 19 << ReferenceSet::eu << u" % RDA"_s;
+    QTest::newRow("UK") << 10 << ReferenceSet::uk << u" % RNI"_s;
+    QTest::newRow("USA") << 10 << ReferenceSet::usa << u" % RDA"_s;
+    QTest::newRow("EU") << 1 << ReferenceSet::eu << u" % PRI"_s;
 }
 
 void TestNutrientValues::referenceUnits()
 {
     QFETCH(int, refgroup);
-    QFETCH(int, refset);
+    QFETCH(ReferenceSet, refset);
     QFETCH(QString, unit);
     QCOMPARE(referenceUnit(refgroup, refset), unit);
 }
