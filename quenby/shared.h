@@ -26,9 +26,10 @@ using ColumnValues = std::array<common::Value, col::count>;
 inline constexpr int activityClasses = 7;
 template<typename T> using PerActivityClass = std::array<T, activityClasses + 1>;
 
-/// The working values of one food portion or one meal, by column (10..37), and the values
-/// derived from them. A value may hold the text a display mask made of it. The program-wide
-/// variables hold the ones of the latest analysis; a meal analysis keeps a copy of its own.
+/// The working values of one food portion or one meal, by column (10..37), as numbers
+/// rounded as the analysis shows them (quenby/nutrients.h), and the values derived from
+/// them. The program-wide variables hold the ones of the latest analysis; a meal analysis
+/// keeps a copy of its own.
 struct WorkingValues {
     ColumnValues nutval;
     common::Value pcenprot;

@@ -19,8 +19,8 @@ struct ReferenceColumn {
 const std::array<ReferenceColumn, 13> &referenceColumns();
 
 /// The portion of food row `foodno` in `amount` of its unit: each value per 100 g scaled by
-/// amount / 100 and rounded as the analysis shows it, most as the text of a display mask;
-/// the three fatty acids stay unrounded numbers. A row without a record gives zeros.
+/// amount / 100 and rounded to its portion mask, as a number; the three fatty acids stay
+/// unrounded. A row without a record gives zeros.
 ColumnValues portionValues(const common::ValueTable &foodtab, int foodno, double amount);
 
 /// The energy from protein, carbohydrate, fat and alcohol, in kJ.
@@ -32,10 +32,10 @@ double energySum(const ColumnValues &values);
 /// percentage is -1 when its reference is not above 0.
 void derivenutval(Shared &shared);
 
-/// Rounds the working values as the analysis screens print them: niacin, folate and
-/// vitamin C to whole units, vitamin B6 to tenths, alcohol above 0 without a leading zero,
-/// and every other printed value with its own mask. The fatty acids stay as they are.
-void applyScreenMasks(ColumnValues &values);
+/// Rounds the working values to the masks the analyses show them with: niacin, folate and
+/// vitamin C to whole units, vitamin B6 to tenths, and so on. The fatty acids stay as they
+/// are, and so does alcohol of none.
+void roundAsShown(ColumnValues &values);
 
 /// alcunits from nutval's alcohol, only when there is alcohol; otherwise it keeps its value.
 void makeAlcoholUnits(Shared &shared);

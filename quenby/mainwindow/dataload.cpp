@@ -2,6 +2,8 @@
 
 #include "databasetexts.h"
 
+#include "quenby/nutrients.h"
+
 #include "common/text/nutrientlimits.h"
 #include "common/text/resultspaths.h"
 
@@ -18,7 +20,6 @@ namespace {
 
 using common::DataFileError;
 using common::FieldReader;
-using common::NutrientUnit;
 using common::Value;
 using namespace Qt::StringLiterals;
 
@@ -30,55 +31,31 @@ constexpr int aminoAcids = 9;
 constexpr int aminoAcidRecords = 31;
 constexpr int aminoAcidValues = 11;
 
-const char *const compositionWords[compositionFields + 1] = {
-    "",           "number",   "shelf1",   "shelf2",    "shelf3",      "name",         "servingtext", "unit",
-    "avgserving", "field 9",  "kcal",     "kj",        "protein",     "carbohydrate", "starch",      "sugars",
-    "fat",        "satfat",   "monofat",  "polyfat",   "cholesterol", "fibre",        "nsp",         "vitamina",
-    "carotene",   "vitamind", "vitamine", "vitaminb1", "vitaminb2",   "niacin",       "vitaminb6",   "folate",
-    "vitaminc",   "sodium",   "calcium",  "iron",      "iodine",      "alcohol",
+// The fields of a composition record before its nutrients: only the names, texts and the
+// unread field 9 may hold a text.
+struct RecordField {
+    const char *word;
+    bool numeric;
 };
+constexpr RecordField recordFields[col::kcal] = {
+    {"", false},     {"number", true},       {"shelf1", true}, {"shelf2", true},     {"shelf3", true},
+    {"name", false}, {"servingtext", false}, {"unit", false},  {"avgserving", true}, {"field 9", false},
+};
+
+const char *wordOf(int column)
+{
+    return column < col::kcal ? recordFields[column].word : nutrientAt(column).word;
+}
+
+bool isNumericColumn(int column)
+{
+    return column >= col::kcal || recordFields[column].numeric;
+}
 
 const char *const referenceWords[refcol::count] = {
     "",          "protein", "vitamina", "vitamind", "vitamine", "vitaminb1", "vitaminb2", "niacin",
     "vitaminb6", "folate",  "vitaminc", "sodium",   "calcium",  "iron",      "iodine",
 };
-
-// Only the names, texts and the unread field 9 of a composition record may hold a text.
-bool isNumericColumn(int column)
-{
-    return column != col::number && column != col::name && column != col::servingtext && column != col::unit &&
-        column != 9;
-}
-
-// The unit of a nutrient column (10 to 37) of a composition record.
-NutrientUnit unitOf(int column)
-{
-    switch (column) {
-    case col::kcal:
-        return NutrientUnit::Kcal;
-    case col::kj:
-        return NutrientUnit::Kj;
-    case col::cholesterol:
-    case col::vitamine:
-    case col::vitaminb1:
-    case col::vitaminb2:
-    case col::niacin:
-    case col::vitaminb6:
-    case col::vitaminc:
-    case col::sodium:
-    case col::calcium:
-    case col::iron:
-        return NutrientUnit::Milligram;
-    case col::vitamina:
-    case col::carotene:
-    case col::vitamind:
-    case col::folate:
-    case col::iodine:
-        return NutrientUnit::Microgram;
-    default:
-        return NutrientUnit::Gram;
-    }
-}
 
 std::optional<QString> noProblem(double)
 {
@@ -91,7 +68,7 @@ std::optional<QString> compositionProblem(int column, double value)
     if (column == col::avgserving)
         return common::servingProblem(value);
     if (column >= col::kcal)
-        return common::nutrientProblem(value, unitOf(column));
+        return common::nutrientProblem(value, nutrientAt(column).unit);
     return std::nullopt;
 }
 
@@ -151,12 +128,12 @@ int foodNumber(const FieldReader &file, const Value &field, int line)
 
 const QStringList &exportFieldNames()
 {
-    static const QStringList names {
-        u"meal"_s,    u"amount"_s, u"name"_s,     u"kcal"_s,  u"kj"_s,    u"prot"_s,    u"carbo"_s,  u"sugars"_s,
-        u"starch"_s,  u"fat"_s,    u"sat"_s,      u"mono"_s,  u"poly"_s,  u"alcohol"_s, u"fibre"_s,  u"nsp"_s,
-        u"cholest"_s, u"vit A"_s,  u"carotene"_s, u"vit D"_s, u"vit E"_s, u"vit B1"_s,  u"vit B2"_s, u"niacin"_s,
-        u"vit B6"_s,  u"folate"_s, u"vit C"_s,    u"na"_s,    u"ca"_s,    u"fe"_s,      u"I"_s,
-    };
+    static const QStringList names = [] {
+        QStringList fields {u"meal"_s, u"amount"_s, u"name"_s};
+        for (const Nutrient &n : nutrients())
+            fields << QString::fromUtf16(n.exportName);
+        return fields;
+    }();
     return names;
 }
 
@@ -206,9 +183,7 @@ void loadCompositionFile(FieldReader &file, Shared &shared)
         record[col::number] = double(n);
         for (int column = 2; column <= compositionFields; ++column) {
             const auto describe = [column, n] {
-                return u"field %1 (%2) of food %3"_s.arg(column)
-                    .arg(QString::fromLatin1(compositionWords[column]))
-                    .arg(n);
+                return u"field %1 (%2) of food %3"_s.arg(column).arg(QString::fromLatin1(wordOf(column))).arg(n);
             };
             record[std::size_t(column)] = isNumericColumn(column)
                 ? readNumeric(file, describe, Empty::Allowed,
