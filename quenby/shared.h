@@ -89,11 +89,8 @@ struct Shared : WorkingValues {
     // --- The current food.
     common::Value foodno;
     common::Value foodname;
-    common::Value servingdesc;
     common::Value foodamount;
     common::Value servingunit;
-    // The average serving; -1 when the food has none.
-    common::Value servingweight;
     // The number composed on the add-by-number window.
     qint16 chosenfood = 0;
     // 1 when the analysis is to open on chosenfood and foodname; the analysis sets it back to 0.
