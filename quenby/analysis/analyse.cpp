@@ -268,8 +268,7 @@ void Analyse::List1_Click()
     const double weight = servingweight.toNumber();
     const QString name = m_shared.foodname.toText();
     const QString desc = servingdesc.toText();
-    const QString serving =
-        u" : average serving = "_s + servingweight.toText() + u' ' + m_shared.servingunit.toText();
+    const QString serving = u" : average serving = "_s + servingweight.toText() + u' ' + m_shared.servingunit.toText();
     const QString number = QString::number(n);
     if (weight == -1)
         Label1->setText(u"food  "_s + number + u" : "_s + name);

@@ -1,5 +1,7 @@
 #include "analysisscreen.h"
 
+#include "nutrientvalues.h"
+
 #include "quenby/nutrients.h"
 
 #include "common/text/columnsteps.h"
@@ -38,10 +40,9 @@ void printEnergyGiver(common::TextOutput &out, const Shared &shared, int column,
 {
     out.put(Tab {6}, label(column));
     putShown(out, shared, column, {28, 27, 26}, unitAfterAmount(column));
-    const double shown = common::roundedTo(share.toNumber(), 1);
+    const double shown = roundedToTenths(share.toNumber());
     if (shown >= 0 && shown <= 100)
-        out.line(Tab {common::steppedColumn(shown, {40, 39, 38})}, common::formatMask(shown, u"##0.0"),
-                 u" % of energy");
+        out.line(Tab {common::steppedColumn(shown, {40, 39, 38})}, shownTenths(shown), u" % of energy");
 }
 
 // A nutrient's label at its tab, then its amount placed by its digits, or "-" at dashAt
@@ -72,10 +73,9 @@ void printFattyAcid(common::TextOutput &out, const Shared &shared, int column, c
         out.line(Tab {68}, u"-");
         return;
     }
-    const double shown = common::roundedTo(share.toNumber(), 1);
+    const double shown = roundedToTenths(share.toNumber());
     if (sumfa > 0 && shown >= 0) {
-        out.line(Tab {common::steppedColumn(shown, {67, 66, 65})}, common::formatMask(shown, u"###0.0"),
-                 unitAfterAmount(column));
+        out.line(Tab {common::steppedColumn(shown, {67, 66, 65})}, shownTenths(shown), unitAfterAmount(column));
         return;
     }
     // Neither rule holds: the label alone, on a row of its own as every other.
@@ -123,7 +123,7 @@ void printEnergyRows(common::TextOutput &out, const Shared &shared)
     } else {
         out.put(Tab {6}, label(col::alcohol));
         putShown(out, shared, col::alcohol, {28, 27, 26}, unitAfterAmount(col::alcohol));
-        out.line(Tab {40}, u"= ", shared.alcunits, u" units of alcohol");
+        out.line(Tab {40}, u"= ", shownTenths(shared.alcunits.toNumber()), u" units of alcohol");
     }
 
     putAmount(out, shared, Tab {6}, col::fibre, Tab {28}, {28, 27, 26});
@@ -145,7 +145,7 @@ void printVitaminRows(common::TextOutput &out, const Shared &shared)
 
         if (row.column == col::sodium) {
             if (shared.saltg.toNumber() > 0)
-                out.put(Tab {29}, u"= ", shared.saltg, u" g of salt");
+                out.put(Tab {29}, u"= ", shownTenths(shared.saltg.toNumber()), u" g of salt");
             out.endLine();
             continue;
         }

@@ -1,13 +1,13 @@
 #include "foodsection.h"
 
+#include "nutrientvalues.h"
 #include "ruledsection.h"
 #include "tabwithinline.h"
 
-#include "common/text/columnsteps.h"
 #include "quenby/nutrients.h"
 
+#include "common/text/columnsteps.h"
 #include "common/text/csvfield.h"
-#include "common/text/numberformat.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,10 +53,10 @@ const Value &addedValue(const Shared &shared, int column)
 // no place and is left out.
 void printShareOfEnergy(common::TextOutput &out, const Value &share)
 {
-    const double shown = common::roundedTo(share.toNumber(), 1);
+    const double shown = roundedToTenths(share.toNumber());
     if (shown < 0)
         return;
-    putAt(out, common::steppedColumn(shown, {27, 26, 25}), common::formatMask(shown, u"##0.0"), u"% of energy");
+    putAt(out, common::steppedColumn(shown, {27, 26, 25}), shownTenths(shown), u"% of energy");
 }
 
 // An energy-giving nutrient: its label, its grams right-aligned at column 17 and its share.
@@ -126,10 +126,10 @@ Value exported(const Shared &shared, const Nutrient &nutrient)
             return -1;
         break;
     case Exported::fatShare: {
-        const double share = common::roundedTo(addedValue(shared, nutrient.column).toNumber(), 1);
+        const double share = roundedToTenths(addedValue(shared, nutrient.column).toNumber());
         if (share < 0)
             return -1;
-        return common::formatMask(share, u"##0.0");
+        return shownTenths(share);
     }
     }
     return shown(shared, nutrient.column);
@@ -201,7 +201,7 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     if (shared.sumfa.toNumber() <= 0) {
         putAt(out, 26, u"no information on types of fat");
     } else {
-        const auto share = [](const Value &v) { return common::formatMask(v.toNumber(), u"##0.0"); };
+        const auto share = [](const Value &v) { return shownTenths(v.toNumber()); };
         putAt(out, 26, u"sat ", share(shared.satshare), u"g", u" mono-unsat ", share(shared.monoshare), u"g",
               u" polyunsat ", share(shared.polyshare), u"g");
     }
@@ -211,7 +211,7 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     if (alcohol > 0) {
         out.put(u"alcohol");
         putAt(out, common::steppedColumn(alcohol, {17, 16, 15}), shown(shared, col::alcohol), u" g");
-        out.put(u"  = ", shared.alcunits, u" units of alcohol");
+        out.put(u"  = ", shownTenths(shared.alcunits.toNumber()), u" units of alcohol");
     }
     out.endLine();
 

@@ -1,5 +1,6 @@
 #include "mealsection.h"
 
+#include "nutrientvalues.h"
 #include "ruledsection.h"
 #include "tabwithinline.h"
 
@@ -16,15 +17,9 @@ namespace {
 
 using common::Value;
 
-// A share rounded as it is shown.
 double shownShare(const Value &value)
 {
-    return common::roundedTo(value.toNumber(), 1);
-}
-
-QString share(double shown)
-{
-    return common::formatMask(shown, u"##0.0");
+    return roundedToTenths(value.toNumber());
 }
 
 // A meal's value as shown. Alcohol of none was never rounded and prints as the number it is.
@@ -60,7 +55,7 @@ void printShareOfEnergy(common::TextOutput &out, const Value &value)
 {
     const double shown = shownShare(value);
     if (shown >= 0)
-        putAt(out, common::steppedColumn(shown, {27, 26, 25}), share(shown), u"% of energy");
+        putAt(out, common::steppedColumn(shown, {27, 26, 25}), shownTenths(shown), u"% of energy");
 }
 
 void printFatShare(common::TextOutput &out, int column, const Value &value)
@@ -70,7 +65,7 @@ void printFatShare(common::TextOutput &out, int column, const Value &value)
     if (shown < 0)
         putAt(out, 61, u"-");
     else
-        putAt(out, common::steppedColumn(shown, {57, 56, 55, 54}), share(shown), u" g");
+        putAt(out, common::steppedColumn(shown, {57, 56, 55, 54}), shownTenths(shown), u" g");
     out.endLine();
 }
 
@@ -171,7 +166,7 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
 
     printAmount(out, meal, {col::alcohol, {19, 18, 17}});
     if (v[col::alcohol].toNumber() > 0)
-        out.put(u"  = ", meal.alcunits, u" units of alcohol");
+        out.put(u"  = ", shownTenths(meal.alcunits.toNumber()), u" units of alcohol");
     out.endLine();
 
     printAmount(out, meal, {col::fibre, {19, 18, 17}});
@@ -187,7 +182,7 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
     for (const Amount &amount : beforeSodium)
         printWithPercentage(out, meal, amount);
     printAmount(out, meal, sodium);
-    putAt(out, 30, u"equivalent to ", meal.saltg, u"g of salt");
+    putAt(out, 30, u"equivalent to ", shownTenths(meal.saltg.toNumber()), u"g of salt");
     out.endLine();
     for (const Amount &amount : afterSodium)
         printWithPercentage(out, meal, amount);

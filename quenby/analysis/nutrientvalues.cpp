@@ -17,11 +17,6 @@ constexpr double saltWeight = 58.43;
 constexpr double sodiumWeight = 22.97;
 constexpr double gramsOfAlcoholPerUnit = 8;
 
-Value masked(double number, const char16_t *mask)
-{
-    return common::formatMask(number, QStringView(mask));
-}
-
 double number(const ColumnValues &values, int column)
 {
     return values[std::size_t(column)].toNumber();
@@ -119,16 +114,26 @@ void roundAsShown(ColumnValues &values)
     }
 }
 
+double roundedToTenths(double number)
+{
+    return common::roundedTo(number, 1);
+}
+
+QString shownTenths(double number)
+{
+    return common::formatMask(number, u"##0.0");
+}
+
 void makeAlcoholUnits(Shared &shared)
 {
     const double alcohol = number(shared.nutval, col::alcohol);
     if (alcohol > 0)
-        shared.alcunits = masked(alcohol / gramsOfAlcoholPerUnit, u"##0.0");
+        shared.alcunits = roundedToTenths(alcohol / gramsOfAlcoholPerUnit);
 }
 
 void makeSalt(Shared &shared)
 {
-    shared.saltg = masked(number(shared.nutval, col::sodium) * saltWeight / sodiumWeight / 1000, u"###0.0");
+    shared.saltg = roundedToTenths(number(shared.nutval, col::sodium) * saltWeight / sodiumWeight / 1000);
 }
 
 void analyseFood(Shared &shared)

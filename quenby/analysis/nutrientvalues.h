@@ -37,9 +37,16 @@ void derivenutval(Shared &shared);
 /// are, and so does alcohol of none.
 void roundAsShown(ColumnValues &values);
 
-/// alcunits from nutval's alcohol, only when there is alcohol; otherwise it keeps its value.
+/// A share of energy or of the fat, the salt or the units of alcohol rounded as shown: to
+/// tenths.
+double roundedToTenths(double number);
+/// The same as the analyses show it ("0.5", "12.0").
+QString shownTenths(double number);
+
+/// alcunits from nutval's alcohol, to tenths, only when there is alcohol; otherwise it
+/// keeps its value.
 void makeAlcoholUnits(Shared &shared);
-/// saltg, the salt that nutval's sodium makes, in g with one decimal.
+/// saltg, the salt that nutval's sodium makes, in g to tenths.
 void makeSalt(Shared &shared);
 
 /// The portion of the current food (foodno, foodamount) analysed against the

@@ -126,20 +126,12 @@ int foodNumber(const FieldReader &file, const Value &field, int line)
 
 } // namespace
 
-const QStringList &exportFieldNames()
-{
-    static const QStringList names = [] {
-        QStringList fields {u"meal"_s, u"amount"_s, u"name"_s};
-        for (const Nutrient &n : nutrients())
-            fields << QString::fromUtf16(n.exportName);
-        return fields;
-    }();
-    return names;
-}
-
 QString exportHeading()
 {
-    return exportFieldNames().join(u',');
+    QStringList fields {u"meal"_s, u"amount"_s, u"name"_s};
+    for (const Nutrient &n : nutrients())
+        fields << QString::fromUtf16(n.exportName);
+    return fields.join(u',');
 }
 
 QString createResultsFiles(Shared &shared, const QString &folder, const QString &fallbackFolder)

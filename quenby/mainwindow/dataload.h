@@ -9,9 +9,8 @@
 
 namespace quenby {
 
-/// The 31 names of the fields of an export row, in their order.
-const QStringList &exportFieldNames();
-/// The first line of foodout.csv: the 31 names joined by commas.
+/// The first line of foodout.csv: the names of the 31 fields of an export row, in their
+/// order, joined by commas.
 QString exportHeading();
 
 /// Creates foodout.txt and foodout.csv empty in the folder, or both in the fallback folder

@@ -456,7 +456,6 @@ void TestDataLoad::resultsFilesInTheTemporaryFolder()
     QCOMPARE(fixture::readFile(shared.csvpath),
              QByteArray("meal,amount,name,kcal,kj,prot,carbo,sugars,starch,fat,sat,mono,poly,alcohol,fibre,nsp,"
                         "cholest,vit A,carotene,vit D,vit E,vit B1,vit B2,niacin,vit B6,folate,vit C,na,ca,fe,I\n"));
-    QCOMPARE(exportFieldNames().size(), 31);
 }
 
 void TestDataLoad::resultsFilesMoveToTheFallbackFolder()

@@ -328,7 +328,7 @@ void TestFoodSection::exportRows()
     Meals meals;
     meals.add(food, 150, 2);
     QCOMPARE(meals.exportRow(), row);
-    QCOMPARE(meals.exportRow().count(u','), exportFieldNames().size() - 1);
+    QCOMPARE(meals.exportRow().count(u','), exportHeading().count(u','));
 }
 
 void TestFoodSection::aNameWithACommaStaysOneField()

@@ -51,8 +51,8 @@ MealAnalysis mealTwo()
     meal.satshare = 6.25;
     meal.monoshare = 4.6875;
     meal.polyshare = 1.5625;
-    meal.alcunits = u"1.3"_s;
-    meal.saltg = u"1.7"_s;
+    meal.alcunits = 1.3;
+    meal.saltg = 1.7;
     const std::pair<int, double> percents[] = {
         {col::vitamina, 18}, {col::vitamind, 10},  {col::vitamine, 16}, {col::vitaminb1, 10}, {col::vitaminb2, 15},
         {col::niacin, 5},    {col::vitaminb6, 20}, {col::folate, 15},   {col::vitaminc, 62},  {col::sodium, 27},
@@ -188,7 +188,7 @@ void TestMealSection::lines_data()
                                 << QStringList {placed({{1, u"alcohol"_s}, {19, u" 0  g"_s}})};
     QTest::newRow("no sodium") << Change([](MealAnalysis &m) {
         m.nutval[col::sodium] = 0.0;
-        m.saltg = u"0.0"_s;
+        m.saltg = 0.0;
     }) << QList<int> {31}
                                << QStringList {placed(
                                       {{1, u"sodium"_s}, {20, u"0 mg"_s}, {30, u"equivalent to 0.0g of salt"_s}})};

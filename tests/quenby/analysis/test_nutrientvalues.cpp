@@ -262,18 +262,18 @@ void TestNutrientValues::alcoholUnitsOnlyWhenThereIsAlcohol()
     State state;
     state.food({{col::alcohol, 12}});
     state.analyse(100);
-    QCOMPARE(state.shared.alcunits, Value(u"1.5"_s));
+    QCOMPARE(state.shared.alcunits, Value(1.5));
     QCOMPARE(state.shown(col::alcohol), u"12.0"_s);
 
     state.food({{col::alcohol, 0.4}});
     state.analyse(100);
-    QCOMPARE(state.shared.alcunits, Value(u"0.1"_s));
+    QCOMPARE(state.shared.alcunits, Value(0.1));
     // Below 1 g without its leading zero.
     QCOMPARE(state.shown(col::alcohol), u".4"_s);
 
     state.food({{col::alcohol, 0}});
     state.analyse(100);
-    QCOMPARE(state.shared.alcunits, Value(u"0.1"_s));
+    QCOMPARE(state.shared.alcunits, Value(0.1));
     QCOMPARE(state.shown(col::alcohol), u"0.0"_s);
 }
 
@@ -281,10 +281,10 @@ void TestNutrientValues::salt_data()
 {
     QTest::addColumn<double>("sodium");
     QTest::addColumn<Value>("salt");
-    QTest::newRow("400 mg") << 400.0 << Value(u"1.0"_s);
-    QTest::newRow("none") << 0.0 << Value(u"0.0"_s);
-    QTest::newRow("missing") << -1.0 << Value(u"0.0"_s);
-    QTest::newRow("2400 mg") << 2400.0 << Value(u"6.1"_s);
+    QTest::newRow("400 mg") << 400.0 << Value(1.0);
+    QTest::newRow("none") << 0.0 << Value(0.0);
+    QTest::newRow("missing") << -1.0 << Value(0.0);
+    QTest::newRow("2400 mg") << 2400.0 << Value(6.1);
 }
 
 void TestNutrientValues::salt()
@@ -334,14 +334,14 @@ void TestNutrientValues::mealTotalsAreMaskedOnce()
     QCOMPARE(state.shown(col::carotene), u"123456"_s);
     QCOMPARE(state.shown(col::alcohol), u".5"_s);
     QCOMPARE(state.value(col::satfat), Value(1.23456));
-    QCOMPARE(state.shared.saltg, Value(u"1.0"_s));
-    QCOMPARE(state.shared.alcunits, Value(u"0.1"_s));
+    QCOMPARE(state.shared.saltg, Value(1.0));
+    QCOMPARE(state.shared.alcunits, Value(0.1));
 
     // A meal without alcohol keeps the plain number.
     state.shared.mealtot.at(2, col::alcohol) = 0;
     analyseMeal(state.shared);
     QCOMPARE(state.value(col::alcohol), Value(0));
-    QCOMPARE(state.shared.alcunits, Value(u"0.1"_s));
+    QCOMPARE(state.shared.alcunits, Value(0.1));
 }
 
 void TestNutrientValues::mealPercentagesComeFromTheUnmaskedTotals()
