@@ -52,10 +52,17 @@ bool isNumericColumn(int column)
     return column >= col::kcal || recordFields[column].numeric;
 }
 
-const char *const referenceWords[refcol::count] = {
-    "",          "protein", "vitamina", "vitamind", "vitamine", "vitaminb1", "vitaminb2", "niacin",
-    "vitaminb6", "folate",  "vitaminc", "sodium",   "calcium",  "iron",      "iodine",
-};
+// Names a column of the reference intakes in a message: protein's, or that of the nutrient
+// compared with it.
+QString referenceWord(int refColumn)
+{
+    if (refColumn == refcol::protein)
+        return QString::fromLatin1(nutrientAt(col::protein).word);
+    for (const Nutrient &n : nutrients())
+        if (n.refColumn == refColumn)
+            return QString::fromLatin1(n.word);
+    return {};
+}
 
 std::optional<QString> noProblem(double)
 {
@@ -213,8 +220,7 @@ void loadReferenceIntakes(FieldReader &file, ReferenceSet refset, Shared &shared
             shared.refint.at(group, column) = readNumeric(
                 file,
                 [group, column, &blockWord] {
-                    return u"the %1 value of population group %2 of the %3 block"_s
-                        .arg(QString::fromLatin1(referenceWords[column]))
+                    return u"the %1 value of population group %2 of the %3 block"_s.arg(referenceWord(column))
                         .arg(group)
                         .arg(blockWord);
                 },
