@@ -24,14 +24,13 @@ double number(const ColumnValues &values, int column)
 
 } // namespace
 
-const std::array<ReferenceColumn, 13> &referenceColumns()
+const std::vector<ReferenceColumn> &referenceColumns()
 {
-    static const std::array<ReferenceColumn, 13> columns = [] {
-        std::array<ReferenceColumn, 13> compared {};
-        auto next = compared.begin();
+    static const std::vector<ReferenceColumn> columns = [] {
+        std::vector<ReferenceColumn> compared;
         for (const Nutrient &n : nutrients())
             if (n.refColumn != 0)
-                *next++ = {n.column, n.refColumn};
+                compared.push_back({n.column, n.refColumn});
         return compared;
     }();
     return columns;

@@ -2,7 +2,7 @@
 
 #include "quenby/shared.h"
 
-#include <array>
+#include <vector>
 
 // The working values of a food portion or a meal and the values derived from them: the
 // shares of energy, the fatty acids rescaled to the total fat and the percentages of the
@@ -15,8 +15,9 @@ struct ReferenceColumn {
     int refColumn;
 };
 
-/// The thirteen nutrients compared with a reference intake, in the order of the screen.
-const std::array<ReferenceColumn, 13> &referenceColumns();
+/// The nutrients whose percentage of a reference intake is shown, in the order of the
+/// export row.
+const std::vector<ReferenceColumn> &referenceColumns();
 
 /// The portion of food row `foodno` in `amount` of its unit: each value per 100 g scaled by
 /// amount / 100 and rounded to its portion mask, as a number; the three fatty acids stay
