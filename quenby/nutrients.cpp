@@ -55,7 +55,7 @@ constexpr Nutrient table[] = {
 // clang-format on
 
 constexpr int firstNutrient = col::kcal;
-constexpr int nutrientColumns = col::alcohol - col::kcal + 1;
+constexpr int nutrientColumns = col::count - firstNutrient;
 static_assert(std::size(table) == nutrientColumns, "one row for each nutrient column");
 
 // The row of each column, checked once: every nutrient column has exactly one.

@@ -21,7 +21,7 @@ enum class Exported {
 };
 
 struct Nutrient {
-    /// Its column of the food table, col::kcal to col::alcohol.
+    /// Its column of the food table, from col::kcal on.
     int column;
     /// Names its field in a message about a composition file.
     const char *word;
@@ -43,10 +43,10 @@ struct Nutrient {
     int refColumn;
 };
 
-/// The 28 nutrients, in the order of the export row.
+/// The nutrients, one for each column from col::kcal on, in the order of the export row.
 std::span<const Nutrient> nutrients();
 
-/// The nutrient of a food table column; col::kcal to col::alcohol only.
+/// The nutrient of a food table column from col::kcal on.
 const Nutrient &nutrientAt(int column);
 
 /// The number of decimal places of a display mask.

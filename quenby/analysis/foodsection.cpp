@@ -147,11 +147,11 @@ void addToMeal(Shared &shared)
         mealtot.at(meal, column) = std::as_const(mealtot).at(meal, column).toNumber() + amount;
     };
     add(col::nfoods, 1);
-    for (int column = col::kcal; column <= col::alcohol; ++column) {
-        const double value = addedValue(shared, column).toNumber();
+    for (const Nutrient &n : nutrients()) {
+        const double value = addedValue(shared, n.column).toNumber();
         // Energy counts whatever its sign; a missing nutrient adds nothing.
-        if (column == col::kcal || column == col::kj || value >= 0)
-            add(column, value);
+        if (n.column == col::kcal || n.column == col::kj || value >= 0)
+            add(n.column, value);
     }
     for (int column = col::nfoods; column < col::count; ++column) {
         double sum = 0;

@@ -152,9 +152,9 @@ void analyseFood(Shared &shared)
 void analyseMeal(Shared &shared)
 {
     shared.refunit = referenceUnit(shared.refgroup, shared.refset);
-    for (int column = col::kcal; column <= col::alcohol; ++column)
-        shared.nutval[std::size_t(column)] = shared.mealno >= 1 && shared.mealno <= 5
-            ? std::as_const(shared.mealtot).at(shared.mealno, column)
+    for (const Nutrient &n : nutrients())
+        shared.nutval[std::size_t(n.column)] = shared.mealno >= 1 && shared.mealno <= 5
+            ? std::as_const(shared.mealtot).at(shared.mealno, n.column)
             : Value(0);
     derivenutval(shared);
     roundAsShown(shared.nutval);

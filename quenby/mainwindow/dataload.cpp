@@ -23,7 +23,7 @@ using common::FieldReader;
 using common::Value;
 using namespace Qt::StringLiterals;
 
-constexpr int compositionFields = 37;
+constexpr int compositionFields = col::count - 1;
 constexpr double endRecordNumber = 9000;
 constexpr int highestFoodNumber = 2000;
 constexpr int referenceFields = 15;
