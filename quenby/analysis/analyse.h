@@ -78,6 +78,10 @@ private:
     QPushButton *addafood;
     QPushButton *browse;
     QPushButton *gomain;
+
+    // The chosen food's serving words and its average serving (-1 when it has none).
+    common::Value servingdesc;
+    common::Value servingweight;
 };
 
 } // namespace quenby
