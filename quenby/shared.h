@@ -135,7 +135,8 @@ struct Shared : WorkingValues {
     common::Value startweight;
 
     // --- The protein quality study: the score table (rows 0..4, columns 0..11) and the two
-    // foods chosen with their mixture. They outlive the window.
+    // foods chosen with their mixture. They outlive the window. The scores are rounded to two
+    // decimals and the mixture's protein to a tenth, as they are shown.
     common::ValueTable scoretable {5, 12};
     int food1no = 0;
     int food2no = 0;
