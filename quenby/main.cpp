@@ -2,12 +2,25 @@
 #include "windownames.h"
 
 #include "common/ui/application.h"
+#include "common/ui/commandline.h"
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char *argv[])
 {
+    // The name and version are those of the build.
+    const common::ProgramAbout about {
+        QStringLiteral(PROGRAM_NAME), QStringLiteral(PROGRAM_VERSION),
+        u"Analyses foods and meals against the UK, USA or EU reference intakes, and studies\n"
+        u"energy needs, protein requirements, protein quality and the food sources of nutrients.\n"
+        u"The data files are read from the current folder."_s};
+    if (const auto status = common::answerCommandLine(argc, argv, about))
+        return *status;
     QApplication app(argc, argv);
+    if (const auto status = common::answerCommandLine(app, about))
+        return *status;
     common::setUpApplication(app, quenby::programTitle);
 
     quenby::Shared shared;

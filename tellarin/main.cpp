@@ -2,12 +2,25 @@
 #include "windownames.h"
 
 #include "common/ui/application.h"
+#include "common/ui/commandline.h"
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char *argv[])
 {
+    // The name and version are those of the build.
+    const common::ProgramAbout about {
+        QStringLiteral(PROGRAM_NAME), QStringLiteral(PROGRAM_VERSION),
+        u"A walk through a virtual supermarket: pick an aisle, a shelf, a food and an amount,\n"
+        u"see its nutrients against the US / Canadian Daily Values or the EU labelling RDA, and\n"
+        u"build four meals. The data files are read from the current folder."_s};
+    if (const auto status = common::answerCommandLine(argc, argv, about))
+        return *status;
     QApplication app(argc, argv);
+    if (const auto status = common::answerCommandLine(app, about))
+        return *status;
     common::setUpApplication(app, tellarin::programTitle);
 
     tellarin::Shared shared;
