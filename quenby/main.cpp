@@ -16,17 +16,12 @@ int main(int argc, char *argv[])
         u"Analyses foods and meals against the UK, USA or EU reference intakes, and studies\n"
         u"energy needs, protein requirements, protein quality and the food sources of nutrients.\n"
         u"The data files are read from the current folder."_s};
-    if (const auto status = common::answerCommandLine(argc, argv, about))
-        return *status;
-    QApplication app(argc, argv);
-    if (const auto status = common::answerCommandLine(app, about))
-        return *status;
-    common::setUpApplication(app, quenby::programTitle);
-
-    quenby::Shared shared;
-    shared.openPrinter = [&shared] { return quenby::openDefaultPrinter(shared); };
-    common::WindowRegistry windows;
-    quenby::defineWindows(windows, shared);
-    windows.show(quenby::window::Form1);
-    return app.exec();
+    return common::runProgram(argc, argv, about, quenby::programTitle, [] {
+        quenby::Shared shared;
+        shared.openPrinter = [&shared] { return quenby::openDefaultPrinter(shared); };
+        common::WindowRegistry windows;
+        quenby::defineWindows(windows, shared);
+        windows.show(quenby::window::Form1);
+        return QApplication::exec();
+    });
 }

@@ -16,17 +16,12 @@ int main(int argc, char *argv[])
         u"A walk through a virtual supermarket: pick an aisle, a shelf, a food and an amount,\n"
         u"see its nutrients against the US / Canadian Daily Values or the EU labelling RDA, and\n"
         u"build four meals. The data files are read from the current folder."_s};
-    if (const auto status = common::answerCommandLine(argc, argv, about))
-        return *status;
-    QApplication app(argc, argv);
-    if (const auto status = common::answerCommandLine(app, about))
-        return *status;
-    common::setUpApplication(app, tellarin::programTitle);
-
-    tellarin::Shared shared;
-    shared.openPrinter = [&shared] { return tellarin::openDefaultPrinter(shared); };
-    common::WindowRegistry windows;
-    tellarin::defineWindows(windows, shared);
-    windows.show(tellarin::window::a1browse);
-    return app.exec();
+    return common::runProgram(argc, argv, about, tellarin::programTitle, [] {
+        tellarin::Shared shared;
+        shared.openPrinter = [&shared] { return tellarin::openDefaultPrinter(shared); };
+        common::WindowRegistry windows;
+        tellarin::defineWindows(windows, shared);
+        windows.show(tellarin::window::a1browse);
+        return QApplication::exec();
+    });
 }

@@ -55,7 +55,7 @@ std::optional<int> answer(const QStringList &arguments, const ProgramAbout &abou
 
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, char *argv[], const ProgramAbout &about)
+std::optional<int> answerCommandLine(int argc, char **argv, const ProgramAbout &about)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

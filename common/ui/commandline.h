@@ -20,7 +20,7 @@ struct ProgramAbout {
 /// take on standard error (exit status 2). Returns the exit status when the program ends
 /// there, nothing when it goes on. An unknown option is left for the second call: it may be
 /// one of Qt's own (-platform, -style, ...), which only the application takes away.
-std::optional<int> answerCommandLine(int argc, char *argv[], const ProgramAbout &about);
+std::optional<int> answerCommandLine(int argc, char **argv, const ProgramAbout &about);
 
 /// The same with what the application left of the command line: what is unknown now is
 /// refused.
