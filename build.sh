@@ -47,12 +47,16 @@ case "${1:-}" in
 test)
     install_packages "${packages[@]}" "${test_packages[@]}"
     check_format
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON
+    # Of the debug information the tests need line tables alone, for the backtraces of a crash or
+    # a sanitizer; the full information would make each build a quarter slower.
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+        -DWARNINGS_AS_ERRORS=ON
     ctest --test-dir build --output-on-failure -j"$jobs"
     # One clang build serves both: every test under AddressSanitizer and UBSan, and the fuzz
     # targets, whose coverage needs the readers built the same way.
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    build build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON -DWARNINGS_AS_ERRORS=ON
+    build build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DFUZZ=ON -DWARNINGS_AS_ERRORS=ON
     ctest --test-dir build-clang --output-on-failure -j"$jobs" -LE fuzz-run
     ctest --test-dir build-clang --output-on-failure -j"$jobs" -L fuzz-run
     ;;

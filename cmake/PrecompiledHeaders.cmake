@@ -86,6 +86,11 @@ function(precompile_headers_of_tests folder)
     if(NOT type STREQUAL "EXECUTABLE" OR NOT "Qt6::Test" IN_LIST modules)
       continue()
     endif()
+    # The moc output of a test's own source is included by that source: its
+    # mocs_compilation.cpp is empty, and reading a precompiled header costs more than it.
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     string(MAKE_C_IDENTIFIER "${folder}${modules}" group)
     if(DEFINED first_${group})
       target_precompile_headers(${target} REUSE_FROM ${first_${group}})
