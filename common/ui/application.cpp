@@ -16,8 +16,8 @@ void setUpApplication(QApplication &app, const QString &programTitle)
     app.setQuitOnLastWindowClosed(false);
 }
 
-int runProgram(int &argc, char **argv, const ProgramAbout &about, const QString &programTitle,
-               const std::function<int()> &run)
+int runApplication(int &argc, char **argv, const ProgramAbout &about, const QString &programTitle,
+                   const std::function<int()> &run)
 {
     if (const auto status = answerCommandLine(argc, argv, about))
         return *status;
@@ -26,6 +26,11 @@ int runProgram(int &argc, char **argv, const ProgramAbout &about, const QString 
         return *status;
     setUpApplication(app, programTitle);
     return run();
+}
+
+int runEventLoop()
+{
+    return QApplication::exec();
 }
 
 } // namespace common
