@@ -1,7 +1,6 @@
 #include "diary.h"
 
 #include "activityclasses.h"
-#include "shownrounding.h"
 
 #include "common/text/numberformat.h"
 
@@ -23,7 +22,7 @@ void takeDiaryBmr(Shared &shared)
 {
     const double perDay = shared.bmr.toNumber();
     shared.bmrperminute = perDay / minutesInADay;
-    shared.bmr = roundedAsShown(perDay, 0);
+    shared.bmr = common::roundedTo(perDay, 0);
 }
 
 QString bmrText(const Shared &shared)
@@ -51,12 +50,12 @@ void updateDiaryResults(Shared &shared)
     double total = 0;
     for (int k = 1; k <= activityClasses; ++k) {
         const double energy = classEnergy(shared, k);
-        shared.actenergy[std::size_t(k)] = roundedAsShown(energy, 0);
+        shared.actenergy[std::size_t(k)] = common::roundedTo(energy, 0);
         total += energy;
     }
-    shared.totalenergy = roundedAsShown(total, 0);
+    shared.totalenergy = common::roundedTo(total, 0);
     const double bmr = shared.bmr.toNumber();
-    shared.pal = bmr == 0 ? common::Value() : common::Value(roundedAsShown(total / bmr, 2));
+    shared.pal = bmr == 0 ? common::Value() : common::Value(common::roundedTo(total / bmr, 2));
 }
 
 TimeEntry enterActivityTime(Shared &shared, int k, int hours, int minutes)

@@ -1,7 +1,6 @@
 #include "energybalance.h"
 
 #include "bmr.h"
-#include "shownrounding.h"
 
 #include "common/text/columnsteps.h"
 #include "common/text/numberformat.h"
@@ -111,7 +110,7 @@ std::optional<WeightSimulation::Week> WeightSimulation::runWeek(int weekno, doub
         last = point;
     }
     // Each week starts from the weight to a tenth of a kilogram, as it is shown.
-    const double rounded = roundedAsShown(weight, 1);
+    const double rounded = common::roundedTo(weight, 1);
     if (rounded <= 0)
         return std::nullopt;
     m_simweight = rounded;

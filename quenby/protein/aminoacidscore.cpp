@@ -1,7 +1,5 @@
 #include "aminoacidscore.h"
 
-#include "quenby/energy/shownrounding.h"
-
 #include "common/text/numberformat.h"
 #include "common/text/textoutput.h"
 
@@ -71,7 +69,7 @@ double ratio(double amount, double requirement)
 
 double scoreOf(double lowest)
 {
-    return std::min(roundedAsShown(lowest, 2), 1.0);
+    return std::min(common::roundedTo(lowest, 2), 1.0);
 }
 
 QString scoreText(const common::Value &score)
@@ -121,7 +119,7 @@ void workOutMixture(Shared &shared)
 {
     const double p1 = shared.food1protein.toNumber();
     const double p2 = shared.food2protein.toNumber();
-    shared.mixprotein = roundedAsShown(p1 + p2, 1);
+    shared.mixprotein = common::roundedTo(p1 + p2, 1);
 
     std::array<double, lastColumn + 1> amounts {};
     for (int i = firstColumn; i <= lastColumn; ++i) {
