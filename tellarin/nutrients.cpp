@@ -330,25 +330,35 @@ const Nutrient &nutrientOf(int column)
     return table.at(std::size_t(column - col::kcal));
 }
 
-QString unitText(Unit unit)
+common::NutrientUnit boundsUnit(Unit unit)
 {
     switch (unit) {
     case Unit::Kcal:
-        return u"kcal"_s;
+        return common::NutrientUnit::Kcal;
     case Unit::Kj:
-        return u"kJ"_s;
-    case Unit::Gram:
-        return u"g"_s;
+        return common::NutrientUnit::Kj;
     case Unit::Milligram:
-        return u"mg"_s;
+        return common::NutrientUnit::Milligram;
     case Unit::Microgram:
-        return u"\u00b5g"_s;
+        return common::NutrientUnit::Microgram;
+    case Unit::Gram:
+    case Unit::PercentOfEnergy:
+    case Unit::PercentOfFat:
+        break;
+    }
+    return common::NutrientUnit::Gram;
+}
+
+QString unitText(Unit unit)
+{
+    switch (unit) {
     case Unit::PercentOfEnergy:
         return u"% en"_s;
     case Unit::PercentOfFat:
         return u"% fat"_s;
+    default:
+        return common::unitName(boundsUnit(unit));
     }
-    return {};
 }
 
 double referenceValue(const Nutrient &nutrient, ReferenceSet set)

@@ -3,6 +3,8 @@
 #include "columns.h"
 #include "referenceset.h"
 
+#include "common/text/nutrientlimits.h"
+
 #include <QString>
 
 #include <span>
@@ -66,6 +68,10 @@ const Nutrient &nutrientOf(int column);
 
 /// A unit as the screens, the summaries and the export write it.
 QString unitText(Unit unit);
+
+/// The unit that bounds a value per 100 g in the food file: a share of energy or fat is
+/// held to the bound of grams.
+common::NutrientUnit boundsUnit(Unit unit);
 
 /// The nutrient's value in a set of reference values; 0 when the set has none.
 double referenceValue(const Nutrient &nutrient, ReferenceSet set);

@@ -27,25 +27,6 @@ struct Field {
     NutrientUnit unit = NutrientUnit::Gram;
 };
 
-NutrientUnit boundsUnit(Unit unit)
-{
-    switch (unit) {
-    case Unit::Kcal:
-        return NutrientUnit::Kcal;
-    case Unit::Kj:
-        return NutrientUnit::Kj;
-    case Unit::Milligram:
-        return NutrientUnit::Milligram;
-    case Unit::Microgram:
-        return NutrientUnit::Microgram;
-    case Unit::Gram:
-    case Unit::PercentOfEnergy:
-    case Unit::PercentOfFat:
-        break;
-    }
-    return NutrientUnit::Gram;
-}
-
 // Field k (1-based) of a record: its column of the food table, its word and what it holds.
 // Fields 7 and 8 are stored and never read, so they may hold anything. Fields 9 to 42 are
 // the nutrients that the load does not compute, in the order of their columns.
