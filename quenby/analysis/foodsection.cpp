@@ -172,8 +172,9 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     out.endLine();
 
     out.put(u"energy");
-    putAt(out, common::steppedColumn(number(shared, col::kcal), {17, 16, 15, 14}), shown(shared, col::kcal), u" kcal");
-    out.line(u"  (", shown(shared, col::kj), u" kJ )");
+    putAt(out, common::steppedColumn(number(shared, col::kcal), {17, 16, 15, 14}), shown(shared, col::kcal),
+          unitAfterAmount(col::kcal));
+    out.line(u"  (", shown(shared, col::kj), unitAfterAmount(col::kj), u" )");
 
     printEnergyGiver(out, shared, u"protein ", col::protein, shared.pcenprot);
     out.endLine();
@@ -188,9 +189,9 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
         out.endLine();
     } else {
         if (sugars >= 0)
-            putAt(out, 45, u"sugars  ", shown(shared, col::sugars), u" g");
+            putAt(out, 45, u"sugars  ", shown(shared, col::sugars), unitAfterAmount(col::sugars));
         if (starch >= 0)
-            out.line(u" starch ", shown(shared, col::starch), u" g");
+            out.line(u" starch ", shown(shared, col::starch), unitAfterAmount(col::starch));
         else
             out.line(u" ");
     }
@@ -210,7 +211,8 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     const double alcohol = number(shared, col::alcohol);
     if (alcohol > 0) {
         out.put(u"alcohol");
-        putAt(out, common::steppedColumn(alcohol, {17, 16, 15}), shown(shared, col::alcohol), u" g");
+        putAt(out, common::steppedColumn(alcohol, {17, 16, 15}), shown(shared, col::alcohol),
+              unitAfterAmount(col::alcohol));
         out.put(u"  = ", shownTenths(shared.alcunits.toNumber()), u" units of alcohol");
     }
     out.endLine();
@@ -220,13 +222,13 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     if (fibre < 0)
         putAt(out, 23, u"-");
     else
-        putAt(out, common::steppedColumn(fibre, {19, 18, 17}), shown(shared, col::fibre), u" g");
+        putAt(out, common::steppedColumn(fibre, {19, 18, 17}), shown(shared, col::fibre), unitAfterAmount(col::fibre));
     putAt(out, 26, u"non-starch ps");
     const double nsp = number(shared, col::nsp);
     if (nsp < 0)
         putAt(out, 46, u"-");
     else
-        putAt(out, common::steppedColumn(nsp, {42, 41, 40}), shown(shared, col::nsp), u" g");
+        putAt(out, common::steppedColumn(nsp, {42, 41, 40}), shown(shared, col::nsp), unitAfterAmount(col::nsp));
     out.endLine();
 
     for (const FieldLine &line : fieldLines)
