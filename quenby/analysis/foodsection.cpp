@@ -34,6 +34,11 @@ QString shown(const Shared &shared, int column)
     return shownValue(column, working(shared, column));
 }
 
+QString labelOf(int column)
+{
+    return QString::fromUtf16(nutrientAt(column).label);
+}
+
 // The value that a meal column receives: the fat shares stand in for the fatty acids.
 const Value &addedValue(const Shared &shared, int column)
 {
@@ -60,7 +65,7 @@ void printShareOfEnergy(common::TextOutput &out, const Value &share)
 }
 
 // An energy-giving nutrient: its label, its grams right-aligned at column 17 and its share.
-void printEnergyGiver(common::TextOutput &out, const Shared &shared, const char16_t *label, int column,
+void printEnergyGiver(common::TextOutput &out, const Shared &shared, const QString &label, int column,
                       const Value &share)
 {
     out.put(label);
@@ -100,7 +105,7 @@ void printFieldLine(common::TextOutput &out, const Shared &shared, const FieldLi
 {
     for (int i = 0; i < 3; ++i) {
         const Field &field = line.fields[i];
-        const QString label = QString::fromUtf16(nutrientAt(field.column).label);
+        const QString label = labelOf(field.column);
         if (i == 0)
             out.put(label);
         else
@@ -171,15 +176,15 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
              u" [ #", shared.foodno, u"]");
     out.endLine();
 
-    out.put(u"energy");
+    out.put(labelOf(col::kcal));
     putAt(out, common::steppedColumn(number(shared, col::kcal), {17, 16, 15, 14}), shown(shared, col::kcal),
           unitAfterAmount(col::kcal));
     out.line(u"  (", shown(shared, col::kj), unitAfterAmount(col::kj), u" )");
 
-    printEnergyGiver(out, shared, u"protein ", col::protein, shared.pcenprot);
+    printEnergyGiver(out, shared, u"protein "_s, col::protein, shared.pcenprot);
     out.endLine();
 
-    printEnergyGiver(out, shared, u"carbohydrate", col::carbohydrate, shared.pcencarb);
+    printEnergyGiver(out, shared, labelOf(col::carbohydrate), col::carbohydrate, shared.pcencarb);
     const double sugars = number(shared, col::sugars);
     const double starch = number(shared, col::starch);
     if (number(shared, col::carbohydrate) == 0) {
@@ -196,7 +201,7 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
             out.line(u" ");
     }
 
-    printEnergyGiver(out, shared, u"fat", col::fat, shared.pcenfat);
+    printEnergyGiver(out, shared, labelOf(col::fat), col::fat, shared.pcenfat);
     out.endLine();
 
     if (shared.sumfa.toNumber() <= 0) {
@@ -210,14 +215,14 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
 
     const double alcohol = number(shared, col::alcohol);
     if (alcohol > 0) {
-        out.put(u"alcohol");
+        out.put(labelOf(col::alcohol));
         putAt(out, common::steppedColumn(alcohol, {17, 16, 15}), shown(shared, col::alcohol),
               unitAfterAmount(col::alcohol));
         out.put(u"  = ", shownTenths(shared.alcunits.toNumber()), u" units of alcohol");
     }
     out.endLine();
 
-    out.put(u"dietary fibre");
+    out.put(labelOf(col::fibre));
     const double fibre = number(shared, col::fibre);
     if (fibre < 0)
         putAt(out, 23, u"-");

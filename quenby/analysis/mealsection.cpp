@@ -142,10 +142,10 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
     printAmount(out, meal, {col::carbohydrate, {17, 16, 15}});
     printShareOfEnergy(out, meal.pcencarb);
     out.endLine();
-    putAt(out, 35, u"sugars");
+    putAt(out, 35, QString::fromUtf16(nutrientAt(col::sugars).label));
     putShown(out, meal, col::sugars, {46, 45, 44, 43}, unitAfterAmount(col::sugars));
     out.endLine();
-    putAt(out, 34, u"starch");
+    putAt(out, 34, QString::fromUtf16(nutrientAt(col::starch).label));
     putShown(out, meal, col::starch, {46, 45, 44, 43}, unitAfterAmount(col::starch));
     out.endLine();
     putAt(out, 34, notAllFoods);
