@@ -1,4 +1,5 @@
 #include "printout.h"
+#include "savedsummary.h"
 
 #include "tellarin/windownames.h"
 
@@ -62,9 +63,9 @@ void printSavedSummaries(common::ReportPrinter &printer, common::FieldReader &su
     while (!summaries.atEnd()) {
         const QString line = summaries.readLine();
         const QString word = line.trimmed();
-        if (word == u"finished")
+        if (word == finishedLine)
             break;
-        if (word == u"newpage") {
+        if (word == newPageLine) {
             printer.newPage();
             printPageHeading(printer);
         } else if (word.isEmpty()) {
