@@ -19,6 +19,12 @@ public:
     /// Ends the document and sends it; false when that failed.
     virtual bool finish() = 0;
     virtual QString errorString() const = 0;
+    /// False when the printer or the file could not be opened; errorString() says why.
+    virtual bool isOpen() const = 0;
+    /// True when the printout goes into a file rather than to a printer.
+    virtual bool printsToFile() const = 0;
+    /// Where the printout goes: the printer's name, or the path of the file.
+    virtual QString destination() const = 0;
 };
 
 /// Keeps what is printed, page by page, for tests.
@@ -29,6 +35,10 @@ public:
     void newPage() override;
     bool finish() override;
     QString errorString() const override { return {}; }
+    bool isOpen() const override { return true; }
+    bool printsToFile() const override { return false; }
+    /// Nothing leaves the recording: it has no destination.
+    QString destination() const override { return {}; }
 
     const QList<QStringList> &pages() const { return m_pages; }
     QString fontName() const { return m_fontName; }

@@ -128,8 +128,7 @@ bool Zendform::print(const QString &name)
 
     // The print job lives with this window until the program ends.
     printer = m_shared.openPrinter ? m_shared.openPrinter() : nullptr;
-    const auto *device = dynamic_cast<const common::DevicePrinter *>(printer.get());
-    if (!printer || (device && !device->isOpen())) {
+    if (!printer || !printer->isOpen()) {
         showPrintFailure(
             u"Nothing could be printed: %1"_s.arg(printer ? printer->errorString() : u"no printer is available."_s));
         printer.reset();
@@ -141,8 +140,8 @@ bool Zendform::print(const QString &name)
         showPrintFailure(u"The printout could not be completed: %1"_s.arg(printer->errorString()));
         return false;
     }
-    if (device && device->printsToFile())
-        common::showPrintoutFile(this, programTitle, device->pdfPath());
+    if (printer->printsToFile())
+        common::showPrintoutFile(this, programTitle, printer->destination());
     return true;
 }
 

@@ -45,7 +45,10 @@ public:
             endLine();
         return m_target.finish();
     }
-    QString errorString() const override { return {}; }
+    QString errorString() const override { return m_target.errorString(); }
+    bool isOpen() const override { return m_target.isOpen(); }
+    bool printsToFile() const override { return m_target.printsToFile(); }
+    QString destination() const override { return m_target.destination(); }
 
 protected:
     void lineFinished(const QString &line) override { m_target.line(line); }
