@@ -1,6 +1,10 @@
 #include "windowregistry.h"
 
+#include "mousepointer.h"
+
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace common {
 
@@ -70,6 +74,26 @@ void WindowRegistry::unload(const QString &name)
         form->hide();
         // The window may be running the very handler that unloads it.
         form->deleteLater();
+    }
+}
+
+void WindowRegistry::moveTo(const QString &target, const QString &from, Leave leave, Pointer pointer)
+{
+    std::optional<BusyPointerGuard> busy;
+    if (pointer == Pointer::Busy)
+        busy.emplace();
+    show(target);
+    if (target == from)
+        return;
+    switch (leave) {
+    case Leave::Unload:
+        unload(from);
+        break;
+    case Leave::Hide:
+        hide(from);
+        break;
+    case Leave::Stay:
+        break;
     }
 }
 

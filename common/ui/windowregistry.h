@@ -11,6 +11,11 @@
 
 namespace common {
 
+/// What becomes of the window that a move leaves.
+enum class Leave { Unload, Hide, Stay };
+/// Whether the busy pointer shows while a move runs.
+enum class Pointer { Unchanged, Busy };
+
 /// Creates, loads, shows, hides and unloads a program's windows by name. Windows never
 /// call one another: a handler asks the registry. A window is created and its Form_Load
 /// run the first time it is shown (or loaded) after being unloaded; there is at most one
@@ -36,6 +41,9 @@ public:
     void hide(const QString &name);
     /// Hides the window and destroys it; the next show creates and loads it afresh.
     void unload(const QString &name);
+    /// Moves from one window to another: shows the target, then unloads or hides the
+    /// window left, unless it is the target itself.
+    void moveTo(const QString &target, const QString &from, Leave leave, Pointer pointer = Pointer::Unchanged);
 
     Form *find(const QString &name) const;
     template<typename T> T *find(const QString &name) const { return qobject_cast<T *>(find(name)); }

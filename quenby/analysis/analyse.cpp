@@ -4,7 +4,6 @@
 #include "foodsection.h"
 #include "nutrientvalues.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/numberformat.h"
@@ -18,6 +17,7 @@
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -422,22 +422,22 @@ void Analyse::saveFoodResults()
 
 void Analyse::gomain_Click()
 {
-    moveTo(windows(), window::Form1, window::analyse, Leave::Unload);
+    windows().moveTo(window::Form1, window::analyse, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Analyse::browse_Click()
 {
-    moveTo(windows(), window::browse1, window::analyse, Leave::Unload);
+    windows().moveTo(window::browse1, window::analyse, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Analyse::addafood_Click()
 {
-    moveTo(windows(), window::addfood, window::analyse, Leave::Unload);
+    windows().moveTo(window::addfood, window::analyse, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Analyse::seetotal_Click()
 {
-    moveTo(windows(), window::seemeal, window::analyse, Leave::Unload);
+    windows().moveTo(window::seemeal, window::analyse, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

@@ -3,7 +3,6 @@
 #include "analysispictures.h"
 #include "nutrientvalues.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/sectionsave.h"
@@ -13,6 +12,7 @@
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -226,17 +226,17 @@ void Seemeal::repeatcompar_Click()
 
 void Seemeal::addafood_Click()
 {
-    moveTo(windows(), window::addfood, window::seemeal, Leave::Hide);
+    windows().moveTo(window::addfood, window::seemeal, common::Leave::Hide, common::Pointer::Busy);
 }
 
 void Seemeal::browse_Click()
 {
-    moveTo(windows(), window::browse1, window::seemeal, Leave::Hide);
+    windows().moveTo(window::browse1, window::seemeal, common::Leave::Hide, common::Pointer::Busy);
 }
 
 void Seemeal::gomain_Click()
 {
-    moveTo(windows(), window::Form1, window::seemeal, Leave::Unload);
+    windows().moveTo(window::Form1, window::seemeal, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

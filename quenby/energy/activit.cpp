@@ -5,7 +5,6 @@
 #include "diarypie.h"
 #include "diarysection.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/sectionsave.h"
@@ -17,6 +16,7 @@
 #include "common/ui/mousepointer.h"
 #include "common/ui/palette.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -420,12 +420,12 @@ void Activit::printit_Click()
 
 void Activit::govaryfood_Click()
 {
-    moveTo(windows(), window::varyen, window::Activit, Leave::Unload);
+    windows().moveTo(window::varyen, window::Activit, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Activit::gomain_Click()
 {
-    moveTo(windows(), window::Form1, window::Activit, Leave::Unload);
+    windows().moveTo(window::Form1, window::Activit, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

@@ -3,7 +3,6 @@
 #include "bmr.h"
 #include "bodymass.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/numberformat.h"
@@ -14,6 +13,7 @@
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -349,7 +349,7 @@ void Person::chooseUnit(const QString &energyunit)
     }
     m_shared.energyunit = energyunit;
     m_shared.bmr = fromMegajoules(mj, energyunit);
-    moveTo(windows(), window::Activit, window::person, Leave::Unload);
+    windows().moveTo(window::Activit, window::person, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Person::usekJ_Click()
@@ -364,17 +364,17 @@ void Person::usekcal_Click()
 
 void Person::convertit_Click()
 {
-    moveTo(windows(), window::convert, window::person, Leave::Stay);
+    windows().moveTo(window::convert, window::person, common::Leave::Stay, common::Pointer::Busy);
 }
 
 void Person::goprot_Click()
 {
-    moveTo(windows(), window::protreq, window::person, Leave::Unload);
+    windows().moveTo(window::protreq, window::person, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Person::gomain_Click()
 {
-    moveTo(windows(), window::Form1, window::person, Leave::Unload);
+    windows().moveTo(window::Form1, window::person, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

@@ -3,7 +3,6 @@
 #include "energysection.h"
 #include "weightgraph.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/numberformat.h"
@@ -15,6 +14,7 @@
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -218,7 +218,7 @@ void Varyen::printit_Click()
 void Varyen::leaveFor(const QString &target)
 {
     m_shared.weight = m_shared.startweight;
-    moveTo(windows(), target, window::varyen, Leave::Unload);
+    windows().moveTo(target, window::varyen, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Varyen::godiary_Click()

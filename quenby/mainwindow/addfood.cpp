@@ -2,7 +2,6 @@
 
 #include "databasetexts.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/numberformat.h"
@@ -12,6 +11,7 @@
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -165,12 +165,12 @@ void Addfood::Command2_Click()
 void Addfood::goanalyse_Click()
 {
     m_shared.numberchosen = 1;
-    moveTo(windows(), window::analyse, window::addfood, Leave::Unload);
+    windows().moveTo(window::analyse, window::addfood, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Addfood::gomain_Click()
 {
-    moveTo(windows(), window::Form1, window::addfood, Leave::Unload);
+    windows().moveTo(window::Form1, window::addfood, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

@@ -1,6 +1,5 @@
 #include "nbal.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/ui/artworkbox.h"
@@ -10,6 +9,7 @@
 #include "common/ui/look.h"
 #include "common/ui/palette.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -261,7 +261,7 @@ void Nbal::Timer14_Timer()
 
 void Nbal::goback_Click()
 {
-    moveTo(windows(), window::protreq, window::nbal, Leave::Unload);
+    windows().moveTo(window::protreq, window::nbal, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

@@ -4,7 +4,6 @@
 #include "aminoacidscore.h"
 #include "proteinqualitysection.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/sectionsave.h"
@@ -199,14 +198,13 @@ void Protq::printit_Click()
 
 void Protq::gotheroy_Click()
 {
-    moveTo(windows(), window::protq1, window::protq, Leave::Unload);
+    windows().moveTo(window::protq1, window::protq, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Protq::gomain_Click()
 {
     // The main window is loaded for the whole run: there is nothing to wait for.
-    windows().show(window::Form1);
-    windows().unload(window::protq);
+    windows().moveTo(window::Form1, window::protq, common::Leave::Unload);
 }
 
 } // namespace quenby

@@ -1,6 +1,5 @@
 #include "protq1.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/ui/controls.h"
@@ -8,6 +7,7 @@
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -125,7 +125,7 @@ void Protq1::Form_Load()
 
 void Protq1::Command2_Click()
 {
-    moveTo(windows(), window::protq, window::protq1, Leave::Unload);
+    windows().moveTo(window::protq, window::protq1, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

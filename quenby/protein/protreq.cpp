@@ -4,7 +4,6 @@
 #include "nitrogenchart.h"
 #include "proteinrequirementsection.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/sectionsave.h"
@@ -233,7 +232,7 @@ void Protreq::leaveForPerson()
 {
     m_shared.weight = m_shared.startweight;
     Picture1->hide();
-    moveTo(windows(), window::person, window::protreq, Leave::Unload);
+    windows().moveTo(window::person, window::protreq, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Protreq::Command5_Click()
@@ -250,13 +249,13 @@ void Protreq::gomain_Click()
 {
     m_shared.weight = m_shared.startweight;
     Picture1->hide();
-    moveTo(windows(), window::Form1, window::protreq, Leave::Unload);
+    windows().moveTo(window::Form1, window::protreq, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Protreq::gotheory_Click()
 {
     // The weight stays as the simulation left it.
-    moveTo(windows(), window::nbal, window::protreq, Leave::Unload);
+    windows().moveTo(window::nbal, window::protreq, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Protreq::printit_Click()

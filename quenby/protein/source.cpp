@@ -4,7 +4,6 @@
 #include "nutrienttexts.h"
 #include "sourcepictures.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/ui/controls.h"
@@ -14,6 +13,7 @@
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -234,7 +234,7 @@ void Source::choosenut_Click()
 
 void Source::gomain_Click()
 {
-    moveTo(windows(), window::Form1, window::source, Leave::Unload);
+    windows().moveTo(window::Form1, window::source, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

@@ -160,8 +160,7 @@ void Yanalysis::Command1_Click()
     Frame1->hide();
     Command1->hide();
     if (meal == 0) {
-        windows().show(window::a1browse);
-        windows().unload(window::yanalysis);
+        windows().moveTo(window::a1browse, window::yanalysis, common::Leave::Unload);
         return;
     }
 
@@ -189,8 +188,7 @@ void Yanalysis::showCounts()
 
 void Yanalysis::seemeals_Click()
 {
-    windows().show(window::ymeals);
-    windows().unload(window::yanalysis);
+    windows().moveTo(window::ymeals, window::yanalysis, common::Leave::Unload);
 }
 
 void Yanalysis::end_Click()

@@ -63,8 +63,7 @@ void AisleForm::Form_Load()
 void AisleForm::shelfButton_Click(int shelfCode)
 {
     m_shared.shelfcode = qint16(shelfCode);
-    windows().show(window::xselection);
-    windows().unload(m_aisle.window);
+    windows().moveTo(window::xselection, m_aisle.window, common::Leave::Unload);
 }
 
 void AisleForm::end_Click()

@@ -53,10 +53,8 @@ ShortcutsPanel::ShortcutsPanel(QWidget *parent, common::WindowRegistry &windows,
             continue;
         }
         const QString target = s.target;
-        connect(b, &QPushButton::clicked, this, [this, target] {
-            m_windows.show(target);
-            m_windows.unload(m_ownWindow);
-        });
+        connect(b, &QPushButton::clicked, this,
+                [this, target] { m_windows.moveTo(target, m_ownWindow, common::Leave::Unload); });
     }
     resize(common::twipsToPixels(3015), common::twipsToPixels(top + 120));
 }

@@ -168,8 +168,7 @@ void Xselection::avserving_Click()
 
 void Xselection::handOver()
 {
-    windows().show(window::yanalysis);
-    windows().unload(window::xselection);
+    windows().moveTo(window::yanalysis, window::xselection, common::Leave::Unload);
 }
 
 void Xselection::end_Click()

@@ -1,3 +1,4 @@
+#include "common/ui/mousepointer.h"
 #include "common/ui/windowregistry.h"
 
 #include <QCloseEvent>
@@ -22,6 +23,19 @@ private:
     int &m_loads;
 };
 
+// A window that notes whether the busy pointer showed while it loaded.
+class PointerNotingForm : public Form {
+public:
+    PointerNotingForm(WindowRegistry &windows, const QString &name, bool &busyAtLoad)
+        : Form(windows, name, u"Caption"_s), m_busyAtLoad(busyAtLoad)
+    {
+    }
+    void Form_Load() override { m_busyAtLoad = isBusyPointer(); }
+
+private:
+    bool &m_busyAtLoad;
+};
+
 void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -40,6 +54,9 @@ private slots:
     void closeBoxFollowsTheCloseHandler();
     void endProgramRunsTheQuitFunction();
     void unknownNameIsRefusedQuietly();
+    void moveShowsTheTargetThenLeaves_data();
+    void moveShowsTheTargetThenLeaves();
+    void moveToTheOwnWindowKeepsItShown();
 };
 
 void TestWindowRegistry::showLoadsOnceThenOnlyShows()
@@ -144,6 +161,49 @@ void TestWindowRegistry::unknownNameIsRefusedQuietly()
     WindowRegistry windows;
     QTest::ignoreMessage(QtWarningMsg, "No window is defined under the name nowhere");
     QCOMPARE(windows.show(u"nowhere"_s), nullptr);
+}
+
+void TestWindowRegistry::moveShowsTheTargetThenLeaves_data()
+{
+    QTest::addColumn<Leave>("leave");
+    QTest::addColumn<Pointer>("pointer");
+    QTest::addColumn<bool>("leftLoaded");
+    QTest::addColumn<bool>("leftVisible");
+    QTest::newRow("unload, busy") << Leave::Unload << Pointer::Busy << false << false;
+    QTest::newRow("hide, busy") << Leave::Hide << Pointer::Busy << true << false;
+    QTest::newRow("stay, pointer unchanged") << Leave::Stay << Pointer::Unchanged << true << true;
+}
+
+void TestWindowRegistry::moveShowsTheTargetThenLeaves()
+{
+    QFETCH(Leave, leave);
+    QFETCH(Pointer, pointer);
+    QFETCH(bool, leftLoaded);
+    QFETCH(bool, leftVisible);
+    WindowRegistry windows;
+    int loads = 0;
+    bool busyAtLoad = false;
+    windows.define(u"Form1"_s, [&] { return new CountingForm(windows, u"Form1"_s, loads); });
+    windows.define(u"person"_s, [&] { return new PointerNotingForm(windows, u"person"_s, busyAtLoad); });
+    QPointer<Form> left = windows.show(u"Form1"_s);
+
+    windows.moveTo(u"person"_s, u"Form1"_s, leave, pointer);
+    QVERIFY(windows.isVisible(u"person"_s));
+    QCOMPARE(busyAtLoad, pointer == Pointer::Busy);
+    QVERIFY(!isBusyPointer());
+    QCOMPARE(windows.isLoaded(u"Form1"_s), leftLoaded);
+    QCOMPARE(!left.isNull() && left->isVisible(), leftVisible);
+}
+
+void TestWindowRegistry::moveToTheOwnWindowKeepsItShown()
+{
+    WindowRegistry windows;
+    int loads = 0;
+    windows.define(u"varyen"_s, [&] { return new CountingForm(windows, u"varyen"_s, loads); });
+    windows.show(u"varyen"_s);
+    windows.moveTo(u"varyen"_s, u"varyen"_s, Leave::Unload, Pointer::Busy);
+    QVERIFY(windows.isVisible(u"varyen"_s));
+    QCOMPARE(loads, 1);
 }
 
 QTEST_MAIN(TestWindowRegistry)
