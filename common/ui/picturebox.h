@@ -2,6 +2,7 @@
 
 #include "../text/textoutput.h"
 #include "artwork.h"
+#include "look.h"
 
 #include <QColor>
 #include <QFont>
@@ -105,7 +106,7 @@ private:
         QFont font;
     };
     std::vector<UnplacedLine> m_unplacedLines;
-    QColor m_foreColor = Qt::black;
+    QColor m_foreColor = colour::text;
     QFont m_font;
     Scale m_scale = Scale::Twips;
     double m_lineHeight = 0;

@@ -49,10 +49,10 @@ Analyse::Analyse(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::analyse, u"Quenby : Nutrient analysis of a food"_s), m_shared(shared)
 {
     auto *Shape1 = new common::Shape(this, u"Shape1"_s);
-    Shape1->setOutline(Qt::black);
+    Shape1->setOutline(common::colour::outline);
     common::placeTwips(Shape1, 0, 0, 7680, 5460);
     auto *Shape2 = new common::Shape(this, u"Shape2"_s);
-    Shape2->setOutline(Qt::black);
+    Shape2->setOutline(common::colour::outline);
     common::placeTwips(Shape2, 0, 0, 9600, 6840);
 
     createChoiceOfFood();
@@ -89,7 +89,7 @@ void Analyse::createChoiceOfAmount()
 
     createAmountPad();
 
-    Label2 = centredBoldLabel(this, u"Label2"_s, u"Label2"_s, Qt::white, common::colour::blue);
+    Label2 = centredBoldLabel(this, u"Label2"_s, u"Label2"_s, common::colour::white, common::colour::blue);
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     common::placeTwips(Label2, 480, 3000, 4575, 495);
     Label2->hide();
@@ -179,7 +179,7 @@ void Analyse::createAnalysis()
     }
     QRadioButton *Option5 = common::makeOption(Frame2, u"Option5"_s, u"Do not add this food"_s);
     common::setBackColor(Option5, common::colour::red);
-    common::setTextColor(Option5, Qt::white);
+    common::setTextColor(Option5, common::colour::white);
     Option5->setFont(common::boldFont());
     common::placeTwips(Option5, 120, 1680, 2172, 252);
     connect(Option5, &QRadioButton::clicked, this, [this] { mealOption_Click(0); });

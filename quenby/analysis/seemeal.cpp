@@ -39,10 +39,10 @@ Seemeal::Seemeal(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::seemeal, u"Quenby: nutrient analysis of meals entered"_s), m_shared(shared)
 {
     auto *Shape1 = new common::Shape(this, u"Shape1"_s);
-    Shape1->setOutline(Qt::black);
+    Shape1->setOutline(common::colour::outline);
     common::placeTwips(Shape1, 0, 0, 7680, 5460);
     auto *Shape2 = new common::Shape(this, u"Shape2"_s);
-    Shape2->setOutline(Qt::black);
+    Shape2->setOutline(common::colour::outline);
     common::placeTwips(Shape2, 0, -12, 9600, 6840);
 
     createMealChoice();

@@ -14,7 +14,6 @@
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
-#include "common/ui/palette.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
@@ -53,7 +52,7 @@ QRadioButton *entryOption(QWidget *parent, int number, const QString &caption, i
                           int stored, QObject *context)
 {
     QRadioButton *option = common::makeOption(parent, u"Option%1"_s.arg(number), caption);
-    common::setTextColor(option, Qt::white);
+    common::setTextColor(option, common::colour::white);
     common::placeTwips(option, left, top, width, 252);
     common::onSelected(option, context, [&value, stored] { value = stored; });
     return option;
@@ -75,7 +74,7 @@ common::PictureBox *refusalBox(QWidget *parent, const QString &name, const QColo
 Activit::Activit(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::Activit, u"Quenby: Activity diary"_s), m_shared(shared)
 {
-    Label23 = common::makeBoldLabel(this, u"Label23"_s, Qt::black, common::colour::yellow);
+    Label23 = common::makeBoldLabel(this, u"Label23"_s, common::colour::black, common::colour::yellow);
     Label23->setAlignment(Qt::AlignCenter);
     common::placeTwips(Label23, 0, 0, 9600, 300);
 
@@ -93,12 +92,12 @@ void Activit::createRows()
         const std::size_t i = std::size_t(k);
         const int top = rowTop(k);
         auto *square = new common::Shape(this, u"Shape%1"_s.arg(k + 2));
-        square->setFill(common::paletteColor(activityClass(k).colour));
-        square->setOutline(Qt::black);
+        square->setFill(activityColour(k));
+        square->setOutline(common::colour::outline);
         common::placeTwips(square, 120, top + 90, 240, 240);
 
         classLabels[i] = common::makeLabel(this, u"Label%1"_s.arg(k));
-        common::setBackColor(classLabels[i], common::paletteColor(15));
+        common::setBackColor(classLabels[i], common::colour::row);
         common::placeTwips(classLabels[i], 480, top, 3255, 420);
 
         parex[i] = common::makeButtonAt(this, u"parex%1"_s.arg(k), u"examples"_s, 3840, top + 45, 975, 330);
@@ -107,7 +106,7 @@ void Activit::createRows()
         timeLabels[i] = common::makeLabel(this, u"Label%1"_s.arg(k + 7));
         timeLabels[i]->setAlignment(Qt::AlignCenter);
         timeLabels[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
-        common::setBackColor(timeLabels[i], common::paletteColor(15));
+        common::setBackColor(timeLabels[i], common::colour::row);
         common::placeTwips(timeLabels[i], 4920, top + 45, 1455, 330);
 
         if (k >= 2) {
@@ -163,7 +162,7 @@ void Activit::createEntryPanel()
                     entryhourunits, h, this);
 
     QGroupBox *Frame3 = common::makeFrame(Frame1, u"Frame3"_s, u"minutes"_s, common::colour::navy);
-    common::setTextColor(Frame3, Qt::white);
+    common::setTextColor(Frame3, common::colour::white);
     common::placeTwips(Frame3, 3840, 240, 2280, 1140);
     struct Minute {
         int option;
@@ -193,7 +192,7 @@ void Activit::createRefusals()
     Command2 = common::makeButtonAt(Picture2, u"Command2"_s, u"OK"_s, 4320, 420, 1095, 330);
     connect(Command2, &QPushButton::clicked, this, &Activit::Command2_Click);
 
-    Picture3 = refusalBox(this, u"Picture3"_s, Qt::black);
+    Picture3 = refusalBox(this, u"Picture3"_s, common::colour::black);
     Command1 = common::makeButtonAt(Picture3, u"Command1"_s, u"OK"_s, 4320, 420, 1095, 330);
     connect(Command1, &QPushButton::clicked, this, &Activit::Command1_Click);
 }
@@ -277,7 +276,7 @@ void Activit::setHighlight(int k, const QColor &colour)
 void Activit::clearHighlights()
 {
     for (int k = 1; k <= activityClasses; ++k)
-        setHighlight(k, common::paletteColor(15));
+        setHighlight(k, common::colour::row);
 }
 
 // The pie comes back in place of the examples.
@@ -307,7 +306,7 @@ void Activit::tim_Click(int k)
     govaryfood->hide();
     closeExamples();
     entryclass = k;
-    setHighlight(k, common::paletteColor(14));
+    setHighlight(k, common::colour::pickedRow);
     for (int j = 2; j <= activityClasses; ++j)
         tim[std::size_t(j)]->hide();
     Frame1->show();

@@ -94,7 +94,7 @@ void Person::createSummary()
 
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setBackColor(common::colour::navy);
-    Picture1->setForeColor(Qt::white);
+    Picture1->setForeColor(common::colour::white);
     Picture1->setTextFont(common::boldFont());
     common::placeTwips(Picture1, 240, 600, 6600, 1740);
 
@@ -137,7 +137,7 @@ void Person::createButtons()
 
 void Person::createPads()
 {
-    Frame1 = common::makeFrame(this, u"Frame1"_s, u"  study a  "_s, common::colour::paleYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u"  study a  "_s, common::colour::choiceFrame);
     common::placeTwips(Frame1, 240, padTop, 1335, 1560);
     for (int i = 0; i < 4; ++i) {
         QRadioButton *option =
@@ -147,14 +147,14 @@ void Person::createPads()
         persontypes[std::size_t(i)] = option;
     }
 
-    Frame2 = common::makeFrame(this, u"Frame2"_s, u" age (years) "_s, common::colour::paleYellow);
+    Frame2 = common::makeFrame(this, u"Frame2"_s, u" age (years) "_s, common::colour::choiceFrame);
     common::placeTwips(Frame2, 1680, padTop, 1455, frameHeight);
     ageTensColumn = common::makeValueColumn(
         Frame2, common::digitColumn(u"agetensColumn"_s, 5, 10, 1, columnAt(120, 600)), this, agetens);
     ageUnitsColumn = common::makeValueColumn(
         Frame2, common::digitColumn(u"ageunitsColumn"_s, 15, 10, 0, columnAt(780, 555)), this, ageunits);
 
-    Frame3 = common::makeFrame(this, u"Frame3"_s, u" height (cm)"_s, common::colour::paleYellow);
+    Frame3 = common::makeFrame(this, u"Frame3"_s, u" height (cm)"_s, common::colour::choiceFrame);
     common::placeTwips(Frame3, 3240, padTop, 2295, frameHeight);
     heightHundredsColumn = common::makeValueColumn(
         Frame3, common::digitColumn(u"heighthundredsColumn"_s, 25, 3, 2, columnAt(120, 735)), this, heighthundreds);
@@ -163,7 +163,7 @@ void Person::createPads()
     heightUnitsColumn = common::makeValueColumn(
         Frame3, common::digitColumn(u"heightunitsColumn"_s, 38, 10, 0, columnAt(1620, 555)), this, heightunits);
 
-    Frame4 = common::makeFrame(this, u"Frame4"_s, u" weight (kg)"_s, common::colour::paleYellow);
+    Frame4 = common::makeFrame(this, u"Frame4"_s, u" weight (kg)"_s, common::colour::choiceFrame);
     common::placeTwips(Frame4, 5640, padTop, 2295, frameHeight);
     weightHundredsColumn = common::makeValueColumn(
         Frame4, common::digitColumn(u"weighthundredsColumn"_s, 48, 2, 2, columnAt(120, 735)), this, weighthundreds);

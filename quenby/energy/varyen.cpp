@@ -50,7 +50,7 @@ void Varyen::createControls()
     Frame1 = common::makeFrame(this, u"Frame1"_s,
                                u" In these studies you may vary food intake for 1 week at a time as "
                                "follows, and see the effect on body weight"_s,
-                               common::colour::paleYellow);
+                               common::colour::choiceFrame);
     // Wide enough for its long caption.
     common::placeTwips(Frame1, 240, 780, 10920, 2760);
     for (int i = 0; i < 12; ++i) {

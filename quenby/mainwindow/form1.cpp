@@ -70,10 +70,10 @@ Form1::Form1(Shared &shared, common::WindowRegistry &windows)
 void Form1::createIntroduction()
 {
     auto *Shape1 = new common::Shape(this, u"Shape1"_s);
-    Shape1->setFill(Qt::white);
+    Shape1->setFill(common::colour::white);
     common::placeTwips(Shape1, 0, 0, 7680, 5460);
     auto *Shape2 = new common::Shape(this, u"Shape2"_s);
-    Shape2->setOutline(Qt::black);
+    Shape2->setOutline(common::colour::outline);
     common::placeTwips(Shape2, 0, 0, 9600, 6840);
 
     QLabel *Label3 = common::makeLabel(this, u"Label3"_s, u"Quenby"_s);

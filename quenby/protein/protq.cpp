@@ -99,7 +99,7 @@ void Protq::createFoods()
     Picture4 = chartBox(this, u"Picture4"_s, foodColumnLeft, 1500, 2532, 1932);
     Picture2 = textBox(this, u"Picture2"_s, common::colour::blue, mixColumnLeft, 840);
     Picture5 = chartBox(this, u"Picture5"_s, mixColumnLeft, 1500, 2532, 1932);
-    Picture3 = textBox(this, u"Picture3"_s, Qt::black, foodColumnLeft, 3600);
+    Picture3 = textBox(this, u"Picture3"_s, common::colour::text, foodColumnLeft, 3600);
     Picture3->hide();
     Picture6 = chartBox(this, u"Picture6"_s, foodColumnLeft, 4260, 2535, 1935);
 }

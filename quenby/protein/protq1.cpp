@@ -58,7 +58,7 @@ Protq1::Protq1(common::WindowRegistry &windows)
     Picture8->setBorder(true);
     Picture5 = textBox(u"Picture5"_s, 2 * gap + leftWidth, besideTop, fullWidth - leftWidth - gap, 11);
     Picture5->setBackColor(common::colour::red);
-    Picture5->setForeColor(Qt::white);
+    Picture5->setForeColor(common::colour::white);
     Picture5->setTextFont(common::boldFont());
     top = std::max(top, besideTop + boxHeight(11) + gap);
 

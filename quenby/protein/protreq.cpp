@@ -13,7 +13,6 @@
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
-#include "common/ui/palette.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
@@ -67,7 +66,7 @@ std::unique_ptr<common::PadColumn> Protreq::makePad(const QString &frameName, in
     auto pad = common::makeValueColumn(Frame1,
                                        common::digitColumn(frameName, firstOption, count, zeros,
                                                            common::framedColumnLayout(left, 300, width),
-                                                           common::colour::paleYellow),
+                                                           common::colour::choiceFrame),
                                        this, digit);
     pad->select(0);
     return pad;
@@ -75,7 +74,7 @@ std::unique_ptr<common::PadColumn> Protreq::makePad(const QString &frameName, in
 
 void Protreq::createPads()
 {
-    Frame1 = common::makeFrame(this, u"Frame1"_s, u" Protein intake (grams / day) "_s, common::colour::paleYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u" Protein intake (grams / day) "_s, common::colour::choiceFrame);
     common::placeTwips(Frame1, 120, 600, 4440, 3600 + 120);
     hundreds = makePad(u"Frame2"_s, 120, 1080, 1, 3, 2, m_shared.intakehundreds);
     tens = makePad(u"Frame3"_s, 1320, 960, 4, 10, 1, m_shared.intaketens);
@@ -97,7 +96,7 @@ void Protreq::createResults()
 
     // Grey behind the chart, so that the white band of a child's growth shows.
     Picture4 = new common::PictureBox(this, u"Picture4"_s);
-    Picture4->setBackColor(common::paletteColor(7));
+    Picture4->setBackColor(common::colour::silver);
     Picture4->setScale(common::PictureBox::Scale::Twips);
     common::placeTwips(Picture4, 120, 3120, 5772, 2892);
 

@@ -76,7 +76,7 @@ Source::Source(Shared &shared, common::WindowRegistry &windows)
 
 void Source::createNutrientChoice()
 {
-    Frame1 = common::makeFrame(this, u"Frame1"_s, u"Select a nutrient"_s, common::colour::paleYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u"Select a nutrient"_s, common::colour::choiceFrame);
     common::placeTwips(Frame1, frameLeft, frameTop, frameWidth, frameHeight);
     int top = 300;
     for (const ns::Nutrient &nutrient : ns::nutrients())
@@ -88,7 +88,7 @@ void Source::createNutrientChoice()
 
 void Source::createBandChoice()
 {
-    Frame2 = common::makeFrame(this, u"Frame2"_s, u"Look for"_s, common::colour::paleYellow);
+    Frame2 = common::makeFrame(this, u"Frame2"_s, u"Look for"_s, common::colour::choiceFrame);
     common::placeTwips(Frame2, frameLeft, frameTop, frameWidth, frameHeight);
     Label1 = common::makeLabel(Frame2, u"Label1"_s);
     common::setBold(Label1);

@@ -13,6 +13,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/inputdialog.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
@@ -35,7 +36,7 @@ Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
     setWindowModality(Qt::ApplicationModal);
 
     auto *Shape1 = new common::Shape(this, u"Shape1"_s);
-    Shape1->setOutline(Qt::black);
+    Shape1->setOutline(common::colour::outline);
     common::placeTwips(Shape1, 0, 0, 15360, 11520);
 
     Picture1 = new common::PictureBox(this, u"Picture1"_s);

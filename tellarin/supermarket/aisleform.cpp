@@ -32,7 +32,7 @@ AisleForm::AisleForm(Shared &shared, common::WindowRegistry &windows, const Aisl
     : Form(windows, aisle.window, programTitle), m_shared(shared), m_aisle(aisle)
 {
     Label1 = common::makeLabel(this, u"Label1"_s, aisle.heading);
-    common::setTextColor(Label1, Qt::red);
+    common::setTextColor(Label1, common::colour::heading);
     common::setBold(Label1);
     common::placeTwips(Label1, gridLeft, 240, 11000, 375);
 

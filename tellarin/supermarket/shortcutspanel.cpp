@@ -27,7 +27,7 @@ ShortcutsPanel::ShortcutsPanel(QWidget *parent, common::WindowRegistry &windows,
 {
     setObjectName(u"Frame11"_s);
     setTitle(u"shortcuts"_s);
-    common::setBackColor(this, common::colour::paleYellow);
+    common::setBackColor(this, common::colour::choiceFrame);
 
     const Shortcut shortcuts[] = {
         {u"Command20", u"main aisle", window::a1browse},

@@ -2,6 +2,8 @@
 
 #include "quenby/analysis/analysisscreen.h"
 
+#include "common/ui/fonts.h"
+#include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 
 #include <QGroupBox>
@@ -331,6 +333,16 @@ void TestAnalyseWindow::theAnalysisOnScreen()
     QCOMPARE(upper->lines().first(), analysisfixture::placed({{6, u"energy"_s}, {27, u"79  kcal    ( 331 kJ)"_s}}));
     QCOMPARE(lower->lines().size(), 15);
     QCOMPARE(lower->lines()[9], analysisfixture::placed({{3, u"vitamin C"_s}, {19, u"45 mg"_s}, {31, u"75 % RDA"_s}}));
+    // Both are printed in the small font that keeps the rows clear of the pies.
+    const auto printed = [](int column, const QString &text) {
+        return Primitive {.kind = Primitive::Kind::Text,
+                          .color = common::colour::black,
+                          .column = column,
+                          .text = text,
+                          .font = common::sansFont(7)};
+    };
+    QCOMPARE(upper->drawing().front(), printed(6, u"energy"_s));
+    QCOMPARE(lower->drawing().front(), printed(3, u"vitamin A"_s));
     // The pies beside the text, the bars beside the vitamins.
     const auto circles = [](const common::PictureBox *box) {
         int n = 0;

@@ -3,8 +3,8 @@
 #include "quenby/energy/activit.h"
 #include "quenby/energy/diary.h"
 
+#include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
-#include "common/ui/palette.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -156,6 +156,14 @@ void TestActivit::theDefaultDiaryInKj()
     for (const QString &name : {u"Label23"_s, u"Picture1"_s, u"Picture11"_s, u"govaryfood"_s, u"printit"_s, u"gomain"_s,
                                 u"parex1"_s, u"parex7"_s, u"Shape3"_s, u"Shape9"_s})
         QVERIFY2(study.shown(diary, name), qPrintable(name));
+    // Each class's legend square, in the colour of its sector of the pie.
+    const QColor legend[] = {common::colour::white,  common::colour::cyan,    common::colour::green,
+                             common::colour::yellow, common::colour::magenta, common::colour::blue,
+                             common::colour::red};
+    for (int k = 1; k <= 7; ++k) {
+        QWidget *square = study.control(diary, u"Shape%1"_s.arg(k + 2));
+        QCOMPARE(square->grab().toImage().pixelColor(square->rect().center()), legend[k - 1]);
+    }
     QVERIFY(entryButtonsShown(study));
     QVERIFY(resultLabelsShown(study, true));
     QVERIFY(!study.control(diary, u"tim1"_s));
@@ -194,9 +202,9 @@ void TestActivit::theEntryPanel()
     QVERIFY(study.shown(diary, u"gomain"_s));
     QVERIFY(resultLabelsShown(study, true));
     // The row being entered is highlighted in yellow.
-    QCOMPARE(backColour(study, u"Label4"_s), common::paletteColor(14));
-    QCOMPARE(backColour(study, u"Label11"_s), common::paletteColor(14));
-    QCOMPARE(backColour(study, u"Label3"_s), common::paletteColor(15));
+    QCOMPARE(backColour(study, u"Label4"_s), common::colour::yellow);
+    QCOMPARE(backColour(study, u"Label11"_s), common::colour::yellow);
+    QCOMPARE(backColour(study, u"Label3"_s), common::colour::white);
 
     QStringList captions;
     QStringList checked;
@@ -267,7 +275,7 @@ void TestActivit::timeEntries()
     QVERIFY(!study.shown(diary, u"Frame1"_s));
     QCOMPARE(study.shown(diary, u"Picture2"_s), refusal == u"Picture2");
     QCOMPARE(study.shown(diary, u"Picture3"_s), refusal == u"Picture3");
-    const QColor rowColour = common::paletteColor(refusal.isEmpty() ? 15 : 14);
+    const QColor rowColour = refusal.isEmpty() ? common::colour::white : common::colour::yellow;
     QCOMPARE(backColour(study, u"Label%1"_s.arg(last.k)), rowColour);
     QCOMPARE(backColour(study, u"Label%1"_s.arg(last.k + 7)), rowColour);
     QCOMPARE(entryButtonsShown(study), refusal.isEmpty());
@@ -312,7 +320,7 @@ void TestActivit::aWholeDayOfOneClassIsOneDisc()
     study.enterTime(2, 20, 4, 0);
     const std::vector<Primitive> &drawing = pie(study);
     QCOMPARE(drawing.size(), std::size_t(120 * 2 + 2 + 1));
-    const QColor cyan = common::paletteColor(11);
+    const QColor cyan = common::colour::cyan;
     const QPointF centre(800, 800);
     for (int i = 0; i < 120; ++i) {
         const double r = 1 + 5 * i;
@@ -345,7 +353,7 @@ void TestActivit::aWholeDayOfOneClassIsOneDisc()
     // The next entry clears the pie first.
     study.enterTime(2, 0, 0, 0);
     QCOMPARE(pie(study).size(), std::size_t(120 * 2 + 2 + 1));
-    QCOMPARE(pie(study).front().color, common::paletteColor(15));
+    QCOMPARE(pie(study).front().color, common::colour::white);
 }
 
 void TestActivit::sectorsInWholeDegreesWithEmptyOnesSkipped()
@@ -361,14 +369,16 @@ void TestActivit::sectorsInWholeDegreesWithEmptyOnesSkipped()
     const std::vector<Primitive> arcs = ofKind(pie(study), Primitive::Kind::Arc);
     QCOMPARE(arcs.size(), std::size_t(121 * 4));
     struct Sector {
-        int colour;
+        QColor colour;
         double start;
         double end;
     };
-    const Sector sectors[] = {
-        {15, 0, 246 * rad}, {11, 246 * rad, 336 * rad}, {10, 336 * rad, 337 * rad}, {12, 337 * rad, 359 * rad}};
+    const Sector sectors[] = {{common::colour::white, 0, 246 * rad},
+                              {common::colour::cyan, 246 * rad, 336 * rad},
+                              {common::colour::green, 336 * rad, 337 * rad},
+                              {common::colour::red, 337 * rad, 359 * rad}};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(arcs[std::size_t(i)].color, common::paletteColor(sectors[i].colour));
+        QCOMPARE(arcs[std::size_t(i)].color, sectors[i].colour);
         QCOMPARE(arcs[std::size_t(i)].radius, 1.0);
         QCOMPARE(arcs[std::size_t(i)].startAngle, sectors[i].start);
         QCOMPARE(arcs[std::size_t(i)].endAngle, sectors[i].end);
@@ -454,8 +464,8 @@ void TestActivit::examplesOpenedDuringAnEntryGiveItUp()
     study.click(diary, u"Command3"_s);
     // A time can be entered again, and the row given up is no longer highlighted.
     QVERIFY(entryButtonsShown(study));
-    QCOMPARE(backColour(study, u"Label3"_s), common::paletteColor(15));
-    QCOMPARE(backColour(study, u"Label10"_s), common::paletteColor(15));
+    QCOMPARE(backColour(study, u"Label3"_s), common::colour::white);
+    QCOMPARE(backColour(study, u"Label10"_s), common::colour::white);
     study.enterTime(3, 0, 3, 0);
     QCOMPARE(timeLabels(study).mid(0, 3), (QStringList {u"21 h : 0 min"_s, u"0 h : 0 min"_s, u"3 h : 0 min"_s}));
 
