@@ -16,6 +16,7 @@ from decimal import Decimal, ROUND_HALF_UP
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
+import composition  # noqa: E402
 import servings  # noqa: E402
 import sr24  # noqa: E402
 
@@ -94,8 +95,13 @@ def combine(parts):
     return out
 
 
-def density(f):
-    """g per ml of an SR24 food, from its volume measures."""
+def density(f, by_composition=False):
+    """g per ml of an SR24 food: from its volume measures, or from what it is made of."""
+    if by_composition:
+        rho = composition.density(composition.of_sr24(f))
+        if rho is None:
+            raise BuildError("%s %s: no water in SR24 to estimate its density" % (f.ndb, f.name))
+        return rho
     rho = servings.density(f.measures)
     if rho is None:
         raise BuildError("%s %s: no fl oz or cup measure to turn 100 g into 100 ml" % (f.ndb, f.name))
@@ -148,6 +154,17 @@ def load_selection():
     return foods
 
 
+def load_densities(foods):
+    """NDB numbers of the drinks whose density comes from their composition."""
+    drinks = {item["ndb"] for item in foods if item["unit"] == "ml"}
+    chosen = set()
+    for lineno, r in read_tsv("densities.tsv")[1:]:
+        if len(r) != 2 or r[0] not in drinks:
+            raise BuildError("densities.tsv line %d: an NDB number of a drink in ml and a reason expected" % lineno)
+        chosen.add(r[0])
+    return chosen
+
+
 def load_recipes():
     recipes = {}
     for lineno, r in read_tsv("recipes.tsv"):
@@ -164,15 +181,15 @@ def nutrients_of(item, sr, recipes):
         raise BuildError("foods.tsv line %d: %s is no SR24 food" % (item["line"], item["ndb"]))
     v = derive(food)
     if item["unit"] == "ml":
-        rho = density(food)
-        v = {k: (None if x is None else x * rho) for k, x in v.items()}
+        v = {k: (None if x is None else x * item["density"]) for k, x in v.items()}
     return v
 
 
 def check_item(item, v, sr):
     where = "foods.tsv line %d (%s)" % (item["line"], item["ndb"])
     if not item["ndb"].startswith("R"):
-        wrong = servings.fault(item["serving"], item["amount"], item["unit"], sr[item["ndb"]].measures)
+        wrong = servings.fault(item["serving"], item["amount"], item["unit"], sr[item["ndb"]].measures,
+                               item.get("density"))
         if wrong:
             raise BuildError(where + ": " + wrong)
     if len(item["name"]) > 60:
@@ -329,6 +346,17 @@ def measure_records(items, sr):
     return lines
 
 
+def composition_records(items, sr):
+    """SR24's parts and a few values per 100 g of every SR24 drink of the selection, for
+    checking its density."""
+    lines = ["\t".join(["ndb"] + list(composition.PARTS) + ["kcal", "sodium", "calcium"])]
+    for ndb in sorted({item["ndb"] for item, _ in items if item["unit"] == "ml" and not item["ndb"].startswith("R")}):
+        f = sr[ndb]
+        values = list(composition.of_sr24(f).values()) + [f.get("Energy"), f.get("Sodium"), f.get("Calcium")]
+        lines.append("\t".join([ndb] + ["-" if x is None else plain(x) for x in values]))
+    return lines
+
+
 def write(path, lines):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as fh:
@@ -343,7 +371,11 @@ def build(jar, out):
             if ndb not in sr:
                 raise BuildError("recipes.tsv: %s of %s is no SR24 food" % (ndb, rid))
     items = []
-    for item in load_selection():
+    selection = load_selection()
+    by_composition = load_densities(selection)
+    for item in selection:
+        if item["unit"] == "ml" and not item["ndb"].startswith("R") and item["ndb"] in sr:
+            item["density"] = density(sr[item["ndb"]], item["ndb"] in by_composition)
         v = nutrients_of(item, sr, recipes)
         check_item(item, v, sr)
         items.append((item, v))
@@ -362,6 +394,7 @@ def build(jar, out):
     write(os.path.join(out, "rdatab.csv"), rdatab_records())
     write(os.path.join(out, "aacomp.csv"), aacomp_records(sr))
     write(os.path.join(out, "sr24measures.tsv"), measure_records(items, sr))
+    write(os.path.join(out, "sr24composition.tsv"), composition_records(items, sr))
     source = "Food numbers of %s; values from the USDA National Nutrient Database for Standard Reference, Release 24"
     write(os.path.join(out, "KRLcomp", "mtwnum.doc"), number_list(
         "Composition of 856 Foods: a selection from USDA SR24", source % "mtwcomp.csv", m_names))

@@ -15,6 +15,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import composition  # noqa: E402
+import portions  # noqa: E402
 import servings  # noqa: E402
 
 TELLARIN_SHELVES = set(range(1, 65)) | set(range(67, 89))
@@ -23,7 +25,16 @@ BRAND_SHELVES = {51, 52, 54}
 AMINO_NAMES = ["Isoleucine", "Leucine", "Lysine", "Met+Cys", "Phe+Tyr", "Threonine",
                "Tryptophan", "Valine", "Histidine"]
 MEASURES = "sr24measures.tsv"
-FILES = ["tellarindata.csv", "food.csv", "mtwcomp.csv", "rdatab.csv", "aacomp.csv", MEASURES,
+COMPOSITION = "sr24composition.tsv"
+COMPOSITION_HEADING = ["ndb", "water", "protein", "fat", "carbohydrate", "fibre", "ash", "alcohol",
+                       "kcal", "sodium", "calcium"]
+KEPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "kept.tsv")
+# where a record holds its serving and the values that tell its density and its size
+TELLARIN_AT = dict(text=3, amount=4, unit=5, ndb=6, kcal=8, protein=9, fat=10, alcohol=18,
+                   calcium=19, sodium=24)
+QUENBY_AT = dict(text=5, unit=6, amount=7, ndb=8, kcal=9, protein=11, fat=15, sodium=32,
+                 calcium=33, alcohol=36)
+FILES = ["tellarindata.csv", "food.csv", "mtwcomp.csv", "rdatab.csv", "aacomp.csv", MEASURES, COMPOSITION,
          os.path.join("KRLcomp", "mtwnum.doc"), os.path.join("KRLcomp", "mtnum.doc")]
 
 
@@ -84,11 +95,49 @@ def read_measures(path):
     return measures
 
 
+def read_composition(path):
+    """SR24's parts per 100 g of the drinks by NDB number: {1077: {"water": 88.13, ...}}."""
+    table = {}
+    with open(path, encoding="utf-8") as fh:
+        lines = fh.read().split("\n")
+    if lines[0].split("\t") != COMPOSITION_HEADING:
+        raise ValueError("line 1: heading must be " + ", ".join(COMPOSITION_HEADING))
+    for lineno, line in enumerate(lines[1:], 2):
+        if not line:
+            continue
+        r = line.split("\t")
+        try:
+            if len(r) != len(COMPOSITION_HEADING):
+                raise ValueError
+            table[int(r[0])] = {k: None if x == "-" else float(x) for k, x in zip(COMPOSITION_HEADING[1:], r[1:])}
+        except ValueError:
+            raise ValueError("line %d: not an NDB number and %d values" % (lineno, len(COMPOSITION_HEADING) - 1))
+    return table
+
+
+def read_kept(path):
+    """The foods kept against a rule, with the reason: {"density": {1110: "a shake holds air"}}."""
+    kept = {"density": {}, "large": {}}
+    with open(path, encoding="utf-8") as fh:
+        for lineno, line in enumerate(fh, 1):
+            if not line.strip() or line.startswith("#"):
+                continue
+            r = line.rstrip("\n").split("\t")
+            if len(r) != 3 or r[0] not in kept or not r[1].isdigit() or not r[2].strip():
+                raise ValueError("%s line %d: a rule (%s), an NDB number and a reason expected"
+                                 % (os.path.basename(path), lineno, " or ".join(kept)))
+            kept[r[0]][int(r[1])] = r[2]
+    return kept
+
+
 class Checker:
-    def __init__(self, folder):
+    def __init__(self, folder, kept=KEPT):
+        """`kept`: the table of foods kept against a rule, or its contents as read_kept gives them."""
         self.folder = folder
         self.faults = []
         self.measures = None
+        self.composition = None
+        self.kept = read_kept(kept) if isinstance(kept, str) else kept
 
     def fault(self, name, msg):
         self.faults.append("%s: %s" % (name, msg))
@@ -105,22 +154,72 @@ class Checker:
             by_line.setdefault(lineno, []).append((value, quoted))
         return [(lineno, by_line[lineno]) for lineno in sorted(by_line)]
 
-    def load_measures(self):
-        try:
-            self.measures = read_measures(os.path.join(self.folder, MEASURES))
-        except (OSError, ValueError) as e:
-            self.fault(MEASURES, str(e))
+    def load_tables(self):
+        for attr, name, reader in (("measures", MEASURES, read_measures),
+                                   ("composition", COMPOSITION, read_composition)):
+            try:
+                setattr(self, attr, reader(os.path.join(self.folder, name)))
+            except (OSError, ValueError) as e:
+                self.fault(name, str(e))
 
-    def check_serving(self, name, lineno, text, amount, unit, ndb):
-        """A serving must weigh what its text names: a weight, a volume or an SR24 measure."""
-        if self.measures is None or not all(isinstance(v, float) for v in (amount, ndb)):
+    def density_used(self, values, at, parts):
+        """g per ml that the record's values per 100 ml were made with: its largest value of
+        those below over SR24's value per 100 g; None when every value is below 1."""
+        ratios = [(values[at[k]], values[at[k]] / parts[k]) for k in ("kcal", "protein", "fat", "alcohol", "sodium", "calcium")
+                  if isinstance(values[at[k]], float) and values[at[k]] >= 1 and parts.get(k)]
+        return max(ratios)[1] if ratios else None
+
+    def check_density(self, name, lineno, ndb, values, at):
+        """A drink's density must be that of the drink as it is drunk: near its composition's."""
+        if self.composition is None:
+            return None
+        parts = self.composition.get(ndb)
+        if parts is None:
+            self.fault(name, "line %d: density: no composition of food %d in %s" % (lineno, ndb, COMPOSITION))
+            return None
+        derived, estimate = self.density_used(values, at, parts), composition.density(parts)
+        if not derived or not estimate:
+            return None
+        # the values are rounded: take the one of the two ways of the builder that they fit
+        measured = servings.density(self.measures.get(ndb, []))
+        rho = min((r for r in (measured, estimate) if r), key=lambda r: abs(r - derived))
+        if abs(derived / rho - 1) > 0.01:
+            self.fault(name, "line %d: density: the values per 100 ml are at %.3f g/ml, neither SR24's "
+                       "measure nor the composition" % (lineno, derived))
+        elif composition.strays(rho, estimate) and ndb not in self.kept["density"]:
+            self.fault(name, "line %d: density: %.3f g/ml, its composition gives %.3f" % (lineno, rho, estimate))
+        return rho
+
+    def check_serving(self, name, lineno, values, at):
+        """A serving must weigh what its text names (a weight, a volume or an SR24 measure),
+        written closely enough, and be one portion."""
+        text, amount, unit, ndb = (values[at[k]] for k in ("text", "amount", "unit", "ndb"))
+        if not all(isinstance(v, float) for v in (amount, ndb)):
             return
-        if not isinstance(text, str) or not isinstance(unit, str) or amount <= 0 or ndb <= 0:
+        if not isinstance(text, str) or not isinstance(unit, str) or amount <= 0 or ndb < 0:
             return
+        ndb = int(ndb)
+        kcal, sodium = (values[at[k]] * amount / 100 if isinstance(values[at[k]], float) else 0
+                        for k in ("kcal", "sodium"))
+        over = portions.too_much(kcal, sodium)
+        if over and ndb not in self.kept["large"]:
+            self.fault(name, 'line %d: large: "%s" holds %s' % (lineno, text, over))
+        if self.measures is None or ndb == 0:
+            return
+        rho = self.check_density(name, lineno, ndb, values, at) if unit == "ml" else None
         # a food that SR24 gives no measures for has no line; its serving may still name a weight
-        wrong = servings.fault(text, amount, unit, self.measures.get(int(ndb), []))
+        measures = self.measures.get(ndb, [])
+        wrong = servings.fault(text, amount, unit, measures, rho)
         if wrong:
             self.fault(name, "line %d: %s" % (lineno, wrong))
+            return
+        for rule, check in (("precision", servings.precision_fault), ("portion", portions.fault)):
+            wrong = check(text, amount, unit, measures, rho)
+            if wrong:
+                self.fault(name, "line %d: %s: %s" % (lineno, rule, wrong))
+        wrong = servings.ounce_fault(text, amount, unit, measures)
+        if wrong:
+            self.fault(name, "line %d: ounce: %s" % (lineno, wrong))
 
     def check_name(self, name, lineno, value, quoted, what="name"):
         if not isinstance(value, str) or not quoted:
@@ -170,7 +269,7 @@ class Checker:
             for k, what in ((8, "kcal"), (9, "protein"), (10, "fat"), (15, "carbohydrate"), (18, "alcohol")):
                 if isinstance(values[k], float) and values[k] < 0:
                     self.fault(name, "line %d: %s not available" % (lineno, what))
-            self.check_serving(name, lineno, values[3], values[4], values[5], values[6])
+            self.check_serving(name, lineno, values, TELLARIN_AT)
         if not ended:
             self.fault(name, "no end record -999")
         missing = sorted(TELLARIN_SHELVES - stocked)
@@ -215,7 +314,7 @@ class Checker:
             for k in [7, 8] + list(range(9, 37)):
                 if not isinstance(values[k], float):
                     self.fault(name, "line %d: field %d is not a number" % (lineno, k + 1))
-            self.check_serving(name, lineno, values[5], values[7], values[6], values[8])
+            self.check_serving(name, lineno, values, QUENBY_AT)
         if not ended:
             self.fault(name, "no end record 9000")
         if expected - 1 != count:
@@ -292,7 +391,7 @@ class Checker:
                 self.fault(name, "does not list the foods 1..%d" % count)
 
     def run(self):
-        self.load_measures()
+        self.load_tables()
         self.tellarin()
         self.quenby("mtwcomp.csv", 856, True)
         self.quenby("food.csv", 470, False)

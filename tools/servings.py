@@ -12,7 +12,7 @@ Amounts are compared as they are written: 28 stands for anything from 27.5 to 28
 """
 
 import re
-from decimal import Decimal
+from decimal import Decimal, ROUND_HALF_UP
 
 OZ_G = 28.35          # SR24's ounce
 LB_G = 453.6          # SR24's pound
@@ -31,6 +31,7 @@ FRACTIONS = [
 WEIGHT = re.compile(r"(?<![\w./-])(%s)\s*(oz|lb|g)\b" % NUMBER)
 VOLUME = re.compile(r"(?<![\w./-])(%s)\s*(fl oz|fluid ounces?|ml)\b" % NUMBER)
 SYNONYMS = {"tablespoon": "tbsp", "teaspoon": "tsp"}
+FROM_CUP = "from "    # the source of a spoon worked out from SR24's cup or other spoon
 
 
 def number(text):
@@ -167,9 +168,9 @@ def per_volume(head, measures):
     out = []
     for amount, name, grams in measures:
         lead, rest = split_count(name)
-        theirs = words(rest)
-        if theirs and theirs[0][1] in VOLUME_ML:
-            one = grams / (amount * lead) * VOLUME_ML[head] / VOLUME_ML[theirs[0][1]]
+        theirs = [SYNONYMS.get(w, w) for _, w, _ in words(rest)]
+        if theirs and theirs[0] in VOLUME_ML:
+            one = grams / (amount * lead) * VOLUME_ML[head] / VOLUME_ML[theirs[0]]
             out.append((one, sr24_text(amount, name, grams)))
     return out
 
@@ -186,11 +187,26 @@ def tolerance(amount):
     return 0.5 * 10.0 ** min(exp, 0) + 1e-6
 
 
-def allowed_amounts(text, unit, measures):
+def made_for(phrase, measures):
+    """(grams, source) of powder for a made-up amount: "for 1 cup" and SR24's
+    "0.333 cup (makes 1 cup reconstituted milk)" 23 g give 23 g."""
+    m = re.search(r"\bfor (%s) ([a-z]+)" % NUMBER, phrase.lower())
+    if not m:
+        return []
+    ours, forms = number(m.group(1)), singular_forms(m.group(2))
+    out = []
+    for amount, name, grams in measures:
+        theirs = re.search(r"\bmakes (%s) ([a-z]+)" % NUMBER, name.lower())
+        if theirs and singular_forms(theirs.group(2)) & forms:
+            out.append((grams * ours / number(theirs.group(1)), sr24_text(amount, name, grams)))
+    return out
+
+
+def allowed_amounts(text, unit, measures, rho=None):
     """[(amount in `unit`, where it comes from)] that a serving text allows, or None when the
-    text names nothing that can be weighed."""
+    text names nothing that can be weighed.  A drink's density `rho` is SR24's unless given."""
     count, phrase = split_count(text)
-    rho = density(measures)
+    rho = rho or density(measures)
 
     def in_unit(grams):
         return grams if unit == "g" else (grams / rho if rho else None)
@@ -202,7 +218,7 @@ def allowed_amounts(text, unit, measures):
         if kind == unit:
             allowed.append((total, "as named"))
         elif rho:
-            allowed.append((total * rho if kind == "ml" else total / rho, "as named, at SR24's density"))
+            allowed.append((total * rho if kind == "ml" else total / rho, "as named, at its density"))
         for amount, name, grams in measures:
             lead, rest = split_count(name)
             theirs = quantity(lead * amount, rest)
@@ -211,9 +227,9 @@ def allowed_amounts(text, unit, measures):
     else:
         head = words(phrase)[0][1] if words(phrase) else None
         head = SYNONYMS.get(head, head)
-        matches = per_measure(phrase, measures)
+        matches = made_for(phrase, measures) or per_measure(phrase, measures)
         if not matches and head in VOLUME_ML:
-            matches = per_volume(head, measures)
+            matches = [(grams, FROM_CUP + source) for grams, source in per_volume(head, measures)]
         allowed = [(in_unit(count * grams), source) for grams, source in matches]
         if unit == "ml" and head in VOLUME_ML:
             allowed.append((count * VOLUME_ML[head], "%g ml to the %s" % (round(VOLUME_ML[head], 2), head)))
@@ -221,12 +237,60 @@ def allowed_amounts(text, unit, measures):
     return allowed or None
 
 
-def fault(text, amount, unit, measures):
+def as_written(amount, a):
+    return abs(float(amount) - a) <= tolerance(amount)
+
+
+def listed(allowed, unit):
+    def two_places(a):
+        return written(str(Decimal(repr(a)).quantize(Decimal("0.01"), ROUND_HALF_UP)))
+    return " or ".join("%s %s (%s)" % (two_places(a), unit, source) for a, source in allowed)
+
+
+def fault(text, amount, unit, measures, rho=None):
     """None when a serving `text` of `amount` `unit` weighs what it names, else the fault."""
     if unit not in ("g", "ml"):
         return None
-    allowed = allowed_amounts(text, unit, measures)
-    if allowed is None or any(abs(float(amount) - a) <= tolerance(amount) for a, _ in allowed):
+    allowed = allowed_amounts(text, unit, measures, rho)
+    if allowed is None or any(as_written(amount, a) for a, _ in allowed):
         return None
-    return '"%s" is %s %s, not %s' % (text, written(amount), unit, " or ".join(
-        "%s %s (%s)" % (written(round(a, 2)), unit, source) for a, source in allowed))
+    return '"%s" is %s %s, not %s' % (text, written(amount), unit, listed(allowed, unit))
+
+
+PRECISION = 0.02
+
+
+def precision_fault(text, amount, unit, measures, rho=None):
+    """A spoon taken from a cup must be written closely enough to stay within 2% of it: "1 tbsp"
+    of a cup of 73 g is 4.6 g, not 5.  None when it is, or when the serving is no such spoon."""
+    allowed = allowed_amounts(text, unit, measures, rho) or []
+    if any(as_written(amount, a) and not source.startswith(FROM_CUP) for a, source in allowed):
+        return None
+    near = [(a, s) for a, s in allowed if as_written(amount, a)]
+    if not near or any(abs(float(amount) - a) <= PRECISION * a for a, _ in near):
+        return None
+    return '"%s" is %s %s, more than 2%% from %s' % (text, written(amount), unit, listed(near, unit))
+
+
+def exact(amount, a):
+    """The same as the files write it: to 0.01 below 100, to 0.1 above."""
+    return abs(float(amount) - a) <= (0.0051 if a < 100 else 0.051)
+
+
+def ounce_fault(text, amount, unit, measures):
+    """An amount that stands for ounces is written at 28.35 g to the ounce ("1 oz" is 28.35 g, not
+    28.4 or 28), unless the text itself gives the grams ("3 oz (85 g)") or SR24 weighs that
+    measure of the food so.  None when it is, or when the serving is no ounce."""
+    if unit != "g":
+        return None
+    grams = re.search(r"(?<![\w./-])(%s)\s*g\b" % NUMBER, text)
+    if grams and exact(amount, number(grams.group(1))):
+        return None
+    allowed = allowed_amounts(text, unit, measures) or []
+    near = [(a, s) for a, s in allowed if as_written(amount, a)]
+    if not near or any(exact(amount, a) for a, _ in near):
+        return None
+    ounces = [(a, s) for a, s in near if abs(a / (OZ_G / 2) - round(a / (OZ_G / 2))) < 1e-6]
+    if not ounces:
+        return None
+    return '"%s" is %s g, not %s' % (text, written(amount), listed(ounces, "g"))

@@ -152,7 +152,7 @@ class CheckerFindsAWrongServing(unittest.TestCase):
 
     def test_each_file_is_checked(self):
         for name, old, new, line in (
-                ("tellarindata.csv", '"1 envelope",91,"g"', '"1 envelope",9.1,"g"', 710),
+                ("tellarindata.csv", '"powder for 1 cup",23,"g"', '"powder for 1 cup",2.3,"g"', 710),
                 ("mtwcomp.csv", '"Corned beef, canned","3 oz (85 g)","g",85,',
                  '"Corned beef, canned","1 oz","g",85.1,', 675),
                 ("food.csv", '"Mackerel, canned, drained","3 oz (85 g)","g",85,',
