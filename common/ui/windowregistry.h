@@ -59,7 +59,6 @@ public:
     /// Ends the program: every window is closed and the quit function runs
     /// (by default it leaves the application's event loop).
     void endProgram();
-    bool isEnding() const { return m_ending; }
     void setQuitFunction(QuitFunction quit) { m_quit = std::move(quit); }
 
 private:

@@ -152,7 +152,9 @@ void TestWindowRegistry::endProgramRunsTheQuitFunction()
     windows.endProgram();
     windows.endProgram();
     QCOMPARE(quits, 1);
-    QVERIFY(windows.isEnding());
+    QVERIFY(windows.visibleNames().isEmpty());
+    // What a closing window's handlers still ask for stays hidden.
+    windows.show(u"zendform"_s);
     QVERIFY(windows.visibleNames().isEmpty());
 }
 
