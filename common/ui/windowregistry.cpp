@@ -97,21 +97,6 @@ void WindowRegistry::moveTo(const QString &target, const QString &from, Leave le
     }
 }
 
-bool WindowRegistry::isVisible(const QString &name) const
-{
-    const Form *form = find(name);
-    return form && form->isVisible();
-}
-
-QStringList WindowRegistry::visibleNames() const
-{
-    QStringList names;
-    for (const auto &[name, form] : m_loaded)
-        if (form && form->isVisible())
-            names.append(name);
-    return names;
-}
-
 bool WindowRegistry::closeRequested(Form &form)
 {
     if (m_ending)

@@ -47,10 +47,6 @@ public:
 
     Form *find(const QString &name) const;
     template<typename T> T *find(const QString &name) const { return qobject_cast<T *>(find(name)); }
-    bool isLoaded(const QString &name) const { return find(name) != nullptr; }
-    bool isVisible(const QString &name) const;
-    /// The names of the windows that are loaded and visible.
-    QStringList visibleNames() const;
 
     void setCloseHandler(CloseHandler handler) { m_closeHandler = std::move(handler); }
     /// Called by a window's close box. Without a handler the window is unloaded.

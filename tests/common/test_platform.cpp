@@ -5,6 +5,8 @@
 #include "common/ui/mousepointer.h"
 #include "common/ui/randomsource.h"
 
+#include "windowstate.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -74,16 +76,16 @@ void TestPlatform::fixedFontIsFixedPitch()
 
 void TestPlatform::busyPointer()
 {
-    QVERIFY(!isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
     {
         BusyPointerGuard guard;
-        QVERIFY(isBusyPointer());
+        QVERIFY(fixture::isBusyPointer());
         setBusyPointer(); // asked again: still one override
         setNormalPointer();
-        QVERIFY(!isBusyPointer());
+        QVERIFY(!fixture::isBusyPointer());
         setBusyPointer();
     }
-    QVERIFY(!isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 

@@ -1,5 +1,6 @@
-#include "common/ui/mousepointer.h"
 #include "common/ui/windowregistry.h"
+
+#include "windowstate.h"
 
 #include <QCloseEvent>
 #include <QTest>
@@ -30,7 +31,7 @@ public:
         : Form(windows, name, u"Caption"_s), m_busyAtLoad(busyAtLoad)
     {
     }
-    void Form_Load() override { m_busyAtLoad = isBusyPointer(); }
+    void Form_Load() override { m_busyAtLoad = fixture::isBusyPointer(); }
 
 private:
     bool &m_busyAtLoad;
@@ -73,7 +74,7 @@ void TestWindowRegistry::showLoadsOnceThenOnlyShows()
     QVERIFY(form->windowState() & Qt::WindowMaximized);
     QCOMPARE(windows.show(u"a1browse"_s), form);
     QCOMPARE(loads, 1);
-    QCOMPARE(windows.visibleNames(), QStringList {u"a1browse"_s});
+    QCOMPARE(fixture::visibleNames(windows), QStringList {u"a1browse"_s});
 }
 
 void TestWindowRegistry::unloadedWindowLoadsAfresh()
@@ -83,7 +84,7 @@ void TestWindowRegistry::unloadedWindowLoadsAfresh()
     windows.define(u"xselection"_s, [&] { return new CountingForm(windows, u"xselection"_s, loads); });
     QPointer<Form> first = windows.show(u"xselection"_s);
     windows.unload(u"xselection"_s);
-    QVERIFY(!windows.isLoaded(u"xselection"_s));
+    QVERIFY(!fixture::isLoaded(windows, u"xselection"_s));
     QVERIFY(!first->isVisible());
     flushDeletes();
     QVERIFY(first.isNull());
@@ -99,8 +100,8 @@ void TestWindowRegistry::hideKeepsTheWindowLoaded()
     windows.define(u"Form1"_s, [&] { return new CountingForm(windows, u"Form1"_s, loads); });
     Form *form = windows.show(u"Form1"_s);
     windows.hide(u"Form1"_s);
-    QVERIFY(windows.isLoaded(u"Form1"_s));
-    QVERIFY(!windows.isVisible(u"Form1"_s));
+    QVERIFY(fixture::isLoaded(windows, u"Form1"_s));
+    QVERIFY(!fixture::isVisible(windows, u"Form1"_s));
     QCOMPARE(windows.show(u"Form1"_s), form);
     QCOMPARE(loads, 1);
 }
@@ -116,7 +117,7 @@ void TestWindowRegistry::unloadFromInsideItsOwnHandlerIsSafe()
     windows.show(u"next"_s);
     windows.unload(u"shelf"_s);
     shelf->setWindowTitle(u"still alive until the event loop runs"_s);
-    QCOMPARE(windows.visibleNames(), QStringList {u"next"_s});
+    QCOMPARE(fixture::visibleNames(windows), QStringList {u"next"_s});
     flushDeletes();
 }
 
@@ -137,7 +138,7 @@ void TestWindowRegistry::closeBoxFollowsTheCloseHandler()
 
     windows.setCloseHandler({});
     form->close();
-    QVERIFY(!windows.isLoaded(u"aisle"_s));
+    QVERIFY(!fixture::isLoaded(windows, u"aisle"_s));
     flushDeletes();
 }
 
@@ -152,10 +153,10 @@ void TestWindowRegistry::endProgramRunsTheQuitFunction()
     windows.endProgram();
     windows.endProgram();
     QCOMPARE(quits, 1);
-    QVERIFY(windows.visibleNames().isEmpty());
+    QVERIFY(fixture::visibleNames(windows).isEmpty());
     // What a closing window's handlers still ask for stays hidden.
     windows.show(u"zendform"_s);
-    QVERIFY(windows.visibleNames().isEmpty());
+    QVERIFY(fixture::visibleNames(windows).isEmpty());
 }
 
 void TestWindowRegistry::unknownNameIsRefusedQuietly()
@@ -190,10 +191,10 @@ void TestWindowRegistry::moveShowsTheTargetThenLeaves()
     QPointer<Form> left = windows.show(u"Form1"_s);
 
     windows.moveTo(u"person"_s, u"Form1"_s, leave, pointer);
-    QVERIFY(windows.isVisible(u"person"_s));
+    QVERIFY(fixture::isVisible(windows, u"person"_s));
     QCOMPARE(busyAtLoad, pointer == Pointer::Busy);
-    QVERIFY(!isBusyPointer());
-    QCOMPARE(windows.isLoaded(u"Form1"_s), leftLoaded);
+    QVERIFY(!fixture::isBusyPointer());
+    QCOMPARE(fixture::isLoaded(windows, u"Form1"_s), leftLoaded);
     QCOMPARE(!left.isNull() && left->isVisible(), leftVisible);
 }
 
@@ -204,7 +205,7 @@ void TestWindowRegistry::moveToTheOwnWindowKeepsItShown()
     windows.define(u"varyen"_s, [&] { return new CountingForm(windows, u"varyen"_s, loads); });
     windows.show(u"varyen"_s);
     windows.moveTo(u"varyen"_s, u"varyen"_s, Leave::Unload, Pointer::Busy);
-    QVERIFY(windows.isVisible(u"varyen"_s));
+    QVERIFY(fixture::isVisible(windows, u"varyen"_s));
     QCOMPARE(loads, 1);
 }
 

@@ -4,7 +4,6 @@
 #include "quenby/energy/diary.h"
 
 #include "common/ui/look.h"
-#include "common/ui/mousepointer.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -114,7 +113,7 @@ void TestActivit::theDefaultDiaryInKj()
 {
     energy::Study study;
     study.toDiary();
-    QCOMPARE(study.windows().visibleNames(), QStringList {diary});
+    QCOMPARE(fixture::visibleNames(study.windows()), QStringList {diary});
     QCOMPARE(study.windows().find(diary)->windowTitle(), u"Quenby: Activity diary"_s);
     QCOMPARE(study.label(diary, u"Label23"_s),
              u"Activity diary for a man age 25 :  wt = 67.0 kg :  ht = 172 cm  :  BMR = 7,102 kJ "_s);
@@ -175,7 +174,7 @@ void TestActivit::theDefaultDiaryInKj()
     QCOMPARE(study.control<QPushButton>(diary, u"gomain"_s)->text(), u"Back to main menu"_s);
     QCOMPARE(study.control<QPushButton>(diary, u"parex4"_s)->text(), u"examples"_s);
     QCOMPARE(study.control<QPushButton>(diary, u"tim4"_s)->text(), u"enter time"_s);
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestActivit::theDiaryInKcal()
@@ -485,7 +484,7 @@ void TestActivit::aSecondVisitStartsFromTheRoundedBmr()
     study.enterTime(2, 0, 1, 0);
     study.click(diary, u"govaryfood"_s);
     study.click(window::varyen, u"godiary"_s);
-    QCOMPARE(study.windows().visibleNames(), QStringList {diary});
+    QCOMPARE(fixture::visibleNames(study.windows()), QStringList {diary});
     QCOMPARE(study.shared().bmrperminute.toNumber(), 7102.0 / 1440);
     QCOMPARE(study.label(diary, u"Label23"_s),
              u"Activity diary for a man age 25 :  wt = 67.0 kg :  ht = 172 cm  :  BMR = 7,102 kJ "_s);
@@ -524,9 +523,9 @@ void TestActivit::waysOut()
     energy::Study study;
     study.toDiary();
     study.click(diary, button);
-    QCOMPARE(study.windows().visibleNames(), QStringList {target});
-    QVERIFY(!study.windows().isLoaded(diary));
-    QVERIFY(!common::isBusyPointer());
+    QCOMPARE(fixture::visibleNames(study.windows()), QStringList {target});
+    QVERIFY(!fixture::isLoaded(study.windows(), diary));
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 QTEST_MAIN(TestActivit)

@@ -4,7 +4,6 @@
 #include "quenby/mainwindow/printout.h"
 
 #include "common/text/fieldreader.h"
-#include "common/ui/mousepointer.h"
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
@@ -72,7 +71,7 @@ void TestDiarySection::theDefaultDiarySavedFromTheWindow()
     QCOMPARE(defaultSection.size(), 27);
     QVERIFY(!study.shown(diary, u"printit"_s));
     QVERIFY(!study.shown(diary, u"savefailure"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestDiarySection::classLines_data()
@@ -217,7 +216,7 @@ void TestDiarySection::aFullDiskIsToldAndNothingClaimsSuccess()
              u"The diary for the printout could not be saved (/dev/full could not be written: No space left on "
              u"device)."_s);
     QVERIFY(study.shown(diary, u"printit"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
     // A second try says so again and writes nothing more.
     study.click(diary, u"printit"_s);
     QCOMPARE(study.label(diary, u"savefailure"_s),

@@ -4,7 +4,6 @@
 #include "quenby/mainwindow/printout.h"
 
 #include "common/text/fieldreader.h"
-#include "common/ui/mousepointer.h"
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
@@ -78,7 +77,7 @@ void TestEnergySection::nineWeeksSavedFromTheWindow()
     QCOMPARE(savedSection.size(), 1 + 20 + 9);
     QVERIFY(!study.shown(varyen, u"printit"_s));
     QVERIFY(!study.shown(varyen, u"savefailure"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestEnergySection::rowsAreRightAligned()
@@ -176,7 +175,7 @@ void TestEnergySection::aFullDiskIsToldAndNothingClaimsSuccess()
              u"These results for the printout could not be saved (/dev/full could not be written: No space left on "
              u"device)."_s);
     QVERIFY(study.shown(varyen, u"printit"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 QTEST_MAIN(TestEnergySection)

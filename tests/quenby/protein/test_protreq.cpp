@@ -2,8 +2,6 @@
 
 #include "quenby/protein/proteinrequirementsection.h"
 
-#include "common/ui/mousepointer.h"
-
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -103,7 +101,7 @@ private slots:
 void TestProtreq::theWindowAsItOpens()
 {
     Experiment e;
-    QCOMPARE(e.program.windows->visibleNames(), QStringList {window::protreq});
+    QCOMPARE(fixture::visibleNames(*e.program.windows), QStringList {window::protreq});
     QCOMPARE(e.program.windows->find(window::protreq)->windowTitle(),
              u"Quenby: Nitrogen balance and protein requirements"_s);
     QCOMPARE(proteinfixture::labelText(e.program, window::protreq, u"Label1"_s),
@@ -133,7 +131,7 @@ void TestProtreq::theWindowAsItOpens()
     const std::vector<common::Primitive> frame = e.picture(u"Picture4"_s)->shapes();
     QCOMPARE(frame.size(), std::size_t(13));
     QCOMPARE(frame[1].b.y(), 1434.0);
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestProtreq::startingShowsThePads()
@@ -189,7 +187,7 @@ void TestProtreq::aWeekWithoutProtein()
         QVERIFY2(e.isShown(name), qPrintable(name));
     for (const QString &name : {u"Frame1"_s, u"goperson"_s, u"Picture1"_s, u"printit"_s, u"Command5"_s})
         QVERIFY2(!e.isShown(name), qPrintable(name));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestProtreq::theSeedDecidesTheScatter()
@@ -301,10 +299,10 @@ void TestProtreq::leaving()
     const common::Value lowered = e.program.shared.weight;
     QVERIFY(lowered.toNumber() < 67);
     e.click(button);
-    QVERIFY(e.program.windows->isVisible(target));
-    QVERIFY(!e.program.windows->isLoaded(window::protreq));
+    QVERIFY(fixture::isVisible(*e.program.windows, target));
+    QVERIFY(!fixture::isLoaded(*e.program.windows, window::protreq));
     QCOMPARE(e.program.shared.weight, weightBack ? common::Value(u"67.0"_s) : lowered);
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestProtreq::theTheoryAndBackStartsAgainFromTheLowerWeight()
@@ -315,8 +313,8 @@ void TestProtreq::theTheoryAndBackStartsAgainFromTheLowerWeight()
     e.click(u"gotheory"_s);
     const double lowered = e.program.shared.weight.toNumber();
     e.program.click(window::nbal, u"goback"_s);
-    QVERIFY(e.program.windows->isVisible(window::protreq));
-    QVERIFY(!e.program.windows->isLoaded(window::nbal));
+    QVERIFY(fixture::isVisible(*e.program.windows, window::protreq));
+    QVERIFY(!fixture::isLoaded(*e.program.windows, window::nbal));
     QCOMPARE(e.program.shared.weekno, 1);
     QCOMPARE(e.program.shared.startweight.toNumber(), lowered);
     QCOMPARE(std::as_const(e.program.shared.expttable).at(1, 2), common::Value(0));
@@ -338,7 +336,7 @@ void TestProtreq::savingTheSectionGivesTheWeightBack()
     QCOMPARE(e.program.shared.weight, common::Value(u"67.0"_s));
     QVERIFY(!e.isShown(u"printit"_s));
     QVERIFY(!e.isShown(u"saveerror"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 
     const QStringList saved = proteinfixture::resultsLines(e.program);
     QCOMPARE(saved, proteinRequirementSection(e.program.shared));
@@ -376,7 +374,7 @@ void TestProtreq::aFullDiskIsToldInTheWindow()
              u"These results for the printout could not be saved (/dev/full could not be written: No space left on "
              u"device)."_s);
     QCOMPARE(e.program.shared.weight, common::Value(67));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 QTEST_MAIN(TestProtreq)

@@ -97,7 +97,7 @@ public:
     void click(const QString &window, const QString &name)
     {
         p.flushUnloaded();
-        QVERIFY2(p.windows->isVisible(window), qPrintable(window));
+        QVERIFY2(fixture::isVisible(*p.windows, window), qPrintable(window));
         if (auto *option = p.control<QRadioButton>(window, name)) {
             QVERIFY2(option->isVisible() && option->isEnabled(), qPrintable(window + u'.' + name));
             option->click();

@@ -239,7 +239,7 @@ void TestMealExport::endWindowClosesTheSummariesAndExports()
     Run program;
     fillMealTwo(program);
     program.click(window::yanalysis, u"end"_s);
-    QVERIFY(program.windows->isVisible(window::zendform));
+    QVERIFY(fixture::isVisible(*program.windows, window::zendform));
     QVERIFY(!program.shared.summariesFile.isOpen());
     QCOMPARE(program.resultsText(program.shared.txtpath), u"finished\n"_s);
     QCOMPARE(program.resultsText(program.shared.csvpath), asFile(exportMealTwo));
@@ -269,7 +269,7 @@ void TestMealExport::endWindowTakesAllInput()
     QCOMPARE(end->windowModality(), Qt::ApplicationModal);
     QCOMPARE(QApplication::activeModalWidget(), end);
     // The windows beneath stay loaded but take no input.
-    QVERIFY(program.windows->isVisible(window::yanalysis));
+    QVERIFY(fixture::isVisible(*program.windows, window::yanalysis));
     QVERIFY(QApplication::activeModalWidget() != program.windows->find(window::yanalysis));
 }
 

@@ -358,7 +358,7 @@ void TestPrintout::closeBoxOfAnotherWindowShowsTheEndWindow()
     program.addFood(7, 150, 3);
     // The close box does what "end" does: the meals reach the export.
     QVERIFY(!program.windows->find(window::yanalysis)->close());
-    QVERIFY(program.windows->isVisible(window::zendform));
+    QVERIFY(fixture::isVisible(*program.windows, window::zendform));
     QCOMPARE(program.quits, 0);
     const QString exported = program.resultsText(program.shared.csvpath);
     QVERIFY2(exported.contains(u"\nmeal 3\n"_s), qPrintable(exported));
