@@ -92,15 +92,6 @@ QStringList PictureBox::lines() const
     return all;
 }
 
-std::vector<Primitive> PictureBox::shapes() const
-{
-    std::vector<Primitive> result;
-    for (const Primitive &p : m_drawing)
-        if (p.kind != Primitive::Kind::Text)
-            result.push_back(p);
-    return result;
-}
-
 void PictureBox::add(Primitive primitive)
 {
     primitive.width = m_drawWidth;

@@ -67,8 +67,6 @@ public:
     QString text() const;
     QStringList lines() const;
     const std::vector<Primitive> &drawing() const { return m_drawing; }
-    /// The drawing without its text.
-    std::vector<Primitive> shapes() const;
 
     void drawLine(QPointF from, QPointF to, const QColor &color);
     /// The rectangle between two corners, filled and bordered in the colour.

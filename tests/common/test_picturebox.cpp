@@ -2,6 +2,8 @@
 #include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 
+#include "drawnshapes.h"
+
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QImage>
@@ -90,7 +92,7 @@ void TestPictureBox::drawingIsKeptInOrder()
     box.setDrawWidth(3);
     box.drawBoxOutline({5, 88}, {15, 96}, colour::black);
     box.line(u"text is kept apart from shapes");
-    const std::vector<Primitive> shapes = box.shapes();
+    const std::vector<Primitive> shapes = fixture::shapes(box);
     QCOMPARE(shapes.size(), std::size_t(5));
     QCOMPARE(shapes[0].kind, Primitive::Kind::FilledBox);
     QCOMPARE(shapes[0].color, QColor(192, 192, 192));

@@ -5,6 +5,8 @@
 #include "common/ui/fonts.h"
 #include "common/ui/look.h"
 
+#include "../../common/drawnshapes.h"
+
 #include <QGroupBox>
 
 using namespace quenby;
@@ -345,12 +347,12 @@ void TestAnalyseWindow::theAnalysisOnScreen()
     // The pies beside the text, the bars beside the vitamins.
     const auto circles = [](const common::PictureBox *box) {
         int n = 0;
-        for (const Primitive &p : box->shapes())
+        for (const Primitive &p : fixture::shapes(*box))
             n += p.kind == Primitive::Kind::Circle;
         return n;
     };
     QCOMPARE(circles(upper), 2);
-    QCOMPARE(int(lower->shapes().size()), 12 * 2 + 15);
+    QCOMPARE(int(fixture::shapes(*lower).size()), 12 * 2 + 15);
 
     run.clickAnalyse(u"Option3"_s);
     QVERIFY(run.shown(window::analyse, u"addtomeal"_s));

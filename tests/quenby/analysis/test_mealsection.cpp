@@ -108,7 +108,7 @@ QStringList written(const MealAnalysis &meal)
 {
     common::LineBuffer out;
     writeMealSection(out, meal);
-    return out.allLines();
+    return out.lines();
 }
 
 using Change = std::function<void(MealAnalysis &)>;

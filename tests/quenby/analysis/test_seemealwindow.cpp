@@ -3,6 +3,8 @@
 #include "quenby/analysis/populationgroups.h"
 #include "quenby/mainwindow/form1.h"
 
+#include "../../common/drawnshapes.h"
+
 #include <QGroupBox>
 
 using namespace quenby;
@@ -148,7 +150,7 @@ void TestSeemealWindow::aMealAgainstAGroup()
     QCOMPARE(lines(run, u"Picture2"_s)[9], placed({{3, u"vitamin C"_s}, {20, u"2 mg"_s}, {32, u"1 % PRI"_s}}));
     // The energy pie of the meal, and no fat pie: milk has no fatty acids.
     int circles = 0;
-    for (const common::Primitive &p : run.seemealControl<common::PictureBox>(u"Picture1"_s)->shapes())
+    for (const common::Primitive &p : fixture::shapes(*run.seemealControl<common::PictureBox>(u"Picture1"_s)))
         circles += p.kind == common::Primitive::Kind::Circle;
     QCOMPARE(circles, 1);
 }
@@ -219,7 +221,7 @@ void TestSeemealWindow::theTotalBeforeAnyFood()
     QCOMPARE(lower[10], placed({{3, u"sodium"_s}, {20, u"0 mg"_s}}));
     // An empty outline for the energy; no fat pie.
     std::vector<common::Primitive> circles;
-    for (const common::Primitive &p : run.seemealControl<common::PictureBox>(u"Picture1"_s)->shapes())
+    for (const common::Primitive &p : fixture::shapes(*run.seemealControl<common::PictureBox>(u"Picture1"_s)))
         if (p.kind == common::Primitive::Kind::Circle || p.kind == common::Primitive::Kind::Arc)
             circles.push_back(p);
     QCOMPARE(int(circles.size()), 1);

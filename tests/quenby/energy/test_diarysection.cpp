@@ -41,7 +41,7 @@ QStringList sectionOf(const Shared &shared)
 {
     common::LineBuffer out;
     writeDiarySection(out, shared);
-    return out.allLines();
+    return out.lines();
 }
 
 } // namespace

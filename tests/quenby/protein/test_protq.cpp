@@ -1,6 +1,7 @@
 #include "aminoacidtable.h"
 #include "proteinfixture.h"
 
+#include "../../common/drawnshapes.h"
 #include "../../common/userinput.h"
 
 #include "quenby/protein/proteinqualitysection.h"
@@ -26,7 +27,7 @@ public:
     QStringList lines(const QString &box) const { return proteinfixture::pictureLines(program, window::protq, box); }
     std::vector<common::Primitive> shapes(const QString &box) const
     {
-        return proteinfixture::picture(program, window::protq, box)->shapes();
+        return fixture::shapes(*proteinfixture::picture(program, window::protq, box));
     }
     bool isShown(const QString &name) const { return proteinfixture::shown(program, window::protq, name); }
     /// Clicks food n (1 to 30) in list 1 or 2 of the window as the user sees it.

@@ -2,6 +2,8 @@
 
 #include "quenby/protein/proteinrequirementsection.h"
 
+#include "../../common/drawnshapes.h"
+
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -128,7 +130,7 @@ void TestProtreq::theWindowAsItOpens()
     QCOMPARE(e.program.shared.weekno, 1);
     QCOMPARE(e.program.shared.startweight, common::Value(67));
     // An adult's white band has no height.
-    const std::vector<common::Primitive> frame = e.picture(u"Picture4"_s)->shapes();
+    const std::vector<common::Primitive> frame = fixture::shapes(*e.picture(u"Picture4"_s));
     QCOMPARE(frame.size(), std::size_t(13));
     QCOMPARE(frame[1].b.y(), 1434.0);
     QVERIFY(!fixture::isBusyPointer());
@@ -175,7 +177,7 @@ void TestProtreq::aWeekWithoutProtein()
     QVERIFY(e.program.shared.weight.toNumber() > 67 - 1.9);
 
     // Seven bars after the frame, each down to its balance.
-    const std::vector<common::Primitive> shapes = e.picture(u"Picture4"_s)->shapes();
+    const std::vector<common::Primitive> shapes = fixture::shapes(*e.picture(u"Picture4"_s));
     QCOMPARE(shapes.size(), std::size_t(13 + 14));
     for (int d = 1; d <= 7; ++d) {
         const common::Primitive &bar = shapes[std::size_t(13 + 2 * (d - 1))];
@@ -235,7 +237,7 @@ void TestProtreq::aChildIsToldOfTheWhiteBand()
     QCOMPARE(e.lines(u"Picture1"_s).value(1),
              u"  that we would expect for a boy 12 years old, who is still growing."_s);
     const double top = 1434 - 1430 * (40 * 0.2 * 1000 / 87.5) / (1.1 * 329);
-    QVERIFY(qFuzzyCompare(e.picture(u"Picture4"_s)->shapes()[1].b.y(), top));
+    QVERIFY(qFuzzyCompare(fixture::shapes(*e.picture(u"Picture4"_s))[1].b.y(), top));
     QVERIFY(!e.isShown(u"Picture1"_s));
     e.week(200);
     QVERIFY(e.isShown(u"Picture1"_s));
@@ -272,7 +274,7 @@ void TestProtreq::tenWeeksAndNoMore()
     }
     // The weight never rises above where it began.
     QVERIFY(e.program.shared.weight.toNumber() <= 67);
-    QCOMPARE(e.picture(u"Picture4"_s)->shapes().size(), std::size_t(13 + 140));
+    QCOMPARE(fixture::shapes(*e.picture(u"Picture4"_s)).size(), std::size_t(13 + 140));
 }
 
 void TestProtreq::leaving_data()
