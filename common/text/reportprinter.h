@@ -2,9 +2,7 @@
 
 #include "textoutput.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace common {
 
@@ -25,34 +23,6 @@ public:
     virtual bool printsToFile() const = 0;
     /// Where the printout goes: the printer's name, or the path of the file.
     virtual QString destination() const = 0;
-};
-
-/// Keeps what is printed, page by page, for tests.
-class RecordingPrinter : public ReportPrinter {
-public:
-    RecordingPrinter();
-    void setFont(const QString &name, double pointSize = 0) override;
-    void newPage() override;
-    bool finish() override;
-    QString errorString() const override { return {}; }
-    bool isOpen() const override { return true; }
-    bool printsToFile() const override { return false; }
-    /// Nothing leaves the recording: it has no destination.
-    QString destination() const override { return {}; }
-
-    const QList<QStringList> &pages() const { return m_pages; }
-    QString fontName() const { return m_fontName; }
-    double fontSize() const { return m_fontSize; }
-    bool isFinished() const { return m_finished; }
-
-protected:
-    void lineFinished(const QString &line) override;
-
-private:
-    QList<QStringList> m_pages;
-    QString m_fontName;
-    double m_fontSize = 0;
-    bool m_finished = false;
 };
 
 } // namespace common

@@ -5,6 +5,8 @@
 
 #include "common/text/fieldreader.h"
 
+#include "../../common/recordingprinter.h"
+
 using namespace quenby;
 using namespace Qt::StringLiterals;
 
@@ -189,7 +191,7 @@ void TestDiarySection::theEndPrintoutPrintsTheSection()
     const QStringList saved = study.resultsLines();
 
     common::FieldReader reader(fixture::readFile(study.shared().txtpath), u"foodout.txt"_s);
-    common::RecordingPrinter printer;
+    fixture::RecordingPrinter printer;
     printSavedResults(reader, printchoice::all, u"Ann"_s, printer);
     QCOMPARE(printer.pages().size(), 1);
     QStringList expected;

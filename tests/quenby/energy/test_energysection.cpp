@@ -5,6 +5,8 @@
 
 #include "common/text/fieldreader.h"
 
+#include "../../common/recordingprinter.h"
+
 using namespace quenby;
 using namespace Qt::StringLiterals;
 
@@ -147,7 +149,7 @@ void TestEnergySection::theEndPrintoutPrintsDiaryAndEnergySections()
     QCOMPARE(saved.mid(27), savedSection);
 
     common::FieldReader reader(fixture::readFile(study.shared().txtpath), u"foodout.txt"_s);
-    common::RecordingPrinter printer;
+    fixture::RecordingPrinter printer;
     printSavedResults(reader, printchoice::mealSummaries, u"Ann"_s, printer);
     QCOMPARE(printer.pages().size(), 1);
     QStringList expected;

@@ -2,6 +2,8 @@
 
 #include "../../common/userinput.h"
 
+#include "../../common/recordingprinter.h"
+
 #include <QListWidget>
 
 using namespace tellarin;
@@ -157,9 +159,9 @@ private slots:
 void TestFullRun::fromStartToPrintout()
 {
     fixture::Program program(analysisfixture::standardFoods());
-    common::RecordingPrinter *printer = nullptr;
+    fixture::RecordingPrinter *printer = nullptr;
     program.shared.openPrinter = [&printer] {
-        auto recording = std::make_unique<common::RecordingPrinter>();
+        auto recording = std::make_unique<fixture::RecordingPrinter>();
         printer = recording.get();
         return recording;
     };
