@@ -1,6 +1,7 @@
 #pragma once
 
 #include "columns.h"
+#include "referenceset.h"
 
 #include "common/text/resultsfile.h"
 #include "common/text/value.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace common {
 class ReportPrinter;
@@ -37,8 +39,8 @@ struct Shared {
     // The working values, by column (3 and 7..50 are used).
     ColumnValues nutval;
 
-    // 1 EU labelling RDA, 2 US / Canadian Daily Values; empty until chosen.
-    common::Value refset;
+    // Empty until chosen.
+    std::optional<ReferenceSet> refset;
     // Reference values by nutrient column; empty where a set has none.
     ColumnValues dailyvalues;
     ColumnValues eulabelrda;
@@ -55,8 +57,6 @@ struct Shared {
                                                common::ValueTable(101, col::count), common::ValueTable(101, col::count),
                                                common::ValueTable(101, col::count)};
     std::array<int, 5> mealcount {};
-    int mealno = 0;
-    int summarycount = 0;
     // True once the end window has closed the summaries file and written the export:
     // from then on nothing may add to a meal or save a summary.
     bool resultsClosed = false;
@@ -67,6 +67,8 @@ struct Shared {
     // The results files: foodout2.txt (the saved summaries) and foodout.csv (the export).
     QString txtpath;
     QString csvpath;
+    // True when the start-up load had to put them in the fallback folder.
+    bool resultsInFallback = false;
     common::ResultsFile summariesFile;
     common::ResultsFile exportFile;
 

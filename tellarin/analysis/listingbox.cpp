@@ -18,7 +18,7 @@ common::PictureBox *makeListingBox(QWidget *parent, const QString &name, const Q
 {
     auto *box = new common::PictureBox(parent, name);
     box->setTextFont(common::sansFont(9));
-    box->setLineHeight(210);
+    box->setLineHeight(listingLineHeight);
     box->setForeColor(textColor);
     return box;
 }
@@ -55,16 +55,14 @@ void showNutrientListing(Shared &shared, const ListingScreen &screen, const list
     screen.legend->line(u"   -  means data not available");
 
     shared.pcdv = percentagesOf(shared.nutval, shared.dailyvalues);
-    listing::writePercentColumn(*screen.dailyValueColumn, shared.nutval, shared.pcdv, listing::Reference::DailyValue,
+    listing::writePercentColumn(*screen.dailyValueColumn, shared.nutval, shared.pcdv, ReferenceSet::DailyValues,
                                 dailyValueTexts);
     shared.pcrda = percentagesOf(shared.nutval, shared.eulabelrda);
-    listing::writePercentColumn(*screen.euRdaColumn, shared.nutval, shared.pcrda, listing::Reference::EuRda,
-                                euRdaTexts);
+    listing::writePercentColumn(*screen.euRdaColumn, shared.nutval, shared.pcrda, ReferenceSet::EuRda, euRdaTexts);
 
-    const double refset = shared.refset.toNumber();
-    if (refset == 1)
+    if (shared.refset == ReferenceSet::EuRda)
         screen.euRdaColumn->show();
-    else if (refset == 2)
+    else if (shared.refset == ReferenceSet::DailyValues)
         screen.dailyValueColumn->show();
 }
 

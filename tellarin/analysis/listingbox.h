@@ -17,8 +17,9 @@
 
 namespace tellarin {
 
-/// The height of a box that holds the 39-line listing, in twips.
-inline constexpr int listingBoxHeight = 39 * 210 + 120;
+/// The height of a line of the listing and of a box that holds it, in twips.
+inline constexpr int listingLineHeight = 210;
+inline constexpr int listingBoxHeight = listing::lineCount * listingLineHeight + 120;
 
 /// A picture box for the listing or one of its percentage columns. All of them share font
 /// and line height, so that lines of the same number stand level.

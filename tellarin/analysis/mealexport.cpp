@@ -2,6 +2,8 @@
 
 #include "mealtables.h"
 
+#include "tellarin/nutrients.h"
+
 #include "common/text/csvfield.h"
 
 #include <QStringList>
@@ -12,68 +14,30 @@ namespace tellarin {
 
 namespace {
 
-struct Field {
+struct FoodField {
     const char16_t *header;
     const char16_t *units;
 };
 
-// Fields 5..46 are the meal table's columns kcal..vitaminc in order. Vitamin K is held
-// in µg: its Daily Value of 80 is 80 µg.
-const Field fields[46] = {
-    {u"food", u"    "},
-    {u" ", u"       "},
-    {u" ", u" "},
-    {u" ", u" "},
-    {u"kcal", u"   "},
-    {u"kJ", u"  "},
-    {u"protein", u"       g"},
-    {u"protein", u"% en"},
-    {u"fat", u"  g"},
-    {u"fat", u"% en"},
-    {u"sat", u"   g"},
-    {u"mono", u"   g"},
-    {u"poly", u"   g"},
-    {u"sat", u"% fat"},
-    {u"mono", u"% fat"},
-    {u"poly", u"%fat"},
-    {u"cholest", u"     mg"},
-    {u"carb", u"   g"},
-    {u"carb", u"% en"},
-    {u"fibre", u"     g"},
-    {u"sugars", u"    g"},
-    {u"alcohol", u"      g"},
-    {u"alcohol", u"% en"},
-    {u"Ca", u"mg"},
-    {u"Fe", u"mg"},
-    {u"Mg", u"mg"},
-    {u"P", u"mg"},
-    {u"K", u"mg"},
-    {u"Na", u"mg"},
-    {u"Zn", u"mg"},
-    {u"Cu", u"mg"},
-    {u"Mn", u"mg"},
-    {u"Se", u"\u00b5g"},
-    {u"Vit A", u"   \u00b5g"},
-    {u"retinol", u"      \u00b5g"},
-    {u"carotene", u"     \u00b5g"},
-    {u"vit E", u"   mg"},
-    {u"vit K", u"   \u00b5g"},
-    {u"vit B1", u"    mg"},
-    {u"vit B2", u"    mg"},
-    {u"niacin", u"    mg"},
-    {u"panto", u"   mg"},
-    {u"vit B6", u"    mg"},
-    {u"folate", u"    \u00b5g"},
-    {u"vit B12", u"     \u00b5g"},
-    {u"vit C", u"    mg"},
-};
+// The heading and units of the four fields that describe a food; one field per column
+// from kcal to vitaminc follows them.
+constexpr FoodField foodFields[] = {{u"food", u"    "}, {u" ", u"       "}, {u" ", u" "}, {u" ", u" "}};
 
-void writeJoined(common::TextOutput &file, const char16_t *Field::*part)
+void writeHeaderLines(common::TextOutput &file)
 {
-    QStringList texts;
-    for (const Field &field : fields)
-        texts.append(QString::fromUtf16(field.*part));
-    file.line(texts.join(u','));
+    QStringList headers;
+    QStringList units;
+    for (const FoodField &field : foodFields) {
+        headers.append(QString::fromUtf16(field.header));
+        units.append(QString::fromUtf16(field.units));
+    }
+    for (const Nutrient &nutrient : nutrients()) {
+        headers.append(QString::fromUtf16(nutrient.header));
+        units.append(nutrient.units ? QString::fromUtf16(nutrient.units)
+                                    : QString(nutrient.unitsIndent, u' ') + unitText(nutrient.unit));
+    }
+    file.line(headers.join(u','));
+    file.line(units.join(u','));
 }
 
 // A text goes through the spreadsheet's quoting; any other value is written as it is
@@ -115,8 +79,7 @@ void writeMealExport(common::TextOutput &file, const Shared &shared)
         const int rows = mealRows(shared, meal);
         if (shared.mealcount[std::size_t(meal)] > 0)
             file.line(u"meal %1"_s.arg(meal));
-        writeJoined(file, &Field::header);
-        writeJoined(file, &Field::units);
+        writeHeaderLines(file);
         for (int row = 1; row <= rows; ++row)
             writeRow(file, table, row);
         writeTotals(file, table, rows);

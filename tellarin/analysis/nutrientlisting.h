@@ -1,26 +1,28 @@
 #pragma once
 
+#include "tellarin/referenceset.h"
 #include "tellarin/shared.h"
 
 #include "common/text/textoutput.h"
 
 #include <QString>
 
-#include <array>
+#include <vector>
 
 namespace tellarin {
 
-/// The 39-line listing of energy and 31 nutrients that the analysis of a food and the
-/// summary of a meal print, with the two percentage columns that stand level beside it.
+/// The listing of energy and the nutrients that the analysis of a food and the summary of
+/// a meal print, with the two percentage columns that stand level beside it.
 namespace listing {
 
-/// The listing's 33 values (energy in kcal and kJ and the 31 nutrients), by column.
-const std::array<int, 33> &columns();
+/// The number of lines of the listing, and of each percentage column beside it.
+inline constexpr int lineCount = 39;
 
-/// Prints the 39 lines of the listing: labels at the left, values at tab column 20.
+/// The listing's values (energy in kcal and kJ and the nutrients), by column.
+const std::vector<int> &columns();
+
+/// Prints the lines of the listing: labels at the left, values at tab column 20.
 void write(common::TextOutput &out, const ColumnValues &values);
-
-enum class Reference { DailyValue, EuRda };
 
 /// The heading of a percentage column and the text after each percentage.
 struct PercentTexts {
@@ -28,11 +30,11 @@ struct PercentTexts {
     QString suffix;
 };
 
-/// Prints a percentage column of 39 lines: its heading on line 1, then on each line of a
-/// nutrient with that reference value its percentage (only when the value is above 0,
-/// else " -"), every other line blank.
+/// Prints a percentage column as long as the listing: its heading on line 1, then on
+/// each line of a nutrient with that reference value its percentage (only when the value
+/// is above 0, else " -"), every other line blank.
 void writePercentColumn(common::TextOutput &out, const ColumnValues &values, const ColumnValues &percentages,
-                        Reference reference, const PercentTexts &texts);
+                        ReferenceSet reference, const PercentTexts &texts);
 
 } // namespace listing
 

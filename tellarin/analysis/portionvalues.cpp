@@ -1,47 +1,12 @@
 #include "portionvalues.h"
 
+#include "tellarin/nutrients.h"
+
 #include "common/text/numberformat.h"
 
 namespace tellarin {
 
 namespace {
-
-enum class Rounding { Whole, Tenths, Copied };
-
-Rounding roundingOf(int column)
-{
-    switch (column) {
-    case col::pcenprot:
-    case col::pcenfat:
-    case col::pcsat:
-    case col::pcmono:
-    case col::pcpoly:
-    case col::pcencarb:
-    case col::pcenalc:
-        return Rounding::Copied;
-    case col::protein:
-    case col::fat:
-    case col::satfat:
-    case col::monofat:
-    case col::polyfat:
-    case col::carbohydrate:
-    case col::fibre:
-    case col::sugars:
-    case col::alcohol:
-    case col::iron:
-    case col::zinc:
-    case col::copper:
-    case col::manganese:
-    case col::vitaminb1:
-    case col::vitaminb2:
-    case col::vitaminb6:
-    case col::vitaminb12:
-        return Rounding::Tenths;
-    default:
-        // Phosphorus too: whole mg, like the other major minerals.
-        return Rounding::Whole;
-    }
-}
 
 // The value per 100 g as a number. An empty cell counts as 0; a text that is no number
 // cannot be scaled and is taken as not available.
@@ -59,10 +24,10 @@ ColumnValues portionValues(const common::ValueTable &foodtab, int row, double am
     ColumnValues portion;
     if (!foodtab.contains(row, 0))
         return portion;
-    for (int column = col::kcal; column <= col::vitaminc; ++column) {
-        const common::Value &cell = foodtab.at(row, column);
-        common::Value &value = portion[std::size_t(column)];
-        switch (roundingOf(column)) {
+    for (const Nutrient &nutrient : nutrients()) {
+        const common::Value &cell = foodtab.at(row, nutrient.column);
+        common::Value &value = portion[std::size_t(nutrient.column)];
+        switch (nutrient.rounding) {
         case Rounding::Copied:
             value = cell;
             break;

@@ -17,10 +17,6 @@ struct SummaryContent {
     const ColumnValues &pcrda;
 };
 
-/// The content of the summary that the meal summary window shows, from the program-wide
-/// variables it leaves behind.
-SummaryContent shownSummary(const Shared &shared);
-
 /// Writes one saved summary: the title, the foods, the energy and nutrient lines with
 /// values at column 30 and percentages at columns 50 and 65, closed by "newpage".
 void writeSavedSummary(common::TextOutput &file, const SummaryContent &summary);

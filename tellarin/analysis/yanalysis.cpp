@@ -123,23 +123,21 @@ void Yanalysis::Option_Click(int meal)
         refuseOption(meal, fullMealMessage(meal));
         return;
     }
-    m_shared.mealno = meal;
-    chosenOption = meal;
+    mealno = meal;
     Command1->show();
 }
 
 void Yanalysis::Option5_Click()
 {
-    m_shared.mealno = 0;
-    chosenOption = 5;
+    mealno = 0;
     Command1->show();
 }
 
 void Yanalysis::refuseOption(int meal, const QString &message)
 {
     // The choice made before stands, and its count stays as it was.
-    if (chosenOption != 0) {
-        QRadioButton *before = Option[std::size_t(chosenOption)];
+    if (mealno) {
+        QRadioButton *before = Option[std::size_t(*mealno == 0 ? 5 : *mealno)];
         const QSignalBlocker blocker(before);
         before->setChecked(true);
     } else {
@@ -152,7 +150,7 @@ void Yanalysis::refuseOption(int meal, const QString &message)
 
 void Yanalysis::Command1_Click()
 {
-    const int meal = m_shared.mealno;
+    const int meal = mealno.value_or(0);
     if (meal != 0 && m_shared.resultsClosed) {
         mealmessage->setText(endedMessage());
         mealmessage->show();

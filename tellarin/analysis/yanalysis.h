@@ -6,6 +6,7 @@
 #include "common/ui/form.h"
 
 #include <array>
+#include <optional>
 
 namespace tellarin {
 
@@ -28,6 +29,9 @@ public:
     void seemeals_Click();
     void end_Click();
 
+    /// The meal the food goes to, 1..4, or 0 for "Ignore this food"; none until chosen.
+    std::optional<int> mealno;
+
 private:
     void printHeading();
     void printAnalysis();
@@ -47,8 +51,6 @@ private:
     QLabel *mealmessage;
     QPushButton *seemeals;
     ShortcutsPanel *Frame11;
-    // The option whose choice stands: 1..4 a meal, 5 "Ignore this food", 0 none yet.
-    int chosenOption = 0;
 };
 
 } // namespace tellarin

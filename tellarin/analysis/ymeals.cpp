@@ -83,8 +83,8 @@ void Ymeals::offerMeals()
 
 void Ymeals::Option_Click(int meal)
 {
-    m_shared.mealno = meal;
-    m_shared.summarycount = m_shared.mealcount[std::size_t(meal)];
+    mealno = meal;
+    summarycount = m_shared.mealcount[std::size_t(meal)];
     Command1->show();
 }
 
@@ -93,11 +93,10 @@ void Ymeals::Command1_Click()
     Frame1->hide();
     savethese->show();
 
-    Picture1->line(u"Summary of meal ", m_shared.mealno, u" with ", m_shared.summarycount, u" foods");
+    Picture1->line(u"Summary of meal ", mealno, u" with ", summarycount, u" foods");
     Picture1->line(u"This may be based on incomplete data for some foods");
 
-    const ColumnValues totals =
-        mealTotals(m_shared.mealtab[std::size_t(m_shared.mealno)], std::min(m_shared.summarycount, mealCapacity));
+    const ColumnValues totals = mealTotals(m_shared.mealtab[std::size_t(mealno)], std::min(summarycount, mealCapacity));
     for (int column : listing::columns()) {
         const auto c = std::size_t(column);
         mealsums[c] = mealsums[c].toNumber() + totals[c].toNumber();
@@ -135,15 +134,11 @@ void Ymeals::savethese_Click()
         return;
     }
 
-    const QString failure = common::appendSection(
-        file, [this](common::TextOutput &out) { writeSavedSummary(out, shownSummary(m_shared)); });
-    // The food lines use the current food's name and unit as their working fields.
-    const int last = std::min(m_shared.summarycount, mealCapacity);
-    if (m_shared.mealno >= 1 && m_shared.mealno <= 4 && last >= 1) {
-        const common::ValueTable &meal = m_shared.mealtab[std::size_t(m_shared.mealno)];
-        m_shared.servingunit = meal.at(last, col::unit);
-        m_shared.foodname = meal.at(last, col::name);
-    }
+    const QString failure = common::appendSection(file, [this](common::TextOutput &out) {
+        writeSavedSummary(out,
+                          {mealno, summarycount, m_shared.mealtab[std::size_t(mealno)], m_shared.nutval, m_shared.pcdv,
+                           m_shared.pcrda});
+    });
     savethese->hide();
 
     if (!failure.isEmpty())

@@ -27,8 +27,10 @@ public:
     void savethese_Click();
     void end_Click();
 
-    /// The running totals of the summary shown, by column.
-    ColumnValues mealsums;
+    /// The meal summarised, 1..4 (0 until one is picked), and the number of its foods that
+    /// the summary sums and a save lists.
+    int mealno = 0;
+    int summarycount = 0;
 
 private:
     void offerMeals();
@@ -48,6 +50,8 @@ private:
     QPushButton *seemeals;
     QLabel *savemessage;
     ShortcutsPanel *Frame11;
+    /// The running totals of the summary shown, by column.
+    ColumnValues mealsums;
 };
 
 } // namespace tellarin

@@ -5,7 +5,6 @@
 
 #include "tellarin/windownames.h"
 
-#include "common/text/resultspaths.h"
 #include "common/text/sectionsave.h"
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
@@ -79,7 +78,7 @@ void Zendform::tellWhereTheExportLies()
     Picture1->endLine();
     // After a failed start-up the results went to another folder: the user has to be
     // told which, or the file is looked for where it is not.
-    if (m_shared.csvpath == common::joinPath(common::temporaryFolder(), u"foodout.csv"_s)) {
+    if (!m_shared.resultsInFallback) {
         Picture1->line(common::Tab {5},
                        u"Data for individual foods have been saved in the file foodout.csv in your "
                        u"temporary file storage area");

@@ -40,9 +40,9 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
 
     Frame1 = common::makeFrame(this, u"Frame1"_s, u"Compare nutrients with:"_s, common::colour::choiceFrame);
     common::placeTwips(Frame1, 4320, 2400, 6240, 2160);
-    Option1 = common::makeOption(Frame1, u"Option1"_s, u"US / Canadian Daily Values"_s);
+    Option1 = common::makeOption(Frame1, u"Option1"_s, referenceSetName(ReferenceSet::DailyValues));
     common::placeTwips(Option1, 360, 480, 4200, 375);
-    Option2 = common::makeOption(Frame1, u"Option2"_s, u"EU labelling RDA"_s);
+    Option2 = common::makeOption(Frame1, u"Option2"_s, referenceSetName(ReferenceSet::EuRda));
     common::placeTwips(Option2, 360, 1080, 4200, 375);
     Command1 = common::makeButtonAt(Frame1, u"Command1"_s, u"OK"_s, 4800, 1560, 1215);
     Command1->hide();
@@ -143,13 +143,13 @@ void A1browse::showStartupFailure(const QString &first, const QString &retry)
 
 void A1browse::Option1_Click()
 {
-    m_shared.refset = 2;
+    m_shared.refset = ReferenceSet::DailyValues;
     Command1->show();
 }
 
 void A1browse::Option2_Click()
 {
-    m_shared.refset = 1;
+    m_shared.refset = ReferenceSet::EuRda;
     Command1->show();
 }
 

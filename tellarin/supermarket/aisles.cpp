@@ -211,12 +211,4 @@ const std::vector<Aisle> &aisles()
     return all;
 }
 
-const Aisle *findAisle(const QString &window)
-{
-    for (const Aisle &aisle : aisles())
-        if (aisle.window == window)
-            return &aisle;
-    return nullptr;
-}
-
 } // namespace tellarin

@@ -30,7 +30,4 @@ struct Aisle {
 /// The ten aisles, in the order of the main aisle's buttons.
 const std::vector<Aisle> &aisles();
 
-/// The aisle shown by the given window, or nullptr.
-const Aisle *findAisle(const QString &window);
-
 } // namespace tellarin

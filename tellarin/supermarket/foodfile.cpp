@@ -1,11 +1,13 @@
 #include "foodfile.h"
 
+#include "tellarin/nutrients.h"
+
 #include "common/text/numberformat.h"
 #include "common/text/nutrientlimits.h"
 
-#include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace tellarin {
 
@@ -20,76 +22,59 @@ enum class Content : unsigned char { Text, Number, Serving, Nutrient };
 
 struct Field {
     int column;
-    const char *word;
+    QString word;
     Content content;
     NutrientUnit unit = NutrientUnit::Gram;
 };
 
-constexpr Field text(int column, const char *word)
+NutrientUnit boundsUnit(Unit unit)
 {
-    return {column, word, Content::Text};
+    switch (unit) {
+    case Unit::Kcal:
+        return NutrientUnit::Kcal;
+    case Unit::Kj:
+        return NutrientUnit::Kj;
+    case Unit::Milligram:
+        return NutrientUnit::Milligram;
+    case Unit::Microgram:
+        return NutrientUnit::Microgram;
+    case Unit::Gram:
+    case Unit::PercentOfEnergy:
+    case Unit::PercentOfFat:
+        break;
+    }
+    return NutrientUnit::Gram;
 }
-
-constexpr Field nutrient(int column, const char *word, NutrientUnit unit)
-{
-    return {column, word, Content::Nutrient, unit};
-}
-
-constexpr NutrientUnit g = NutrientUnit::Gram;
-constexpr NutrientUnit mg = NutrientUnit::Milligram;
-constexpr NutrientUnit ug = NutrientUnit::Microgram;
 
 // Field k (1-based) of a record: its column of the food table, its word and what it holds.
-// Fields 7 and 8 are stored and never read, so they may hold anything.
-constexpr std::array<Field, 43> fields {
-    text(0, ""),
-    {col::number, "number", Content::Number},
-    text(col::name, "name"),
-    {col::shelf, "shelf", Content::Number},
-    text(col::servingtext, "servingtext"),
-    {col::avgserving, "avgserving", Content::Serving},
-    text(col::unit, "unit"),
-    text(7, "field 7"),
-    text(8, "field 8"),
-    nutrient(col::kcal, "kcal", NutrientUnit::Kcal),
-    nutrient(col::protein, "protein", g),
-    nutrient(col::fat, "fat", g),
-    nutrient(col::satfat, "satfat", g),
-    nutrient(col::monofat, "monofat", g),
-    nutrient(col::polyfat, "polyfat", g),
-    nutrient(col::cholesterol, "cholesterol", mg),
-    nutrient(col::carbohydrate, "carbohydrate", g),
-    nutrient(col::fibre, "fibre", g),
-    nutrient(col::sugars, "sugars", g),
-    nutrient(col::alcohol, "alcohol", g),
-    nutrient(col::calcium, "calcium", mg),
-    nutrient(col::iron, "iron", mg),
-    nutrient(col::magnesium, "magnesium", mg),
-    nutrient(col::phosphorus, "phosphorus", mg),
-    nutrient(col::potassium, "potassium", mg),
-    nutrient(col::sodium, "sodium", mg),
-    nutrient(col::zinc, "zinc", mg),
-    nutrient(col::copper, "copper", mg),
-    nutrient(col::manganese, "manganese", mg),
-    nutrient(col::selenium, "selenium", ug),
-    nutrient(col::vitamina, "vitamina", ug),
-    nutrient(col::retinol, "retinol", ug),
-    nutrient(col::carotene, "carotene", ug),
-    nutrient(col::vitamine, "vitamine", mg),
-    nutrient(col::vitamink, "vitamink", mg),
-    nutrient(col::vitaminb1, "vitaminb1", mg),
-    nutrient(col::vitaminb2, "vitaminb2", mg),
-    nutrient(col::niacin, "niacin", mg),
-    nutrient(col::pantothenate, "pantothenate", mg),
-    nutrient(col::vitaminb6, "vitaminb6", mg),
-    nutrient(col::folate, "folate", ug),
-    nutrient(col::vitaminb12, "vitaminb12", ug),
-    nutrient(col::vitaminc, "vitaminc", mg),
-};
+// Fields 7 and 8 are stored and never read, so they may hold anything. Fields 9 to 42 are
+// the nutrients that the load does not compute, in the order of their columns.
+const std::vector<Field> &fields()
+{
+    static const std::vector<Field> all = [] {
+        std::vector<Field> result {
+            {0, QString(), Content::Text},
+            {col::number, u"number"_s, Content::Number},
+            {col::name, u"name"_s, Content::Text},
+            {col::shelf, u"shelf"_s, Content::Number},
+            {col::servingtext, u"servingtext"_s, Content::Text},
+            {col::avgserving, u"avgserving"_s, Content::Serving},
+            {col::unit, u"unit"_s, Content::Text},
+            {7, u"field 7"_s, Content::Text},
+            {8, u"field 8"_s, Content::Text},
+        };
+        for (const Nutrient &nutrient : nutrients())
+            if (!nutrient.derived)
+                result.push_back(
+                    {nutrient.column, QString::fromUtf16(nutrient.word), Content::Nutrient, boundsUnit(nutrient.unit)});
+        return result;
+    }();
+    return all;
+}
 
 QString fieldDescription(int field, const Value &foodNumber)
 {
-    const QString word = QString::fromLatin1(fields[std::size_t(field)].word);
+    const QString &word = fields().at(std::size_t(field)).word;
     return u"field %1 (%2) of food %3"_s.arg(field).arg(word, foodNumber.toText());
 }
 
@@ -97,7 +82,7 @@ QString fieldDescription(int field, const Value &foodNumber)
 // that number. The line is the one the field was read from.
 void checkNumber(const common::FieldReader &file, int line, const Value &value, int field, const Value &foodNumber)
 {
-    const Field &kind = fields[std::size_t(field)];
+    const Field &kind = fields().at(std::size_t(field));
     if (kind.content == Content::Text || value.isEmpty())
         return;
     std::optional<QString> problem;
@@ -154,6 +139,7 @@ void loadFoodFile(common::FieldReader &file, Shared &shared)
 {
     constexpr double endRecord = -999;
     common::ValueTable &foods = shared.foodtab;
+    const std::vector<Field> &record = fields();
     Value foodno;
     int lastRow = -1;
     for (;;) {
@@ -173,12 +159,12 @@ void loadFoodFile(common::FieldReader &file, Shared &shared)
         // The fields go straight into the row: every column 1..50 is written again, so a
         // repeated food number replaces the whole earlier record.
         foods.at(row, col::number) = foodno;
-        for (int field = 2; field <= 42; ++field) {
+        for (int field = 2; field < int(record.size()); ++field) {
             // Only the end of the file can stop a field; describe the field only then.
             if (file.atEnd())
                 file.readField(fieldDescription(field, foodno));
             const int line = file.lineNumber();
-            Value &cell = foods.at(row, fields[std::size_t(field)].column);
+            Value &cell = foods.at(row, record[std::size_t(field)].column);
             cell = file.readField();
             checkNumber(file, line, cell, field, foodno);
         }

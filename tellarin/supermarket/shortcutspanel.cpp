@@ -59,9 +59,4 @@ ShortcutsPanel::ShortcutsPanel(QWidget *parent, common::WindowRegistry &windows,
     resize(common::twipsToPixels(3015), common::twipsToPixels(top + 120));
 }
 
-QPushButton *ShortcutsPanel::button(const QString &controlName) const
-{
-    return findChild<QPushButton *>(controlName);
-}
-
 } // namespace tellarin

@@ -20,8 +20,6 @@ public:
     ShortcutsPanel(QWidget *parent, common::WindowRegistry &windows, const QString &ownWindow,
                    const QString &hiddenButton = {});
 
-    QPushButton *button(const QString &controlName) const;
-
 private:
     common::WindowRegistry &m_windows;
     QString m_ownWindow;

@@ -41,10 +41,11 @@ StartupOutcome runStartupLoad(Shared &shared, const QString &foodFilePath, const
                               const QString &fallbackFolder)
 {
     StartupOutcome outcome;
+    shared.resultsInFallback = false;
     setPaths(shared, temporaryFolder);
     outcome.firstFailure = failureOf(shared, foodFilePath);
     if (!outcome.firstFailure.isEmpty()) {
-        outcome.retried = true;
+        shared.resultsInFallback = true;
         shared.exportFile.close();
         shared.summariesFile.close();
         setPaths(shared, fallbackFolder);

@@ -9,8 +9,6 @@ namespace tellarin {
 /// What became of the start-up load.
 struct StartupOutcome {
     bool ok = false;
-    /// True when the results files went to the fallback folder after a first failure.
-    bool retried = false;
     /// Why the load failed: the first failure, and the failure of the retry.
     QString firstFailure;
     QString retryFailure;
@@ -18,7 +16,7 @@ struct StartupOutcome {
 
 /// Creates the two results files in the temporary folder, loads the food file and sets the
 /// reference values. On the first failure it closes what it opened, moves the results
-/// files to the fallback folder and tries once more.
+/// files to the fallback folder and tries once more; resultsInFallback tells which.
 StartupOutcome runStartupLoad(Shared &shared, const QString &foodFilePath, const QString &temporaryFolder,
                               const QString &fallbackFolder);
 

@@ -109,8 +109,9 @@ void Xselection::Form_Load()
         const common::Value &shelf = foods.at(row, col::shelf);
         if (shelf.isEmpty() || shelf.toNumber() != m_shared.shelfcode)
             continue;
-        const double n = foods.at(row, col::number).toNumber();
-        List1->addItem(common::zeroPadded(qint64(n), 4) + u' ' + foods.at(row, col::name).toText());
+        // A food's row is its number.
+        auto *item = new QListWidgetItem(common::zeroPadded(row, 4) + u' ' + foods.at(row, col::name).toText(), List1);
+        item->setData(Qt::UserRole, row);
     }
     selectZeroOptions();
 }
@@ -121,11 +122,8 @@ void Xselection::List1_Click()
     if (!item)
         return;
     Picture2->clear();
-    const double number = common::readNumber(item->text().left(4)).value_or(0);
-    const int row = int(number);
-    if (row < 0 || row >= m_shared.foodtab.rows())
-        return;
-    m_shared.foodno = number;
+    const int row = item->data(Qt::UserRole).toInt();
+    m_shared.foodno = row;
     m_shared.foodname = m_shared.foodtab.at(row, col::name);
     Picture2->line(m_shared.foodno.toText(), u"  ", m_shared.foodname.toText());
     m_shared.servingdesc = m_shared.foodtab.at(row, col::servingtext);

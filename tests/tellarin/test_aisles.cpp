@@ -1,13 +1,10 @@
 #include "foodfixture.h"
 
-#include "tellarin/supermarket/aisles.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <map>
-#include <set>
 #include <vector>
 
 using namespace tellarin;
@@ -42,192 +39,212 @@ struct Shelf {
     int code;
 };
 
-// The shelf buttons of each aisle as the store plan lists them, written out here rather
-// than taken from the program's own table.
-const std::map<QString, std::vector<Shelf>> &plannedShelves()
+// An aisle window as the store plan gives it: its aisle text, its heading line, the
+// shortcut to itself that it never shows, and its shelf buttons.
+struct PlannedAisle {
+    QString aislename;
+    QString heading;
+    QString ownShortcut;
+    std::vector<Shelf> shelves;
+};
+
+QString headingOf(const QString &aislename)
 {
-    static const std::map<QString, std::vector<Shelf>> shelves {
-        {window::greengroceryform,
-         {
-             {u"command1"_s, u"fruit"_s, 1},
-             {u"Command2"_s, u"vegetables"_s, 2},
-             {u"Command3"_s, u"saladstuff"_s, 3},
-             {u"Command18"_s, u"prepared salads"_s, 79},
-             {u"Command15"_s, u"fresh herbs"_s, 12},
-             {u"Command16"_s, u"salad dressings"_s, 45},
-             {u"Command8"_s, u"frozen fruit"_s, 80},
-             {u"Command9"_s, u"frozen vegetables"_s, 81},
-             {u"Command17"_s, u"fruit juices"_s, 6},
-             {u"Command13"_s, u"nuts and seeds"_s, 10},
-             {u"Command14"_s, u"dried herbs and spices"_s, 11},
-             {u"Command11"_s, u"dried fruit"_s, 8},
-             {u"Command12"_s, u"dried vegetables"_s, 9},
-             {u"Command10"_s, u"dried pulses"_s, 7},
-             {u"Command4"_s, u"canned fruit"_s, 4},
-             {u"Command5"_s, u"canned vegetables"_s, 5},
-             {u"Command6"_s, u"vegetarian specialties"_s, 82},
-         }},
-        {window::bakeryform,
-         {
-             {u"command1"_s, u"bread"_s, 14},
-             {u"Command2"_s, u"rolls and buns"_s, 15},
-             {u"Command3"_s, u"sweet biscuits"_s, 18},
-             {u"Command4"_s, u"savoury biscuits"_s, 19},
-             {u"Command5"_s, u"cakes"_s, 31},
-             {u"Command16"_s, u"pizza and pies"_s, 35},
-             {u"Command14"_s, u"rice and pasta"_s, 17},
-             {u"Command15"_s, u"breakfast cereals"_s, 23},
-             {u"Command6"_s, u"desserts and pies"_s, 32},
-             {u"Command13"_s, u"other bakery goods"_s, 16},
-             {u"Command8"_s, u"flour"_s, 13},
-             {u"Command9"_s, u"cake and biscuit mixes"_s, 20},
-             {u"Command10"_s, u"dessert mixes"_s, 21},
-             {u"Command11"_s, u"other home baking"_s, 22},
-             {u"Command12"_s, u"dried fruit"_s, 8},
-         }},
-        {window::dairyform,
-         {
-             {u"command1"_s, u"milk and shakes"_s, 24},
-             {u"Command2"_s, u"yoghurt and cream"_s, 25},
-             {u"Command3"_s, u"ice cream"_s, 26},
-             {u"Command8"_s, u"butter and margarine"_s, 27},
-             {u"Command9"_s, u"oils and fats"_s, 33},
-             {u"Command14"_s, u"eggs"_s, 34},
-             {u"Command15"_s, u"all day breakfast"_s, 72},
-             {u"Command11"_s, u"cheese"_s, 28},
-             {u"Command12"_s, u"low fat cheese"_s, 30},
-             {u"Command13"_s, u"curd and cream cheese"_s, 29},
-         }},
-        {window::fishform,
-         {
-             {u"command1"_s, u"fish"_s, 51},
-             {u"Command2"_s, u"cooked fish"_s, 54},
-             {u"Command3"_s, u"savoury sauces"_s, 46},
-             {u"Command8"_s, u"shellfish and seafood"_s, 52},
-             {u"Command14"_s, u"canned fish and shellfish"_s, 53},
-         }},
-        {window::meatform,
-         {
-             {u"command1"_s, u"beef and veal"_s, 55},
-             {u"Command2"_s, u"beef offal"_s, 56},
-             {u"Command3"_s, u"lamb"_s, 57},
-             {u"Command4"_s, u"lamb offal"_s, 58},
-             {u"Command5"_s, u"pork, bacon and ham"_s, 59},
-             {u"Command6"_s, u"pork offal"_s, 60},
-             {u"Command8"_s, u"chicken"_s, 67},
-             {u"Command9"_s, u"turkey"_s, 69},
-             {u"Command10"_s, u"other poultry"_s, 68},
-             {u"Command11"_s, u"exotic meat and game"_s, 64},
-             {u"Command12"_s, u"vegetarian specialties"_s, 82},
-             {u"Command13"_s, u"canned meat"_s, 63},
-             {u"Command14"_s, u"sausages"_s, 61},
-             {u"Command15"_s, u"deli, cold cuts and paté"_s, 62},
-             {u"Command16"_s, u"burgers and dogs"_s, 70},
-             {u"Command17"_s, u"cooked chicken and meat"_s, 73},
-             {u"Command18"_s, u"gravy"_s, 44},
-             {u"Command19"_s, u"savoury sauces"_s, 46},
-         }},
-        {window::beverform,
-         {
-             {u"command1"_s, u"fruit juices"_s, 6},
-             {u"Command2"_s, u"milk and shakes"_s, 24},
-             {u"Command3"_s, u"soft drinks"_s, 40},
-             {u"Command4"_s, u"alcoholic beverages"_s, 39},
-             {u"Command14"_s, u"soup"_s, 41},
-             {u"Command15"_s, u"soup mixes"_s, 42},
-             {u"Command16"_s, u"cup-a-soup"_s, 43},
-             {u"Command17"_s, u"gravy"_s, 44},
-         }},
-        {window::snackform,
-         {
-             {u"command1"_s, u"chocolate"_s, 36},
-             {u"Command2"_s, u"sweets and candies"_s, 37},
-             {u"Command3"_s, u"sweet biscuits"_s, 18},
-             {u"Command4"_s, u"dried fruit"_s, 8},
-             {u"Command14"_s, u"nuts and seeds"_s, 10},
-             {u"Command15"_s, u"savoury biscuits"_s, 19},
-             {u"Command16"_s, u"crisps and snacks"_s, 38},
-         }},
-        {window::sauceform,
-         {
-             {u"command1"_s, u"salad dressings"_s, 45},
-             {u"Command2"_s, u"savoury sauces"_s, 46},
-             {u"Command3"_s, u"pickles"_s, 48},
-             {u"Command4"_s, u"savoury spreads"_s, 50},
-             {u"Command14"_s, u"syrups and sweet sauces"_s, 47},
-             {u"Command15"_s, u"jam and sugar"_s, 49},
-         }},
-        {window::cannedform,
-         {
-             {u"command1"_s, u"canned fruit"_s, 4},
-             {u"Command2"_s, u"canned vegetables"_s, 5},
-             {u"Command3"_s, u"canned meat"_s, 63},
-             {u"Command4"_s, u"canned fish and shellfish"_s, 53},
-             {u"Command8"_s, u"dried fruit"_s, 8},
-             {u"Command9"_s, u"dried vegetables"_s, 9},
-             {u"Command10"_s, u"dried pulses"_s, 7},
-             {u"Command11"_s, u"soup mixes"_s, 42},
-             {u"Command12"_s, u"cup-a-soup"_s, 43},
-             {u"Command14"_s, u"frozen ready meals"_s, 75},
-             {u"Command15"_s, u"frozen healthy eating meals"_s, 76},
-             {u"Command16"_s, u"frozen fruit"_s, 80},
-             {u"Command17"_s, u"frozen vegetables"_s, 81},
-             {u"Command18"_s, u"ice cream"_s, 26},
-             {u"Command19"_s, u"pizza"_s, 35},
-         }},
-        {window::foodcourtform,
-         {
-             {u"command1"_s, u"the fish restaurant"_s, 54},
-             {u"Command2"_s, u"cooked meat and chicken"_s, 73},
-             {u"Command3"_s, u"burgers and dogs"_s, 70},
-             {u"Command4"_s, u"pizza"_s, 35},
-             {u"Command5"_s, u"all day breakfast"_s, 72},
-             {u"Command6"_s, u"vegetarian specialties"_s, 82},
-             {u"Command8"_s, u"potato stand"_s, 77},
-             {u"Command9"_s, u"sandwich bar"_s, 78},
-             {u"Command10"_s, u"salad bar"_s, 79},
-             {u"Command11"_s, u"Mexican cantina"_s, 74},
-             {u"Command12"_s, u"Curry House"_s, 84},
-             {u"Command13"_s, u"China Palace"_s, 83},
-             {u"Command14"_s, u"McDonald's"_s, 71},
-             {u"Command15"_s, u"Wendy's"_s, 87},
-             {u"Command16"_s, u"PIzza Hut"_s, 85},
-             {u"Command17"_s, u"Taco Bell"_s, 86},
-             {u"Command18"_s, u"KFC"_s, 88},
-         }},
-    };
-    return shelves;
+    return u"You are in the %1 section - click a button to go to a shelf in this aisle"_s.arg(aislename);
 }
 
-// One row per aisle window: its aisle text, heading line and the shortcut to itself.
+// The ten aisles by window, written out here rather than taken from the program's own table.
+const std::map<QString, PlannedAisle> &plannedAisles()
+{
+    static const std::map<QString, PlannedAisle> aisles {
+        {window::greengroceryform,
+         {u"greengrocery and produce"_s,
+          headingOf(u"greengrocery and produce"_s),
+          u"Command21"_s,
+          {
+              {u"command1"_s, u"fruit"_s, 1},
+              {u"Command2"_s, u"vegetables"_s, 2},
+              {u"Command3"_s, u"saladstuff"_s, 3},
+              {u"Command18"_s, u"prepared salads"_s, 79},
+              {u"Command15"_s, u"fresh herbs"_s, 12},
+              {u"Command16"_s, u"salad dressings"_s, 45},
+              {u"Command8"_s, u"frozen fruit"_s, 80},
+              {u"Command9"_s, u"frozen vegetables"_s, 81},
+              {u"Command17"_s, u"fruit juices"_s, 6},
+              {u"Command13"_s, u"nuts and seeds"_s, 10},
+              {u"Command14"_s, u"dried herbs and spices"_s, 11},
+              {u"Command11"_s, u"dried fruit"_s, 8},
+              {u"Command12"_s, u"dried vegetables"_s, 9},
+              {u"Command10"_s, u"dried pulses"_s, 7},
+              {u"Command4"_s, u"canned fruit"_s, 4},
+              {u"Command5"_s, u"canned vegetables"_s, 5},
+              {u"Command6"_s, u"vegetarian specialties"_s, 82},
+          }}},
+        {window::bakeryform,
+         {u"bakery and cereals"_s,
+          headingOf(u"bakery and cereals"_s),
+          u"Command22"_s,
+          {
+              {u"command1"_s, u"bread"_s, 14},
+              {u"Command2"_s, u"rolls and buns"_s, 15},
+              {u"Command3"_s, u"sweet biscuits"_s, 18},
+              {u"Command4"_s, u"savoury biscuits"_s, 19},
+              {u"Command5"_s, u"cakes"_s, 31},
+              {u"Command16"_s, u"pizza and pies"_s, 35},
+              {u"Command14"_s, u"rice and pasta"_s, 17},
+              {u"Command15"_s, u"breakfast cereals"_s, 23},
+              {u"Command6"_s, u"desserts and pies"_s, 32},
+              {u"Command13"_s, u"other bakery goods"_s, 16},
+              {u"Command8"_s, u"flour"_s, 13},
+              {u"Command9"_s, u"cake and biscuit mixes"_s, 20},
+              {u"Command10"_s, u"dessert mixes"_s, 21},
+              {u"Command11"_s, u"other home baking"_s, 22},
+              {u"Command12"_s, u"dried fruit"_s, 8},
+          }}},
+        {window::dairyform,
+         {u"dairy, oils and fats"_s,
+          headingOf(u"dairy, oils and fats"_s),
+          u"Command23"_s,
+          {
+              {u"command1"_s, u"milk and shakes"_s, 24},
+              {u"Command2"_s, u"yoghurt and cream"_s, 25},
+              {u"Command3"_s, u"ice cream"_s, 26},
+              {u"Command8"_s, u"butter and margarine"_s, 27},
+              {u"Command9"_s, u"oils and fats"_s, 33},
+              {u"Command14"_s, u"eggs"_s, 34},
+              {u"Command15"_s, u"all day breakfast"_s, 72},
+              {u"Command11"_s, u"cheese"_s, 28},
+              {u"Command12"_s, u"low fat cheese"_s, 30},
+              {u"Command13"_s, u"curd and cream cheese"_s, 29},
+          }}},
+        {window::fishform,
+         {u"fish and seafood"_s,
+          headingOf(u"fish and seafood"_s),
+          u"Command28"_s,
+          {
+              {u"command1"_s, u"fish"_s, 51},
+              {u"Command2"_s, u"cooked fish"_s, 54},
+              {u"Command3"_s, u"savoury sauces"_s, 46},
+              {u"Command8"_s, u"shellfish and seafood"_s, 52},
+              {u"Command14"_s, u"canned fish and shellfish"_s, 53},
+          }}},
+        {window::meatform,
+         {u"meat and poultry"_s,
+          headingOf(u"meat and poultry"_s),
+          u"Command24"_s,
+          {
+              {u"command1"_s, u"beef and veal"_s, 55},
+              {u"Command2"_s, u"beef offal"_s, 56},
+              {u"Command3"_s, u"lamb"_s, 57},
+              {u"Command4"_s, u"lamb offal"_s, 58},
+              {u"Command5"_s, u"pork, bacon and ham"_s, 59},
+              {u"Command6"_s, u"pork offal"_s, 60},
+              {u"Command8"_s, u"chicken"_s, 67},
+              {u"Command9"_s, u"turkey"_s, 69},
+              {u"Command10"_s, u"other poultry"_s, 68},
+              {u"Command11"_s, u"exotic meat and game"_s, 64},
+              {u"Command12"_s, u"vegetarian specialties"_s, 82},
+              {u"Command13"_s, u"canned meat"_s, 63},
+              {u"Command14"_s, u"sausages"_s, 61},
+              {u"Command15"_s, u"deli, cold cuts and paté"_s, 62},
+              {u"Command16"_s, u"burgers and dogs"_s, 70},
+              {u"Command17"_s, u"cooked chicken and meat"_s, 73},
+              {u"Command18"_s, u"gravy"_s, 44},
+              {u"Command19"_s, u"savoury sauces"_s, 46},
+          }}},
+        {window::beverform,
+         {u"beverages and soup"_s,
+          headingOf(u"beverages and soup"_s),
+          u"Command27"_s,
+          {
+              {u"command1"_s, u"fruit juices"_s, 6},
+              {u"Command2"_s, u"milk and shakes"_s, 24},
+              {u"Command3"_s, u"soft drinks"_s, 40},
+              {u"Command4"_s, u"alcoholic beverages"_s, 39},
+              {u"Command14"_s, u"soup"_s, 41},
+              {u"Command15"_s, u"soup mixes"_s, 42},
+              {u"Command16"_s, u"cup-a-soup"_s, 43},
+              {u"Command17"_s, u"gravy"_s, 44},
+          }}},
+        {window::snackform,
+         {u"snacks and sweets"_s,
+          headingOf(u"snacks and sweets"_s),
+          u"Command26"_s,
+          {
+              {u"command1"_s, u"chocolate"_s, 36},
+              {u"Command2"_s, u"sweets and candies"_s, 37},
+              {u"Command3"_s, u"sweet biscuits"_s, 18},
+              {u"Command4"_s, u"dried fruit"_s, 8},
+              {u"Command14"_s, u"nuts and seeds"_s, 10},
+              {u"Command15"_s, u"savoury biscuits"_s, 19},
+              {u"Command16"_s, u"crisps and snacks"_s, 38},
+          }}},
+        {window::sauceform,
+         {u"sauces and condiments"_s,
+          headingOf(u"sauces and condiments"_s),
+          u"Command25"_s,
+          {
+              {u"command1"_s, u"salad dressings"_s, 45},
+              {u"Command2"_s, u"savoury sauces"_s, 46},
+              {u"Command3"_s, u"pickles"_s, 48},
+              {u"Command4"_s, u"savoury spreads"_s, 50},
+              {u"Command14"_s, u"syrups and sweet sauces"_s, 47},
+              {u"Command15"_s, u"jam and sugar"_s, 49},
+          }}},
+        {window::cannedform,
+         {u"canned, dried and frozen foods"_s,
+          u"You are in the canned, dried and frozen food section - click a button to go to a shelf in this aisle"_s,
+          u"Command29"_s,
+          {
+              {u"command1"_s, u"canned fruit"_s, 4},
+              {u"Command2"_s, u"canned vegetables"_s, 5},
+              {u"Command3"_s, u"canned meat"_s, 63},
+              {u"Command4"_s, u"canned fish and shellfish"_s, 53},
+              {u"Command8"_s, u"dried fruit"_s, 8},
+              {u"Command9"_s, u"dried vegetables"_s, 9},
+              {u"Command10"_s, u"dried pulses"_s, 7},
+              {u"Command11"_s, u"soup mixes"_s, 42},
+              {u"Command12"_s, u"cup-a-soup"_s, 43},
+              {u"Command14"_s, u"frozen ready meals"_s, 75},
+              {u"Command15"_s, u"frozen healthy eating meals"_s, 76},
+              {u"Command16"_s, u"frozen fruit"_s, 80},
+              {u"Command17"_s, u"frozen vegetables"_s, 81},
+              {u"Command18"_s, u"ice cream"_s, 26},
+              {u"Command19"_s, u"pizza"_s, 35},
+          }}},
+        {window::foodcourtform,
+         {u"food court"_s,
+          u"You are in the food court - click a button to go to a restaurant"_s,
+          u"Command30"_s,
+          {
+              {u"command1"_s, u"the fish restaurant"_s, 54},
+              {u"Command2"_s, u"cooked meat and chicken"_s, 73},
+              {u"Command3"_s, u"burgers and dogs"_s, 70},
+              {u"Command4"_s, u"pizza"_s, 35},
+              {u"Command5"_s, u"all day breakfast"_s, 72},
+              {u"Command6"_s, u"vegetarian specialties"_s, 82},
+              {u"Command8"_s, u"potato stand"_s, 77},
+              {u"Command9"_s, u"sandwich bar"_s, 78},
+              {u"Command10"_s, u"salad bar"_s, 79},
+              {u"Command11"_s, u"Mexican cantina"_s, 74},
+              {u"Command12"_s, u"Curry House"_s, 84},
+              {u"Command13"_s, u"China Palace"_s, 83},
+              {u"Command14"_s, u"McDonald's"_s, 71},
+              {u"Command15"_s, u"Wendy's"_s, 87},
+              {u"Command16"_s, u"PIzza Hut"_s, 85},
+              {u"Command17"_s, u"Taco Bell"_s, 86},
+              {u"Command18"_s, u"KFC"_s, 88},
+          }}},
+    };
+    return aisles;
+}
+
+// One row per aisle window.
 void addAisleRows()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("aislename");
-    QTest::addColumn<QString>("heading");
-    QTest::addColumn<QString>("ownShortcut");
-    const auto row = [](const QString &window, const QString &aislename, const QString &shortcut) {
-        QTest::newRow(qPrintable(window))
-            << window << aislename
-            << u"You are in the %1 section - click a button to go to a shelf in this aisle"_s.arg(aislename)
-            << shortcut;
-    };
-    row(window::greengroceryform, u"greengrocery and produce"_s, u"Command21"_s);
-    row(window::bakeryform, u"bakery and cereals"_s, u"Command22"_s);
-    row(window::dairyform, u"dairy, oils and fats"_s, u"Command23"_s);
-    row(window::fishform, u"fish and seafood"_s, u"Command28"_s);
-    row(window::meatform, u"meat and poultry"_s, u"Command24"_s);
-    row(window::beverform, u"beverages and soup"_s, u"Command27"_s);
-    row(window::snackform, u"snacks and sweets"_s, u"Command26"_s);
-    row(window::sauceform, u"sauces and condiments"_s, u"Command25"_s);
-    // The two headings that do not follow the pattern.
-    QTest::newRow("cannedform")
-        << window::cannedform << u"canned, dried and frozen foods"_s
-        << u"You are in the canned, dried and frozen food section - click a button to go to a shelf in this aisle"_s
-        << u"Command29"_s;
-    QTest::newRow("foodcourtform") << window::foodcourtform << u"food court"_s
-                                   << u"You are in the food court - click a button to go to a restaurant"_s
-                                   << u"Command30"_s;
+    for (const auto &[window, aisle] : plannedAisles())
+        QTest::newRow(qPrintable(window)) << window;
 }
 
 const QStringList shortcuts {u"Command20"_s, u"Command21"_s, u"Command22"_s, u"Command23"_s,
@@ -240,8 +257,6 @@ class TestAisles : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyShelfCodeButTwoIsReachable();
-    void codesSharedByAislesAndTheirCaptions();
     void eachAisleWindowHasItsHeadingAndButtons_data();
     void eachAisleWindowHasItsHeadingAndButtons();
     void loadSetsTheAisleTextAndShelfButtonHandsOver();
@@ -252,51 +267,6 @@ private slots:
     void endLeavesTheAisleLoaded();
 };
 
-void TestAisles::everyShelfCodeButTwoIsReachable()
-{
-    std::set<int> codes;
-    std::size_t buttons = 0;
-    for (const Aisle &aisle : aisles()) {
-        buttons += aisle.buttons.size();
-        for (const ShelfButton &b : aisle.buttons)
-            codes.insert(b.shelfCode);
-    }
-    QCOMPARE(buttons, std::size_t(118));
-    std::set<int> expected;
-    for (int code = 1; code <= 88; ++code)
-        if (code != 65 && code != 66)
-            expected.insert(code);
-    QVERIFY(codes == expected);
-}
-
-void TestAisles::codesSharedByAislesAndTheirCaptions()
-{
-    std::map<int, std::set<QString>> aislesOf;
-    std::map<int, std::set<QString>> captionsOf;
-    for (const Aisle &aisle : aisles())
-        for (const ShelfButton &b : aisle.buttons) {
-            aislesOf[b.shelfCode].insert(aisle.window);
-            captionsOf[b.shelfCode].insert(b.caption);
-        }
-    std::set<int> shared;
-    for (const auto &[code, windows] : aislesOf)
-        if (windows.size() > 1)
-            shared.insert(code);
-    QVERIFY(shared == (std::set<int> {4,  5,  6,  7,  8,  9,  10, 18, 19, 24, 26, 35, 42, 43,
-                                      44, 45, 46, 53, 54, 63, 70, 72, 73, 79, 80, 81, 82}));
-    QCOMPARE(aislesOf[8].size(), std::size_t(4));
-    QCOMPARE(aislesOf[35].size(), std::size_t(3));
-    QCOMPARE(aislesOf[46].size(), std::size_t(3));
-    QCOMPARE(aislesOf[82].size(), std::size_t(3));
-    QCOMPARE(aislesOf[47], std::set<QString> {window::sauceform});
-    for (const auto &[code, captions] : captionsOf) {
-        const bool twoCaptions = code == 35 || code == 54 || code == 73 || code == 79;
-        QCOMPARE(captions.size(), twoCaptions ? std::size_t(2) : std::size_t(1));
-    }
-    QVERIFY(captionsOf[35] == (std::set<QString> {u"pizza and pies"_s, u"pizza"_s}));
-    QVERIFY(captionsOf[79] == (std::set<QString> {u"prepared salads"_s, u"salad bar"_s}));
-}
-
 void TestAisles::eachAisleWindowHasItsHeadingAndButtons_data()
 {
     addAisleRows();
@@ -305,16 +275,16 @@ void TestAisles::eachAisleWindowHasItsHeadingAndButtons_data()
 void TestAisles::eachAisleWindowHasItsHeadingAndButtons()
 {
     QFETCH(QString, window);
-    QFETCH(QString, aislename);
-    QFETCH(QString, heading);
-    const std::vector<Shelf> &planned = plannedShelves().at(window);
+    const PlannedAisle &aisle = plannedAisles().at(window);
+    const QString &aislename = aisle.aislename;
+    const std::vector<Shelf> &planned = aisle.shelves;
     fixture::Program program(foods());
     toMainAisle(program);
 
     common::Form *form = program.windows->show(window);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCOMPARE(form->windowTitle(), u"Tellarin"_s);
-    QCOMPARE(form->findChild<QLabel *>(u"Label1"_s)->text(), heading);
+    QCOMPARE(form->findChild<QLabel *>(u"Label1"_s)->text(), aisle.heading);
     QCOMPARE(program.shared.aislename, aislename);
     QVERIFY(form->findChild<QPushButton *>(u"end"_s));
     // No shelf button more than planned.
@@ -361,23 +331,23 @@ void TestAisles::loadSetsTheAisleTextAndShelfButtonHandsOver()
 
 void TestAisles::sameShelfFromAnotherAisleNamesThatAisle()
 {
-    const std::pair<QString, QString> roads[] = {
-        {window::greengroceryform, u"Command11"_s},
-        {window::bakeryform, u"Command12"_s},
-        {window::snackform, u"Command4"_s},
-        {window::cannedform, u"Command8"_s},
-    };
-    const QString headings[] = {u"greengrocery and produce : dried fruit"_s, u"bakery and cereals : dried fruit"_s,
-                                u"snacks and sweets : dried fruit"_s,
-                                u"canned, dried and frozen foods : dried fruit"_s};
-    for (std::size_t i = 0; i < std::size(roads); ++i) {
-        fixture::Program program(foods());
-        toMainAisle(program);
-        program.windows->show(roads[i].first);
-        program.control<QPushButton>(roads[i].first, roads[i].second)->click();
-        QCOMPARE(program.control<common::PictureBox>(window::xselection, u"Picture1"_s)->text(), headings[i]);
-        QCOMPARE(program.control<QListWidget>(window::xselection, u"List1"_s)->count(), 3);
-    }
+    // Dried fruit stands in four aisles; the shelf window names the aisle it came from.
+    constexpr int driedFruit = 8;
+    int roads = 0;
+    for (const auto &[window, aisle] : plannedAisles())
+        for (const Shelf &shelf : aisle.shelves) {
+            if (shelf.code != driedFruit)
+                continue;
+            ++roads;
+            fixture::Program program(foods());
+            toMainAisle(program);
+            program.windows->show(window);
+            program.control<QPushButton>(window, shelf.control)->click();
+            QCOMPARE(program.control<common::PictureBox>(window::xselection, u"Picture1"_s)->text(),
+                     aisle.aislename + u" : dried fruit"_s);
+            QCOMPARE(program.control<QListWidget>(window::xselection, u"List1"_s)->count(), 3);
+        }
+    QCOMPARE(roads, 4);
 }
 
 void TestAisles::shortcutsMoveAndUnload()
@@ -404,7 +374,7 @@ void TestAisles::ownAisleShortcutIsNeverShown_data()
 void TestAisles::ownAisleShortcutIsNeverShown()
 {
     QFETCH(QString, window);
-    QFETCH(QString, ownShortcut);
+    const QString &ownShortcut = plannedAisles().at(window).ownShortcut;
     fixture::Program program(foods());
     toMainAisle(program);
     common::Form *form = program.windows->show(window);

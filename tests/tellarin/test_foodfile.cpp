@@ -324,6 +324,8 @@ void TestFoodFile::badNumbersAreRefusedOnTheirOwnLine_data()
     QTest::newRow("calcium 1e308") << 20 << QByteArray("1e308") << beyond("calcium", "-150000 and 150000 mg", "1e+308");
     QTest::newRow("selenium -1e308") << 29 << QByteArray("-1e308")
                                      << beyond("selenium", "-150000000 and 150000000 \u00b5g", "-1e+308");
+    QTest::newRow("vitamin K in µg") << 34 << QByteArray("2e8")
+                                     << beyond("vitamink", "-150000000 and 150000000 \u00b5g", "2e+08");
     QTest::newRow("a quoted number counts as its number")
         << 24 << QByteArray("\"2e5\"") << beyond("potassium", "-150000 and 150000 mg", "200000");
     QTest::newRow("avgserving 1e308")

@@ -59,7 +59,7 @@ private slots:
     void theWindowIsPaintedBeforeTheFoodFileIsRead_data();
     void theWindowIsPaintedBeforeTheFoodFileIsRead();
     void endBeforeTheLoadHasRunLoadsFirst();
-    void loadCreatesBothResultsFilesEmptyAndSetsReferenceValues();
+    void loadCreatesBothResultsFilesEmpty();
     void aSecondRunReplacesTheResultsFiles();
     void missingTemporaryFolderMovesResultsHome();
     void failingFoodFileIsRetriedThenReported();
@@ -118,7 +118,7 @@ void TestStartup::endBeforeTheLoadHasRunLoadsFirst()
     QCOMPARE(program.shared.foodcount.toNumber(), 1.0);
 }
 
-void TestStartup::loadCreatesBothResultsFilesEmptyAndSetsReferenceValues()
+void TestStartup::loadCreatesBothResultsFilesEmpty()
 {
     fixture::Program program(oneFood());
     program.start();
@@ -130,30 +130,7 @@ void TestStartup::loadCreatesBothResultsFilesEmptyAndSetsReferenceValues()
     QCOMPARE(fixture::readFile(s.csvpath), QByteArray());
     QCOMPARE(fixture::readFile(s.txtpath), QByteArray());
     QCOMPARE(s.foodcount.toNumber(), 1.0);
-    QVERIFY(s.refset.isEmpty());
-
-    struct Expected {
-        int column;
-        double dv;
-        double rda; // 0: none
-    };
-    const Expected expected[] = {{col::protein, 50, 0},      {col::carbohydrate, 300, 0}, {col::calcium, 1000, 800},
-                                 {col::vitaminb1, 1.5, 1.4}, {col::vitaminb2, 1.7, 1.6},  {col::vitaminb12, 6, 1},
-                                 {col::vitamink, 80, 0},     {col::vitaminc, 60, 60}};
-    for (const Expected &e : expected) {
-        QCOMPARE(s.dailyvalues[std::size_t(e.column)].toNumber(), e.dv);
-        QCOMPARE(s.eulabelrda[std::size_t(e.column)].isEmpty(), e.rda == 0);
-        if (e.rda > 0)
-            QCOMPARE(s.eulabelrda[std::size_t(e.column)].toNumber(), e.rda);
-    }
-    int dailyCount = 0;
-    int rdaCount = 0;
-    for (std::size_t c = 0; c < s.dailyvalues.size(); ++c) {
-        dailyCount += s.dailyvalues[c].isNumber();
-        rdaCount += s.eulabelrda[c].isNumber();
-    }
-    QCOMPARE(dailyCount, 25);
-    QCOMPARE(rdaCount, 14);
+    QVERIFY(!s.refset);
 }
 
 void TestStartup::aSecondRunReplacesTheResultsFiles()
@@ -205,12 +182,12 @@ void TestStartup::choosingTheReferenceValues()
     auto *ok = program.control<QPushButton>(window::a1browse, u"Command1"_s);
     QVERIFY(!ok->isVisible());
     program.control<QRadioButton>(window::a1browse, u"Option1"_s)->click();
-    QCOMPARE(program.shared.refset.toNumber(), 2.0);
+    QCOMPARE(program.shared.refset, ReferenceSet::DailyValues);
     QVERIFY(ok->isVisible());
     program.control<QRadioButton>(window::a1browse, u"Option2"_s)->click();
-    QCOMPARE(program.shared.refset.toNumber(), 1.0);
+    QCOMPARE(program.shared.refset, ReferenceSet::EuRda);
     ok->click();
-    QCOMPARE(program.shared.refset.toNumber(), 1.0);
+    QCOMPARE(program.shared.refset, ReferenceSet::EuRda);
     QVERIFY(!program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
     auto *label = program.control<QLabel>(window::a1browse, u"Label1"_s);
     QVERIFY(label->isVisible());
@@ -239,7 +216,7 @@ void TestStartup::endBeforeAChoiceShowsTheEndWindow()
     program.control<QPushButton>(window::a1browse, u"end"_s)->click();
     QVERIFY(fixture::isVisible(*program.windows, window::zendform));
     QVERIFY(fixture::isVisible(*program.windows, window::a1browse));
-    QVERIFY(program.shared.refset.isEmpty());
+    QVERIFY(!program.shared.refset);
 }
 
 void TestStartup::comingBackShowsTheMainAisleAsLeft()

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+Q_DECLARE_METATYPE(tellarin::ReferenceSet)
+
 namespace analysisfixture {
 
 using namespace Qt::StringLiterals;
@@ -46,6 +48,18 @@ inline fixture::Food testFood()
     return food;
 }
 
+/// One row per set of reference values: the set, the percentage column that the
+/// listing's window shows with it and the one it hides.
+inline void addReferenceSetRows()
+{
+    using tellarin::ReferenceSet;
+    QTest::addColumn<ReferenceSet>("refset");
+    QTest::addColumn<QString>("shownColumn");
+    QTest::addColumn<QString>("hiddenColumn");
+    QTest::newRow("Daily Values") << ReferenceSet::DailyValues << u"Picture4"_s << u"Picture5"_s;
+    QTest::newRow("EU labelling RDA") << ReferenceSet::EuRda << u"Picture5"_s << u"Picture4"_s;
+}
+
 /// A food that lacks protein, carbohydrate, sugars, cholesterol and vitamin C.
 inline fixture::Food lackingFood()
 {
@@ -75,11 +89,12 @@ inline QByteArray standardFoods()
 /// and put it into a meal without walking the aisles.
 class Run : public fixture::Program {
 public:
-    /// refset 1: EU labelling RDA, 2: US / Canadian Daily Values.
-    explicit Run(int refset = 2, const QByteArray &foods = standardFoods()) : Program(foods)
+    explicit Run(tellarin::ReferenceSet refset = tellarin::ReferenceSet::DailyValues,
+                 const QByteArray &foods = standardFoods())
+        : Program(foods)
     {
         start();
-        click(tellarin::window::a1browse, refset == 2 ? u"Option1"_s : u"Option2"_s);
+        click(tellarin::window::a1browse, refset == tellarin::ReferenceSet::DailyValues ? u"Option1"_s : u"Option2"_s);
         click(tellarin::window::a1browse, u"Command1"_s);
     }
 

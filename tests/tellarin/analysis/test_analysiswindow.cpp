@@ -1,4 +1,5 @@
 #include "analysisfixture.h"
+#include "expectedlisting.h"
 
 #include "tellarin/analysis/yanalysis.h"
 
@@ -7,134 +8,19 @@
 
 using namespace tellarin;
 using namespace Qt::StringLiterals;
+using analysisfixture::expectedListing;
+using analysisfixture::expectedPercentages;
+using analysisfixture::ListingOf;
 using analysisfixture::Run;
 
 namespace {
 
-// The analysis of 150 g of the test food, worked out by hand from its values per 100 g.
-const QStringList expected_list {
-    u"energy              375 kcal"_s,
-    u"                    1569 kJ"_s,
-    u""_s,
-    u"protein             4.7 g"_s,
-    u""_s,
-    u"fat                 15 g"_s,
-    u"  saturated         6 g"_s,
-    u"  mono-unsaturated  4.5 g"_s,
-    u"  polyunsaturated   1.5 g"_s,
-    u""_s,
-    u"carbohydrate        30 g"_s,
-    u"  sugars            7.5 g"_s,
-    u""_s,
-    u"dietary fibre       3 g"_s,
-    u"alcohol             0 g"_s,
-    u"cholesterol         45 mg"_s,
-    u""_s,
-    u"calcium             180 mg"_s,
-    u"iron                2.2 mg"_s,
-    u"magnesium           -"_s,
-    u"potassium           450 mg"_s,
-    u"sodium              1 mg"_s,
-    u"zinc                -"_s,
-    u"manganese           0.3 mg"_s,
-    u"selenium            15 µg"_s,
-    u""_s,
-    u"vitamin A           150 µg"_s,
-    u"  retinol           90 µg"_s,
-    u"  carotene          -"_s,
-    u"vitamin E           1 mg"_s,
-    u"vitamin K           30 µg"_s,
-    u"vitamin B1          0.1 mg"_s,
-    u"vitamin B2          0.3 mg"_s,
-    u"niacin              3 mg"_s,
-    u"pantothenate        -"_s,
-    u"vitamin B6          0.1 mg"_s,
-    u"folate              30 µg"_s,
-    u"vitamin B12         -"_s,
-    u"vitamin C           15 mg"_s,
-};
-const QStringList expected_dv {
-    u"% of Daily Value"_s,
-    u""_s,
-    u""_s,
-    u" 9.4 % DV"_s,
-    u""_s,
-    u" 23 % DV"_s,
-    u" 30 % DV"_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u" 10 % DV"_s,
-    u""_s,
-    u""_s,
-    u" 12 % DV"_s,
-    u""_s,
-    u" 15 % DV"_s,
-    u""_s,
-    u" 18 % DV"_s,
-    u" 12.2 % DV"_s,
-    u" -"_s,
-    u" 12.8 % DV"_s,
-    u" 0 % DV"_s,
-    u" -"_s,
-    u" 15 % DV"_s,
-    u" 21.4 % DV"_s,
-    u""_s,
-    u" 10 % DV"_s,
-    u""_s,
-    u""_s,
-    u" 3.3 % DV"_s,
-    u" 37.5 % DV"_s,
-    u" 6.6 % DV"_s,
-    u" 17.6 % DV"_s,
-    u" 15 % DV"_s,
-    u" -"_s,
-    u" 5 % DV"_s,
-    u" 7.5 % DV"_s,
-    u" -"_s,
-    u" 25 % DV"_s,
-};
-const QStringList expected_rda {
-    u"% of EU labelling RDA"_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u" 22.5 % RDA"_s,
-    u" 15.7 % RDA"_s,
-    u" -"_s,
-    u""_s,
-    u""_s,
-    u" -"_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u" 18.7 % RDA"_s,
-    u""_s,
-    u""_s,
-    u" 10 % RDA"_s,
-    u""_s,
-    u" 7.1 % RDA"_s,
-    u" 18.7 % RDA"_s,
-    u" 16.6 % RDA"_s,
-    u" -"_s,
-    u" 5 % RDA"_s,
-    u" 15 % RDA"_s,
-    u" -"_s,
-    u" 25 % RDA"_s,
-};
+// The analysis of 150 g of the test food.
+const QStringList expected_list = expectedListing(ListingOf::TestFood);
+const QStringList expected_dv =
+    expectedPercentages(ListingOf::TestFood, ReferenceSet::DailyValues, u"% of Daily Value"_s, u" % DV"_s);
+const QStringList expected_rda =
+    expectedPercentages(ListingOf::TestFood, ReferenceSet::EuRda, u"% of EU labelling RDA"_s, u" % RDA"_s);
 
 } // namespace
 
@@ -149,20 +35,18 @@ private slots:
     void workingValuesHoldThePrintedPortion();
     void missingValues();
     void noAmountShowsNoPercentage();
+    void referenceValuesOfEachSet_data();
+    void referenceValuesOfEachSet();
 };
 
 void TestAnalysisWindow::analysisOfAPortion_data()
 {
-    QTest::addColumn<int>("refset");
-    QTest::addColumn<QString>("shownColumn");
-    QTest::addColumn<QString>("hiddenColumn");
-    QTest::newRow("Daily Values") << 2 << u"Picture4"_s << u"Picture5"_s;
-    QTest::newRow("EU labelling RDA") << 1 << u"Picture5"_s << u"Picture4"_s;
+    analysisfixture::addReferenceSetRows();
 }
 
 void TestAnalysisWindow::analysisOfAPortion()
 {
-    QFETCH(int, refset);
+    QFETCH(ReferenceSet, refset);
     QFETCH(QString, shownColumn);
     QFETCH(QString, hiddenColumn);
     Run program(refset);
@@ -291,6 +175,66 @@ void TestAnalysisWindow::noAmountShowsNoPercentage()
         for (int n = 1; n < 39; ++n)
             QVERIFY2(column[n].isEmpty() || column[n] == u" -"_s, qPrintable(column[n]));
     }
+}
+
+void TestAnalysisWindow::referenceValuesOfEachSet_data()
+{
+    analysisfixture::addReferenceSetRows();
+}
+
+void TestAnalysisWindow::referenceValuesOfEachSet()
+{
+    QFETCH(ReferenceSet, refset);
+    QFETCH(QString, shownColumn);
+    const QString fullShare = refset == ReferenceSet::DailyValues ? u" 100 % DV"_s : u" 100 % RDA"_s;
+    // The reference values by the label of their line on the listing; 0: the set has none.
+    struct Reference {
+        const char16_t *label;
+        int column;
+        double dailyValue;
+        double euRda;
+    };
+    const Reference references[] = {
+        {u"protein", col::protein, 50, 0},           {u"fat", col::fat, 65, 0},
+        {u"saturated", col::satfat, 20, 0},          {u"carbohydrate", col::carbohydrate, 300, 0},
+        {u"dietary fibre", col::fibre, 25, 0},       {u"cholesterol", col::cholesterol, 300, 0},
+        {u"calcium", col::calcium, 1000, 800},       {u"iron", col::iron, 18, 14},
+        {u"magnesium", col::magnesium, 400, 300},    {u"potassium", col::potassium, 3500, 0},
+        {u"sodium", col::sodium, 2400, 0},           {u"zinc", col::zinc, 15, 15},
+        {u"manganese", col::manganese, 2, 0},        {u"selenium", col::selenium, 70, 0},
+        {u"vitamin A", col::vitamina, 1500, 800},    {u"vitamin E", col::vitamine, 30, 10},
+        {u"vitamin K", col::vitamink, 80, 0},        {u"vitamin B1", col::vitaminb1, 1.5, 1.4},
+        {u"vitamin B2", col::vitaminb2, 1.7, 1.6},   {u"niacin", col::niacin, 20, 18},
+        {u"pantothenate", col::pantothenate, 10, 6}, {u"vitamin B6", col::vitaminb6, 2, 2},
+        {u"folate", col::folate, 400, 200},          {u"vitamin B12", col::vitaminb12, 6, 1},
+        {u"vitamin C", col::vitaminc, 60, 60},
+    };
+    const auto valueIn = [refset](const Reference &r) {
+        return refset == ReferenceSet::DailyValues ? r.dailyValue : r.euRda;
+    };
+    // 200 g of a food holding half of each value of the set in 100 g.
+    fixture::Food food;
+    food.number = 20;
+    food.shelf = 28;
+    for (const Reference &r : references)
+        food.nutrients[r.column] = QString::number(valueIn(r) / 2);
+    Run program(refset, fixture::foodFile({food}));
+    program.analyse(20, 200);
+
+    const QStringList listing = program.lines(window::yanalysis, u"Picture2"_s);
+    const QStringList percentages = program.lines(window::yanalysis, shownColumn);
+    QCOMPARE(listing.size(), 39);
+    QCOMPARE(percentages.size(), 39);
+    int full = 0;
+    for (int n = 1; n < 39; ++n) {
+        const QString label = listing[n].left(20).trimmed();
+        const auto found = std::find_if(std::begin(references), std::end(references),
+                                        [&](const Reference &r) { return label == QString::fromUtf16(r.label); });
+        const bool hasValue = found != std::end(references) && valueIn(*found) > 0;
+        QCOMPARE(percentages[n], hasValue ? fullShare : QString());
+        full += hasValue;
+    }
+    QCOMPARE(full, refset == ReferenceSet::DailyValues ? 25 : 14);
 }
 
 QTEST_MAIN(TestAnalysisWindow)

@@ -196,7 +196,7 @@ void TestMealExport::theExportOpensWithEveryValueUnderItsHeading()
     fixture::Food prunes = analysisfixture::testFood();
     prunes.name = u"Prunes, dried"_s;
     prunes.servingtext = u"1 handful, 5 prunes"_s;
-    Run program(2, fixture::foodFile({prunes, analysisfixture::lackingFood()}));
+    Run program(ReferenceSet::DailyValues, fixture::foodFile({prunes, analysisfixture::lackingFood()}));
     program.addFood(7, 150, 2);
     program.addFood(12, 40, 2);
     program.click(window::yanalysis, u"end"_s);

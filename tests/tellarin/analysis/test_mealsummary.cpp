@@ -1,138 +1,24 @@
 #include "analysisfixture.h"
+#include "expectedlisting.h"
 
 #include "tellarin/analysis/ymeals.h"
 
 using namespace tellarin;
 using namespace Qt::StringLiterals;
+using analysisfixture::expectedListing;
+using analysisfixture::expectedPercentages;
+using analysisfixture::ListingOf;
 using analysisfixture::Run;
 
 namespace {
 
 // Meal 2: 150 g of the test food and 40 g of the lacking food, summed by hand; the
 // values the lacking food does not have are left out.
-const QStringList summaryListing {
-    u"energy              415 kcal"_s,
-    u"                    1736 kJ"_s,
-    u""_s,
-    u"protein             4.7 g"_s,
-    u""_s,
-    u"fat                 15.8 g"_s,
-    u"  saturated         6.4 g"_s,
-    u"  mono-unsaturated  4.7 g"_s,
-    u"  polyunsaturated   1.7 g"_s,
-    u""_s,
-    u"carbohydrate        30 g"_s,
-    u"  sugars            7.5 g"_s,
-    u""_s,
-    u"dietary fibre       3.4 g"_s,
-    u"alcohol             0 g"_s,
-    u"cholesterol         45 mg"_s,
-    u""_s,
-    u"calcium             200 mg"_s,
-    u"iron                2.2 mg"_s,
-    u"magnesium           -"_s,
-    u"potassium           450 mg"_s,
-    u"sodium              1 mg"_s,
-    u"zinc                -"_s,
-    u"manganese           0.3 mg"_s,
-    u"selenium            15 µg"_s,
-    u""_s,
-    u"vitamin A           150 µg"_s,
-    u"  retinol           90 µg"_s,
-    u"  carotene          -"_s,
-    u"vitamin E           1 mg"_s,
-    u"vitamin K           30 µg"_s,
-    u"vitamin B1          0.1 mg"_s,
-    u"vitamin B2          0.3 mg"_s,
-    u"niacin              3 mg"_s,
-    u"pantothenate        -"_s,
-    u"vitamin B6          0.1 mg"_s,
-    u"folate              30 µg"_s,
-    u"vitamin B12         -"_s,
-    u"vitamin C           15 mg"_s,
-};
-const QStringList summaryDailyValues {
-    u"%of Daily Value"_s,
-    u""_s,
-    u""_s,
-    u" 9.4 %DV"_s,
-    u""_s,
-    u" 24.3 %DV"_s,
-    u" 32 %DV"_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u" 10 %DV"_s,
-    u""_s,
-    u""_s,
-    u" 13.6 %DV"_s,
-    u""_s,
-    u" 15 %DV"_s,
-    u""_s,
-    u" 20 %DV"_s,
-    u" 12.2 %DV"_s,
-    u" -"_s,
-    u" 12.8 %DV"_s,
-    u" 0 %DV"_s,
-    u" -"_s,
-    u" 15 %DV"_s,
-    u" 21.4 %DV"_s,
-    u""_s,
-    u" 10 %DV"_s,
-    u""_s,
-    u""_s,
-    u" 3.3 %DV"_s,
-    u" 37.5 %DV"_s,
-    u" 6.6 %DV"_s,
-    u" 17.6 %DV"_s,
-    u" 15 %DV"_s,
-    u" -"_s,
-    u" 5 %DV"_s,
-    u" 7.5 %DV"_s,
-    u" -"_s,
-    u" 25 %DV"_s,
-};
-const QStringList summaryRda {
-    u"%of EU labelling RDA"_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u" 25 %RDA"_s,
-    u" 15.7 %RDA"_s,
-    u" -"_s,
-    u""_s,
-    u""_s,
-    u" -"_s,
-    u""_s,
-    u""_s,
-    u""_s,
-    u" 18.7 %RDA"_s,
-    u""_s,
-    u""_s,
-    u" 10 %RDA"_s,
-    u""_s,
-    u" 7.1 %RDA"_s,
-    u" 18.7 %RDA"_s,
-    u" 16.6 %RDA"_s,
-    u" -"_s,
-    u" 5 %RDA"_s,
-    u" 15 %RDA"_s,
-    u" -"_s,
-    u" 25 %RDA"_s,
-};
+const QStringList summaryListing = expectedListing(ListingOf::MealTwo);
+const QStringList summaryDailyValues =
+    expectedPercentages(ListingOf::MealTwo, ReferenceSet::DailyValues, u"%of Daily Value"_s, u" %DV"_s);
+const QStringList summaryRda =
+    expectedPercentages(ListingOf::MealTwo, ReferenceSet::EuRda, u"%of EU labelling RDA"_s, u" %RDA"_s);
 
 // A program whose meal 2 holds the two foods above and is summarised.
 void summariseMealTwo(Run &program)
@@ -185,27 +71,23 @@ void TestMealSummary::onlyMealsOfTwoOrMoreFoodsAreOffered()
     QCOMPARE(program.lines(window::ymeals, u"Picture2"_s), QStringList());
 
     program.click(window::ymeals, u"Option3"_s);
-    QCOMPARE(program.shared.mealno, 3);
-    QCOMPARE(program.shared.summarycount, 3);
+    QCOMPARE(program.windows->find<Ymeals>(window::ymeals)->mealno, 3);
+    QCOMPARE(program.windows->find<Ymeals>(window::ymeals)->summarycount, 3);
     QVERIFY(program.shown(window::ymeals, u"Command1"_s));
     // The last click counts.
     program.click(window::ymeals, u"Option2"_s);
-    QCOMPARE(program.shared.mealno, 2);
-    QCOMPARE(program.shared.summarycount, 2);
+    QCOMPARE(program.windows->find<Ymeals>(window::ymeals)->mealno, 2);
+    QCOMPARE(program.windows->find<Ymeals>(window::ymeals)->summarycount, 2);
 }
 
 void TestMealSummary::summaryOfAMeal_data()
 {
-    QTest::addColumn<int>("refset");
-    QTest::addColumn<QString>("shownColumn");
-    QTest::addColumn<QString>("hiddenColumn");
-    QTest::newRow("Daily Values") << 2 << u"Picture4"_s << u"Picture5"_s;
-    QTest::newRow("EU labelling RDA") << 1 << u"Picture5"_s << u"Picture4"_s;
+    analysisfixture::addReferenceSetRows();
 }
 
 void TestMealSummary::summaryOfAMeal()
 {
-    QFETCH(int, refset);
+    QFETCH(ReferenceSet, refset);
     QFETCH(QString, shownColumn);
     QFETCH(QString, hiddenColumn);
     Run program(refset);

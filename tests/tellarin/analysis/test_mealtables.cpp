@@ -1,6 +1,7 @@
 #include "analysisfixture.h"
 
 #include "tellarin/analysis/mealtables.h"
+#include "tellarin/analysis/yanalysis.h"
 
 using namespace tellarin;
 using namespace Qt::StringLiterals;
@@ -11,6 +12,11 @@ namespace {
 QRadioButton *option(const Run &program, int k)
 {
     return program.control<QRadioButton>(window::yanalysis, u"Option%1"_s.arg(k));
+}
+
+std::optional<int> chosenMeal(const Run &program)
+{
+    return program.windows->find<Yanalysis>(window::yanalysis)->mealno;
 }
 
 QString mealMessage(const Run &program)
@@ -53,7 +59,7 @@ void TestMealTables::okStoresTheFoodInItsMeal()
     program.analyse(7, 150);
     program.click(window::yanalysis, u"Option2"_s);
     QCOMPARE(program.shared.mealcount[2], 1);
-    QCOMPARE(program.shared.mealno, 2);
+    QCOMPARE(chosenMeal(program), std::optional(2));
     QVERIFY(program.shown(window::yanalysis, u"Command1"_s));
     program.click(window::yanalysis, u"Command1"_s);
 
@@ -101,7 +107,7 @@ void TestMealTables::optionThenIgnoreStoresNothing()
     program.analyse(7, 150);
     program.click(window::yanalysis, u"Option2"_s);
     program.click(window::yanalysis, u"Option5"_s);
-    QCOMPARE(program.shared.mealno, 0);
+    QCOMPARE(chosenMeal(program), std::optional(0));
     program.click(window::yanalysis, u"Command1"_s);
     QCOMPARE(program.shared.mealcount[2], 1);
     QVERIFY(program.shared.mealtab[2].at(1, col::name).isEmpty());
@@ -202,7 +208,7 @@ void TestMealTables::mealFillingUpDuringOneAnalysisRefusesItsOption()
 
     // The choice of meal 2 stands; meal 1 keeps its count.
     QCOMPARE(program.shared.mealcount[1], mealCapacity);
-    QCOMPARE(program.shared.mealno, 2);
+    QCOMPARE(chosenMeal(program), std::optional(2));
     QVERIFY(option(program, 2)->isChecked());
     QVERIFY(!option(program, 1)->isChecked());
     QVERIFY(!option(program, 1)->isEnabled());

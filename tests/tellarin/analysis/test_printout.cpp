@@ -184,7 +184,7 @@ void TestPrintout::aFoodWithCommasInItsNameKeepsItsLine()
 {
     fixture::Food cheese = analysisfixture::testFood();
     cheese.name = u"Cheese, mild, sliced"_s;
-    Run program(2, fixture::foodFile({cheese}));
+    Run program(ReferenceSet::DailyValues, fixture::foodFile({cheese}));
     program.addFood(7, 28.35, 1);
     program.toSummary();
     program.summarise(1);

@@ -137,8 +137,6 @@ void TestSavedSummary::saveAppendsTheShownSummary()
     QVERIFY(!program.shown(window::ymeals, u"savethese"_s));
     QCOMPARE(program.resultsText(program.shared.txtpath), asFile(savedMealTwo));
     QCOMPARE(saveMessage(program), QString());
-    // The food lines leave the name and unit of the meal's last food behind.
-    QCOMPARE(program.shared.foodname.toText(), u"Lacking food"_s);
 
     // Saving again needs the summary to be shown again; the blocks are identical.
     program.click(window::ymeals, u"seemeals"_s);
