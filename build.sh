@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds, and then either runs the tests or starts a program.
-#   ./build.sh test               install, check the code's format, build, run the tests: gcc (normal build and
-#                                 sanitizer build), then clang with the sanitizers, and last the fuzz targets of
-#                                 the data readers
+#   ./build.sh test               install, check the code's format, build, run the tests: gcc (with the package
+#                                 and lintian's check of it), then clang with the sanitizers, and last the fuzz
+#                                 targets of the data readers
 #   ./build.sh run tellarin|quenby  install, build, start the program on the bundled data
 #   ./build.sh package            install, build, make the Debian package of both programs in build/
 #   ./build.sh benchmark [options]  install, build, print the table of what a user waits for
@@ -11,9 +11,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config qt6-base-dev libxcb-damage0-dev fonts-liberation2 python3
-    qt6-svg-dev desktop-file-utils appstream dpkg-dev file) # icons, menu entries, the package
-# The tests' extras: clang, libFuzzer and clang's sanitizers; pdftotext to read a printout back.
-test_packages=(clang libclang-rt-14-dev clang-format poppler-utils)
+    qt6-svg-dev desktop-file-utils appstream dpkg-dev file # icons, menu entries, the package
+    help2man)                                              # the manual pages
+# The tests' extras: clang, libFuzzer and clang's sanitizers; pdftotext to read a printout back;
+# lintian to check the package, man to read the manual pages.
+test_packages=(clang libclang-rt-14-dev clang-format poppler-utils lintian man-db)
 
 install_packages() { # package...
     local missing=()
@@ -45,14 +47,16 @@ case "${1:-}" in
 test)
     install_packages "${packages[@]}" "${test_packages[@]}"
     check_format
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON
+    # Of the debug information the tests need line tables alone, for the backtraces of a crash or
+    # a sanitizer; the full information would make each build a quarter slower.
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+        -DWARNINGS_AS_ERRORS=ON
     ctest --test-dir build --output-on-failure -j"$jobs"
-    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DWARNINGS_AS_ERRORS=ON
+    # One clang build serves both: every test under AddressSanitizer and UBSan, and the fuzz
+    # targets, whose coverage needs the readers built the same way.
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
-    # One clang build serves both: the tests under clang's sanitizers, and the fuzz targets,
-    # whose coverage needs the readers built the same way.
-    build build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON -DWARNINGS_AS_ERRORS=ON
+    build build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DFUZZ=ON -DWARNINGS_AS_ERRORS=ON
     ctest --test-dir build-clang --output-on-failure -j"$jobs" -LE fuzz-run
     ctest --test-dir build-clang --output-on-failure -j"$jobs" -L fuzz-run
     ;;

@@ -1,9 +1,10 @@
 # One Debian package holding both programs: cpack -G DEB in the build folder.
 
 set(CPACK_PACKAGE_NAME foodprograms)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching programs about food and nutrition")
-set(CPACK_PACKAGE_CONTACT "The foodprograms developers")
+# A team and an address of the project: the package's Maintainer.
+set(CPACK_PACKAGE_CONTACT "foodprograms team <team@foodprograms.org>")
 set(CPACK_STRIP_FILES ON)
 
 # cpack stages the package under this prefix, and the desktop entries, written at install

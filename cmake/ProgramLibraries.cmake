@@ -2,7 +2,7 @@
 #
 # A program in three parts: name_core, its logic, linking Qt Core and common_text only so
 # that its tests link no widgets; name_gui, its windows and drawings; and the executable
-# of main.cpp alone. The program's folders add their own sources to both libraries.
+# of main.cpp alone, which knows the program's name and the project's version. The program's folders add their own sources to both libraries.
 function(add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "CORE;GUI")
   add_library(${name}_core STATIC ${arg_CORE})
@@ -14,4 +14,6 @@ function(add_program name)
 
   qt_add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_gui project_options)
+  # What --version and --help say.
+  target_compile_definitions(${name} PRIVATE PROGRAM_NAME="${name}" PROGRAM_VERSION="${PROJECT_VERSION}")
 endfunction()

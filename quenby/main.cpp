@@ -2,18 +2,19 @@
 #include "windownames.h"
 
 #include "common/ui/application.h"
+#include "common/ui/commandline.h"
 
-#include <QApplication>
+using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    common::setUpApplication(app, quenby::programTitle);
-
-    quenby::Shared shared;
-    shared.openPrinter = [&shared] { return quenby::openDefaultPrinter(shared); };
-    common::WindowRegistry windows;
-    quenby::defineWindows(windows, shared);
-    windows.show(quenby::window::Form1);
-    return app.exec();
+    // The name and version are those of the build.
+    const common::ProgramAbout about {
+        QStringLiteral(PROGRAM_NAME), QStringLiteral(PROGRAM_VERSION),
+        u"Analyses foods and meals against the UK, USA or EU reference intakes, and studies\n"
+        u"energy needs, protein requirements, protein quality and the food sources of nutrients.\n"
+        u"The data files are read from the current folder."_s};
+    return common::runProgram<quenby::Shared>(
+        argc, argv, about, quenby::programTitle,
+        {quenby::defineWindows, quenby::openDefaultPrinter, quenby::window::Form1});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "choices.h"
 #include "columns.h"
 
 #include "common/text/resultsfile.h"
@@ -25,9 +26,10 @@ using ColumnValues = std::array<common::Value, col::count>;
 inline constexpr int activityClasses = 7;
 template<typename T> using PerActivityClass = std::array<T, activityClasses + 1>;
 
-/// The working values of one food portion or one meal, by column (10..37), and the values
-/// derived from them. A value may hold the text a display mask made of it. The program-wide
-/// variables hold the ones of the latest analysis; a meal analysis keeps a copy of its own.
+/// The working values of one food portion or one meal, by column (10..37), as numbers
+/// rounded as the analysis shows them (quenby/nutrients.h), and the values derived from
+/// them. The program-wide variables hold the ones of the latest analysis; a meal analysis
+/// keeps a copy of its own.
 struct WorkingValues {
     ColumnValues nutval;
     common::Value pcenprot;
@@ -49,10 +51,9 @@ struct WorkingValues {
 /// (nutval, pcref and the values derived from them) come from WorkingValues.
 struct Shared : WorkingValues {
     // --- The start-up choices of the main window.
-    // 1: the 470-food database (food.csv), 2: the 856-food database (mtwcomp.csv); 0 until chosen.
-    int dbchoice = 0;
-    // 1 UK RNI, 2 USA RDA, 3 EU PRI: the block of rdatab.csv read into refint; 0 until chosen.
-    int refset = 0;
+    Database dbchoice = Database::unchosen;
+    // The block of rdatab.csv read into refint.
+    ReferenceSet refset = ReferenceSet::unchosen;
 
     // --- The tables of the data load, read-only after it.
     // The food table: row n holds food number n (0..2000), columns 0..37 (col::).
@@ -88,13 +89,9 @@ struct Shared : WorkingValues {
     // --- The current food.
     common::Value foodno;
     common::Value foodname;
-    common::Value servingdesc;
     common::Value foodamount;
     common::Value servingunit;
-    // The average serving; -1 when the food has none.
-    common::Value servingweight;
-    // The number composed on the add-by-number window; also the counter of the analysis
-    // window's shelf list, so it holds the composed number only until that list is built.
+    // The number composed on the add-by-number window.
     qint16 chosenfood = 0;
     // 1 when the analysis is to open on chosenfood and foodname; the analysis sets it back to 0.
     int numberchosen = 0;

@@ -4,19 +4,17 @@
 
 namespace common {
 
-/// A step of the columns that right-align a number: numbers below `below` start at `column`.
-struct ColumnStep {
-    double below;
-    int column;
-};
-
-/// The column of the first step whose bound the number is below; `beyond` past the last.
-inline int steppedColumn(double number, std::initializer_list<ColumnStep> steps, int beyond)
+/// The tab column that right-aligns a number by its count of digits: the first column
+/// serves numbers below 10, the next below 100, then below 1000 and so on, and the last
+/// one every larger number. Negative numbers take the first.
+inline int steppedColumn(double number, std::initializer_list<int> columns)
 {
-    for (const ColumnStep &step : steps)
-        if (number < step.below)
-            return step.column;
-    return beyond;
+    double below = 10;
+    const int *column = columns.begin();
+    for (; column + 1 != columns.end(); ++column, below *= 10)
+        if (number < below)
+            return *column;
+    return *column;
 }
 
 } // namespace common

@@ -1,5 +1,7 @@
 #include "numberformat.h"
 
+#include "value.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -53,6 +55,15 @@ QString printedNumber(double number)
     if (digits.startsWith(u'-'))
         return digits + u' ';
     return u' ' + digits + u' ';
+}
+
+double roundedTo(double number, int places)
+{
+    if (!std::isfinite(number))
+        return number;
+    // Rounded in decimal, as the masks round, so that 2.675 gives 2.68.
+    const QString mask = places > 0 ? u"0."_s + QString(places, u'0') : u"0"_s;
+    return readNumber(formatMask(number, mask)).value_or(number);
 }
 
 double intFloor(double number)

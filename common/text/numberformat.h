@@ -16,6 +16,10 @@ QString printedNumber(double number);
 /// shows a digit, a "#" only where the number has one; "," groups thousands. No blanks.
 QString formatMask(double number, QStringView mask);
 
+/// The number rounded as formatMask rounds it to that many decimal places, so that a mask
+/// of as many places shows the rounded number as it shows the number.
+double roundedTo(double number, int places);
+
 /// Rounds towards minus infinity.
 double intFloor(double number);
 

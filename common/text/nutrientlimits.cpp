@@ -8,6 +8,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// "should lie between -150 and 150 g, as ..."; nothing when the value lies within (a NaN
+// never does). Negative values stand for a value not known and are held to the same size.
+std::optional<QString> outside(double value, double largest, const QString &unit, const QString &why)
+{
+    if (std::abs(value) <= largest)
+        return std::nullopt;
+    return u"should lie between -%1 and %1%2, as %3, but the file holds %4"_s.arg(
+        QString::number(largest, 'f', 0), unit.isEmpty() ? QString() : u' ' + unit, why,
+        QString::number(value, 'g', 6));
+}
+
+} // namespace
+
 QString unitName(NutrientUnit unit)
 {
     switch (unit) {
@@ -24,19 +37,6 @@ QString unitName(NutrientUnit unit)
     }
     return {};
 }
-
-// "should lie between -150 and 150 g, as ..."; nothing when the value lies within (a NaN
-// never does). Negative values stand for a value not known and are held to the same size.
-std::optional<QString> outside(double value, double largest, const QString &unit, const QString &why)
-{
-    if (std::abs(value) <= largest)
-        return std::nullopt;
-    return u"should lie between -%1 and %1%2, as %3, but the file holds %4"_s.arg(
-        QString::number(largest, 'f', 0), unit.isEmpty() ? QString() : u' ' + unit, why,
-        QString::number(value, 'g', 6));
-}
-
-} // namespace
 
 double largestPer100g(NutrientUnit unit)
 {

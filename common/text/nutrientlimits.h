@@ -9,6 +9,9 @@ namespace common {
 /// The unit in which a data file gives a nutrient per 100 g (or 100 ml) of food.
 enum class NutrientUnit : unsigned char { Kcal, Kj, Gram, Milligram, Microgram };
 
+/// The unit's symbol: "kcal", "kJ", "g", "mg", "µg".
+QString unitName(NutrientUnit unit);
+
 /// The most that 100 g or 100 ml of any food can hold of a nutrient in this unit.
 double largestPer100g(NutrientUnit unit);
 

@@ -1,15 +1,56 @@
 #pragma once
 
+#include "windowregistry.h"
+
+#include "common/text/reportprinter.h"
+
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 class QApplication;
 
 namespace common {
+
+struct ProgramAbout;
 
 /// What both programs set on their application before the first window: the frame style,
 /// the program's name beside window captions and the sans-serif font. The run ends when
 /// the program ends it through its window registry, not when no window is visible: the
 /// windows hide one another as the user goes from one to the next.
 void setUpApplication(QApplication &app, const QString &programTitle);
+
+/// Answers the command line (commandline.h), and unless that ends the program, makes and
+/// sets up the application and returns what run returns.
+int runApplication(int &argc, char **argv, const ProgramAbout &about, const QString &programTitle,
+                   const std::function<int()> &run);
+
+/// Runs the application's event loop until the program ends.
+int runEventLoop();
+
+/// How a program starts: the windows it defines, the printer its printouts go to and the
+/// window it shows first.
+template<typename Shared> struct ProgramStart {
+    void (*defineWindows)(WindowRegistry &, Shared &);
+    std::unique_ptr<ReportPrinter> (*openPrinter)(const Shared &);
+    QString firstWindow;
+};
+
+/// A program's main: its command line, its application, then its state shared by the
+/// windows, its windows, the first of them shown, and the event loop.
+template<typename Shared>
+int runProgram(int &argc, char **argv, const ProgramAbout &about, const QString &programTitle,
+               const ProgramStart<Shared> &start)
+{
+    return runApplication(argc, argv, about, programTitle, [&start] {
+        Shared shared;
+        shared.openPrinter = [&shared, &start] { return start.openPrinter(shared); };
+        WindowRegistry windows;
+        start.defineWindows(windows, shared);
+        windows.show(start.firstWindow);
+        return runEventLoop();
+    });
+}
 
 } // namespace common

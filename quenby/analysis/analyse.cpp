@@ -225,8 +225,8 @@ void Analyse::Form_Load()
     List1->hide();
     const common::ValueTable &foodtab = m_shared.foodtab;
     const int row = m_shared.chosenfood >= 0 && m_shared.chosenfood < foodtab.rows() ? m_shared.chosenfood : 0;
-    m_shared.servingweight = foodtab.at(row, col::avgserving);
-    m_shared.servingdesc = foodtab.at(row, col::servingtext);
+    servingweight = foodtab.at(row, col::avgserving);
+    servingdesc = foodtab.at(row, col::servingtext);
     m_shared.servingunit = foodtab.at(row, col::unit);
     offerAmount();
     m_shared.numberchosen = 0;
@@ -250,8 +250,6 @@ void Analyse::listShelf()
         // The number itself, so that numbers of four digits are read back whole.
         item->setData(Qt::UserRole, n);
     }
-    // The list counts through the foods in chosenfood, which is left past the last one.
-    m_shared.chosenfood = qint16(m_shared.foodcount + 1);
 }
 
 void Analyse::List1_Click()
@@ -263,15 +261,14 @@ void Analyse::List1_Click()
     const common::ValueTable &foodtab = m_shared.foodtab;
     m_shared.foodno = n;
     m_shared.foodname = foodtab.at(n, col::name);
-    m_shared.servingdesc = foodtab.at(n, col::servingtext);
+    servingdesc = foodtab.at(n, col::servingtext);
     m_shared.servingunit = foodtab.at(n, col::unit);
-    m_shared.servingweight = foodtab.at(n, col::avgserving);
+    servingweight = foodtab.at(n, col::avgserving);
 
-    const double weight = m_shared.servingweight.toNumber();
+    const double weight = servingweight.toNumber();
     const QString name = m_shared.foodname.toText();
-    const QString desc = m_shared.servingdesc.toText();
-    const QString serving =
-        u" : average serving = "_s + m_shared.servingweight.toText() + u' ' + m_shared.servingunit.toText();
+    const QString desc = servingdesc.toText();
+    const QString serving = u" : average serving = "_s + servingweight.toText() + u' ' + m_shared.servingunit.toText();
     const QString number = QString::number(n);
     if (weight == -1)
         Label1->setText(u"food  "_s + number + u" : "_s + name);
@@ -300,10 +297,10 @@ void Analyse::offerAmount()
     foodOK->hide();
     another->hide();
 
-    const double weight = m_shared.servingweight.toNumber();
-    const QString desc = m_shared.servingdesc.toText();
+    const double weight = servingweight.toNumber();
+    const QString desc = servingdesc.toText();
     const QString serving =
-        u"use the average serving = "_s + m_shared.servingweight.toText() + u' ' + m_shared.servingunit.toText();
+        u"use the average serving = "_s + servingweight.toText() + u' ' + m_shared.servingunit.toText();
     useaverage->setVisible(weight != -1);
     if (weight != -1) {
         if (desc.isEmpty())
@@ -319,7 +316,7 @@ void Analyse::offerAmount()
 
 void Analyse::useaverage_Click()
 {
-    m_shared.foodamount = m_shared.servingweight.toNumber();
+    m_shared.foodamount = servingweight.toNumber();
     Frame1->hide();
     confirmAmount();
 }

@@ -82,6 +82,9 @@ private:
     QPushButton *browse;
     QPushButton *gomain;
 
+    // The chosen food's serving words and its average serving (-1 when it has none).
+    common::Value servingdesc;
+    common::Value servingweight;
     // The digits of the amount pad; only this window uses them.
     int amountthousands = 0;
     int amounthundreds = 0;

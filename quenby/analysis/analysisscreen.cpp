@@ -1,8 +1,13 @@
 #include "analysisscreen.h"
 
-#include "bands.h"
+#include "nutrientvalues.h"
 
+#include "quenby/nutrients.h"
+
+#include "common/text/columnsteps.h"
 #include "common/text/numberformat.h"
+
+using namespace Qt::StringLiterals;
 
 namespace quenby {
 
@@ -11,70 +16,66 @@ namespace {
 using common::Tab;
 using common::Value;
 
-const Value &working(const Shared &shared, int column)
-{
-    return shared.nutval[std::size_t(column)];
-}
-
 double number(const Shared &shared, int column)
 {
-    return working(shared, column).toNumber();
+    return shared.nutval[std::size_t(column)].toNumber();
 }
 
-// A nutrient, its grams and then its share of energy. A share outside 0..100 (only
-// missing values make one) is left out, and so is the line end after it.
-void printEnergyGiver(common::TextOutput &out, const Shared &shared, const char16_t *label, int column,
-                      const Value &share)
+QString label(int column)
 {
-    const double value = number(shared, column);
-    out.put(Tab {6}, label, Tab {bandColumn(value, {28, 27, 26})}, working(shared, column), u" g");
-    const QString masked = common::formatMask(share.toNumber(), u"##0.0");
-    const double p = common::readNumber(masked).value_or(0);
-    int at = 0;
-    if (p >= 0 && p < 10)
-        at = 40;
-    else if (p >= 10 && p < 100)
-        at = 39;
-    else if (p == 100)
-        at = 38;
-    if (at != 0)
-        out.line(Tab {at}, masked, u" % of energy");
+    return QString::fromUtf16(nutrientAt(column).label);
+}
+
+// The amount at the column that its digits give, and its unit.
+void putShown(common::TextOutput &out, const Shared &shared, int column, std::initializer_list<int> columns,
+              const QString &unit)
+{
+    out.put(Tab {common::steppedColumn(number(shared, column), columns)},
+            shownValue(column, shared.nutval[std::size_t(column)]), unit);
+}
+
+// A nutrient, its grams and then its share of energy. A share outside 0..100 once rounded
+// (only missing values make one) is left out, and so is the line end after it.
+void printEnergyGiver(common::TextOutput &out, const Shared &shared, int column, const Value &share)
+{
+    out.put(Tab {6}, label(column));
+    putShown(out, shared, column, {28, 27, 26}, unitAfterAmount(column));
+    const double shown = roundedToTenths(share.toNumber());
+    if (shown >= 0 && shown <= 100)
+        out.line(Tab {common::steppedColumn(shown, {40, 39, 38})}, shownTenths(shown), u" % of energy");
 }
 
 // A nutrient's label at its tab, then its amount placed by its digits, or "-" at dashAt
 // when the amount is missing; the line goes on.
-void putAmount(common::TextOutput &out, const Shared &shared, Tab labelAt, const char16_t *label, int column,
-               Tab dashAt, std::initializer_list<int> bands, const char16_t *unit)
+void putAmount(common::TextOutput &out, const Shared &shared, Tab labelAt, int column, Tab dashAt,
+               std::initializer_list<int> columns)
 {
-    const double value = number(shared, column);
-    out.put(labelAt, label);
-    if (value < 0)
+    out.put(labelAt, label(column));
+    if (number(shared, column) < 0)
         out.put(dashAt, u"-");
     else
-        out.put(Tab {bandColumn(value, bands)}, working(shared, column), unit);
+        putShown(out, shared, column, columns, unitAfterAmount(column));
 }
 
 // A part of an amount printed above it, at the right: sugars, starch.
-void printPart(common::TextOutput &out, const Shared &shared, const char16_t *label, int column)
+void printPart(common::TextOutput &out, const Shared &shared, int column)
 {
-    putAmount(out, shared, Tab {45}, label, column, Tab {68}, {67, 66, 65}, u" g");
+    putAmount(out, shared, Tab {45}, column, Tab {68}, {67, 66, 65});
     out.endLine();
 }
 
 // A fatty acid as its share of the total fat.
-void printFattyAcid(common::TextOutput &out, const Shared &shared, const char16_t *label, int column,
-                    const Value &share)
+void printFattyAcid(common::TextOutput &out, const Shared &shared, int column, const Value &share)
 {
-    out.put(Tab {45}, label);
+    out.put(Tab {45}, label(column));
     const double sumfa = shared.sumfa.toNumber();
     if (number(shared, column) < 0 || sumfa == 0) {
         out.line(Tab {68}, u"-");
         return;
     }
-    const QString masked = common::formatMask(share.toNumber(), u"###0.0");
-    const double s = common::readNumber(masked).value_or(0);
-    if (sumfa > 0 && s >= 0) {
-        out.line(Tab {bandColumn(s, {67, 66, 65})}, masked, u" g");
+    const double shown = roundedToTenths(share.toNumber());
+    if (sumfa > 0 && shown >= 0) {
+        out.line(Tab {common::steppedColumn(shown, {67, 66, 65})}, shownTenths(shown), unitAfterAmount(column));
         return;
     }
     // Neither rule holds: the label alone, on a row of its own as every other.
@@ -82,28 +83,20 @@ void printFattyAcid(common::TextOutput &out, const Shared &shared, const char16_
 }
 
 struct VitaminRow {
-    const char16_t *label;
     int column;
     std::initializer_list<int> columns; // by band: < 10, < 100, < 1000, < 10000, < 100000
-    const char16_t *unit;
-    bool percentage;
+    // Blanks between the amount and its unit, besides the one of the unit.
+    const char16_t *gap = u"";
 };
 
 const VitaminRow vitaminRows[] = {
-    {u"vitamin A", col::vitamina, {21, 20, 19, 18, 17}, u" µg", true},
-    {u"carotene", col::carotene, {21, 20, 19, 18, 17}, u" µg", false},
-    {u"vitamin D", col::vitamind, {19, 18, 17, 16, 15}, u"  µg", true},
-    {u"vitamin E", col::vitamine, {19, 18, 17, 16, 15}, u" mg", true},
-    {u"vitamin B1", col::vitaminb1, {18, 17, 16, 15, 14}, u" mg", true},
-    {u"vitamin B2", col::vitaminb2, {18, 17, 16, 15, 14}, u" mg", true},
-    {u"niacin", col::niacin, {20, 19, 18, 17, 16}, u" mg", true},
-    {u"vitamin B6", col::vitaminb6, {18, 17, 16, 15, 14}, u" mg", true},
-    {u"folate", col::folate, {20, 19, 18, 17, 16}, u" µg", true},
-    {u"vitamin C", col::vitaminc, {20, 19, 18, 17, 16}, u" mg", true},
-    {u"sodium", col::sodium, {20, 19, 18, 17, 16}, u" mg", false},
-    {u"calcium", col::calcium, {20, 19, 18, 17, 16}, u" mg", true},
-    {u"iron", col::iron, {18, 17, 16, 15, 14}, u" mg", true},
-    {u"iodine", col::iodine, {18, 17, 16, 15, 14}, u" µg", true},
+    {col::vitamina, {21, 20, 19, 18, 17}},       {col::carotene, {21, 20, 19, 18, 17}},
+    {col::vitamind, {19, 18, 17, 16, 15}, u" "}, {col::vitamine, {19, 18, 17, 16, 15}},
+    {col::vitaminb1, {18, 17, 16, 15, 14}},      {col::vitaminb2, {18, 17, 16, 15, 14}},
+    {col::niacin, {20, 19, 18, 17, 16}},         {col::vitaminb6, {18, 17, 16, 15, 14}},
+    {col::folate, {20, 19, 18, 17, 16}},         {col::vitaminc, {20, 19, 18, 17, 16}},
+    {col::sodium, {20, 19, 18, 17, 16}},         {col::calcium, {20, 19, 18, 17, 16}},
+    {col::iron, {18, 17, 16, 15, 14}},           {col::iodine, {18, 17, 16, 15, 14}},
 };
 
 constexpr double largestPrinted = 100000;
@@ -112,30 +105,31 @@ constexpr double largestPrinted = 100000;
 
 void printEnergyRows(common::TextOutput &out, const Shared &shared)
 {
-    const double kcal = number(shared, col::kcal);
-    out.put(Tab {6}, u"energy", Tab {bandColumn(kcal, {28, 27, 26, 25, 24})}, working(shared, col::kcal),
-            u"  kcal    ( ", working(shared, col::kj), u" kJ)");
+    out.put(Tab {6}, label(col::kcal));
+    putShown(out, shared, col::kcal, {28, 27, 26, 25, 24}, u"  kcal    ( "_s);
+    out.put(shownValue(col::kj, shared.nutval[col::kj]), u" kJ)");
 
-    printEnergyGiver(out, shared, u"protein", col::protein, shared.pcenprot);
-    printEnergyGiver(out, shared, u"carbohydrate", col::carbohydrate, shared.pcencarb);
-    printPart(out, shared, u"sugars", col::sugars);
-    printPart(out, shared, u"starch", col::starch);
-    printEnergyGiver(out, shared, u"fat", col::fat, shared.pcenfat);
-    printFattyAcid(out, shared, u"saturated", col::satfat, shared.satshare);
-    printFattyAcid(out, shared, u"mono-unsaturated", col::monofat, shared.monoshare);
-    printFattyAcid(out, shared, u"polyunsaturated", col::polyfat, shared.polyshare);
+    printEnergyGiver(out, shared, col::protein, shared.pcenprot);
+    printEnergyGiver(out, shared, col::carbohydrate, shared.pcencarb);
+    printPart(out, shared, col::sugars);
+    printPart(out, shared, col::starch);
+    printEnergyGiver(out, shared, col::fat, shared.pcenfat);
+    printFattyAcid(out, shared, col::satfat, shared.satshare);
+    printFattyAcid(out, shared, col::monofat, shared.monoshare);
+    printFattyAcid(out, shared, col::polyfat, shared.polyshare);
 
-    const double alcohol = number(shared, col::alcohol);
-    if (alcohol <= 0)
+    if (number(shared, col::alcohol) <= 0) {
         out.endLine();
-    else
-        out.line(Tab {6}, u"alcohol", Tab {bandColumn(alcohol, {28, 27, 26})}, working(shared, col::alcohol), u" g",
-                 Tab {40}, u"= ", shared.alcunits, u" units of alcohol");
+    } else {
+        out.put(Tab {6}, label(col::alcohol));
+        putShown(out, shared, col::alcohol, {28, 27, 26}, unitAfterAmount(col::alcohol));
+        out.line(Tab {40}, u"= ", shownTenths(shared.alcunits.toNumber()), u" units of alcohol");
+    }
 
-    putAmount(out, shared, Tab {6}, u"dietary fibre", col::fibre, Tab {28}, {28, 27, 26}, u" g");
-    putAmount(out, shared, Tab {39}, u"non-starch polysaccharide", col::nsp, Tab {68}, {67, 66, 65}, u" g");
+    putAmount(out, shared, Tab {6}, col::fibre, Tab {28}, {28, 27, 26});
+    putAmount(out, shared, Tab {39}, col::nsp, Tab {68}, {67, 66, 65});
 
-    putAmount(out, shared, Tab {6}, u"cholesterol", col::cholesterol, Tab {27}, {28, 27, 26}, u" mg");
+    putAmount(out, shared, Tab {6}, col::cholesterol, Tab {27}, {28, 27, 26});
     out.endLine();
 }
 
@@ -143,23 +137,22 @@ void printVitaminRows(common::TextOutput &out, const Shared &shared)
 {
     for (const VitaminRow &row : vitaminRows) {
         const double value = number(shared, row.column);
-        out.put(Tab {3}, row.label);
+        out.put(Tab {3}, label(row.column));
         if (value < 0)
             out.put(Tab {23}, u"-");
         else if (value < largestPrinted)
-            out.put(Tab {bandColumn(value, row.columns)}, working(shared, row.column), row.unit);
+            putShown(out, shared, row.column, row.columns, QString::fromUtf16(row.gap) + unitAfterAmount(row.column));
 
         if (row.column == col::sodium) {
             if (shared.saltg.toNumber() > 0)
-                out.put(Tab {29}, u"= ", shared.saltg, u" g of salt");
+                out.put(Tab {29}, u"= ", shownTenths(shared.saltg.toNumber()), u" g of salt");
             out.endLine();
             continue;
         }
         const double percent = shared.pcref[std::size_t(row.column)].toNumber();
-        if (row.percentage && value >= 0 && percent >= 0) {
-            const QString masked = common::formatMask(percent, u"###0");
-            out.put(Tab {bandColumn(percent, {32, 31, 30, 29})}, masked, shared.refunit);
-        }
+        if (nutrientAt(row.column).refColumn != 0 && value >= 0 && percent >= 0)
+            out.put(Tab {common::steppedColumn(percent, {32, 31, 30, 29})}, common::formatMask(percent, u"###0"),
+                    shared.refunit);
         out.endLine();
     }
     out.endLine();

@@ -1,10 +1,13 @@
 #include "foodsection.h"
 
-#include "bands.h"
+#include "nutrientvalues.h"
 #include "ruledsection.h"
+#include "tabwithinline.h"
 
+#include "quenby/nutrients.h"
+
+#include "common/text/columnsteps.h"
 #include "common/text/csvfield.h"
-#include "common/text/numberformat.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +29,11 @@ double number(const Shared &shared, int column)
     return working(shared, column).toNumber();
 }
 
+QString shown(const Shared &shared, int column)
+{
+    return shownValue(column, working(shared, column));
+}
+
 // The value that a meal column receives: the fat shares stand in for the fatty acids.
 const Value &addedValue(const Shared &shared, int column)
 {
@@ -45,11 +53,10 @@ const Value &addedValue(const Shared &shared, int column)
 // no place and is left out.
 void printShareOfEnergy(common::TextOutput &out, const Value &share)
 {
-    const QString masked = common::formatMask(share.toNumber(), u"##0.0");
-    const double p = common::readNumber(masked).value_or(0);
-    if (p < 0)
+    const double shown = roundedToTenths(share.toNumber());
+    if (shown < 0)
         return;
-    putAt(out, bandColumn(p, {27, 26, 25}), masked, u"% of energy");
+    putAt(out, common::steppedColumn(shown, {27, 26, 25}), shownTenths(shown), u"% of energy");
 }
 
 // An energy-giving nutrient: its label, its grams right-aligned at column 17 and its share.
@@ -57,15 +64,14 @@ void printEnergyGiver(common::TextOutput &out, const Shared &shared, const char1
                       const Value &share)
 {
     out.put(label);
-    putAt(out, bandColumn(number(shared, column), {17, 16, 15}), working(shared, column), u" g");
+    putAt(out, common::steppedColumn(number(shared, column), {17, 16, 15}), shown(shared, column),
+          unitAfterAmount(column));
     printShareOfEnergy(out, share);
 }
 
 struct Field {
-    const char16_t *label;
     int column;
     std::initializer_list<int> columns; // by band: < 10, < 100, < 1000, < 10000, 10000 on
-    const char16_t *unit;
 };
 
 // Lines 13 to 17: three fields each, labels at the start, at 26 and at 50.
@@ -74,21 +80,17 @@ struct FieldLine {
 };
 
 const FieldLine fieldLines[] = {
-    {{{u"cholesterol", col::cholesterol, {20, 19, 18, 17, 17}, u" mg"},
-      {u"vitamin A", col::vitamina, {43, 42, 41, 40, 39}, u" µg"},
-      {u"carotene", col::carotene, {66, 65, 64, 63, 62}, u" µg"}}},
-    {{{u"vitamin D", col::vitamind, {18, 17, 16, 15, 15}, u" µg"},
-      {u"vitamin E", col::vitamine, {41, 40, 39, 38, 37}, u" mg"},
-      {u"vitamin B1", col::vitaminb1, {63, 62, 61, 60, 59}, u" mg"}}},
-    {{{u"vitamin B2", col::vitaminb2, {17, 16, 15, 14, 14}, u" mg"},
-      {u"niacin", col::niacin, {43, 42, 41, 40, 39}, u" mg"},
-      {u"vitamin B6", col::vitaminb6, {64, 63, 62, 61, 60}, u" mg"}}},
-    {{{u"folate", col::folate, {20, 19, 18, 17, 17}, u" µg"},
-      {u"vitamin C", col::vitaminc, {43, 42, 41, 40, 39}, u" mg"},
-      {u"sodium", col::sodium, {66, 65, 64, 63, 62}, u" mg"}}},
-    {{{u"calcium", col::calcium, {20, 19, 18, 17, 16}, u" mg"},
-      {u"iron", col::iron, {41, 40, 39, 38, 37}, u" mg"},
-      {u"iodine", col::iodine, {66, 65, 64, 63, 62}, u" µg"}}},
+    {{{col::cholesterol, {20, 19, 18, 17, 17}},
+      {col::vitamina, {43, 42, 41, 40, 39}},
+      {col::carotene, {66, 65, 64, 63, 62}}}},
+    {{{col::vitamind, {18, 17, 16, 15, 15}},
+      {col::vitamine, {41, 40, 39, 38, 37}},
+      {col::vitaminb1, {63, 62, 61, 60, 59}}}},
+    {{{col::vitaminb2, {17, 16, 15, 14, 14}},
+      {col::niacin, {43, 42, 41, 40, 39}},
+      {col::vitaminb6, {64, 63, 62, 61, 60}}}},
+    {{{col::folate, {20, 19, 18, 17, 17}}, {col::vitaminc, {43, 42, 41, 40, 39}}, {col::sodium, {66, 65, 64, 63, 62}}}},
+    {{{col::calcium, {20, 19, 18, 17, 16}}, {col::iron, {41, 40, 39, 38, 37}}, {col::iodine, {66, 65, 64, 63, 62}}}},
 };
 
 constexpr int labelColumns[3] = {1, 26, 50};
@@ -98,23 +100,39 @@ void printFieldLine(common::TextOutput &out, const Shared &shared, const FieldLi
 {
     for (int i = 0; i < 3; ++i) {
         const Field &field = line.fields[i];
+        const QString label = QString::fromUtf16(nutrientAt(field.column).label);
         if (i == 0)
-            out.put(field.label);
+            out.put(label);
         else
-            putAt(out, labelColumns[i], field.label);
+            putAt(out, labelColumns[i], label);
         const double value = number(shared, field.column);
         if (value < 0)
             putAt(out, dashColumns[i], u"-");
         else
-            putAt(out, bandColumn(value, field.columns), working(shared, field.column), field.unit);
+            putAt(out, common::steppedColumn(value, field.columns), shown(shared, field.column),
+                  unitAfterAmount(field.column));
     }
     out.endLine();
 }
 
-// A value of the export row: missing ones as the number -1.
-Value exported(const Value &value)
+// A nutrient's field of the export row.
+Value exported(const Shared &shared, const Nutrient &nutrient)
 {
-    return value.toNumber() < 0 ? Value(-1) : value;
+    switch (nutrient.exported) {
+    case Exported::asShown:
+        break;
+    case Exported::missingAsMinusOne:
+        if (number(shared, nutrient.column) < 0)
+            return -1;
+        break;
+    case Exported::fatShare: {
+        const double share = roundedToTenths(addedValue(shared, nutrient.column).toNumber());
+        if (share < 0)
+            return -1;
+        return shownTenths(share);
+    }
+    }
+    return shown(shared, nutrient.column);
 }
 
 } // namespace
@@ -129,11 +147,11 @@ void addToMeal(Shared &shared)
         mealtot.at(meal, column) = std::as_const(mealtot).at(meal, column).toNumber() + amount;
     };
     add(col::nfoods, 1);
-    for (int column = col::kcal; column <= col::alcohol; ++column) {
-        const double value = addedValue(shared, column).toNumber();
+    for (const Nutrient &n : nutrients()) {
+        const double value = addedValue(shared, n.column).toNumber();
         // Energy counts whatever its sign; a missing nutrient adds nothing.
-        if (column == col::kcal || column == col::kj || value >= 0)
-            add(column, value);
+        if (n.column == col::kcal || n.column == col::kj || value >= 0)
+            add(n.column, value);
     }
     for (int column = col::nfoods; column < col::count; ++column) {
         double sum = 0;
@@ -154,8 +172,8 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     out.endLine();
 
     out.put(u"energy");
-    putAt(out, bandColumn(number(shared, col::kcal), {17, 16, 15, 14}), working(shared, col::kcal), u" kcal");
-    out.line(u"  (", working(shared, col::kj), u" kJ )");
+    putAt(out, common::steppedColumn(number(shared, col::kcal), {17, 16, 15, 14}), shown(shared, col::kcal), u" kcal");
+    out.line(u"  (", shown(shared, col::kj), u" kJ )");
 
     printEnergyGiver(out, shared, u"protein ", col::protein, shared.pcenprot);
     out.endLine();
@@ -170,9 +188,9 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
         out.endLine();
     } else {
         if (sugars >= 0)
-            putAt(out, 45, u"sugars  ", working(shared, col::sugars), u" g");
+            putAt(out, 45, u"sugars  ", shown(shared, col::sugars), u" g");
         if (starch >= 0)
-            out.line(u" starch ", working(shared, col::starch), u" g");
+            out.line(u" starch ", shown(shared, col::starch), u" g");
         else
             out.line(u" ");
     }
@@ -183,7 +201,7 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     if (shared.sumfa.toNumber() <= 0) {
         putAt(out, 26, u"no information on types of fat");
     } else {
-        const auto share = [](const Value &v) { return common::formatMask(v.toNumber(), u"##0.0"); };
+        const auto share = [](const Value &v) { return shownTenths(v.toNumber()); };
         putAt(out, 26, u"sat ", share(shared.satshare), u"g", u" mono-unsat ", share(shared.monoshare), u"g",
               u" polyunsat ", share(shared.polyshare), u"g");
     }
@@ -192,8 +210,8 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     const double alcohol = number(shared, col::alcohol);
     if (alcohol > 0) {
         out.put(u"alcohol");
-        putAt(out, bandColumn(alcohol, {17, 16, 15}), working(shared, col::alcohol), u" g");
-        out.put(u"  = ", shared.alcunits, u" units of alcohol");
+        putAt(out, common::steppedColumn(alcohol, {17, 16, 15}), shown(shared, col::alcohol), u" g");
+        out.put(u"  = ", shownTenths(shared.alcunits.toNumber()), u" units of alcohol");
     }
     out.endLine();
 
@@ -202,13 +220,13 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     if (fibre < 0)
         putAt(out, 23, u"-");
     else
-        putAt(out, bandColumn(fibre, {19, 18, 17}), working(shared, col::fibre), u" g");
+        putAt(out, common::steppedColumn(fibre, {19, 18, 17}), shown(shared, col::fibre), u" g");
     putAt(out, 26, u"non-starch ps");
     const double nsp = number(shared, col::nsp);
     if (nsp < 0)
         putAt(out, 46, u"-");
     else
-        putAt(out, bandColumn(nsp, {42, 41, 40}), working(shared, col::nsp), u" g");
+        putAt(out, common::steppedColumn(nsp, {42, 41, 40}), shown(shared, col::nsp), u" g");
     out.endLine();
 
     for (const FieldLine &line : fieldLines)
@@ -219,19 +237,10 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
 
 void writeExportRow(common::TextOutput &out, const Shared &shared)
 {
-    const auto share = [](const Value &v) { return exported(common::formatMask(v.toNumber(), u"##0.0")); };
-    const auto value = [&](int column) { return exported(working(shared, column)); };
-    out.put(shared.mealno, u",", shared.foodamount, u",", common::csvField(shared.foodname.toText()), u",");
-    out.put(working(shared, col::kcal), u",", working(shared, col::kj), u",");
-    for (int column : {col::protein, col::carbohydrate, col::sugars, col::starch, col::fat})
-        out.put(value(column), u",");
-    out.put(share(shared.satshare), u",", share(shared.monoshare), u",", share(shared.polyshare), u",");
-    out.put(working(shared, col::alcohol), u",");
-    for (int column : {col::fibre, col::nsp, col::cholesterol, col::vitamina, col::carotene, col::vitamind,
-                       col::vitamine, col::vitaminb1, col::vitaminb2, col::niacin, col::vitaminb6, col::folate,
-                       col::vitaminc, col::sodium, col::calcium, col::iron})
-        out.put(value(column), u",");
-    out.line(value(col::iodine));
+    out.put(shared.mealno, u",", shared.foodamount, u",", common::csvField(shared.foodname.toText()));
+    for (const Nutrient &nutrient : nutrients())
+        out.put(u",", exported(shared, nutrient));
+    out.endLine();
 }
 
 } // namespace quenby

@@ -1,8 +1,12 @@
 #include "mealsection.h"
 
-#include "bands.h"
+#include "nutrientvalues.h"
 #include "ruledsection.h"
+#include "tabwithinline.h"
 
+#include "quenby/nutrients.h"
+
+#include "common/text/columnsteps.h"
 #include "common/text/numberformat.h"
 
 using namespace Qt::StringLiterals;
@@ -13,43 +17,55 @@ namespace {
 
 using common::Value;
 
-QString share(const Value &value)
+double shownShare(const Value &value)
 {
-    return common::formatMask(value.toNumber(), u"##0.0");
+    return roundedToTenths(value.toNumber());
+}
+
+// A meal's value as shown. Alcohol of none was never rounded and prints as the number it is.
+QString shown(const MealAnalysis &meal, int column)
+{
+    const Value &value = meal.nutval[std::size_t(column)];
+    if (column == col::alcohol && !(value.toNumber() > 0))
+        return value.printed();
+    return shownValue(column, value);
+}
+
+// An amount placed by its digits, with its unit.
+void putShown(common::TextOutput &out, const MealAnalysis &meal, int column, std::initializer_list<int> columns,
+              const QString &unit)
+{
+    putAt(out, common::steppedColumn(meal.nutval[std::size_t(column)].toNumber(), columns), shown(meal, column), unit);
 }
 
 // A labelled amount right-aligned by its band, with its unit.
 struct Amount {
-    const char16_t *label;
     int column;
     std::initializer_list<int> columns; // by band: < 10, < 100, < 1000, < 10000, 10000 on
-    const char16_t *unit;
 };
 
-void printAmount(common::TextOutput &out, const MealAnalysis &meal, const Amount &amount)
+void printAmount(common::TextOutput &out, const MealAnalysis &meal, const Amount &amount,
+                 const QString &label = QString())
 {
-    const Value &value = meal.nutval[std::size_t(amount.column)];
-    out.put(amount.label);
-    putAt(out, bandColumn(value.toNumber(), amount.columns), value, amount.unit);
+    out.put(label.isEmpty() ? QString::fromUtf16(nutrientAt(amount.column).label) : label);
+    putShown(out, meal, amount.column, amount.columns, unitAfterAmount(amount.column));
 }
 
 void printShareOfEnergy(common::TextOutput &out, const Value &value)
 {
-    const QString masked = share(value);
-    const double p = common::readNumber(masked).value_or(0);
-    if (p >= 0)
-        putAt(out, bandColumn(p, {27, 26, 25}), masked, u"% of energy");
+    const double shown = shownShare(value);
+    if (shown >= 0)
+        putAt(out, common::steppedColumn(shown, {27, 26, 25}), shownTenths(shown), u"% of energy");
 }
 
-void printFatShare(common::TextOutput &out, const char16_t *label, const Value &value)
+void printFatShare(common::TextOutput &out, int column, const Value &value)
 {
-    putAt(out, 35, label);
-    const QString masked = share(value);
-    const double s = common::readNumber(masked).value_or(0);
-    if (s < 0)
+    putAt(out, 35, QString::fromUtf16(nutrientAt(column).label));
+    const double shown = shownShare(value);
+    if (shown < 0)
         putAt(out, 61, u"-");
     else
-        putAt(out, bandColumn(s, {57, 56, 55, 54}), masked, u" g");
+        putAt(out, common::steppedColumn(shown, {57, 56, 55, 54}), shownTenths(shown), u" g");
     out.endLine();
 }
 
@@ -59,29 +75,24 @@ void printWithPercentage(common::TextOutput &out, const MealAnalysis &meal, cons
     printAmount(out, meal, amount);
     const double percent = meal.pcref[std::size_t(amount.column)].toNumber();
     if (percent >= 0)
-        putAt(out, bandColumn(percent, {27, 26, 25, 24}), percent, meal.refunit);
+        putAt(out, common::steppedColumn(percent, {27, 26, 25, 24}), percent, meal.refunit);
     out.endLine();
 }
 
 // The lines from vitamin A to iodine. Where a column is given for values below 10000 only,
 // larger ones go one column further left, so that they still end level.
-const Amount vitaminA {u"vitamin A", col::vitamina, {20, 19, 18, 17, 16}, u" µg"};
-const Amount carotene {u"carotene", col::carotene, {20, 19, 18, 17, 16}, u" µg"};
+const Amount vitaminA {col::vitamina, {20, 19, 18, 17, 16}};
+const Amount carotene {col::carotene, {20, 19, 18, 17, 16}};
 const Amount beforeSodium[] = {
-    {u"vitamin D", col::vitamind, {18, 17, 16, 15}, u" µg"},
-    {u"vitamin E", col::vitamine, {18, 17, 16, 15, 14}, u" mg"},
-    {u"vitamin B1", col::vitaminb1, {17, 16, 15, 14, 13}, u" mg"},
-    {u"vitamin B2", col::vitaminb2, {17, 16, 15, 14}, u" mg"},
-    {u"niacin", col::niacin, {20, 19, 18, 17, 16}, u" mg"},
-    {u"vitamin B6", col::vitaminb6, {18, 17, 16, 15, 14}, u" mg"},
-    {u"folate", col::folate, {20, 19, 18, 17}, u" µg"},
-    {u"vitamin C", col::vitaminc, {20, 19, 18, 17, 16}, u" mg"},
+    {col::vitamind, {18, 17, 16, 15}},  {col::vitamine, {18, 17, 16, 15, 14}}, {col::vitaminb1, {17, 16, 15, 14, 13}},
+    {col::vitaminb2, {17, 16, 15, 14}}, {col::niacin, {20, 19, 18, 17, 16}},   {col::vitaminb6, {18, 17, 16, 15, 14}},
+    {col::folate, {20, 19, 18, 17}},    {col::vitaminc, {20, 19, 18, 17, 16}},
 };
-const Amount sodium {u"sodium", col::sodium, {20, 19, 18, 17, 16}, u" mg"};
+const Amount sodium {col::sodium, {20, 19, 18, 17, 16}};
 const Amount afterSodium[] = {
-    {u"calcium", col::calcium, {20, 19, 18, 17, 16}, u" mg"},
-    {u"iron", col::iron, {18, 17, 16, 15, 14}, u" mg"},
-    {u"iodine", col::iodine, {20, 19, 18, 17, 16}, u" µg"},
+    {col::calcium, {20, 19, 18, 17, 16}},
+    {col::iron, {18, 17, 16, 15, 14}},
+    {col::iodine, {20, 19, 18, 17, 16}},
 };
 
 const char16_t notAllFoods[] = u"(This may not include all foods entered)";
@@ -121,47 +132,48 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
     out.line(rule(75));
     out.endLine();
 
-    printAmount(out, meal, {u"energy", col::kcal, {17, 16, 15, 14}, u" kcal"});
-    out.line(u"  (", v[col::kj], u" kJ )");
+    out.put(QString::fromUtf16(nutrientAt(col::kcal).label));
+    putShown(out, meal, col::kcal, {17, 16, 15, 14}, u" kcal"_s);
+    out.line(u"  (", shown(meal, col::kj), u" kJ )");
 
-    printAmount(out, meal, {u"protein ", col::protein, {17, 16, 15}, u" g"});
+    printAmount(out, meal, {col::protein, {17, 16, 15}}, u"protein "_s);
     printShareOfEnergy(out, meal.pcenprot);
     out.endLine();
-    printAmount(out, meal, {u"carbohydrate", col::carbohydrate, {17, 16, 15}, u" g"});
+    printAmount(out, meal, {col::carbohydrate, {17, 16, 15}});
     printShareOfEnergy(out, meal.pcencarb);
     out.endLine();
     putAt(out, 35, u"sugars");
-    putAt(out, bandColumn(v[col::sugars].toNumber(), {46, 45, 44, 43}), v[col::sugars], u" g");
+    putShown(out, meal, col::sugars, {46, 45, 44, 43}, unitAfterAmount(col::sugars));
     out.endLine();
     putAt(out, 34, u"starch");
-    putAt(out, bandColumn(v[col::starch].toNumber(), {46, 45, 44, 43}), v[col::starch], u" g");
+    putShown(out, meal, col::starch, {46, 45, 44, 43}, unitAfterAmount(col::starch));
     out.endLine();
     putAt(out, 34, notAllFoods);
     out.endLine();
 
-    printAmount(out, meal, {u"fat", col::fat, {17, 16, 15}, u" g"});
+    printAmount(out, meal, {col::fat, {17, 16, 15}});
     // A meal without fat has no share of energy from it to show.
-    if (common::readNumber(share(meal.pcenfat)).value_or(0) == 0)
+    if (shownShare(meal.pcenfat) == 0)
         putAt(out, 27, u" ");
     else
         printShareOfEnergy(out, meal.pcenfat);
     out.endLine();
-    printFatShare(out, u"saturated", meal.satshare);
-    printFatShare(out, u"mono-unsaturated", meal.monoshare);
-    printFatShare(out, u"polyunsaturated", meal.polyshare);
+    printFatShare(out, col::satfat, meal.satshare);
+    printFatShare(out, col::monofat, meal.monoshare);
+    printFatShare(out, col::polyfat, meal.polyshare);
     putAt(out, 34, notAllFoods);
     out.endLine();
 
-    printAmount(out, meal, {u"alcohol", col::alcohol, {19, 18, 17}, u" g"});
+    printAmount(out, meal, {col::alcohol, {19, 18, 17}});
     if (v[col::alcohol].toNumber() > 0)
-        out.put(u"  = ", meal.alcunits, u" units of alcohol");
+        out.put(u"  = ", shownTenths(meal.alcunits.toNumber()), u" units of alcohol");
     out.endLine();
 
-    printAmount(out, meal, {u"dietary fibre", col::fibre, {19, 18, 17}, u" g"});
-    putAt(out, 26, u"non-starch polysaccharide");
-    putAt(out, bandColumn(v[col::nsp].toNumber(), {54, 53, 52}), v[col::nsp], u" g");
+    printAmount(out, meal, {col::fibre, {19, 18, 17}});
+    putAt(out, 26, QString::fromUtf16(nutrientAt(col::nsp).label));
+    putShown(out, meal, col::nsp, {54, 53, 52}, unitAfterAmount(col::nsp));
     out.endLine();
-    printAmount(out, meal, {u"cholesterol", col::cholesterol, {20, 19, 18, 17}, u" mg"});
+    printAmount(out, meal, {col::cholesterol, {20, 19, 18, 17}});
     out.endLine();
 
     printWithPercentage(out, meal, vitaminA);
@@ -170,7 +182,7 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
     for (const Amount &amount : beforeSodium)
         printWithPercentage(out, meal, amount);
     printAmount(out, meal, sodium);
-    putAt(out, 30, u"equivalent to ", meal.saltg, u"g of salt");
+    putAt(out, 30, u"equivalent to ", shownTenths(meal.saltg.toNumber()), u"g of salt");
     out.endLine();
     for (const Amount &amount : afterSodium)
         printWithPercentage(out, meal, amount);

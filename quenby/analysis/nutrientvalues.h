@@ -2,7 +2,7 @@
 
 #include "quenby/shared.h"
 
-#include <array>
+#include <vector>
 
 // The working values of a food portion or a meal and the values derived from them: the
 // shares of energy, the fatty acids rescaled to the total fat and the percentages of the
@@ -15,12 +15,13 @@ struct ReferenceColumn {
     int refColumn;
 };
 
-/// The thirteen nutrients compared with a reference intake, in the order of the screen.
-const std::array<ReferenceColumn, 13> &referenceColumns();
+/// The nutrients whose percentage of a reference intake is shown, in the order of the
+/// export row.
+const std::vector<ReferenceColumn> &referenceColumns();
 
 /// The portion of food row `foodno` in `amount` of its unit: each value per 100 g scaled by
-/// amount / 100 and rounded as the analysis shows it, most as the text of a display mask;
-/// the three fatty acids stay unrounded numbers. A row without a record gives zeros.
+/// amount / 100 and rounded to its portion mask, as a number; the three fatty acids stay
+/// unrounded. A row without a record gives zeros.
 ColumnValues portionValues(const common::ValueTable &foodtab, int foodno, double amount);
 
 /// The energy from protein, carbohydrate, fat and alcohol, in kJ.
@@ -32,14 +33,21 @@ double energySum(const ColumnValues &values);
 /// percentage is -1 when its reference is not above 0.
 void derivenutval(Shared &shared);
 
-/// Rounds the working values as the analysis screens print them: niacin, folate and
-/// vitamin C to whole units, vitamin B6 to tenths, alcohol above 0 without a leading zero,
-/// and every other printed value with its own mask. The fatty acids stay as they are.
-void applyScreenMasks(ColumnValues &values);
+/// Rounds the working values to the masks the analyses show them with: niacin, folate and
+/// vitamin C to whole units, vitamin B6 to tenths, and so on. The fatty acids stay as they
+/// are, and so does alcohol of none.
+void roundAsShown(ColumnValues &values);
 
-/// alcunits from nutval's alcohol, only when there is alcohol; otherwise it keeps its value.
+/// A share of energy or of the fat, the salt or the units of alcohol rounded as shown: to
+/// tenths.
+double roundedToTenths(double number);
+/// The same as the analyses show it ("0.5", "12.0").
+QString shownTenths(double number);
+
+/// alcunits from nutval's alcohol, to tenths, only when there is alcohol; otherwise it
+/// keeps its value.
 void makeAlcoholUnits(Shared &shared);
-/// saltg, the salt that nutval's sodium makes, in g with one decimal.
+/// saltg, the salt that nutval's sodium makes, in g to tenths.
 void makeSalt(Shared &shared);
 
 /// The portion of the current food (foodno, foodamount) analysed against the
@@ -52,6 +60,6 @@ void analyseFood(Shared &shared);
 void analyseMeal(Shared &shared);
 
 /// " % RDA" for the food-labelling group, else the unit of refset's reference intakes.
-QString referenceUnit(int refgroup, int refset);
+QString referenceUnit(int refgroup, ReferenceSet refset);
 
 } // namespace quenby

@@ -28,7 +28,7 @@ int diaryEnergyColumn(const common::Value &energy)
     const double x = energy.toNumber();
     if (x < 0)
         return 0;
-    return common::steppedColumn(x, {{10, 68}, {100, 67}, {1000, 66}, {10000, 64}}, 63);
+    return common::steppedColumn(x, {68, 67, 66, 64, 63});
 }
 
 void writeDiarySection(common::TextOutput &out, const Shared &shared)

@@ -43,7 +43,7 @@ const std::array<IntakeOption, 12> &intakeOptions()
 int intakeColumn(double intake)
 {
     // "100,000" still ends in column 18 rather than being left out.
-    return common::steppedColumn(intake, {{10, 18}, {100, 17}, {1000, 16}, {10000, 14}, {100000, 13}}, 12);
+    return common::steppedColumn(intake, {18, 17, 16, 14, 13, 12});
 }
 
 int percentColumn(double percent)
@@ -57,7 +57,7 @@ int percentColumn(double percent)
 
 int weightColumn(double weight)
 {
-    return common::steppedColumn(weight, {{10, 47}, {100, 46}}, 45);
+    return common::steppedColumn(weight, {47, 46, 45});
 }
 
 void printWeekRow(common::TextOutput &out, int week, const common::Value &intake, const QString &energyunit,

@@ -115,8 +115,8 @@ void Addfood::Form_Load()
                     u"If not, "_s + lf + u"  enter another number and click 'OK' above again."_s);
     Label5->setText(u"You have information about the composition of %1 foods"_s.arg(foodcount));
 
-    const DatabaseTexts *list = foodcount > listBoundary ? &largeDatabase()
-        : foodcount < listBoundary                       ? &smallDatabase()
+    const DatabaseTexts *list = foodcount > listBoundary ? &textsOf(Database::foods856)
+        : foodcount < listBoundary                       ? &textsOf(Database::foods470)
                                                          : nullptr;
     const QString title = list ? list->bookTitle : QString();
     const QString file = list ? list->listFile : QString();

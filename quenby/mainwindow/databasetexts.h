@@ -1,23 +1,24 @@
 #pragma once
 
+#include "quenby/choices.h"
+
 #include <QString>
 
 namespace quenby {
 
-/// What the windows say about the two food databases: the citation that follows
-/// "The data for ... foods from " on the main window, and the book whose numbers the foods
-/// bear with the file of its printed list, named on the add-by-number window.
+/// What the program says about a food database: the caption of its option on the main
+/// window, the book whose numbers the foods bear with the file of its printed list, named
+/// on the add-by-number window, and the composition file it is read from.
 struct DatabaseTexts {
-    QString citation;
+    QString option;
     /// In single quotes.
     QString bookTitle;
     /// In single quotes, in the KRLcomp folder.
     QString listFile;
+    QString compositionFile;
 };
 
-/// The 856-food database, mtwcomp.csv.
-const DatabaseTexts &largeDatabase();
-/// The 470-food database, food.csv.
-const DatabaseTexts &smallDatabase();
+/// The texts of the database; an unchosen one reads as the 470-food database.
+const DatabaseTexts &textsOf(Database database);
 
 } // namespace quenby

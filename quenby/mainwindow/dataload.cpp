@@ -1,5 +1,9 @@
 #include "dataload.h"
 
+#include "databasetexts.h"
+
+#include "quenby/nutrients.h"
+
 #include "common/text/nutrientlimits.h"
 #include "common/text/resultspaths.h"
 
@@ -16,11 +20,10 @@ namespace {
 
 using common::DataFileError;
 using common::FieldReader;
-using common::NutrientUnit;
 using common::Value;
 using namespace Qt::StringLiterals;
 
-constexpr int compositionFields = 37;
+constexpr int compositionFields = col::count - 1;
 constexpr double endRecordNumber = 9000;
 constexpr int highestFoodNumber = 2000;
 constexpr int referenceFields = 15;
@@ -28,56 +31,37 @@ constexpr int aminoAcids = 9;
 constexpr int aminoAcidRecords = 31;
 constexpr int aminoAcidValues = 11;
 
-const char *const compositionWords[compositionFields + 1] = {
-    "",           "number",   "shelf1",   "shelf2",    "shelf3",      "name",         "servingtext", "unit",
-    "avgserving", "field 9",  "kcal",     "kj",        "protein",     "carbohydrate", "starch",      "sugars",
-    "fat",        "satfat",   "monofat",  "polyfat",   "cholesterol", "fibre",        "nsp",         "vitamina",
-    "carotene",   "vitamind", "vitamine", "vitaminb1", "vitaminb2",   "niacin",       "vitaminb6",   "folate",
-    "vitaminc",   "sodium",   "calcium",  "iron",      "iodine",      "alcohol",
+// The fields of a composition record before its nutrients: only the names, texts and the
+// unread field 9 may hold a text.
+struct RecordField {
+    const char *word;
+    bool numeric;
+};
+constexpr RecordField recordFields[col::kcal] = {
+    {"", false},     {"number", true},       {"shelf1", true}, {"shelf2", true},     {"shelf3", true},
+    {"name", false}, {"servingtext", false}, {"unit", false},  {"avgserving", true}, {"field 9", false},
 };
 
-const char *const referenceWords[refcol::count] = {
-    "",          "protein", "vitamina", "vitamind", "vitamine", "vitaminb1", "vitaminb2", "niacin",
-    "vitaminb6", "folate",  "vitaminc", "sodium",   "calcium",  "iron",      "iodine",
-};
-
-const char *const referenceBlocks[4] = {"", "UK", "USA", "EU"};
-
-// Only the names, texts and the unread field 9 of a composition record may hold a text.
-bool isNumericColumn(int column)
+const char *wordOf(int column)
 {
-    return column != col::number && column != col::name && column != col::servingtext && column != col::unit &&
-        column != 9;
+    return column < col::kcal ? recordFields[column].word : nutrientAt(column).word;
 }
 
-// The unit of a nutrient column (10 to 37) of a composition record.
-NutrientUnit unitOf(int column)
+bool isNumericColumn(int column)
 {
-    switch (column) {
-    case col::kcal:
-        return NutrientUnit::Kcal;
-    case col::kj:
-        return NutrientUnit::Kj;
-    case col::cholesterol:
-    case col::vitamine:
-    case col::vitaminb1:
-    case col::vitaminb2:
-    case col::niacin:
-    case col::vitaminb6:
-    case col::vitaminc:
-    case col::sodium:
-    case col::calcium:
-    case col::iron:
-        return NutrientUnit::Milligram;
-    case col::vitamina:
-    case col::carotene:
-    case col::vitamind:
-    case col::folate:
-    case col::iodine:
-        return NutrientUnit::Microgram;
-    default:
-        return NutrientUnit::Gram;
-    }
+    return column >= col::kcal || recordFields[column].numeric;
+}
+
+// Names a column of the reference intakes in a message: protein's, or that of the nutrient
+// compared with it.
+QString referenceWord(int refColumn)
+{
+    if (refColumn == refcol::protein)
+        return QString::fromLatin1(nutrientAt(col::protein).word);
+    for (const Nutrient &n : nutrients())
+        if (n.refColumn == refColumn)
+            return QString::fromLatin1(n.word);
+    return {};
 }
 
 std::optional<QString> noProblem(double)
@@ -91,7 +75,7 @@ std::optional<QString> compositionProblem(int column, double value)
     if (column == col::avgserving)
         return common::servingProblem(value);
     if (column >= col::kcal)
-        return common::nutrientProblem(value, unitOf(column));
+        return common::nutrientProblem(value, nutrientAt(column).unit);
     return std::nullopt;
 }
 
@@ -149,25 +133,12 @@ int foodNumber(const FieldReader &file, const Value &field, int line)
 
 } // namespace
 
-QString compositionFileName(int dbchoice)
-{
-    return dbchoice == 2 ? u"mtwcomp.csv"_s : u"food.csv"_s;
-}
-
-const QStringList &exportFieldNames()
-{
-    static const QStringList names {
-        u"meal"_s,    u"amount"_s, u"name"_s,     u"kcal"_s,  u"kj"_s,    u"prot"_s,    u"carbo"_s,  u"sugars"_s,
-        u"starch"_s,  u"fat"_s,    u"sat"_s,      u"mono"_s,  u"poly"_s,  u"alcohol"_s, u"fibre"_s,  u"nsp"_s,
-        u"cholest"_s, u"vit A"_s,  u"carotene"_s, u"vit D"_s, u"vit E"_s, u"vit B1"_s,  u"vit B2"_s, u"niacin"_s,
-        u"vit B6"_s,  u"folate"_s, u"vit C"_s,    u"na"_s,    u"ca"_s,    u"fe"_s,      u"I"_s,
-    };
-    return names;
-}
-
 QString exportHeading()
 {
-    return exportFieldNames().join(u',');
+    QStringList fields {u"meal"_s, u"amount"_s, u"name"_s};
+    for (const Nutrient &n : nutrients())
+        fields << QString::fromUtf16(n.exportName);
+    return fields.join(u',');
 }
 
 QString createResultsFiles(Shared &shared, const QString &folder, const QString &fallbackFolder)
@@ -211,9 +182,7 @@ void loadCompositionFile(FieldReader &file, Shared &shared)
         record[col::number] = double(n);
         for (int column = 2; column <= compositionFields; ++column) {
             const auto describe = [column, n] {
-                return u"field %1 (%2) of food %3"_s.arg(column)
-                    .arg(QString::fromLatin1(compositionWords[column]))
-                    .arg(n);
+                return u"field %1 (%2) of food %3"_s.arg(column).arg(QString::fromLatin1(wordOf(column))).arg(n);
             };
             record[std::size_t(column)] = isNumericColumn(column)
                 ? readNumeric(file, describe, Empty::Allowed,
@@ -234,26 +203,26 @@ void clearMealTotals(Shared &shared)
             shared.mealtot.at(row, column) = 0;
 }
 
-void loadReferenceIntakes(FieldReader &file, int refset, Shared &shared)
+void loadReferenceIntakes(FieldReader &file, ReferenceSet refset, Shared &shared)
 {
-    const int block = std::clamp(refset, 1, 3);
+    const int block = blockOf(refset);
+    const QString blockWord = wordsOf(refset).block;
     file.skipFields(referenceFields, u"the heading of %1 fields"_s.arg(referenceFields));
-    for (int earlier = 1; earlier < block; ++earlier)
-        file.skipFields(populationGroups * referenceFields,
-                        u"the %1 block of reference intakes"_s.arg(QString::fromLatin1(referenceBlocks[earlier])));
+    for (const ReferenceSet earlier : referenceSets)
+        if (blockOf(earlier) < block)
+            file.skipFields(populationGroups * referenceFields,
+                            u"the %1 block of reference intakes"_s.arg(wordsOf(earlier).block));
     for (int group = 1; group <= populationGroups; ++group) {
-        readDescribed(file, [group, block] {
-            return u"the label of population group %1 of the %2 block"_s.arg(group).arg(
-                QString::fromLatin1(referenceBlocks[block]));
+        readDescribed(file, [group, &blockWord] {
+            return u"the label of population group %1 of the %2 block"_s.arg(group).arg(blockWord);
         });
         for (int column = 1; column < refcol::count; ++column)
             shared.refint.at(group, column) = readNumeric(
                 file,
-                [group, column, block] {
-                    return u"the %1 value of population group %2 of the %3 block"_s
-                        .arg(QString::fromLatin1(referenceWords[column]))
+                [group, column, &blockWord] {
+                    return u"the %1 value of population group %2 of the %3 block"_s.arg(referenceWord(column))
                         .arg(group)
-                        .arg(QString::fromLatin1(referenceBlocks[block]));
+                        .arg(blockWord);
                 },
                 Empty::Refused, noProblem);
     }
@@ -286,7 +255,7 @@ DataLoadOutcome runDataLoad(Shared &shared, const QString &dataFolder, const QSt
     const QDir folder(dataFolder);
     try {
         {
-            FieldReader composition(folder.filePath(compositionFileName(shared.dbchoice)));
+            FieldReader composition(folder.filePath(textsOf(shared.dbchoice).compositionFile));
             loadCompositionFile(composition, shared);
         }
         clearMealTotals(shared);

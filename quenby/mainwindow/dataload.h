@@ -9,13 +9,8 @@
 
 namespace quenby {
 
-/// The composition file of the chosen database: food.csv (1, 470 foods) or mtwcomp.csv
-/// (2, 856 foods).
-QString compositionFileName(int dbchoice);
-
-/// The 31 names of the fields of an export row, in their order.
-const QStringList &exportFieldNames();
-/// The first line of foodout.csv: the 31 names joined by commas.
+/// The first line of foodout.csv: the names of the 31 fields of an export row, in their
+/// order, joined by commas.
 QString exportHeading();
 
 /// Creates foodout.txt and foodout.csv empty in the folder, or both in the fallback folder
@@ -34,9 +29,9 @@ void loadCompositionFile(common::FieldReader &file, Shared &shared);
 /// Rows 1..5, columns 1..37 of mealtot to the number 0.
 void clearMealTotals(Shared &shared);
 
-/// Reads block refset (1..3) of rdatab.csv into refint rows 1..19, columns 1..14.
+/// Reads the block of refset in rdatab.csv into refint rows 1..19, columns 1..14.
 /// Throws common::DataFileError when the file is short or a value is a text or empty.
-void loadReferenceIntakes(common::FieldReader &file, int refset, Shared &shared);
+void loadReferenceIntakes(common::FieldReader &file, ReferenceSet refset, Shared &shared);
 
 /// Reads aacomp.csv into aaname, aafoodname and aatable. Throws common::DataFileError when
 /// the file is short, a name is empty, or a value is a text or empty.

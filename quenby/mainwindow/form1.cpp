@@ -128,15 +128,15 @@ void Form1::createDatabaseChoice()
                           common::colour::cyan);
     common::placeTwips(Frame1, 240, 3120, 6495, 1815);
     // The citations run to several lines.
-    Option1 = new WrappingOption(Frame1, u"Option1"_s, u"The data for 856 foods from "_s + largeDatabase().citation);
+    Option1 = new WrappingOption(Frame1, u"Option1"_s, textsOf(Database::foods856).option);
     common::placeTwips(Option1, 120, 240, 4935, 780);
-    Option2 = new WrappingOption(Frame1, u"Option2"_s, u"The data for 470 foods from "_s + smallDatabase().citation);
+    Option2 = new WrappingOption(Frame1, u"Option2"_s, textsOf(Database::foods470).option);
     common::placeTwips(Option2, 120, 1020, 4935, 780);
     Command4 = common::makeButtonAt(Frame1, u"Command4"_s, u"OK"_s, 5160, 1320, 1215);
     Command4->hide();
 
-    common::onSelected(Option1, this, [this] { databaseOption_Click(2); });
-    common::onSelected(Option2, this, [this] { databaseOption_Click(1); });
+    common::onSelected(Option1, this, [this] { databaseOption_Click(Database::foods856); });
+    common::onSelected(Option2, this, [this] { databaseOption_Click(Database::foods470); });
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
 }
 
@@ -146,19 +146,19 @@ void Form1::createReferenceChoice()
         this, u"Frame2"_s, u"You may use one of the following sets of Reference Intakes to evaluate meals and diets"_s,
         common::colour::yellow);
     common::placeTwips(Frame2, 240, 3120, 6495, 1815);
-    Option3 = common::makeOption(Frame2, u"Option3"_s, u"UK Reference Nutrient Intakes (RNI - 1991)"_s);
+    Option3 = common::makeOption(Frame2, u"Option3"_s, wordsOf(ReferenceSet::uk).option);
     common::placeTwips(Option3, 120, 360, 4215, 375);
-    Option4 = common::makeOption(Frame2, u"Option4"_s, u"USA Recommended Dietary Allowances (RDA - 1989)"_s);
+    Option4 = common::makeOption(Frame2, u"Option4"_s, wordsOf(ReferenceSet::usa).option);
     common::placeTwips(Option4, 120, 840, 4215, 375);
-    Option5 = common::makeOption(Frame2, u"Option5"_s, u"EU Population Reference Intakes (PRI - 1993)"_s);
+    Option5 = common::makeOption(Frame2, u"Option5"_s, wordsOf(ReferenceSet::eu).option);
     common::placeTwips(Option5, 120, 1320, 4215, 375);
     Command5 = common::makeButtonAt(Frame2, u"Command5"_s, u"OK"_s, 5160, 1320, 1215);
     Command5->hide();
     Frame2->hide();
 
-    common::onSelected(Option3, this, [this] { referenceOption_Click(1); });
-    common::onSelected(Option4, this, [this] { referenceOption_Click(2); });
-    common::onSelected(Option5, this, [this] { referenceOption_Click(3); });
+    common::onSelected(Option3, this, [this] { referenceOption_Click(ReferenceSet::uk); });
+    common::onSelected(Option4, this, [this] { referenceOption_Click(ReferenceSet::usa); });
+    common::onSelected(Option5, this, [this] { referenceOption_Click(ReferenceSet::eu); });
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
 }
 
@@ -185,11 +185,11 @@ void Form1::createEndControls()
 
     Frame3 = common::makeFrame(this, u"Frame3"_s, u"Select one of the following options"_s, common::colour::cyan);
     common::placeTwips(Frame3, 240, 2640, 7332, 1932);
-    Option6 = common::makeOption(Frame3, u"Option6"_s, u"Print all of the saved results"_s);
+    Option6 = common::makeOption(Frame3, u"Option6"_s, captionOf(PrintChoice::all));
     common::placeTwips(Option6, 240, 360, 5400, 372);
-    Option7 = common::makeOption(Frame3, u"Option7"_s, u"Print summaries of meals, not analysis of individual foods"_s);
+    Option7 = common::makeOption(Frame3, u"Option7"_s, captionOf(PrintChoice::mealSummaries));
     common::placeTwips(Option7, 240, 840, 5400, 372);
-    Option8 = common::makeOption(Frame3, u"Option8"_s, u"End the program without  printing any of the saved results"_s);
+    Option8 = common::makeOption(Frame3, u"Option8"_s, captionOf(PrintChoice::nothing));
     common::placeTwips(Option8, 240, 1320, 5400, 372);
     Command2 = common::makeButtonAt(Frame3, u"Command2"_s, u"OK"_s, 5760, 1320, 1452, 372);
     Command2->hide();
@@ -201,9 +201,9 @@ void Form1::createEndControls()
     Picture6->hide();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    common::onSelected(Option6, this, [this] { printOption_Click(printchoice::all); });
-    common::onSelected(Option7, this, [this] { printOption_Click(printchoice::mealSummaries); });
-    common::onSelected(Option8, this, [this] { printOption_Click(printchoice::nothing); });
+    common::onSelected(Option6, this, [this] { printOption_Click(PrintChoice::all); });
+    common::onSelected(Option7, this, [this] { printOption_Click(PrintChoice::mealSummaries); });
+    common::onSelected(Option8, this, [this] { printOption_Click(PrintChoice::nothing); });
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 }
 
@@ -239,7 +239,7 @@ void Form1::printIntroductionTexts()
         Picture2->line(QString::fromUtf16(line));
 }
 
-void Form1::databaseOption_Click(int dbchoice)
+void Form1::databaseOption_Click(Database dbchoice)
 {
     m_shared.dbchoice = dbchoice;
     Command4->show();
@@ -251,7 +251,7 @@ void Form1::Command4_Click()
     Frame2->show();
 }
 
-void Form1::referenceOption_Click(int refset)
+void Form1::referenceOption_Click(ReferenceSet refset)
 {
     m_shared.refset = refset;
     Command5->show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quenby/choices.h"
 #include "quenby/shared.h"
 
 #include "common/ui/controlsfwd.h"
@@ -19,11 +20,11 @@ public:
     void Form_Load() override;
 
     // The start-up choices and the data load (form1.cpp).
-    /// Option1 chooses database 2 (856 foods), Option2 database 1 (470 foods).
-    void databaseOption_Click(int dbchoice);
+    /// Option1 chooses the 856-food database, Option2 the 470-food one.
+    void databaseOption_Click(Database dbchoice);
     void Command4_Click();
-    /// Option3 to Option5: the reference intakes 1 to 3.
-    void referenceOption_Click(int refset);
+    /// Option3 to Option5: the UK, USA and EU reference intakes.
+    void referenceOption_Click(ReferenceSet refset);
     void Command5_Click();
 
     void gobrowse_Click();
@@ -36,12 +37,11 @@ public:
     // The end of the run (form1end.cpp).
     void Command1_Click();
     /// Option6 to Option8: print all, the meal summaries only, or nothing.
-    void printOption_Click(int choice);
+    void printOption_Click(PrintChoice choice);
     void Picture3_Click();
     void Command2_Click();
 
-    /// 1 print all, 2 all but the food sections, 3 nothing; 0 until chosen.
-    int printchoice = 0;
+    PrintChoice printchoice = PrintChoice::unchosen;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

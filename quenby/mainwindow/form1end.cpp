@@ -45,7 +45,7 @@ void Form1::Command1_Click()
     }
 }
 
-void Form1::printOption_Click(int choice)
+void Form1::printOption_Click(PrintChoice choice)
 {
     printchoice = choice;
     Command2->show();
@@ -53,7 +53,7 @@ void Form1::printOption_Click(int choice)
 
 void Form1::Picture3_Click()
 {
-    printOption_Click(printchoice::nothing);
+    printOption_Click(PrintChoice::nothing);
     // The frame shows the choice that the picture made.
     const QSignalBlocker blocker(Option8);
     Option8->setChecked(true);
@@ -72,7 +72,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 void Form1::Command2_Click()
 {
     const common::BusyPointerGuard busy;
-    if (printchoice != printchoice::nothing) {
+    if (printchoice != PrintChoice::nothing) {
         Frame3->hide();
         printAndReport();
     }

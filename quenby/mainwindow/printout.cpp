@@ -25,7 +25,8 @@ bool isCode(const common::Value &field, int code)
 
 } // namespace
 
-void printSavedResults(common::FieldReader &results, int choice, const QString &name, common::ReportPrinter &printer)
+void printSavedResults(common::FieldReader &results, PrintChoice choice, const QString &name,
+                       common::ReportPrinter &printer)
 {
     int page = 1;
     int sectionsOnPage = 0;
@@ -53,7 +54,7 @@ void printSavedResults(common::FieldReader &results, int choice, const QString &
         int lines = section::length(section::food);
         if (meal) {
             lines = section::length(section::meal);
-            if (choice == printchoice::all)
+            if (choice == PrintChoice::all)
                 newPage();
         } else if (previousWasMeal) {
             newPage();
@@ -61,7 +62,7 @@ void printSavedResults(common::FieldReader &results, int choice, const QString &
             newPage();
         }
 
-        const bool printed = !(isCode(code, section::food) && choice == printchoice::mealSummaries);
+        const bool printed = !(isCode(code, section::food) && choice == PrintChoice::mealSummaries);
         for (int i = 0; i < lines; ++i) {
             if (results.atEnd()) {
                 complete = false;

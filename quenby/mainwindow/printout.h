@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quenby/choices.h"
+
 #include "common/text/fieldreader.h"
 #include "common/text/reportprinter.h"
 
@@ -7,18 +9,12 @@
 
 namespace quenby {
 
-/// The print choice at the end of the run.
-namespace printchoice {
-inline constexpr int all = 1; // every section
-inline constexpr int mealSummaries = 2; // every section but the food sections
-inline constexpr int nothing = 3;
-} // namespace printchoice
-
 /// Prints the saved sections of the results text file under page headings naming the user,
 /// then the closing lines. A meal section printed with all the others has a page of its
 /// own; other sections share a page, three on the first and four on each later one, food
 /// sections that are left out still counting. A file that ends inside a section prints
 /// what there is.
-void printSavedResults(common::FieldReader &results, int choice, const QString &name, common::ReportPrinter &printer);
+void printSavedResults(common::FieldReader &results, PrintChoice choice, const QString &name,
+                       common::ReportPrinter &printer);
 
 } // namespace quenby

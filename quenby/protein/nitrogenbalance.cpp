@@ -132,7 +132,7 @@ int simulateDay(Shared &shared, int day, double r)
 
 int alignedColumn(int onesColumn, double number)
 {
-    return common::steppedColumn(std::abs(number), {{10, onesColumn}, {100, onesColumn - 1}}, onesColumn - 2);
+    return common::steppedColumn(std::abs(number), {onesColumn, onesColumn - 1, onesColumn - 2});
 }
 
 } // namespace quenby::nitrogenbalance

@@ -41,34 +41,14 @@ const std::vector<Band> &bands()
     return list;
 }
 
-namespace {
-
-struct ReferenceSet {
-    const char16_t *name;
-    const char16_t *unit;
-};
-
-// The UK's set stands for any set other than the USA's (2) and the EU's (3).
-const ReferenceSet &referenceSet(int refset)
+QString referenceName(ReferenceSet refset)
 {
-    static constexpr ReferenceSet sets[] = {
-        {u"Reference Nutrient Intake (RNI)", u"% RNI"},
-        {u"Recommended Dietary Allowance (RDA)", u"% RDA"},
-        {u"Population Reference Intake (PRI)", u"% PRI"},
-    };
-    return sets[refset == 2 || refset == 3 ? refset - 1 : 0];
+    return wordsOf(refset).name;
 }
 
-} // namespace
-
-QString referenceName(int refset)
+QString referenceUnit(ReferenceSet refset)
 {
-    return QString::fromUtf16(referenceSet(refset).name);
-}
-
-QString referenceUnit(int refset)
-{
-    return QString::fromUtf16(referenceSet(refset).unit);
+    return wordsOf(refset).unit;
 }
 
 void chooseNutrient(Shared &shared, const Nutrient &nutrient)
@@ -118,7 +98,6 @@ QStringList findSources(Shared &shared)
         if (p && shared.bandlower <= *p && *p <= shared.bandupper)
             found.append(QString::number(f) + u"  "_s + foodtab.at(f, col::name).toText());
     }
-    shared.chosenfood = qint16(shared.foodcount + 1);
     return found;
 }
 

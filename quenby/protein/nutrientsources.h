@@ -42,10 +42,10 @@ struct Band {
 /// The seven bands from "extremely rich" to "sources".
 const std::vector<Band> &bands();
 
-/// The name of the kind of reference intake of refset 1, 2 or 3.
-QString referenceName(int refset);
+/// The name of the kind of reference intake of refset.
+QString referenceName(ReferenceSet refset);
 /// "% RNI", "% RDA" or "% PRI".
-QString referenceUnit(int refset);
+QString referenceUnit(ReferenceSet refset);
 
 /// Sets nutrientword, nutrientcol and nutrientref for the nutrient.
 void chooseNutrient(Shared &shared, const Nutrient &nutrient);
@@ -61,8 +61,8 @@ std::optional<double> servingPercentage(double s, double v, double reference);
 
 /// The foods of the chosen band, each as its number, two blanks and its name. A food
 /// without an average serving or a value is never listed, nor is any food when the
-/// nutrient has no reference intake above 0. Leaves chosenfood at foodcount + 1 and
-/// foodname at the last food that has both.
+/// nutrient has no reference intake above 0. Leaves foodname at the last food that has
+/// both.
 QStringList findSources(Shared &shared);
 
 } // namespace quenby::nutrientsources

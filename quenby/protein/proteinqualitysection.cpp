@@ -3,7 +3,7 @@
 #include "aminoacidscore.h"
 #include "savedsection.h"
 
-#include "quenby/analysis/bands.h"
+#include "quenby/analysis/tabwithinline.h"
 
 #include "common/text/numberformat.h"
 

@@ -51,8 +51,8 @@ std::vector<LoadWork> loadWorks(const QString &dataFolder, const QString &result
     const auto freshTellarin = [tellarinState] { *tellarinState = std::make_unique<tellarin::Shared>(); };
     const auto freshQuenby = [quenbyState] {
         *quenbyState = std::make_unique<quenby::Shared>();
-        (*quenbyState)->dbchoice = 2;
-        (*quenbyState)->refset = 3;
+        (*quenbyState)->dbchoice = quenby::Database::foods856;
+        (*quenbyState)->refset = quenby::ReferenceSet::eu;
     };
     return {
         {u"tellarin-bundled"_s, u"tellarin food load, bundled tellarindata.csv"_s, freshTellarin,

@@ -173,8 +173,8 @@ std::vector<WindowChange> quenbyChanges(const QString &dataFolder, const QString
 {
     using namespace quenby;
     Shared shared;
-    shared.dbchoice = 2;
-    shared.refset = 1;
+    shared.dbchoice = Database::foods856;
+    shared.refset = ReferenceSet::uk;
     if (!runDataLoad(shared, dataFolder, resultsFolder, resultsFolder).ok()) {
         qWarning("quenby's data did not load from %s", qPrintable(dataFolder));
         return {};

@@ -16,6 +16,8 @@ private slots:
     void printedNumber();
     void formatMask_data();
     void formatMask();
+    void roundedTo_data();
+    void roundedTo();
     void intFloor_data();
     void intFloor();
     void zeroPadded();
@@ -93,6 +95,29 @@ void TestNumberFormat::formatMask()
     QFETCH(double, number);
     QFETCH(QString, text);
     QCOMPARE(common::formatMask(number, mask), text);
+}
+
+void TestNumberFormat::roundedTo_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<double>("rounded");
+    QTest::addColumn<QString>("mask"); // of as many places, which shows both alike
+    QTest::newRow("decimal halfway up") << 2.675 << 2 << 2.68 << u"##0.00"_s;
+    QTest::newRow("halfway away from zero") << -0.25 << 1 << -0.3 << u"##0.0"_s;
+    QTest::newRow("to whole units") << 999.5 << 0 << 1000.0 << u"###0"_s;
+    QTest::newRow("small negative to zero") << -0.04 << 1 << 0.0 << u"##0.0"_s;
+    QTest::newRow("already rounded") << 0.18 << 2 << 0.18 << u"###0.#0"_s;
+}
+
+void TestNumberFormat::roundedTo()
+{
+    QFETCH(double, number);
+    QFETCH(int, places);
+    QFETCH(double, rounded);
+    QFETCH(QString, mask);
+    QCOMPARE(common::roundedTo(number, places), rounded);
+    QCOMPARE(common::formatMask(common::roundedTo(number, places), mask), common::formatMask(number, mask));
 }
 
 void TestNumberFormat::intFloor_data()

@@ -24,17 +24,17 @@ private slots:
 
 void TestBundledQuenby::bothDatabasesLoadCompletely_data()
 {
-    QTest::addColumn<int>("dbchoice");
+    QTest::addColumn<Database>("dbchoice");
     QTest::addColumn<int>("foods");
-    QTest::newRow("470 foods") << 1 << 470;
-    QTest::newRow("856 foods") << 2 << 856;
+    QTest::newRow("470 foods") << Database::foods470 << 470;
+    QTest::newRow("856 foods") << Database::foods856 << 856;
 }
 
 void TestBundledQuenby::bothDatabasesLoadCompletely()
 {
-    QFETCH(int, dbchoice);
+    QFETCH(Database, dbchoice);
     QFETCH(int, foods);
-    for (int refset = 1; refset <= 3; ++refset) {
+    for (const ReferenceSet refset : referenceSets) {
         Shared shared;
         shared.dbchoice = dbchoice;
         shared.refset = refset;
@@ -66,7 +66,7 @@ void TestBundledQuenby::bothDatabasesLoadCompletely()
 
 void TestBundledQuenby::everyReferenceBlockLoads()
 {
-    for (int refset = 1; refset <= 3; ++refset) {
+    for (const ReferenceSet refset : referenceSets) {
         Shared shared;
         common::FieldReader file(QString::fromUtf8(BUNDLED_DATA_DIR "/rdatab.csv"));
         loadReferenceIntakes(file, refset, shared);

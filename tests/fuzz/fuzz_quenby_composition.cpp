@@ -3,6 +3,7 @@
 #include "fuzzcheck.h"
 
 #include "quenby/columns.h"
+#include "quenby/mainwindow/databasetexts.h"
 #include "quenby/mainwindow/dataload.h"
 #include "quenby/shared.h"
 
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray contents = fuzz::bytes(data, size);
     const auto shared = std::make_unique<Shared>();
-    if (fuzz::loads(contents, compositionFileName(2),
+    if (fuzz::loads(contents, textsOf(Database::foods856).compositionFile,
                     [&](common::FieldReader &file) { loadCompositionFile(file, *shared); }))
         checkFoodTable(*shared);
     return 0;

@@ -15,12 +15,12 @@ using namespace quenby;
 using namespace Qt::StringLiterals;
 
 // Every value of the block is a reference the analyses divide by or compare with.
-void checkReferenceIntakes(const Shared &shared, int refset)
+void checkReferenceIntakes(const Shared &shared, ReferenceSet refset)
 {
     for (int group = 1; group <= populationGroups; ++group)
         for (int column = 1; column < refcol::count; ++column)
             fuzz::requireFinite(shared.refint.at(group, column),
-                                u"block %1, group %2, value %3"_s.arg(refset).arg(group).arg(column));
+                                u"block %1, group %2, value %3"_s.arg(wordsOf(refset).block).arg(group).arg(column));
 }
 
 } // namespace
@@ -28,7 +28,7 @@ void checkReferenceIntakes(const Shared &shared, int refset)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray contents = fuzz::bytes(data, size);
-    for (int refset = 1; refset <= 3; ++refset) {
+    for (const ReferenceSet refset : referenceSets) {
         const auto shared = std::make_unique<Shared>();
         if (fuzz::loads(contents, u"rdatab.csv"_s,
                         [&](common::FieldReader &file) { loadReferenceIntakes(file, refset, *shared); }))

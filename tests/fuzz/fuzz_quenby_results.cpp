@@ -26,17 +26,17 @@ qsizetype longestPage(qsizetype page)
 
 // Whatever the file holds, the printout is whole: a numbered heading on every page, every
 // line at column 10, and the closing lines.
-void checkPrintout(const QList<QStringList> &pages, int choice)
+void checkPrintout(const QList<QStringList> &pages, PrintChoice choice)
 {
     const QStringList closing {QString(), QString(), margin + u"End of printout for "_s + name, QString(), rule};
     const auto headingOf = [](qsizetype p) {
         return QStringList {rule, margin + u"Quenby : page %1 of printout for %2"_s.arg(p + 1).arg(name), rule};
     };
     fuzz::requirePages(
-        pages, headingOf, closing, u" of choice %1"_s.arg(choice),
+        pages, headingOf, closing, u" of choice %1"_s.arg(int(choice)),
         [choice](const QString &page, const QStringList &lines, qsizetype from, qsizetype to, qsizetype p) {
             fuzz::requireAtMargin(lines, from, to, margin, page, false);
-            if (choice == printchoice::all && to - from > longestPage(p))
+            if (choice == PrintChoice::all && to - from > longestPage(p))
                 fuzz::fail(u"%1 holds %2 lines of sections"_s.arg(page).arg(to - from));
         });
 }
@@ -46,7 +46,7 @@ void checkPrintout(const QList<QStringList> &pages, int choice)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray contents = fuzz::bytes(data, size);
-    for (const int choice : {printchoice::all, printchoice::mealSummaries}) {
+    for (const PrintChoice choice : {PrintChoice::all, PrintChoice::mealSummaries}) {
         fixture::RecordingPrinter printer;
         if (!fuzz::loads(contents, u"foodout.txt"_s,
                          [&](common::FieldReader &results) { printSavedResults(results, choice, name, printer); }))

@@ -1,12 +1,13 @@
 """Installs the build into a temporary root and checks it as a user meets it: the programs,
 their read-only data, their menu entries (valid, starting the program in its data folder),
-icons and metainfo; then starts each installed program as its menu entry would, offscreen,
+icons, metainfo and manual pages; then starts each installed program as its menu entry would, offscreen,
 and drives its first window with the install probe.
 
-usage: test_installed_programs.py BUILD_FOLDER SOURCE_DATA_FOLDER PROBE_LIBRARY PROBE_SCRIPTS"""
+usage: test_installed_programs.py BUILD_FOLDER SOURCE_DATA_FOLDER PROBE_LIBRARY PROBE_SCRIPTS VERSION"""
 
 import filecmp
 import os
+import re
 import shutil
 import stat
 import subprocess
@@ -77,21 +78,42 @@ def check_desktop_entry(checks, destdir, name):
     return entry
 
 
-def check_metainfo(checks, destdir, name, spec):
+def check_metainfo(checks, destdir, name, spec, version):
     path = inside(destdir, f"{PREFIX}/share/metainfo/{spec['metainfo']}.metainfo.xml")
     if not checks.expect(os.path.isfile(path), f"{name}: no metainfo"):
         return
-    validation = subprocess.run(["appstreamcli", "validate", "--no-net", path], capture_output=True, text=True)
-    checks.expect(validation.returncode == 0, f"{name}: appstreamcli validate says: {validation.stdout.strip()}")
+    validation = subprocess.run(["appstreamcli", "validate", "--pedantic", "--no-net", path],
+                                capture_output=True, text=True)
+    # Every finding, down to the pedantic ones, is a line "X: id:tag ..."; success says none.
+    findings = [line for line in validation.stdout.splitlines() if line[1:3] == ": "]
+    checks.expect(validation.returncode == 0 and not findings,
+                  f"{name}: appstreamcli validate --pedantic says: {validation.stdout.strip()}")
     component = ElementTree.parse(path).getroot()
     checks.expect(component.findtext("id") == spec["metainfo"], f"{name}: metainfo id {component.findtext('id')}")
     checks.expect(component.findtext("metadata_license") == "CC0-1.0", f"{name}: metainfo licence")
-    checks.expect(component.find("project_license") is None, f"{name}: a project licence with no licence file")
+    checks.expect(component.findtext("project_license") == "GPL-3.0-or-later",
+                  f"{name}: project licence {component.findtext('project_license')}")
+    releases = [release.get("version") for release in component.iterfind("releases/release")]
+    checks.expect(releases[:1] == [version], f"{name}: metainfo releases {releases}, the newest not {version}")
     for field in ("name", "summary"):
         checks.expect(bool((component.findtext(field) or "").strip()), f"{name}: metainfo has no {field}")
     checks.expect(component.find("description/p") is not None, f"{name}: metainfo has no description")
     checks.expect(component.findtext("launchable") == f"{name}.desktop",
                   f"{name}: metainfo launches {component.findtext('launchable')}")
+
+
+def check_manual_page(checks, destdir, name, spec):
+    """Installed compressed, it renders without a complaint and names what a user must know:
+    the files the program reads and writes, where they go, and its options."""
+    path = inside(destdir, f"{PREFIX}/share/man/man1/{name}.1.gz")
+    if not checks.expect(os.path.isfile(path), f"{name}: no manual page"):
+        return
+    env = dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8")
+    shown = subprocess.run(["man", "--warnings", "-l", path], capture_output=True, text=True, env=env)
+    checks.expect(shown.returncode == 0 and not shown.stderr.strip(), f"{name}: man says: {shown.stderr.strip()}")
+    words = " ".join(re.sub(r"\u2010\n\s*", "", shown.stdout).split())  # words hyphenated at a line end
+    for needed in [name, "--help", "--version", "temp", "foodout.pdf", f"/usr/share/{name}"] + spec["data"] + spec["results"]:
+        checks.expect(needed in words, f"{name}: the manual page does not name {needed}")
 
 
 def probe_preload(probe):
@@ -147,6 +169,7 @@ def check_start(checks, destdir, name, spec, entry, probe, script, scratch):
 
 def main():
     build, source_data, probe, scripts = (os.path.abspath(argument) for argument in sys.argv[1:5])
+    version = sys.argv[5]
     if not os.path.isfile(probe):
         print("no install probe at", probe)
         return 1
@@ -158,7 +181,8 @@ def main():
         for name, spec in PROGRAMS.items():
             check_files(checks, destdir, source_data, name, spec)
             entry = check_desktop_entry(checks, destdir, name)
-            check_metainfo(checks, destdir, name, spec)
+            check_metainfo(checks, destdir, name, spec, version)
+            check_manual_page(checks, destdir, name, spec)
             if entry and entry.get("Exec") and entry.get("Path"):
                 check_start(checks, destdir, name, spec, entry, probe,
                             os.path.join(scripts, f"{name}.probe"), scratch)

@@ -2,6 +2,7 @@
 exactly what cmake --install installs, owned by root with sound modes, menu entries that
 name the folders the package installs, and dependencies on the Qt 6 libraries the programs
 link and the fonts they use, each of them a package of this system at a version it has.
+Then Debian's own checker, lintian, must find no error and no warning in it.
 
 usage: test_package.py BUILD_FOLDER"""
 
@@ -109,6 +110,16 @@ def check_contents(checks, deb, build, scratch):
                       f"{name}: the menu entry runs {argv}, which the package does not hold")
 
 
+def check_lintian(checks, deb):
+    if not checks.expect(shutil.which("lintian") is not None, "lintian is not installed"):
+        return
+    verdict = subprocess.run(["lintian", "--fail-on", "error,warning", deb],
+                             capture_output=True, text=True)
+    tags = [line for line in verdict.stdout.splitlines() if line[:2] in ("E:", "W:")]
+    checks.expect(verdict.returncode == 0 and not tags,
+                  f"lintian (exit status {verdict.returncode}) says:\n{verdict.stdout}{verdict.stderr}")
+
+
 def main():
     build = os.path.abspath(sys.argv[1])
     checks = Checks()
@@ -121,6 +132,7 @@ def main():
             print("built", os.path.basename(debs[0]))
             check_control(checks, debs[0])
             check_contents(checks, debs[0], build, scratch)
+            check_lintian(checks, debs[0])
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     return checks.report("Debian package")

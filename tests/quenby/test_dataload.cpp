@@ -28,7 +28,7 @@ QString loadAminoAcidFile(const QByteArray &contents, Shared &shared)
     return fixture::refusalOf([&] { loadAminoAcids(reader, shared); });
 }
 
-QString loadReferences(const QByteArray &contents, int refset, Shared &shared)
+QString loadReferences(const QByteArray &contents, ReferenceSet refset, Shared &shared)
 {
     common::FieldReader reader(contents, u"rdatab.csv"_s);
     return fixture::refusalOf([&] { loadReferenceIntakes(reader, refset, shared); });
@@ -284,21 +284,22 @@ void TestDataLoad::compositionValuesAFoodCanHoldStillLoad()
 
 void TestDataLoad::referenceBlocks_data()
 {
-    QTest::addColumn<int>("refset");
-    QTest::newRow("UK") << 1;
-    QTest::newRow("USA") << 2;
-    QTest::newRow("EU") << 3;
+    QTest::addColumn<ReferenceSet>("refset");
+    QTest::newRow("UK") << ReferenceSet::uk;
+    QTest::newRow("USA") << ReferenceSet::usa;
+    QTest::newRow("EU") << ReferenceSet::eu;
 }
 
 void TestDataLoad::referenceBlocks()
 {
-    QFETCH(int, refset);
+    QFETCH(ReferenceSet, refset);
     Shared shared;
     QCOMPARE(loadReferences(fixture::referenceFile(), refset, shared), QString());
     for (int group = 1; group <= 19; ++group) {
         QVERIFY(shared.refint.at(group, 0).isEmpty());
         for (int column = 1; column <= 14; ++column)
-            QCOMPARE(shared.refint.at(group, column), common::Value(fixture::referenceValue(refset, group, column)));
+            QCOMPARE(shared.refint.at(group, column),
+                     common::Value(fixture::referenceValue(blockOf(refset), group, column)));
     }
     for (int column = 0; column <= 14; ++column)
         QVERIFY(shared.refint.at(0, column).isEmpty());
@@ -314,7 +315,7 @@ void TestDataLoad::thirdBlockStartsAtField587()
     for (int start = 0; start < fields.size(); start += 15)
         contents += fields.mid(start, 15).join(u',').toUtf8() + '\n';
     Shared shared;
-    QCOMPARE(loadReferences(contents, 3, shared), QString());
+    QCOMPARE(loadReferences(contents, ReferenceSet::eu, shared), QString());
     for (int column = 1; column <= 14; ++column)
         QCOMPARE(shared.refint.at(1, column).toNumber(), 586.0 + column);
     QCOMPARE(shared.refint.at(19, 14).toNumber(), 870.0);
@@ -323,37 +324,37 @@ void TestDataLoad::thirdBlockStartsAtField587()
 void TestDataLoad::referenceFailures_data()
 {
     QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<int>("refset");
+    QTest::addColumn<ReferenceSet>("refset");
     QTest::addColumn<QString>("message");
     QTest::newRow("only two blocks")
-        << fixture::referenceFile(2) << 3
+        << fixture::referenceFile(2) << ReferenceSet::eu
         << u"rdatab.csv, line 40: the file ends where the label of population group 1 of the EU block was expected"_s;
     QTest::newRow("ends in the skipped block")
-        << fixture::referenceFile(1) << 3
+        << fixture::referenceFile(1) << ReferenceSet::eu
         << u"rdatab.csv, line 21: the file ends where the USA block of reference intakes was expected"_s;
     QByteArray textual = fixture::referenceFile();
     textual.replace(",10305,", ",\"none\",");
     QTest::newRow("a text for a value")
-        << textual << 1
+        << textual << ReferenceSet::uk
         << u"rdatab.csv, line 4: the vitaminb1 value of population group 3 of the UK block should be a number, but the file holds \"none\""_s;
     QByteArray empty = fixture::referenceFile();
     empty.replace(",10305,", ",,");
     QTest::newRow("an empty value")
-        << empty << 1
+        << empty << ReferenceSet::uk
         << u"rdatab.csv, line 4: the vitaminb1 value of population group 3 of the UK block should be a number, but the file holds an empty field"_s;
     // Each blank line is one empty field: 15 for the heading, a label, then the first value.
     QTest::newRow("blank lines")
-        << QByteArray(1000, '\n') << 1
+        << QByteArray(1000, '\n') << ReferenceSet::uk
         << u"rdatab.csv, line 17: the protein value of population group 1 of the UK block should be a number, but the file holds an empty field"_s;
     QTest::newRow("blank lines, third block")
-        << QByteArray(1000, '\n') << 3
+        << QByteArray(1000, '\n') << ReferenceSet::eu
         << u"rdatab.csv, line 587: the protein value of population group 1 of the EU block should be a number, but the file holds an empty field"_s;
 }
 
 void TestDataLoad::referenceFailures()
 {
     QFETCH(QByteArray, contents);
-    QFETCH(int, refset);
+    QFETCH(ReferenceSet, refset);
     QFETCH(QString, message);
     Shared shared;
     QCOMPARE(loadReferences(contents, refset, shared), message);
@@ -455,7 +456,6 @@ void TestDataLoad::resultsFilesInTheTemporaryFolder()
     QCOMPARE(fixture::readFile(shared.csvpath),
              QByteArray("meal,amount,name,kcal,kj,prot,carbo,sugars,starch,fat,sat,mono,poly,alcohol,fibre,nsp,"
                         "cholest,vit A,carotene,vit D,vit E,vit B1,vit B2,niacin,vit B6,folate,vit C,na,ca,fe,I\n"));
-    QCOMPARE(exportFieldNames().size(), 31);
 }
 
 void TestDataLoad::resultsFilesMoveToTheFallbackFolder()
@@ -491,14 +491,14 @@ void TestDataLoad::wholeLoadReadsTheChosenFiles()
     fixture::writeFile(data.filePath(u"mtwcomp.csv"_s), fixture::compositionFile({fixture::food(856)}));
     fixture::writeFile(data.filePath(u"rdatab.csv"_s), fixture::referenceFile());
     fixture::writeFile(data.filePath(u"aacomp.csv"_s), fixture::aminoAcidFile());
-    for (int dbchoice : {1, 2}) {
+    for (const Database dbchoice : {Database::foods470, Database::foods856}) {
         Shared shared;
         shared.dbchoice = dbchoice;
-        shared.refset = 2;
+        shared.refset = ReferenceSet::usa;
         const DataLoadOutcome outcome = runDataLoad(shared, data.path(), temp.path(), temp.path());
         QVERIFY2(outcome.ok(), qPrintable(outcome.failure));
         QVERIFY(outcome.resultsCreated);
-        QCOMPARE(shared.foodcount, dbchoice == 1 ? 470 : 856);
+        QCOMPARE(shared.foodcount, dbchoice == Database::foods470 ? 470 : 856);
         QCOMPARE(shared.refint.at(19, 14).toNumber(), fixture::referenceValue(2, 19, 14));
         QCOMPARE(shared.mealtot.at(5, col::kcal), common::Value(0));
         QCOMPARE(shared.aafoodname[30].toText(), u"record 30"_s);
@@ -523,8 +523,8 @@ void TestDataLoad::wholeLoadStopsAtAMissingFile()
     fixture::writeFile(data.filePath(u"aacomp.csv"_s), fixture::aminoAcidFile());
     QVERIFY(QFile::remove(data.filePath(missing)));
     Shared shared;
-    shared.dbchoice = 2;
-    shared.refset = 1;
+    shared.dbchoice = Database::foods856;
+    shared.refset = ReferenceSet::uk;
     const DataLoadOutcome outcome = runDataLoad(shared, data.path(), temp.path(), temp.path());
     QVERIFY(outcome.resultsCreated);
     QVERIFY(shared.resultsFile.isOpen());
@@ -542,8 +542,8 @@ void TestDataLoad::wholeLoadRefusesANamedPipeAtOnce()
     const QString pipe = data.filePath(u"rdatab.csv"_s);
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     Shared shared;
-    shared.dbchoice = 1;
-    shared.refset = 1;
+    shared.dbchoice = Database::foods470;
+    shared.refset = ReferenceSet::uk;
     const DataLoadOutcome outcome = runDataLoad(shared, data.path(), temp.path(), temp.path());
     QCOMPARE(outcome.failure, u"%1 cannot be read: it is a named pipe, not a data file"_s.arg(pipe));
     QCOMPARE(shared.foodcount, 3);

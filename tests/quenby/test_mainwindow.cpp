@@ -160,7 +160,7 @@ void TestMainWindow::choicesComeInTheirOrder()
                 .startsWith(u"The data for 470 foods from "_s));
 
     program.click(window::Form1, u"Option1"_s);
-    QCOMPARE(program.shared.dbchoice, 2);
+    QCOMPARE(program.shared.dbchoice, Database::foods856);
     QVERIFY(shown(program, u"Command4"_s));
     program.click(window::Form1, u"Command4"_s);
     QVERIFY(!shown(program, u"Frame1"_s));
@@ -174,9 +174,9 @@ void TestMainWindow::choicesComeInTheirOrder()
     for (int k = 0; k < 3; ++k)
         QCOMPARE(program.control<QRadioButton>(window::Form1, u"Option%1"_s.arg(3 + k))->text(), captions[k]);
     program.click(window::Form1, u"Option5"_s);
-    QCOMPARE(program.shared.refset, 3);
+    QCOMPARE(program.shared.refset, ReferenceSet::eu);
     program.click(window::Form1, u"Option4"_s);
-    QCOMPARE(program.shared.refset, 2);
+    QCOMPARE(program.shared.refset, ReferenceSet::usa);
     QVERIFY(shown(program, u"Command5"_s));
     // Nothing is loaded until the second "OK".
     QCOMPARE(program.shared.foodcount, 0);
@@ -190,7 +190,7 @@ void TestMainWindow::theLastDatabaseClickedIsLoaded()
     program.start();
     program.click(window::Form1, u"Option1"_s);
     program.click(window::Form1, u"Option2"_s);
-    QCOMPARE(program.shared.dbchoice, 1);
+    QCOMPARE(program.shared.dbchoice, Database::foods470);
     program.click(window::Form1, u"Command4"_s);
     program.click(window::Form1, u"Option3"_s);
     program.click(window::Form1, u"Command5"_s);
@@ -242,20 +242,21 @@ void TestMainWindow::foodCountIsTheLastRecordRead()
 
 void TestMainWindow::referenceChoiceSelectsTheBlock_data()
 {
-    QTest::addColumn<int>("refset");
-    QTest::newRow("UK") << 1;
-    QTest::newRow("USA") << 2;
-    QTest::newRow("EU") << 3;
+    QTest::addColumn<ReferenceSet>("refset");
+    QTest::newRow("UK") << ReferenceSet::uk;
+    QTest::newRow("USA") << ReferenceSet::usa;
+    QTest::newRow("EU") << ReferenceSet::eu;
 }
 
 void TestMainWindow::referenceChoiceSelectsTheBlock()
 {
-    QFETCH(int, refset);
+    QFETCH(ReferenceSet, refset);
     fixture::Program program;
-    program.load(2, refset);
+    const int block = blockOf(refset);
+    program.load(2, block);
     QCOMPARE(program.shared.refset, refset);
-    QCOMPARE(program.shared.refint.at(1, 1).toNumber(), fixture::referenceValue(refset, 1, 1));
-    QCOMPARE(program.shared.refint.at(19, 14).toNumber(), fixture::referenceValue(refset, 19, 14));
+    QCOMPARE(program.shared.refint.at(1, 1).toNumber(), fixture::referenceValue(block, 1, 1));
+    QCOMPARE(program.shared.refint.at(19, 14).toNumber(), fixture::referenceValue(block, 19, 14));
 }
 
 void TestMainWindow::resultsMoveHomeWhenTempIsMissing()
@@ -404,10 +405,12 @@ void TestMainWindow::endTheProgramClosesTheFilesAndOffersThePrint()
 
     auto *main = program.windows->find<quenby::Form1>(window::Form1);
     QVERIFY(!shown(program, u"Command2"_s));
-    const QStringList options {u"Option6"_s, u"Option7"_s, u"Option8"_s};
-    for (int k = 0; k < 3; ++k) {
-        program.click(window::Form1, options[k]);
-        QCOMPARE(main->printchoice, k + 1);
+    const std::pair<QString, PrintChoice> options[] {{u"Option6"_s, PrintChoice::all},
+                                                     {u"Option7"_s, PrintChoice::mealSummaries},
+                                                     {u"Option8"_s, PrintChoice::nothing}};
+    for (const auto &[option, choice] : options) {
+        program.click(window::Form1, option);
+        QCOMPARE(main->printchoice, choice);
         QVERIFY(shown(program, u"Command2"_s));
     }
     program.click(window::Form1, u"Command2"_s);
@@ -438,7 +441,7 @@ void TestMainWindow::thePictureChoosesNotToPrint()
     program.load();
     auto *picture = program.control<QWidget>(window::Form1, u"Picture3"_s);
     QTest::mouseClick(picture, Qt::LeftButton);
-    QCOMPARE(program.windows->find<quenby::Form1>(window::Form1)->printchoice, 3);
+    QCOMPARE(program.windows->find<quenby::Form1>(window::Form1)->printchoice, PrintChoice::nothing);
     QVERIFY(!shown(program, u"Command2"_s)); // inside the hidden frame
     program.click(window::Form1, u"Command1"_s);
     QVERIFY(shown(program, u"Command2"_s));

@@ -34,7 +34,7 @@ QByteArray resultsFile(const QList<int> &codes)
     return contents;
 }
 
-QList<QStringList> print(const QByteArray &contents, int choice, const QString &name = u"Ann Other"_s)
+QList<QStringList> print(const QByteArray &contents, PrintChoice choice, const QString &name = u"Ann Other"_s)
 {
     common::FieldReader reader(contents, u"foodout.txt"_s);
     fixture::RecordingPrinter printer;
@@ -100,32 +100,32 @@ private slots:
 void TestPrintout::pageRules_data()
 {
     QTest::addColumn<QList<int>>("codes");
-    QTest::addColumn<int>("choice");
+    QTest::addColumn<PrintChoice>("choice");
     QTest::addColumn<QList<QList<int>>>("pages");
 
     using Pages = QList<QList<int>>;
-    QTest::newRow("a meal section first has page 2") << QList<int> {2} << printchoice::all << Pages {{}, {0}};
+    QTest::newRow("a meal section first has page 2") << QList<int> {2} << PrintChoice::all << Pages {{}, {0}};
     QTest::newRow("five diaries: three on page 1")
-        << QList<int> {3, 3, 3, 3, 3} << printchoice::all << Pages {{0, 1, 2}, {3, 4}};
+        << QList<int> {3, 3, 3, 3, 3} << PrintChoice::all << Pages {{0, 1, 2}, {3, 4}};
     QTest::newRow("eight: three, then four a page")
-        << QList<int> {3, 4, 5, 1, 3, 4, 5, 1} << printchoice::all << Pages {{0, 1, 2}, {3, 4, 5, 6}, {7}};
-    QTest::newRow("food, meal, food: a page each") << QList<int> {1, 2, 1} << printchoice::all << Pages {{0}, {1}, {2}};
+        << QList<int> {3, 4, 5, 1, 3, 4, 5, 1} << PrintChoice::all << Pages {{0, 1, 2}, {3, 4, 5, 6}, {7}};
+    QTest::newRow("food, meal, food: a page each") << QList<int> {1, 2, 1} << PrintChoice::all << Pages {{0}, {1}, {2}};
     QTest::newRow("a meal after others has its own page")
-        << QList<int> {4, 5, 2, 3} << printchoice::all << Pages {{0, 1}, {2}, {3}};
+        << QList<int> {4, 5, 2, 3} << PrintChoice::all << Pages {{0, 1}, {2}, {3}};
     QTest::newRow("summaries: unprinted food sections still start pages")
-        << QList<int> {2, 1, 1, 1, 1, 1} << printchoice::mealSummaries << Pages {{0}, {}, {}};
+        << QList<int> {2, 1, 1, 1, 1, 1} << PrintChoice::mealSummaries << Pages {{0}, {}, {}};
     QTest::newRow("summaries: meal sections follow each other")
-        << QList<int> {2, 2, 2, 3} << printchoice::mealSummaries << Pages {{0, 1, 2}, {3}};
+        << QList<int> {2, 2, 2, 3} << PrintChoice::mealSummaries << Pages {{0, 1, 2}, {3}};
     QTest::newRow("summaries: a meal after others shares their page")
-        << QList<int> {3, 2} << printchoice::mealSummaries << Pages {{0, 1}};
+        << QList<int> {3, 2} << PrintChoice::mealSummaries << Pages {{0, 1}};
     QTest::newRow("summaries: food sections count on the first page")
-        << QList<int> {1, 1, 1, 3} << printchoice::mealSummaries << Pages {{}, {3}};
+        << QList<int> {1, 1, 1, 3} << PrintChoice::mealSummaries << Pages {{}, {3}};
 }
 
 void TestPrintout::pageRules()
 {
     QFETCH(QList<int>, codes);
-    QFETCH(int, choice);
+    QFETCH(PrintChoice, choice);
     QFETCH(QList<QList<int>>, pages);
     const QList<QStringList> printed = print(resultsFile(codes), choice);
     QStringList problems;
@@ -136,7 +136,7 @@ void TestPrintout::pageRules()
 
 void TestPrintout::noSectionsGiveOnePageWithTheClosingLines()
 {
-    QCOMPARE(print(QByteArray(), printchoice::all), QList<QStringList> {heading(1) + closing()});
+    QCOMPARE(print(QByteArray(), PrintChoice::all), QList<QStringList> {heading(1) + closing()});
 }
 
 void TestPrintout::linesArePrintedUnchangedAtColumnTen()
@@ -152,14 +152,14 @@ void TestPrintout::linesArePrintedUnchangedAtColumnTen()
     QStringList expected = heading(1);
     for (const QString &line : std::as_const(lines))
         expected << QString(9, u' ') + line;
-    QCOMPARE(print(contents, printchoice::all), QList<QStringList> {expected + closing()});
+    QCOMPARE(print(contents, PrintChoice::all), QList<QStringList> {expected + closing()});
 }
 
 void TestPrintout::blankLinesBetweenSectionsAreNeverPrinted()
 {
     const QByteArray contents =
         "\n\n" + sectionText(0, 1, "\n\n      \n\n") + sectionText(1, 5, "") + "\n \n" + sectionText(2, 2, "\n\n");
-    const QList<QStringList> pages = print(contents, printchoice::all);
+    const QList<QStringList> pages = print(contents, PrintChoice::all);
     QStringList problems;
     QCOMPARE(sectionsByPage(pages, problems), (QList<QList<int>> {{0, 1}, {2}}));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
@@ -171,7 +171,7 @@ void TestPrintout::aFileEndingInsideASectionPrintsWhatThereIs()
 {
     QByteArray contents = sectionText(0, 3);
     contents += " 2 \n  s1 line 1, code 2\n  s1 line 2, code 2\n";
-    const QList<QStringList> pages = print(contents, printchoice::all);
+    const QList<QStringList> pages = print(contents, PrintChoice::all);
     QCOMPARE(pages.size(), 2);
     const QStringList partOfTheMeal {u"           s1 line 1, code 2"_s, u"           s1 line 2, code 2"_s};
     QCOMPARE(pages[1], heading(2) + partOfTheMeal + closing());
@@ -179,7 +179,7 @@ void TestPrintout::aFileEndingInsideASectionPrintsWhatThereIs()
 
 void TestPrintout::anEmptyNameLeavesTheHeadingsWithoutOne()
 {
-    const QList<QStringList> pages = print(resultsFile({2}), printchoice::all, QString());
+    const QList<QStringList> pages = print(resultsFile({2}), PrintChoice::all, QString());
     QCOMPARE(pages[0], heading(1, QString()));
     QCOMPARE(pages[1].mid(0, 3), heading(2, QString()));
     QCOMPARE(pages[1].mid(pages[1].size() - 5), closing(QString()));

@@ -101,8 +101,6 @@ void TestAnalyseWindow::theShelfList()
         QVERIFY2(!run.shown(window::analyse, hidden), qPrintable(hidden));
     QVERIFY(run.shown(window::analyse, u"gomain"_s));
     QVERIFY(!fixture::isBusyPointer());
-    // The list counts through the foods in chosenfood.
-    QCOMPARE(run.shared().chosenfood, qint16(151));
 
     run.clickAnalyse(u"gomain"_s);
     run.program.flushUnloaded();
@@ -175,7 +173,6 @@ void TestAnalyseWindow::pickingAFood()
     QVERIFY(run.shown(window::analyse, u"another"_s));
     QCOMPARE(run.shared().foodno.toNumber(), 3.0);
     QCOMPARE(run.shared().foodname.toText(), u"Apple"_s);
-    QCOMPARE(run.shared().servingweight.toNumber(), avgserving);
 
     run.clickAnalyse(u"foodOK"_s);
     for (const QString &hidden : {u"List1"_s, u"foodOK"_s, u"another"_s})

@@ -287,7 +287,7 @@ void TestAnalysisScreen::theTotalOfAnEmptyDiet()
         screen.shared.mealtot.at(5, column) = 0;
     screen.shared.mealno = 5;
     screen.shared.refgroup = 10;
-    screen.shared.refset = 3;
+    screen.shared.refset = ReferenceSet::eu;
     analyseMeal(screen.shared);
 
     common::LineBuffer upper;

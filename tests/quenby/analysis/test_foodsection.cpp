@@ -319,6 +319,13 @@ void TestFoodSection::exportRows_data()
                      {col::iodine, -1}})
         << u" 2 , 150 ,Rich food,-2,331,-1 ,30.0,11.9,18.1,7.5,-1 ,-1 ,-1 ,-1.5,3.2,2.4,47,180,510,"
            "0.6,2.0,-1 ,0.30,1,0.5,36,45,401,180,2.9,-1 "_s;
+    // Energy and alcohol keep their own values; every other field says -1.
+    Values missing;
+    for (int column = col::kcal; column < col::count; ++column)
+        missing[column] = -1;
+    QTest::newRow("every value missing") << richFood(missing)
+                                         << u" 2 , 150 ,Rich food,-2,-2,-1 ,-1 ,-1 ,-1 ,-1 ,-1 ,-1 ,-1 ,-1.5,"_s +
+            u"-1 ,"_s.repeated(16) + u"-1 "_s;
 }
 
 void TestFoodSection::exportRows()
@@ -328,7 +335,7 @@ void TestFoodSection::exportRows()
     Meals meals;
     meals.add(food, 150, 2);
     QCOMPARE(meals.exportRow(), row);
-    QCOMPARE(meals.exportRow().count(u','), exportFieldNames().size() - 1);
+    QCOMPARE(meals.exportRow().count(u','), exportHeading().count(u','));
 }
 
 void TestFoodSection::aNameWithACommaStaysOneField()

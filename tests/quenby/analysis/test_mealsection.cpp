@@ -32,17 +32,17 @@ MealAnalysis mealTwo()
     meal.refgroup = 10;
     meal.grouplabel = u"comparison with RNI for a man aged 25 - 50 y"_s;
     meal.refunit = u" % RNI"_s;
-    const std::pair<int, const char16_t *> texts[] = {
-        {col::kcal, u"131"},       {col::kj, u"552"},       {col::protein, u"25.0"},   {col::carbohydrate, u"50.0"},
-        {col::sugars, u"19.9"},    {col::starch, u"30.1"},  {col::fat, u"12.5"},       {col::alcohol, u"10.0"},
-        {col::fibre, u"5.3"},      {col::nsp, u"4.0"},      {col::cholesterol, u"78"}, {col::vitamina, u"300"},
-        {col::carotene, u"850"},   {col::vitamind, u"1.0"}, {col::vitamine, u"3.3"},   {col::vitaminb1, u"0.30"},
-        {col::vitaminb2, u"0.50"}, {col::niacin, u"2"},     {col::vitaminb6, u"0.8"},  {col::folate, u"60"},
-        {col::vitaminc, u"75"},    {col::sodium, u"668"},   {col::calcium, u"300"},    {col::iron, u"4.8"},
-        {col::iodine, u"30"},
+    const std::pair<int, double> totals[] = {
+        {col::kcal, 131},       {col::kj, 552},       {col::protein, 25.0},   {col::carbohydrate, 50.0},
+        {col::sugars, 19.9},    {col::starch, 30.1},  {col::fat, 12.5},       {col::alcohol, 10.0},
+        {col::fibre, 5.3},      {col::nsp, 4.0},      {col::cholesterol, 78}, {col::vitamina, 300},
+        {col::carotene, 850},   {col::vitamind, 1.0}, {col::vitamine, 3.3},   {col::vitaminb1, 0.30},
+        {col::vitaminb2, 0.50}, {col::niacin, 2},     {col::vitaminb6, 0.8},  {col::folate, 60},
+        {col::vitaminc, 75},    {col::sodium, 668},   {col::calcium, 300},    {col::iron, 4.8},
+        {col::iodine, 30},
     };
-    for (const auto &[column, text] : texts)
-        meal.nutval[std::size_t(column)] = QString::fromUtf16(text);
+    for (const auto &[column, total] : totals)
+        meal.nutval[std::size_t(column)] = total;
     meal.nutval[col::satfat] = 6.25;
     meal.nutval[col::monofat] = 4.6875;
     meal.nutval[col::polyfat] = 1.5625;
@@ -52,8 +52,8 @@ MealAnalysis mealTwo()
     meal.satshare = 6.25;
     meal.monoshare = 4.6875;
     meal.polyshare = 1.5625;
-    meal.alcunits = u"1.3"_s;
-    meal.saltg = u"1.7"_s;
+    meal.alcunits = 1.3;
+    meal.saltg = 1.7;
     const std::pair<int, double> percents[] = {
         {col::vitamina, 18}, {col::vitamind, 10},  {col::vitamine, 16}, {col::vitaminb1, 10}, {col::vitaminb2, 15},
         {col::niacin, 5},    {col::vitaminb6, 20}, {col::folate, 15},   {col::vitaminc, 62},  {col::sodium, 27},
@@ -167,7 +167,7 @@ void TestMealSection::lines_data()
                                                      placed({{35, u"mono-unsaturated"_s}, {61, u"-"_s}}),
                                                      placed({{35, u"polyunsaturated"_s}, {61, u"-"_s}})};
     QTest::newRow("no fat") << Change([](MealAnalysis &m) {
-        m.nutval[col::fat] = u"0.0"_s;
+        m.nutval[col::fat] = 0.0;
         m.pcenfat = 0;
         m.satshare = m.monoshare = m.polyshare = -1;
     }) << QList<int> {13, 14}
@@ -188,8 +188,8 @@ void TestMealSection::lines_data()
     QTest::newRow("no alcohol") << Change([](MealAnalysis &m) { m.nutval[col::alcohol] = 0; }) << QList<int> {18}
                                 << QStringList {placed({{1, u"alcohol"_s}, {19, u" 0  g"_s}})};
     QTest::newRow("no sodium") << Change([](MealAnalysis &m) {
-        m.nutval[col::sodium] = u"0"_s;
-        m.saltg = u"0.0"_s;
+        m.nutval[col::sodium] = 0.0;
+        m.saltg = 0.0;
     }) << QList<int> {31}
                                << QStringList {placed(
                                       {{1, u"sodium"_s}, {20, u"0 mg"_s}, {30, u"equivalent to 0.0g of salt"_s}})};
@@ -212,7 +212,7 @@ void TestMealSection::lines_data()
         << QStringList {placed({{1, u"vitamin B1"_s}, {17, u"0.30 mg"_s}, {27, u" 0  % PRI"_s}}),
                         placed({{1, u"vitamin B2"_s}, {17, u"0.50 mg"_s}, {25, u" 500  % PRI"_s}}),
                         placed({{1, u"niacin"_s}, {20, u"2 mg"_s}, {24, u" 5000  % PRI"_s}})};
-    QTest::newRow("energy by band") << Change([](MealAnalysis &m) { m.nutval[col::kcal] = u"-5"_s; }) << QList<int> {7}
+    QTest::newRow("energy by band") << Change([](MealAnalysis &m) { m.nutval[col::kcal] = -5; }) << QList<int> {7}
                                     << QStringList {placed({{1, u"energy"_s}, {17, u"-5 kcal  (552 kJ )"_s}})};
     QTest::newRow("large fat shares") << Change([](MealAnalysis &m) {
         m.satshare = 150;
@@ -223,21 +223,21 @@ void TestMealSection::lines_data()
                                                       placed({{35, u"mono-unsaturated"_s}, {56, u"15.0 g"_s}}),
                                                       placed({{35, u"polyunsaturated"_s}, {54, u"1500.0 g"_s}})};
     QTest::newRow("sugars and starch of 1000 g") << Change([](MealAnalysis &m) {
-        m.nutval[col::sugars] = u"1000.0"_s;
-        m.nutval[col::starch] = u"999.9"_s;
+        m.nutval[col::sugars] = 1000.0;
+        m.nutval[col::starch] = 999.9;
     }) << QList<int> {10, 11}
                                                  << QStringList {placed({{35, u"sugars"_s}, {43, u"1000.0 g"_s}}),
                                                                  placed({{34, u"starch"_s}, {44, u"999.9 g"_s}})};
     // Below 10000 only: larger values go one column further left.
     QTest::newRow("vitamin E and iodine of 10000")
         << Change([](MealAnalysis &m) {
-               m.nutval[col::vitamine] = u"12345.6"_s;
-               m.nutval[col::iodine] = u"10000"_s;
+               m.nutval[col::vitamine] = 12345.6;
+               m.nutval[col::iodine] = 10000;
            })
         << QList<int> {24, 34}
         << QStringList {placed({{1, u"vitamin E"_s}, {14, u"12345.6 mg"_s}, {26, u" 16  % RNI"_s}}),
                         placed({{1, u"iodine"_s}, {16, u"10000 µg"_s}, {26, u" 10  % RNI"_s}})};
-    QTest::newRow("carotene of 10000") << Change([](MealAnalysis &m) { m.nutval[col::carotene] = u"123456"_s; })
+    QTest::newRow("carotene of 10000") << Change([](MealAnalysis &m) { m.nutval[col::carotene] = 123456; })
                                        << QList<int> {22}
                                        << QStringList {placed({{1, u"carotene"_s}, {16, u"123456 µg"_s}})};
 }
@@ -263,7 +263,7 @@ void TestMealSection::alwaysThirtyFiveLinesAndTwoBlank_data()
     // Totals far beyond their columns must not push a line on to a new one.
     QTest::newRow("huge totals") << Change([](MealAnalysis &m) {
         for (int column = col::kcal; column <= col::alcohol; ++column)
-            m.nutval[std::size_t(column)] = u"123456789.0"_s;
+            m.nutval[std::size_t(column)] = 123456789.0;
         for (const ReferenceColumn &r : referenceColumns())
             m.pcref[std::size_t(r.column)] = 123456789;
         m.pcenprot = m.satshare = 12345;
@@ -293,7 +293,7 @@ void TestMealSection::theAnalysisOfAMealBecomesItsSection()
     meals.add(analysisfixture::richFood(), 150, 2);
     meals.add(analysisfixture::richFood(), 100, 2);
     Shared &shared = meals.shared();
-    shared.refset = 1;
+    shared.refset = ReferenceSet::uk;
     shared.mealno = 2;
     shared.refgroup = 10;
     shared.grouplabel = u"comparison with RNI for a man aged 25 - 50 y"_s;
@@ -305,14 +305,14 @@ void TestMealSection::theAnalysisOfAMealBecomesItsSection()
 
 void TestMealSection::printedByThePrintout_data()
 {
-    QTest::addColumn<int>("choice");
-    QTest::newRow("all") << printchoice::all;
-    QTest::newRow("meal summaries") << printchoice::mealSummaries;
+    QTest::addColumn<PrintChoice>("choice");
+    QTest::newRow("all") << PrintChoice::all;
+    QTest::newRow("meal summaries") << PrintChoice::mealSummaries;
 }
 
 void TestMealSection::printedByThePrintout()
 {
-    QFETCH(int, choice);
+    QFETCH(PrintChoice, choice);
     analysisfixture::Meals meals;
     meals.add(analysisfixture::richFood(), 150, 2);
     const QStringList food = meals.section();
@@ -342,7 +342,7 @@ void TestMealSection::printedByThePrintout()
     const QStringList mealLines = atColumn10(mealTwoSection.mid(1, 35));
     const QList<QStringList> &pages = printer.pages();
     const auto body = [&](int page) { return pages[page].mid(3); };
-    if (choice == printchoice::all) {
+    if (choice == PrintChoice::all) {
         QCOMPARE(pages.size(), 3);
         QCOMPARE(body(0), foodLines);
         QCOMPARE(body(1), mealLines);

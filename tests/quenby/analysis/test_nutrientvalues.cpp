@@ -1,6 +1,7 @@
 #include "analysisdata.h"
 
 #include "quenby/analysis/nutrientvalues.h"
+#include "quenby/nutrients.h"
 
 #include <QTest>
 
@@ -30,6 +31,7 @@ struct State {
         analyseFood(shared);
     }
     const Value &value(int column) const { return shared.nutval[std::size_t(column)]; }
+    QString shown(int column) const { return shownValue(column, value(column)); }
     double percent(int column) const { return shared.pcref[std::size_t(column)].toNumber(); }
 
     Shared shared;
@@ -68,28 +70,30 @@ void TestNutrientValues::portionRoundings_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<double>("per100g");
     QTest::addColumn<double>("amount");
-    QTest::addColumn<Value>("expected");
-    QTest::newRow("kcal rounded down") << col::kcal << 52.9 << 150.0 << Value(u"79"_s);
-    QTest::newRow("kJ rounded down") << col::kj << 221.3 << 150.0 << Value(u"331"_s);
-    QTest::newRow("missing kcal") << col::kcal << -1.0 << 150.0 << Value(u"-2"_s);
-    QTest::newRow("protein to tenths") << col::protein << 3.33 << 150.0 << Value(u"5.0"_s);
-    QTest::newRow("protein below 1") << col::protein << 0.3 << 150.0 << Value(u"0.5"_s);
-    QTest::newRow("halfway away from zero") << col::fat << 0.05 << 100.0 << Value(u"0.1"_s);
-    QTest::newRow("missing sugars") << col::sugars << -1.0 << 150.0 << Value(u"-1.5"_s);
-    QTest::newRow("satfat unrounded") << col::satfat << 1.234 << 150.0 << Value(1.234 * 1.5);
-    QTest::newRow("cholesterol whole") << col::cholesterol << 31.0 << 150.0 << Value(u"47"_s);
-    QTest::newRow("vitamin A whole") << col::vitamina << 120.3 << 150.0 << Value(u"180"_s);
-    QTest::newRow("carotene rounded down") << col::carotene << 1.3 << 150.0 << Value(u"1"_s);
-    QTest::newRow("vitamin B1 hundredths") << col::vitaminb1 << 0.12 << 150.0 << Value(u"0.18"_s);
-    QTest::newRow("vitamin B2 keeps its zero") << col::vitaminb2 << 0.2 << 100.0 << Value(u"0.20"_s);
-    QTest::newRow("vitamin B6 hundredths") << col::vitaminb6 << 0.33 << 150.0 << Value(u"0.50"_s);
-    QTest::newRow("folate tenths first") << col::folate << 24.2 << 150.0 << Value(u"36.3"_s);
-    QTest::newRow("niacin tenths first") << col::niacin << 0.84 << 150.0 << Value(u"1.3"_s);
-    QTest::newRow("sodium whole") << col::sodium << 267.0 << 150.0 << Value(u"401"_s);
-    QTest::newRow("iron tenths") << col::iron << 1.9 << 150.0 << Value(u"2.9"_s);
-    QTest::newRow("iodine whole") << col::iodine << 12.0 << 150.0 << Value(u"18"_s);
-    QTest::newRow("alcohol tenths") << col::alcohol << 0.4 << 100.0 << Value(u"0.4"_s);
-    QTest::newRow("1999 g") << col::protein << 10.0 << 1999.0 << Value(u"199.9"_s);
+    QTest::addColumn<double>("portion");
+    QTest::addColumn<QString>("shown"); // as the analyses show that portion
+    QTest::newRow("kcal rounded down") << col::kcal << 52.9 << 150.0 << 79.0 << u"79"_s;
+    QTest::newRow("kJ rounded down") << col::kj << 221.3 << 150.0 << 331.0 << u"331"_s;
+    QTest::newRow("missing kcal") << col::kcal << -1.0 << 150.0 << -2.0 << u"-2"_s;
+    QTest::newRow("protein to tenths") << col::protein << 3.33 << 150.0 << 5.0 << u"5.0"_s;
+    QTest::newRow("protein below 1") << col::protein << 0.3 << 150.0 << 0.5 << u"0.5"_s;
+    QTest::newRow("halfway away from zero") << col::fat << 0.05 << 100.0 << 0.1 << u"0.1"_s;
+    QTest::newRow("missing sugars") << col::sugars << -1.0 << 150.0 << -1.5 << u"-1.5"_s;
+    QTest::newRow("satfat unrounded") << col::satfat << 1.234 << 150.0 << 1.234 * 1.5 << QString();
+    QTest::newRow("cholesterol whole") << col::cholesterol << 31.0 << 150.0 << 47.0 << u"47"_s;
+    QTest::newRow("vitamin A whole") << col::vitamina << 120.3 << 150.0 << 180.0 << u"180"_s;
+    QTest::newRow("carotene rounded down") << col::carotene << 1.3 << 150.0 << 1.0 << u"1"_s;
+    QTest::newRow("vitamin B1 hundredths") << col::vitaminb1 << 0.12 << 150.0 << 0.18 << u"0.18"_s;
+    QTest::newRow("vitamin B2 keeps its zero") << col::vitaminb2 << 0.2 << 100.0 << 0.2 << u"0.20"_s;
+    QTest::newRow("vitamin B6 hundredths, shown to tenths") << col::vitaminb6 << 0.33 << 150.0 << 0.5 << u"0.5"_s;
+    QTest::newRow("folate tenths first") << col::folate << 24.2 << 150.0 << 36.3 << u"36"_s;
+    QTest::newRow("niacin tenths first") << col::niacin << 0.84 << 150.0 << 1.3 << u"1"_s;
+    QTest::newRow("sodium whole") << col::sodium << 267.0 << 150.0 << 401.0 << u"401"_s;
+    QTest::newRow("iron tenths") << col::iron << 1.9 << 150.0 << 2.9 << u"2.9"_s;
+    QTest::newRow("iodine whole") << col::iodine << 12.0 << 150.0 << 18.0 << u"18"_s;
+    QTest::newRow("alcohol tenths, no leading zero") << col::alcohol << 0.4 << 100.0 << 0.4 << u".4"_s;
+    QTest::newRow("no alcohol") << col::alcohol << 0.0 << 100.0 << 0.0 << u"0.0"_s;
+    QTest::newRow("1999 g") << col::protein << 10.0 << 1999.0 << 199.9 << u"199.9"_s;
 }
 
 void TestNutrientValues::portionRoundings()
@@ -97,23 +101,27 @@ void TestNutrientValues::portionRoundings()
     QFETCH(int, column);
     QFETCH(double, per100g);
     QFETCH(double, amount);
-    QFETCH(Value, expected);
+    QFETCH(double, portion);
+    QFETCH(QString, shown);
     common::ValueTable foodtab(3, col::count);
     foodtab.at(2, column) = per100g;
-    const ColumnValues portion = portionValues(foodtab, 2, amount);
-    QCOMPARE(portion[std::size_t(column)], expected);
+    const Value value = portionValues(foodtab, 2, amount)[std::size_t(column)];
+    QCOMPARE(value, Value(portion));
+    // The fatty acids are shown as shares of the fat alone.
+    if (!shown.isNull())
+        QCOMPARE(shownValue(column, value), shown);
 }
 
 void TestNutrientValues::aRowWithoutARecordGivesZeros()
 {
     common::ValueTable foodtab(3, col::count);
     const ColumnValues portion = portionValues(foodtab, 1, 150);
-    QCOMPARE(portion[col::kcal], Value(u"0"_s));
-    QCOMPARE(portion[col::protein], Value(u"0.0"_s));
-    QCOMPARE(portion[col::vitaminb1], Value(u"0.00"_s));
+    QCOMPARE(portion[col::kcal], Value(0.0));
+    QCOMPARE(portion[col::protein], Value(0.0));
+    QCOMPARE(shownValue(col::vitaminb1, portion[col::vitaminb1]), u"0.00"_s);
     QCOMPARE(portion[col::satfat], Value(0));
     // A number beyond the table reads as an empty row too.
-    QCOMPARE(portionValues(foodtab, 2500, 150)[col::iron], Value(u"0.0"_s));
+    QCOMPARE(portionValues(foodtab, 2500, 150)[col::iron], Value(0.0));
 }
 
 void TestNutrientValues::sharesOfEnergy_data()
@@ -220,11 +228,11 @@ void TestNutrientValues::percentagesUseTheFinerValueAndTheMealGetsTheCoarser()
     // 1.3 mg of 13, not 1 mg; 0.6 mg of 6, not 1 mg.
     QCOMPARE(state.percent(col::niacin), 10.0);
     QCOMPARE(state.percent(col::vitaminc), 10.0);
-    QCOMPARE(state.value(col::niacin), Value(u"1"_s));
-    QCOMPARE(state.value(col::folate), Value(u"20"_s));
-    QCOMPARE(state.value(col::vitaminc), Value(u"1"_s));
-    QCOMPARE(state.value(col::vitaminb6), Value(u"0.3"_s));
-    QCOMPARE(state.value(col::kj), Value(u"0"_s));
+    QCOMPARE(state.shown(col::niacin), u"1"_s);
+    QCOMPARE(state.shown(col::folate), u"20"_s);
+    QCOMPARE(state.shown(col::vitaminc), u"1"_s);
+    QCOMPARE(state.shown(col::vitaminb6), u"0.3"_s);
+    QCOMPARE(state.shown(col::kj), u"0"_s);
 }
 
 void TestNutrientValues::anAmountOfZero()
@@ -239,8 +247,8 @@ void TestNutrientValues::anAmountOfZero()
                 {col::vitamina, 100},
                 {col::vitaminc, 30}});
     state.analyse(0);
-    QCOMPARE(state.value(col::kcal), Value(u"0"_s));
-    QCOMPARE(state.value(col::protein), Value(u"0.0"_s));
+    QCOMPARE(state.shown(col::kcal), u"0"_s);
+    QCOMPARE(state.shown(col::protein), u"0.0"_s);
     QCOMPARE(state.shared.pcenprot.toNumber(), 0.0);
     QCOMPARE(state.shared.pcenfat.toNumber(), 0.0);
     QCOMPARE(state.shared.sumfa.toNumber(), 0.0);
@@ -254,29 +262,29 @@ void TestNutrientValues::alcoholUnitsOnlyWhenThereIsAlcohol()
     State state;
     state.food({{col::alcohol, 12}});
     state.analyse(100);
-    QCOMPARE(state.shared.alcunits, Value(u"1.5"_s));
-    QCOMPARE(state.value(col::alcohol), Value(u"12.0"_s));
+    QCOMPARE(state.shared.alcunits, Value(1.5));
+    QCOMPARE(state.shown(col::alcohol), u"12.0"_s);
 
     state.food({{col::alcohol, 0.4}});
     state.analyse(100);
-    QCOMPARE(state.shared.alcunits, Value(u"0.1"_s));
+    QCOMPARE(state.shared.alcunits, Value(0.1));
     // Below 1 g without its leading zero.
-    QCOMPARE(state.value(col::alcohol), Value(u".4"_s));
+    QCOMPARE(state.shown(col::alcohol), u".4"_s);
 
     state.food({{col::alcohol, 0}});
     state.analyse(100);
-    QCOMPARE(state.shared.alcunits, Value(u"0.1"_s));
-    QCOMPARE(state.value(col::alcohol), Value(u"0.0"_s));
+    QCOMPARE(state.shared.alcunits, Value(0.1));
+    QCOMPARE(state.shown(col::alcohol), u"0.0"_s);
 }
 
 void TestNutrientValues::salt_data()
 {
     QTest::addColumn<double>("sodium");
     QTest::addColumn<Value>("salt");
-    QTest::newRow("400 mg") << 400.0 << Value(u"1.0"_s);
-    QTest::newRow("none") << 0.0 << Value(u"0.0"_s);
-    QTest::newRow("missing") << -1.0 << Value(u"0.0"_s);
-    QTest::newRow("2400 mg") << 2400.0 << Value(u"6.1"_s);
+    QTest::newRow("400 mg") << 400.0 << Value(1.0);
+    QTest::newRow("none") << 0.0 << Value(0.0);
+    QTest::newRow("missing") << -1.0 << Value(0.0);
+    QTest::newRow("2400 mg") << 2400.0 << Value(6.1);
 }
 
 void TestNutrientValues::salt()
@@ -306,7 +314,7 @@ void TestNutrientValues::mealTotalsAreMaskedOnce()
     State state;
     state.shared.mealno = 2;
     state.shared.refgroup = labelgroup;
-    state.shared.refset = 1;
+    state.shared.refset = ReferenceSet::uk;
     const std::map<int, double> totals {{col::kcal, 415},       {col::kj, 1736},       {col::protein, 75.7},
                                         {col::vitaminb1, 0.27}, {col::niacin, 2.6},    {col::vitaminb6, 0.25},
                                         {col::satfat, 1.23456}, {col::alcohol, 0.5},   {col::carotene, 123456},
@@ -316,24 +324,24 @@ void TestNutrientValues::mealTotalsAreMaskedOnce()
     for (const auto &[column, value] : totals)
         state.shared.mealtot.at(2, column) = value;
     analyseMeal(state.shared);
-    QCOMPARE(state.value(col::kcal), Value(u"415"_s));
-    QCOMPARE(state.value(col::protein), Value(u"75.7"_s));
-    QCOMPARE(state.value(col::vitaminb1), Value(u"0.27"_s));
-    QCOMPARE(state.value(col::niacin), Value(u"3"_s));
-    QCOMPARE(state.value(col::vitaminb6), Value(u"0.3"_s));
-    QCOMPARE(state.value(col::folate), Value(u"36"_s));
-    QCOMPARE(state.value(col::vitaminc), Value(u"46"_s));
-    QCOMPARE(state.value(col::carotene), Value(u"123456"_s));
-    QCOMPARE(state.value(col::alcohol), Value(u".5"_s));
+    QCOMPARE(state.shown(col::kcal), u"415"_s);
+    QCOMPARE(state.shown(col::protein), u"75.7"_s);
+    QCOMPARE(state.shown(col::vitaminb1), u"0.27"_s);
+    QCOMPARE(state.shown(col::niacin), u"3"_s);
+    QCOMPARE(state.shown(col::vitaminb6), u"0.3"_s);
+    QCOMPARE(state.shown(col::folate), u"36"_s);
+    QCOMPARE(state.shown(col::vitaminc), u"46"_s);
+    QCOMPARE(state.shown(col::carotene), u"123456"_s);
+    QCOMPARE(state.shown(col::alcohol), u".5"_s);
     QCOMPARE(state.value(col::satfat), Value(1.23456));
-    QCOMPARE(state.shared.saltg, Value(u"1.0"_s));
-    QCOMPARE(state.shared.alcunits, Value(u"0.1"_s));
+    QCOMPARE(state.shared.saltg, Value(1.0));
+    QCOMPARE(state.shared.alcunits, Value(0.1));
 
     // A meal without alcohol keeps the plain number.
     state.shared.mealtot.at(2, col::alcohol) = 0;
     analyseMeal(state.shared);
     QCOMPARE(state.value(col::alcohol), Value(0));
-    QCOMPARE(state.shared.alcunits, Value(u"0.1"_s));
+    QCOMPARE(state.shared.alcunits, Value(0.1));
 }
 
 void TestNutrientValues::mealPercentagesComeFromTheUnmaskedTotals()
@@ -341,7 +349,7 @@ void TestNutrientValues::mealPercentagesComeFromTheUnmaskedTotals()
     State state;
     state.shared.mealno = 5;
     state.shared.refgroup = 10;
-    state.shared.refset = 3;
+    state.shared.refset = ReferenceSet::eu;
     for (int column = col::nfoods; column < col::count; ++column)
         state.shared.mealtot.at(5, column) = 0;
     // 29.7 mg of vitamin C is 29.7 of the reference, not 30.
@@ -363,19 +371,19 @@ void TestNutrientValues::mealPercentagesComeFromTheUnmaskedTotals()
 void TestNutrientValues::referenceUnits_data()
 {
     QTest::addColumn<int>("refgroup");
-    QTest::addColumn<int>("refset");
+    QTest::addColumn<ReferenceSet>("refset");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("labelling, UK") << 19 << 1 << u" % RDA"_s;
-    QTest::newRow("labelling, EU") << 19 << 3 << u" % RDA"_s;
-    QTest::newRow("UK") << 10 << 1 << u" % RNI"_s;
-    QTest::newRow("USA") << 10 << 2 << u" % RDA"_s;
-    QTest::newRow("EU") << 1 << 3 << u" % PRI"_s;
+    QTest::newRow("labelling, UK") << 19 << ReferenceSet::uk << u" % RDA"_s;
+    QTest::newRow("labelling, EU") << 19 << ReferenceSet::eu << u" % RDA"_s;
+    QTest::newRow("UK") << 10 << ReferenceSet::uk << u" % RNI"_s;
+    QTest::newRow("USA") << 10 << ReferenceSet::usa << u" % RDA"_s;
+    QTest::newRow("EU") << 1 << ReferenceSet::eu << u" % PRI"_s;
 }
 
 void TestNutrientValues::referenceUnits()
 {
     QFETCH(int, refgroup);
-    QFETCH(int, refset);
+    QFETCH(ReferenceSet, refset);
     QFETCH(QString, unit);
     QCOMPARE(referenceUnit(refgroup, refset), unit);
 }
@@ -387,7 +395,7 @@ void TestNutrientValues::aMealNumberOutsideTheTableAnalysesNothing()
     for (int meal : {0, 6, -1}) {
         state.shared.mealno = meal;
         analyseMeal(state.shared);
-        QCOMPARE(state.value(col::kcal), Value(u"0"_s));
+        QCOMPARE(state.shown(col::kcal), u"0"_s);
     }
     // Nor does a group outside the reference table fail: it has no percentages.
     state.shared.mealno = 5;

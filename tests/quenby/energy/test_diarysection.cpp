@@ -192,7 +192,7 @@ void TestDiarySection::theEndPrintoutPrintsTheSection()
 
     common::FieldReader reader(fixture::readFile(study.shared().txtpath), u"foodout.txt"_s);
     fixture::RecordingPrinter printer;
-    printSavedResults(reader, printchoice::all, u"Ann"_s, printer);
+    printSavedResults(reader, PrintChoice::all, u"Ann"_s, printer);
     QCOMPARE(printer.pages().size(), 1);
     QStringList expected;
     for (int section = 0; section < 2; ++section)

@@ -150,7 +150,7 @@ void TestEnergySection::theEndPrintoutPrintsDiaryAndEnergySections()
 
     common::FieldReader reader(fixture::readFile(study.shared().txtpath), u"foodout.txt"_s);
     fixture::RecordingPrinter printer;
-    printSavedResults(reader, printchoice::mealSummaries, u"Ann"_s, printer);
+    printSavedResults(reader, PrintChoice::mealSummaries, u"Ann"_s, printer);
     QCOMPARE(printer.pages().size(), 1);
     QStringList expected;
     for (int i = 1; i <= 20; ++i)

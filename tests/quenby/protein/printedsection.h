@@ -20,7 +20,7 @@ inline QList<QStringList> printedPages(const QByteArray &results)
 {
     common::FieldReader reader(results, u"foodout.txt"_s);
     fixture::RecordingPrinter printer;
-    quenby::printSavedResults(reader, quenby::printchoice::all, u"Ann"_s, printer);
+    quenby::printSavedResults(reader, quenby::PrintChoice::all, u"Ann"_s, printer);
     printer.finish();
     return printer.pages();
 }

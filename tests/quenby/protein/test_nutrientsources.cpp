@@ -64,7 +64,7 @@ private slots:
     void onlyFoodsWithAServingAndAValue();
     void noReferenceListsNothing_data();
     void noReferenceListsNothing();
-    void theSearchLeavesItsCounterAndLastFood();
+    void theSearchLeavesItsLastFood();
 };
 
 void TestNutrientSources::theNutrients()
@@ -118,17 +118,17 @@ void TestNutrientSources::everyNutrientHasItsTexts()
 
 void TestNutrientSources::referenceNames_data()
 {
-    QTest::addColumn<int>("refset");
+    QTest::addColumn<ReferenceSet>("refset");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("UK") << 1 << u"Reference Nutrient Intake (RNI)"_s << u"% RNI"_s;
-    QTest::newRow("USA") << 2 << u"Recommended Dietary Allowance (RDA)"_s << u"% RDA"_s;
-    QTest::newRow("EU") << 3 << u"Population Reference Intake (PRI)"_s << u"% PRI"_s;
+    QTest::newRow("UK") << ReferenceSet::uk << u"Reference Nutrient Intake (RNI)"_s << u"% RNI"_s;
+    QTest::newRow("USA") << ReferenceSet::usa << u"Recommended Dietary Allowance (RDA)"_s << u"% RDA"_s;
+    QTest::newRow("EU") << ReferenceSet::eu << u"Population Reference Intake (PRI)"_s << u"% PRI"_s;
 }
 
 void TestNutrientSources::referenceNames()
 {
-    QFETCH(int, refset);
+    QFETCH(ReferenceSet, refset);
     QFETCH(QString, name);
     QFETCH(QString, unit);
     QCOMPARE(ns::referenceName(refset), name);
@@ -163,7 +163,7 @@ void TestNutrientSources::headings()
     QFETCH(QString, heading);
     Shared shared;
     fill(shared, {});
-    shared.refunit = ns::referenceUnit(2);
+    shared.refunit = ns::referenceUnit(ReferenceSet::usa);
     ns::chooseBand(shared, band(option));
     QCOMPARE(band(option).caption, caption);
     common::LineBuffer out;
@@ -263,12 +263,11 @@ void TestNutrientSources::noReferenceListsNothing()
         QCOMPARE(search(shared, b.option), QStringList {});
 }
 
-void TestNutrientSources::theSearchLeavesItsCounterAndLastFood()
+void TestNutrientSources::theSearchLeavesItsLastFood()
 {
     Shared shared;
     fill(shared, {{1, u"Orange"_s, 100, 60}, {2, u"Kiwi"_s, 100, 12}, {3, u"No value"_s, 100, -1}});
     search(shared, u"Option14"_s);
-    QCOMPARE(shared.chosenfood, qint16(4));
     // The last food with a serving and a value, though not in the band.
     QCOMPARE(shared.foodname, common::Value(u"Kiwi"_s));
 }

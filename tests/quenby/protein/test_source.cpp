@@ -263,7 +263,6 @@ void TestSource::searchingABand()
     for (const QString &band : bandOptions)
         QVERIFY(!s.option(band)->isChecked());
     QVERIFY(!fixture::isBusyPointer());
-    QCOMPARE(s.program.shared.chosenfood, qint16(857));
 
     // Another band replaces the heading and the list.
     s.click(u"Option19"_s);
