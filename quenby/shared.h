@@ -2,6 +2,8 @@
 
 #include "choices.h"
 #include "columns.h"
+#include "quenby/energy/energyunit.h"
+#include "quenby/energy/personkind.h"
 
 #include "common/text/resultsfile.h"
 #include "common/text/value.h"
@@ -98,46 +100,43 @@ struct Shared : WorkingValues {
     // The shelf last chosen by a shelf button (1..57) and its words.
     qint16 shelfcode = 0;
     QString shelfname;
-    // The digits of the add-by-number pad; unitsdigit also serves the nitrogen balance pad.
-    int hundredsdigit = 0;
-    int tensdigit = 0;
-    int unitsdigit = 0;
 
     // --- The person under study. The main window's load sets the defaults once per run.
-    QString persontype;
-    QString possessive;
-    QString pronoun;
+    PersonKind persontype = PersonKind::man;
     int age = 0; // years
     int height = 0; // cm
     // kg: a number, or the text with one decimal that a window stored.
     common::Value weight;
     // The body mass index, as display text.
     common::Value bmi;
-    // The basal metabolic rate: MJ per day, then per day in energyunit, then the text "##,##0".
+    // The basal metabolic rate: MJ per day, then per day in energyunit, then that rounded to
+    // a whole number as the diary shows it.
     common::Value bmr;
-    // " kJ " or " kcal ".
-    QString energyunit;
-    // The physical activity level, text "##.#0".
+    EnergyUnit energyunit = EnergyUnit::kJ;
+    // The physical activity level, rounded to two decimals as it is shown; empty when the
+    // rounded BMR is 0.
     common::Value pal;
 
     // --- The activity diary: whole hours and minutes of each class (they add up to 24 h),
-    // and what the diary section prints of them.
+    // and the energy of each class and of the day, rounded to whole numbers as they are shown.
     PerActivityClass<int> acthours {};
     PerActivityClass<int> actmins {};
-    PerActivityClass<common::Value> actenergy;
-    common::Value totalenergy;
+    PerActivityClass<double> actenergy {};
+    double totalenergy = 0;
     common::Value bmrperminute;
 
     // --- The experiments: the weight simulation and the nitrogen balance experiment.
     // Rows 0..10 (one per week) by columns 0..10.
     common::ValueTable expttable {11, 11};
     int weekno = 0;
+    // The latest week's intake of the weight simulation, per day in energyunit, whole.
     common::Value weekintake;
     // The weight when the experiment began.
     common::Value startweight;
 
     // --- The protein quality study: the score table (rows 0..4, columns 0..11) and the two
-    // foods chosen with their mixture. They outlive the window.
+    // foods chosen with their mixture. They outlive the window. The scores are rounded to two
+    // decimals and the mixture's protein to a tenth, as they are shown.
     common::ValueTable scoretable {5, 12};
     int food1no = 0;
     int food2no = 0;
@@ -155,9 +154,6 @@ struct Shared : WorkingValues {
     int mixlimit = 0;
     common::Value mixprotein;
 
-    // A line feed alone, for captions of several lines.
-    QString linefeed;
-
     // --- The results files, created by the data load and closed by "End the program".
     QString txtpath;
     QString csvpath;
@@ -171,15 +167,13 @@ struct Shared : WorkingValues {
 
     // --- Protein and nutrient sources
     // The nitrogen balance experiment: the requirement (g protein per day), the highest
-    // daily balance, the growth allowance and the deficit to repay (mmol N), the week's
-    // intake and the hundreds and tens of its pad (the units are unitsdigit).
+    // daily balance, the growth allowance and the deficit to repay (mmol N) and the week's
+    // intake.
     double proteinreq = 0;
     int balancecap = 0;
     double growthallowance = 0;
     double ndeficit = 0;
     int proteinintake = 0;
-    int intakehundreds = 0;
-    int intaketens = 0;
     // Gives the seed of each new nitrogen balance experiment; unset, the clock seeds it.
     std::function<unsigned()> randomseed;
     // The nutrient-sources search: the nutrient, its food table column and reference

@@ -13,21 +13,24 @@ using namespace Qt::StringLiterals;
 PadColumn::PadColumn(QWidget *parent, const PadColumnSpec &spec, QObject *context, std::function<void(int)> picked)
     : m_picked(std::move(picked))
 {
+    QWidget *box = nullptr;
     if (spec.frame) {
         m_frame = makeFrame(parent, spec.name, QString(), *spec.frame);
-        m_box = m_frame;
+        box = m_frame;
     } else {
-        m_box = makeControl<QWidget>(parent, spec.name);
+        box = makeControl<QWidget>(parent, spec.name);
     }
     const PadLayout &at = spec.layout;
     const int count = int(spec.numbers.size());
     const int height = at.height > 0 ? at.height : 2 * at.optionTop + count * at.pitch;
-    placeTwips(m_box, at.left, at.top, at.width, height);
+    placeTwips(box, at.left, at.top, at.width, height);
     const int optionWidth = at.optionWidth > 0 ? at.optionWidth : at.width - at.optionLeft;
 
     for (int place = 0; place < count; ++place) {
-        QRadioButton *option = makeOption(m_box, u"Option%1"_s.arg(spec.numbers[place]), spec.captions.value(place));
-        placeTwips(option, at.optionLeft, at.optionTop + place * at.pitch, optionWidth, at.optionHeight);
+        QRadioButton *option = makeOption(box, u"Option%1"_s.arg(spec.numbers[place]), spec.captions.value(place));
+        const QPoint corner =
+            place < at.places.size() ? at.places[place] : QPoint(at.optionLeft, at.optionTop + place * at.pitch);
+        placeTwips(option, corner.x(), corner.y(), optionWidth, at.optionHeight);
         const std::function<void(int)> &handler = m_picked;
         if (spec.reaction == PadReaction::OnEveryClick)
             QObject::connect(option, &QRadioButton::clicked, context, [handler, place] { handler(place); });
@@ -52,6 +55,53 @@ void PadColumn::select(int place) const
 void PadColumn::clear() const
 {
     clearSelection(m_options);
+}
+
+const PadColumn &DigitPad::addColumn(QWidget *parent, const PadColumnSpec &spec, QObject *context, int zeros,
+                                     int firstDigit)
+{
+    auto held = std::make_unique<Place>();
+    Place *kept = held.get();
+    for (int z = 0; z < zeros; ++z)
+        kept->worth *= 10;
+    kept->firstDigit = firstDigit;
+    kept->column = std::make_unique<PadColumn>(parent, spec, context,
+                                               [kept](int picked) { kept->digit = kept->firstDigit + picked; });
+    m_places.push_back(std::move(held));
+    return *kept->column;
+}
+
+int DigitPad::value() const
+{
+    int number = 0;
+    for (const auto &place : m_places)
+        number += place->worth * place->digit;
+    return number;
+}
+
+void DigitPad::setDigit(Place &place, int digit)
+{
+    const int button = digit - place.firstDigit;
+    if (button >= 0 && button < place.column->size())
+        place.column->select(button);
+    else
+        place.column->clear();
+    place.digit = digit;
+}
+
+void DigitPad::setValue(int number)
+{
+    for (std::size_t i = 0; i < m_places.size(); ++i) {
+        Place &place = *m_places[i];
+        const int above = number / place.worth;
+        setDigit(place, i == 0 ? above : above % 10);
+    }
+}
+
+void DigitPad::reset()
+{
+    for (const auto &place : m_places)
+        setDigit(*place, 0);
 }
 
 QList<int> optionNumbers(int first, int count)

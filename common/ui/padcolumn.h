@@ -2,12 +2,14 @@
 
 #include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QGroupBox;
 class QObject;
@@ -30,6 +32,8 @@ struct PadLayout {
     int optionWidth = 0;
     int optionHeight = 252;
     int pitch = 300;
+    /// The top-left corner of each button in the box, in place of the stack; empty: stacked.
+    QList<QPoint> places = {};
 };
 
 /// When a button of a pad tells its place: when it becomes selected (by a click, a key or
@@ -62,15 +66,47 @@ public:
     void clear() const;
     QRadioButton *option(int place) const { return m_options.at(place); }
     int size() const { return int(m_options.size()); }
-    QWidget *box() const { return m_box; }
     /// The frame the buttons stand in; null for a plain box.
     QGroupBox *frame() const { return m_frame; }
 
 private:
-    QWidget *m_box = nullptr;
     QGroupBox *m_frame = nullptr;
     QList<QRadioButton *> m_options;
     std::function<void(int)> m_picked;
+};
+
+/// Pad columns that compose one whole number, a column for each place (1000, 100, 10, 1):
+/// each column holds the digit of its button picked, and the pad's value is the sum of the
+/// digits at their places.
+class DigitPad {
+public:
+    /// Adds the column of the digits written with `zeros` zeros after them (2 for the
+    /// hundreds); its button at p picks the digit firstDigit + p. Columns go from the highest
+    /// place down.
+    const PadColumn &addColumn(QWidget *parent, const PadColumnSpec &spec, QObject *context, int zeros,
+                               int firstDigit = 0);
+    const PadColumn &column(int index) const { return *m_places.at(std::size_t(index))->column; }
+    int size() const { return int(m_places.size()); }
+
+    /// The number the digits compose.
+    int value() const;
+    /// Sets each column to the digit of number at its place, the highest column taking all
+    /// above it; a digit the column has no button for leaves none selected, but counts.
+    void setValue(int number);
+    /// Sets every digit to 0: its 0 button selected, none in a column without one.
+    void reset();
+
+private:
+    struct Place {
+        int worth = 1;
+        int firstDigit = 0;
+        int digit = 0;
+        std::unique_ptr<PadColumn> column;
+    };
+    void setDigit(Place &place, int digit);
+
+    // Held apart, so that the columns' handlers keep their place as columns are added.
+    std::vector<std::unique_ptr<Place>> m_places;
 };
 
 /// The numbers first, first + 1, ... of count buttons.

@@ -111,25 +111,24 @@ void Analyse::createAmountPad()
     common::placeTwips(Frame3, 120, 360, 6855, 4455);
 
     // A click stores the digit even when its button was selected already.
-    thousands =
-        std::make_unique<common::PadColumn>(Frame3,
-                                            common::PadColumnSpec {.name = u"Frame4"_s,
-                                                                   .numbers = {16},
-                                                                   .captions = {u"1000"_s},
-                                                                   .layout = {.left = 120,
-                                                                              .top = 360,
-                                                                              .width = 975,
-                                                                              .height = 615,
-                                                                              .optionTop = 240,
-                                                                              .optionWidth = 855,
-                                                                              .optionHeight = 255},
-                                                                   .frame = common::colour::cyan,
-                                                                   .reaction = common::PadReaction::OnEveryClick},
-                                            this, [this](int) { amountthousands = 1; });
+    amountPad.addColumn(Frame3,
+                        common::PadColumnSpec {.name = u"Frame4"_s,
+                                               .numbers = {16},
+                                               .captions = {u"1000"_s},
+                                               .layout = {.left = 120,
+                                                          .top = 360,
+                                                          .width = 975,
+                                                          .height = 615,
+                                                          .optionTop = 240,
+                                                          .optionWidth = 855,
+                                                          .optionHeight = 255},
+                                               .frame = common::colour::cyan,
+                                               .reaction = common::PadReaction::OnEveryClick},
+                        this, 3, 1);
 
-    hundreds = createPadColumn(u"Frame7"_s, 1080, 1092, 6, 2, amounthundreds);
-    tens = createPadColumn(u"Frame5"_s, 2160, 972, 17, 1, amounttens);
-    units = createPadColumn(u"Frame6"_s, 3120, 1092, 27, 0, amountunits);
+    addPadColumn(u"Frame7"_s, 1080, 1092, 6, 2);
+    addPadColumn(u"Frame5"_s, 2160, 972, 17, 1);
+    addPadColumn(u"Frame6"_s, 3120, 1092, 27, 0);
 
     common::makeArtworkBox(Frame3, u"Picture3"_s, u"scales"_s, 4680, 1800, 1770, 1650);
     Command3 = common::makeButtonAt(Frame3, u"Command3"_s, u"OK"_s, 4800, 3720, 1575, 495);
@@ -139,26 +138,25 @@ void Analyse::createAmountPad()
     Frame3->hide();
 }
 
-std::unique_ptr<common::PadColumn> Analyse::createPadColumn(const QString &frameName, int left, int width,
-                                                            int firstOption, int zeros, int &digit)
+void Analyse::addPadColumn(const QString &frameName, int left, int width, int firstOption, int zeros)
 {
     // Each column is its own frame, so that one digit of each can be selected; the captions
     // show the digit in its place: "300", "30", "3".
-    return std::make_unique<common::PadColumn>(Frame3,
-                                               common::PadColumnSpec {.name = frameName,
-                                                                      .numbers = common::optionNumbers(firstOption, 10),
-                                                                      .captions = common::digitCaptions(10, zeros),
-                                                                      .layout = {.left = left,
-                                                                                 .top = 360,
-                                                                                 .width = width,
-                                                                                 .height = 3852,
-                                                                                 .optionLeft = padOptionLeft,
-                                                                                 .optionTop = padOptionTop,
-                                                                                 .optionWidth = 732,
-                                                                                 .pitch = padOptionPitch},
-                                                                      .frame = common::colour::cyan,
-                                                                      .reaction = common::PadReaction::OnEveryClick},
-                                               this, [&digit](int d) { digit = d; });
+    amountPad.addColumn(Frame3,
+                        common::PadColumnSpec {.name = frameName,
+                                               .numbers = common::optionNumbers(firstOption, 10),
+                                               .captions = common::digitCaptions(10, zeros),
+                                               .layout = {.left = left,
+                                                          .top = 360,
+                                                          .width = width,
+                                                          .height = 3852,
+                                                          .optionLeft = padOptionLeft,
+                                                          .optionTop = padOptionTop,
+                                                          .optionWidth = 732,
+                                                          .pitch = padOptionPitch},
+                                               .frame = common::colour::cyan,
+                                               .reaction = common::PadReaction::OnEveryClick},
+                        this, zeros);
 }
 
 void Analyse::createAnalysis()
@@ -212,10 +210,6 @@ void Analyse::createWaysOut()
 void Analyse::Form_Load()
 {
     common::setNormalPointer();
-    amountthousands = 0;
-    amounthundreds = 0;
-    amounttens = 0;
-    amountunits = 0;
     if (m_shared.numberchosen != 1) {
         listShelf();
         return;
@@ -329,7 +323,7 @@ void Analyse::enterserv_Click()
 
 void Analyse::Command3_Click()
 {
-    m_shared.foodamount = 1000 * amountthousands + 100 * amounthundreds + 10 * amounttens + amountunits;
+    m_shared.foodamount = amountPad.value();
     confirmAmount();
     Frame1->hide();
     resetPad();
@@ -339,10 +333,7 @@ void Analyse::Command3_Click()
 void Analyse::resetPad()
 {
     // The pad shows what it holds: all digits 0 again, no thousand.
-    amountthousands = 0;
-    thousands->clear();
-    for (const common::PadColumn *column : {hundreds.get(), tens.get(), units.get()})
-        column->select(0);
+    amountPad.reset();
 }
 
 void Analyse::confirmAmount()
@@ -351,7 +342,7 @@ void Analyse::confirmAmount()
     const QString name = m_shared.foodname.toText();
     Label1->setText(amount + u" of "_s + name);
     Label1->show();
-    Label2->setText(amount + m_shared.linefeed + u" of "_s + name);
+    Label2->setText(amount + u"\n of "_s + name);
     Label2->show();
     yesamount->show();
     noamount->show();

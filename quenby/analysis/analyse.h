@@ -7,7 +7,6 @@
 #include "common/ui/padcolumn.h"
 
 #include <array>
-#include <memory>
 
 namespace quenby {
 
@@ -42,9 +41,9 @@ private:
     void createChoiceOfFood();
     void createChoiceOfAmount();
     void createAmountPad();
-    /// One column of the pad: ten options, digit d being option firstOption + d.
-    std::unique_ptr<common::PadColumn> createPadColumn(const QString &frameName, int left, int width, int firstOption,
-                                                       int zeros, int &digit);
+    /// One column of the pad: ten options, digit d being option firstOption + d, captioned
+    /// with the digit and `zeros` zeros.
+    void addPadColumn(const QString &frameName, int left, int width, int firstOption, int zeros);
     void createAnalysis();
     void createWaysOut();
     void listShelf();
@@ -63,10 +62,8 @@ private:
     QPushButton *useaverage;
     QPushButton *enterserv;
     QGroupBox *Frame3;
-    std::unique_ptr<common::PadColumn> thousands; // Option16, "1000"
-    std::unique_ptr<common::PadColumn> hundreds;
-    std::unique_ptr<common::PadColumn> tens;
-    std::unique_ptr<common::PadColumn> units;
+    // Option16 "1000" alone, then the hundreds, the tens and the units.
+    common::DigitPad amountPad;
     QPushButton *Command3;
     QLabel *Label2;
     QPushButton *yesamount;
@@ -85,11 +82,6 @@ private:
     // The chosen food's serving words and its average serving (-1 when it has none).
     common::Value servingdesc;
     common::Value servingweight;
-    // The digits of the amount pad; only this window uses them.
-    int amountthousands = 0;
-    int amounthundreds = 0;
-    int amounttens = 0;
-    int amountunits = 0;
 };
 
 } // namespace quenby

@@ -48,14 +48,44 @@ QLabel *resultLabel(QWidget *parent, const QString &name, const QString &text, i
     return label;
 }
 
-QRadioButton *entryOption(QWidget *parent, int number, const QString &caption, int left, int top, int width, int &value,
-                          int stored, QObject *context)
+void whiteCaptions(const common::PadColumn &column)
 {
-    QRadioButton *option = common::makeOption(parent, u"Option%1"_s.arg(number), caption);
-    common::setTextColor(option, common::colour::white);
-    common::placeTwips(option, left, top, width, 252);
-    common::onSelected(option, context, [&value, stored] { value = stored; });
-    return option;
+    for (int place = 0; place < column.size(); ++place)
+        common::setTextColor(column.option(place), common::colour::white);
+}
+
+// "0 h" stands alone, then 1 to 9 hours in three columns of three.
+QList<QPoint> hourUnitPlaces()
+{
+    QList<QPoint> places {{0, 0}};
+    for (int h = 1; h <= 9; ++h)
+        places.append({660 + 660 * ((h - 1) / 3), 300 * ((h - 1) % 3)});
+    return places;
+}
+
+struct MinuteOption {
+    int option;
+    int minutes;
+};
+
+// Four columns of three: 0 5 10 / 15 20 25 / 30 35 40 / 45 50 55, then a second "45",
+// beyond the edge of the frame.
+constexpr MinuteOption minuteOptions[] = {{14, 0},  {15, 5},  {16, 10}, {17, 15}, {18, 20}, {19, 25}, {20, 30},
+                                          {21, 35}, {22, 40}, {26, 45}, {24, 50}, {25, 55}, {23, 45}};
+constexpr int minutesInGrid = 12;
+
+common::PadColumnSpec minuteColumn()
+{
+    common::PadColumnSpec spec {.name = u"Frame3"_s,
+                                .layout = {.left = 3840, .top = 240, .width = 2280, .height = 1140, .optionWidth = 540},
+                                .frame = common::colour::navy};
+    for (int i = 0; i < int(std::size(minuteOptions)); ++i) {
+        spec.numbers.append(minuteOptions[i].option);
+        spec.captions.append(QString::number(minuteOptions[i].minutes));
+        spec.layout.places.append(i < minutesInGrid ? QPoint(90 + 540 * (i / 3), 240 + 270 * (i % 3))
+                                                    : QPoint(2400, 240));
+    }
+    return spec;
 }
 
 common::PictureBox *refusalBox(QWidget *parent, const QString &name, const QColor &text)
@@ -145,41 +175,34 @@ void Activit::createEntryPanel()
     common::setTextColor(Frame1, common::colour::yellow);
     common::placeTwips(Frame1, resultsLeft, 4620, 6180, 1860);
 
-    QGroupBox *Frame2 = common::makeFrame(Frame1, u"Frame2"_s, QString(), common::colour::navy);
-    common::placeTwips(Frame2, 120, 240, 960, 1140);
-    Option1 = entryOption(Frame2, 1, u"00 h"_s, 90, 180, 780, entryhourtens, 0, this);
-    entryOption(Frame2, 2, u"10 h"_s, 90, 480, 780, entryhourtens, 10, this);
-    entryOption(Frame2, 3, u"20 h"_s, 90, 780, 780, entryhourtens, 20, this);
-
-    // "0 h" stands alone, then 1 to 9 hours in three columns of three. They have a box of
-    // their own: option buttons are exclusive with every option inside their parent, those
-    // of nested frames too.
-    auto *hourUnits = common::makeControl<QWidget>(Frame1, u"hourunitsBox"_s);
-    common::placeTwips(hourUnits, 1140, 420, 2640, 900);
-    Option4 = entryOption(hourUnits, 4, u"0 h"_s, 0, 0, 660, entryhourunits, 0, this);
-    for (int h = 1; h <= 9; ++h)
-        entryOption(hourUnits, 4 + h, u"%1 h"_s.arg(h), 660 + 660 * ((h - 1) / 3), 300 * ((h - 1) % 3), 660,
-                    entryhourunits, h, this);
-
-    QGroupBox *Frame3 = common::makeFrame(Frame1, u"Frame3"_s, u"minutes"_s, common::colour::navy);
-    common::setTextColor(Frame3, common::colour::white);
-    common::placeTwips(Frame3, 3840, 240, 2280, 1140);
-    struct Minute {
-        int option;
-        int minutes;
-    };
-    // Four columns of three: 0 5 10 / 15 20 25 / 30 35 40 / 45 50 55.
-    const Minute minutes[] = {{14, 0},  {15, 5},  {16, 10}, {17, 15}, {18, 20}, {19, 25},
-                              {20, 30}, {21, 35}, {22, 40}, {26, 45}, {24, 50}, {25, 55}};
-    for (int i = 0; i < 12; ++i) {
-        QRadioButton *option =
-            entryOption(Frame3, minutes[i].option, QString::number(minutes[i].minutes), 90 + 540 * (i / 3),
-                        240 + 270 * (i % 3), 540, entryminutes, minutes[i].minutes, this);
-        if (i == 0)
-            Option14 = option;
-    }
-    // A second "45", beyond the edge of the frame.
-    entryOption(Frame3, 23, u"45"_s, 2400, 240, 540, entryminutes, 45, this);
+    // The tens and the units of the hours, then the minutes; the hour units have a box of
+    // their own, since option buttons are exclusive with every option inside their parent.
+    whiteCaptions(hoursPad.addColumn(Frame1,
+                                     {.name = u"Frame2"_s,
+                                      .numbers = common::optionNumbers(1, 3),
+                                      .captions = common::digitCaptions(3, 1, u" h"_s),
+                                      .layout = {.left = 120,
+                                                 .top = 240,
+                                                 .width = 960,
+                                                 .height = 1140,
+                                                 .optionLeft = 90,
+                                                 .optionTop = 180,
+                                                 .optionWidth = 780},
+                                      .frame = common::colour::navy},
+                                     this, 1));
+    whiteCaptions(hoursPad.addColumn(
+        Frame1,
+        {.name = u"hourunitsBox"_s,
+         .numbers = common::optionNumbers(4, 10),
+         .captions = common::digitCaptions(10, 0, u" h"_s),
+         .layout =
+             {.left = 1140, .top = 420, .width = 2640, .height = 900, .optionWidth = 660, .places = hourUnitPlaces()}},
+        this, 0));
+    minutesColumn = std::make_unique<common::PadColumn>(
+        Frame1, minuteColumn(), this, [this](int place) { entryminutes = minuteOptions[place].minutes; });
+    minutesColumn->frame()->setTitle(u"minutes"_s);
+    common::setTextColor(minutesColumn->frame(), common::colour::white);
+    whiteCaptions(*minutesColumn);
 
     settime = common::makeButtonAt(Frame1, u"settime"_s, u"OK"_s, 4920, 1440, 1140, 330);
     connect(settime, &QPushButton::clicked, this, &Activit::settime_Click);
@@ -235,14 +258,14 @@ void Activit::createButtons()
 
 void Activit::Form_Load()
 {
-    entryminutes = 0;
     takeDiaryBmr(m_shared);
 
-    Label23->setText(u"Activity diary for a "_s + m_shared.persontype + u" age "_s + QString::number(m_shared.age) +
-                     u" :  wt = "_s + m_shared.weight.toText() + u" kg :  ht = "_s + QString::number(m_shared.height) +
-                     u" cm  :  BMR = "_s + m_shared.bmr.toText() + m_shared.energyunit);
+    Label23->setText(u"Activity diary for a "_s + personWord(m_shared.persontype) + u" age "_s +
+                     QString::number(m_shared.age) + u" :  wt = "_s + m_shared.weight.toText() + u" kg :  ht = "_s +
+                     QString::number(m_shared.height) + u" cm  :  BMR = "_s + bmrText(m_shared) +
+                     unitText(m_shared.energyunit));
     for (int k = 1; k <= activityClasses; ++k)
-        classLabels[std::size_t(k)]->setText(activityClass(k).name + m_shared.linefeed + activityClass(k).rangeLine);
+        classLabels[std::size_t(k)]->setText(activityClass(k).name + u'\n' + activityClass(k).rangeLine);
     showDiary();
 
     Picture11->line();
@@ -261,10 +284,10 @@ void Activit::showDiary()
     for (int k = 1; k <= activityClasses; ++k) {
         const std::size_t i = std::size_t(k);
         timeLabels[i]->setText(timeText(m_shared.acthours[i], m_shared.actmins[i]));
-        energyLabels[i]->setText(m_shared.actenergy[i].toText() + m_shared.energyunit);
+        energyLabels[i]->setText(energyText(m_shared.actenergy[i]) + unitText(m_shared.energyunit));
     }
-    Label24->setText(m_shared.totalenergy.toText() + m_shared.energyunit);
-    Label28->setText(m_shared.pal.toText() + u" x BMR"_s);
+    Label24->setText(energyText(m_shared.totalenergy) + unitText(m_shared.energyunit));
+    Label28->setText(palText(m_shared) + u" x BMR"_s);
 }
 
 void Activit::setHighlight(int k, const QColor &colour)
@@ -311,12 +334,8 @@ void Activit::tim_Click(int k)
         tim[std::size_t(j)]->hide();
     Frame1->show();
     Frame1->raise();
-    common::setSelected(Option1);
-    common::setSelected(Option4);
-    common::setSelected(Option14);
-    entryhourtens = 0;
-    entryhourunits = 0;
-    entryminutes = 0;
+    hoursPad.reset();
+    minutesColumn->select(0);
     showResultLabels(true);
     gomain->show();
 }
@@ -331,7 +350,7 @@ void Activit::refuse(common::PictureBox *box)
 
 void Activit::settime_Click()
 {
-    const int hours = entryhourtens + entryhourunits;
+    const int hours = hoursPad.value();
     const int minutes = entryminutes;
     const int k = entryclass;
     if (60 * hours + minutes > minutesInADay) {
@@ -339,9 +358,6 @@ void Activit::settime_Click()
         refuse(Picture2);
         return;
     }
-    entryhourtens = 0;
-    entryhourunits = 0;
-    entryminutes = 0;
     Frame1->hide();
 
     if (enterActivityTime(m_shared, k, hours, minutes) != TimeEntry::Accepted) {
@@ -381,7 +397,7 @@ void Activit::parex_Click(int k)
     gomain->hide();
 
     const ActivityClass &activity = activityClass(k);
-    Label15->setText(activity.examples.join(m_shared.linefeed));
+    Label15->setText(activity.examples.join(u'\n'));
     common::setBackColor(Label15, activity.boxColour);
     common::setTextColor(Label15, activity.textColour);
     Label15->show();

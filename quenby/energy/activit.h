@@ -4,8 +4,10 @@
 
 #include "common/ui/controlsfwd.h"
 #include "common/ui/form.h"
+#include "common/ui/padcolumn.h"
 
 #include <array>
+#include <memory>
 
 namespace quenby {
 
@@ -68,9 +70,8 @@ private:
     common::PictureBox *Picture1;
     common::PictureBox *Picture11;
     QGroupBox *Frame1;
-    QRadioButton *Option1;
-    QRadioButton *Option4;
-    QRadioButton *Option14;
+    common::DigitPad hoursPad;
+    std::unique_ptr<common::PadColumn> minutesColumn;
     QPushButton *settime;
     common::PictureBox *Picture2;
     QPushButton *Command2;
@@ -86,8 +87,6 @@ private:
 
     // The entry being made.
     int entryclass = 0;
-    int entryhourtens = 0;
-    int entryhourunits = 0;
     int entryminutes = 0;
 };
 

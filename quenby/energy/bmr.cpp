@@ -27,11 +27,6 @@ constexpr std::array<AgeBand, 6> bands {{
     {1000, {0.0565, 0, 2.04}, {0.0439, 0, 2.49}},
 }};
 
-bool isFemale(const QString &persontype)
-{
-    return persontype == u"woman" || persontype == u"girl";
-}
-
 const AgeBand &bandOf(int age)
 {
     for (const AgeBand &band : bands)
@@ -42,17 +37,17 @@ const AgeBand &bandOf(int age)
 
 } // namespace
 
-double calcbmr(const QString &persontype, int age, double weightKg, double heightCm)
+double calcbmr(PersonKind persontype, int age, double weightKg, double heightCm)
 {
     const double heightM = heightCm / 100;
     const AgeBand &band = bandOf(age);
-    const Coefficients &k = isFemale(persontype) ? band.female : band.male;
+    const Coefficients &k = sexOf(persontype) == Sex::female ? band.female : band.male;
     return k.a * weightKg + k.b * heightM + k.c;
 }
 
-double fromMegajoules(double mj, const QString &energyunit)
+double fromMegajoules(double mj, EnergyUnit unit)
 {
-    if (energyunit == energyunits::kcal)
+    if (unit == EnergyUnit::kcal)
         return mj * 1000 / kjPerKcal;
     return mj * 1000;
 }

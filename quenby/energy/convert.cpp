@@ -102,10 +102,9 @@ void Convert::createStonesPad()
     common::placeTwips(Frame4, 240, 240, 5400, 4920);
     QGroupBox *stonesFrame = common::makeFrame(Frame4, u"stonesFrame"_s, u" stones "_s, common::colour::choiceFrame);
     common::placeTwips(stonesFrame, 120, 300, 1800, 3420);
-    stoneTensColumn = common::makeValueColumn(
-        stonesFrame, common::digitColumn(u"stonetensColumn"_s, 22, 4, 1, columnAt(120, 720)), this, stonetens);
-    stoneUnitsColumn = common::makeValueColumn(
-        stonesFrame, common::digitColumn(u"stoneunitsColumn"_s, 26, 10, 0, columnAt(960, 720)), this, stoneunits);
+    stonesPad.addColumn(stonesFrame, common::digitColumn(u"stonetensColumn"_s, 22, 4, 1, columnAt(120, 720)), this, 1);
+    stonesPad.addColumn(stonesFrame, common::digitColumn(u"stoneunitsColumn"_s, 26, 10, 0, columnAt(960, 720)), this,
+                        0);
     QGroupBox *poundsFrame = common::makeFrame(Frame4, u"poundsFrame"_s, u" pounds "_s, common::colour::choiceFrame);
     common::placeTwips(poundsFrame, 2040, 300, 1080, 4560);
     poundsColumn = common::makeValueColumn(poundsFrame,
@@ -113,7 +112,7 @@ void Convert::createStonesPad()
                                             .numbers = common::optionNumbers(36, 14),
                                             .captions = numbered(0, 13),
                                             .layout = columnAt(120, 840)},
-                                           this, pounds);
+                                           this, stonepounds);
     Command3 = common::makeButtonAt(Frame4, u"Command3"_s, u"OK"_s, 3360, 4320, 1215);
     common::makeArtworkBox(Frame4, u"stonesPicture"_s, u"scales"_s, 3240, 300, 1800, 1500);
     Frame4->hide();
@@ -125,16 +124,14 @@ void Convert::createPoundsPad()
     Frame8 =
         common::makeFrame(this, u"Frame8"_s, u" Enter weight in pounds, then press OK "_s, common::colour::choiceFrame);
     common::placeTwips(Frame8, 240, 240, 4200, 3840);
-    poundHundredsColumn = common::makeValueColumn(Frame8,
-                                                  {.name = u"poundhundredsColumn"_s,
-                                                   .numbers = QList<int> {1, 2, 3, 50, 51},
-                                                   .captions = common::digitCaptions(5, 2),
-                                                   .layout = columnAt(120, 840)},
-                                                  this, poundhundreds);
-    poundTensColumn = common::makeValueColumn(
-        Frame8, common::digitColumn(u"poundtensColumn"_s, 52, 10, 1, columnAt(1080, 720)), this, poundtens);
-    poundUnitsColumn = common::makeValueColumn(
-        Frame8, common::digitColumn(u"poundunitsColumn"_s, 62, 10, 0, columnAt(1920, 720)), this, poundunits);
+    poundsPad.addColumn(Frame8,
+                        {.name = u"poundhundredsColumn"_s,
+                         .numbers = QList<int> {1, 2, 3, 50, 51},
+                         .captions = common::digitCaptions(5, 2),
+                         .layout = columnAt(120, 840)},
+                        this, 2);
+    poundsPad.addColumn(Frame8, common::digitColumn(u"poundtensColumn"_s, 52, 10, 1, columnAt(1080, 720)), this, 1);
+    poundsPad.addColumn(Frame8, common::digitColumn(u"poundunitsColumn"_s, 62, 10, 0, columnAt(1920, 720)), this, 0);
     Command6 = common::makeButtonAt(Frame8, u"Command6"_s, u"OK"_s, 2760, 3240, 1215);
     common::makeArtworkBox(Frame8, u"poundsPicture"_s, u"scales"_s, 2760, 300, 1200, 1200);
     Frame8->hide();
@@ -145,14 +142,17 @@ void Convert::Form_Load()
 {
     inches = 0;
     feet = 0;
-    stones = 0;
-    pounds = 0;
     inchesColumn->select(0);
-    stoneUnitsColumn->select(0);
+    clearStonesPad();
+    poundsPad.reset();
+}
+
+// The stones start with no tens selected, the units and the pounds at 0.
+void Convert::clearStonesPad()
+{
+    stonesPad.reset();
+    stonesPad.column(0).clear();
     poundsColumn->select(0);
-    poundHundredsColumn->select(0);
-    poundTensColumn->select(0);
-    poundUnitsColumn->select(0);
 }
 
 void Convert::openPad(QGroupBox *pad)
@@ -176,20 +176,13 @@ void Convert::Command1_Click()
 
 void Convert::Command4_Click()
 {
-    stoneTensColumn->clear();
-    stonetens = 0;
-    stoneUnitsColumn->select(0);
-    poundsColumn->select(0);
-    stones = 0;
+    clearStonesPad();
     openPad(Frame4);
 }
 
 void Convert::Command5_Click()
 {
-    poundHundredsColumn->select(0);
-    poundTensColumn->select(0);
-    poundUnitsColumn->select(0);
-    pounds = 0;
+    poundsPad.reset();
     openPad(Frame8);
 }
 
@@ -213,19 +206,19 @@ void Convert::Command2_Click()
 
 void Convert::Command3_Click()
 {
-    stones = 10 * stonetens + stoneunits;
-    const int kg = kilogramsFromStones(stones, pounds);
+    const int stones = stonesPad.value();
+    const int kg = kilogramsFromStones(stones, stonepounds);
     m_shared.weight = kg;
     Picture1->clear();
     Picture1->line();
-    Picture1->line(Tab {3}, stones, u"stone", pounds, u"pounds");
+    Picture1->line(Tab {3}, stones, u"stone", stonepounds, u"pounds");
     Picture1->line(Tab {10}, u"= ", kg, u"kg");
     showResult(Frame4);
 }
 
 void Convert::Command6_Click()
 {
-    pounds = 100 * poundhundreds + 10 * poundtens + poundunits;
+    const int pounds = poundsPad.value();
     const int kg = kilogramsFromPounds(pounds);
     m_shared.weight = kg;
     Picture1->clear();

@@ -33,6 +33,7 @@ private:
     void createFeetPad();
     void createStonesPad();
     void createPoundsPad();
+    void clearStonesPad();
     void openPad(QGroupBox *pad);
     void showResult(QGroupBox *pad);
 
@@ -54,23 +55,15 @@ private:
 
     std::unique_ptr<common::PadColumn> feetColumn;
     std::unique_ptr<common::PadColumn> inchesColumn;
-    std::unique_ptr<common::PadColumn> stoneTensColumn;
-    std::unique_ptr<common::PadColumn> stoneUnitsColumn;
+    common::DigitPad stonesPad;
+    // The pounds beside the stones.
     std::unique_ptr<common::PadColumn> poundsColumn;
-    std::unique_ptr<common::PadColumn> poundHundredsColumn;
-    std::unique_ptr<common::PadColumn> poundTensColumn;
-    std::unique_ptr<common::PadColumn> poundUnitsColumn;
+    common::DigitPad poundsPad;
 
-    // The values of the pads.
+    // The values of the feet and inches pad and of the pounds beside the stones.
     int feet = 0;
     int inches = 0;
-    int stonetens = 0;
-    int stoneunits = 0;
-    int stones = 0;
-    int pounds = 0;
-    int poundhundreds = 0;
-    int poundtens = 0;
-    int poundunits = 0;
+    int stonepounds = 0;
 };
 
 } // namespace quenby

@@ -1,6 +1,7 @@
 #include "diary.h"
 
 #include "activityclasses.h"
+#include "shownrounding.h"
 
 #include "common/text/numberformat.h"
 
@@ -22,7 +23,22 @@ void takeDiaryBmr(Shared &shared)
 {
     const double perDay = shared.bmr.toNumber();
     shared.bmrperminute = perDay / minutesInADay;
-    shared.bmr = common::formatMask(perDay, u"##,##0");
+    shared.bmr = roundedAsShown(perDay, 0);
+}
+
+QString bmrText(const Shared &shared)
+{
+    return common::formatMask(shared.bmr.toNumber(), u"##,##0");
+}
+
+QString energyText(double energy)
+{
+    return common::formatMask(energy, u"##,##0");
+}
+
+QString palText(const Shared &shared)
+{
+    return shared.pal.isEmpty() ? u"-"_s : common::formatMask(shared.pal.toNumber(), u"##.#0");
 }
 
 double classEnergy(const Shared &shared, int k)
@@ -35,12 +51,12 @@ void updateDiaryResults(Shared &shared)
     double total = 0;
     for (int k = 1; k <= activityClasses; ++k) {
         const double energy = classEnergy(shared, k);
-        shared.actenergy[std::size_t(k)] = common::formatMask(energy, u"##,##0");
+        shared.actenergy[std::size_t(k)] = roundedAsShown(energy, 0);
         total += energy;
     }
-    shared.totalenergy = common::formatMask(total, u"####,##0");
+    shared.totalenergy = roundedAsShown(total, 0);
     const double bmr = shared.bmr.toNumber();
-    shared.pal = bmr == 0 ? u"-"_s : common::formatMask(total / bmr, u"##.#0");
+    shared.pal = bmr == 0 ? common::Value() : common::Value(roundedAsShown(total / bmr, 2));
 }
 
 TimeEntry enterActivityTime(Shared &shared, int k, int hours, int minutes)

@@ -15,12 +15,21 @@ int classMinutes(const Shared &shared, int k);
 QString timeText(int hours, int minutes);
 
 /// What the diary does with the BMR per day it is given: the basal energy per minute
-/// (`bmrperminute`) from it unrounded, then `bmr` rounded into the text "##,##0".
+/// (`bmrperminute`) from it unrounded, then `bmr` rounded to a whole number as it is shown.
 void takeDiaryBmr(Shared &shared);
 
+/// The rounded BMR as the diary and the studies after it show and save it: "##,##0".
+QString bmrText(const Shared &shared);
+
+/// An energy of the diary as it is shown and saved: "##,##0".
+QString energyText(double energy);
+
+/// The PAL as it is shown and saved: "##.#0", a dash when there is none.
+QString palText(const Shared &shared);
+
 /// The energy of each class, the total and the PAL from the times, `bmrperminute` and the
-/// rounded `bmr`: `actenergy` "##,##0", `totalenergy` "####,##0", `pal` "##.#0" (a dash
-/// when the rounded BMR is 0).
+/// rounded `bmr`, each rounded as it is shown: `actenergy` and `totalenergy` to whole
+/// numbers, `pal` to two decimals (none when the rounded BMR is 0).
 void updateDiaryResults(Shared &shared);
 
 /// The energy of class k per day, unrounded.

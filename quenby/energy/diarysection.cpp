@@ -1,6 +1,7 @@
 #include "diarysection.h"
 
 #include "activityclasses.h"
+#include "diary.h"
 
 #include "quenby/mainwindow/resultssections.h"
 
@@ -14,21 +15,20 @@ namespace {
 
 constexpr int closingBlankLines = 9;
 
-void putEnergy(common::TextOutput &out, const common::Value &energy, const QString &energyunit)
+void putEnergy(common::TextOutput &out, double energy, EnergyUnit energyunit)
 {
     if (const int column = diaryEnergyColumn(energy))
         out.put(Tab {column});
-    out.put(energy, energyunit);
+    out.put(energyText(energy), unitText(energyunit));
 }
 
 } // namespace
 
-int diaryEnergyColumn(const common::Value &energy)
+int diaryEnergyColumn(double energy)
 {
-    const double x = energy.toNumber();
-    if (x < 0)
+    if (energy < 0)
         return 0;
-    return common::steppedColumn(x, {68, 67, 66, 64, 63});
+    return common::steppedColumn(energy, {68, 67, 66, 64, 63});
 }
 
 void writeDiarySection(common::TextOutput &out, const Shared &shared)
@@ -36,10 +36,10 @@ void writeDiarySection(common::TextOutput &out, const Shared &shared)
     section::begin(out, section::diary);
     out.line(common::rule(75));
     out.line();
-    out.line(u"Activity diary for a ", shared.persontype, u" age ", shared.age, u" : weight = ", shared.weight,
-             u" kg: height = ", shared.height, u" cm");
-    out.line(u"Body Mass Index (BMI) = ", shared.bmi, u" : Basal Metabolic Rate (BMR) = ", shared.bmr,
-             shared.energyunit);
+    out.line(u"Activity diary for a ", personWord(shared.persontype), u" age ", shared.age, u" : weight = ",
+             shared.weight, u" kg: height = ", shared.height, u" cm");
+    out.line(u"Body Mass Index (BMI) = ", shared.bmi, u" : Basal Metabolic Rate (BMR) = ", bmrText(shared),
+             unitText(shared.energyunit));
     out.line();
     for (int k = 1; k <= activityClasses; ++k) {
         const ActivityClass &activity = activityClass(k);
@@ -54,8 +54,8 @@ void writeDiarySection(common::TextOutput &out, const Shared &shared)
     out.put(Tab {20}, u"Total daily energy expenditure");
     putEnergy(out, shared.totalenergy, shared.energyunit);
     out.endLine();
-    out.line(Tab {20}, u"Physical Activity Level (PAL)", Tab {shared.energyunit == u" kJ " ? 63 : 64}, shared.pal,
-             u" x BMR");
+    out.line(Tab {20}, u"Physical Activity Level (PAL)", Tab {shared.energyunit == EnergyUnit::kJ ? 63 : 64},
+             palText(shared), u" x BMR");
     out.line();
     out.line(common::rule(75));
     for (int i = 0; i < closingBlankLines; ++i)

@@ -1,6 +1,7 @@
 #include "energybalance.h"
 
 #include "bmr.h"
+#include "shownrounding.h"
 
 #include "common/text/columnsteps.h"
 #include "common/text/numberformat.h"
@@ -60,24 +61,30 @@ int weightColumn(double weight)
     return common::steppedColumn(weight, {47, 46, 45});
 }
 
-void printWeekRow(common::TextOutput &out, int week, const common::Value &intake, const QString &energyunit,
-                  int percent, const common::Value &weight)
+QString intakeText(double intake)
 {
-    out.line(Tab {5}, week, Tab {intakeColumn(intake.toNumber())}, intake, energyunit, Tab {percentColumn(percent)},
-             percent, Tab {weightColumn(weight.toNumber())}, weight, u" kg");
+    return common::formatMask(intake, u"###,##0");
 }
 
-WeightSimulation::WeightSimulation(const QString &persontype, int age, int height, const common::Value &weight,
+void printWeekRow(common::TextOutput &out, int week, double intake, EnergyUnit energyunit, int percent, double weight)
+{
+    out.line(Tab {5}, week, Tab {intakeColumn(intake)}, intakeText(intake), unitText(energyunit),
+             Tab {percentColumn(percent)}, percent, Tab {weightColumn(weight)}, common::formatMask(weight, u"##0.0"),
+             u" kg");
+}
+
+WeightSimulation::WeightSimulation(PersonKind persontype, int age, int height, const common::Value &weight,
                                    const common::Value &bmr, const common::Value &pal)
     : m_persontype(persontype), m_age(age), m_height(height), m_pal(pal.toNumber()),
       m_energyreq(common::intFloor(pal.toNumber() * bmr.toNumber())),
-      m_energyreqmj(calcbmr(persontype, age, weight.toNumber(), height) * pal.toNumber()), m_simweight(weight)
+      m_energyreqmj(calcbmr(persontype, age, weight.toNumber(), height) * pal.toNumber()),
+      m_simweight(weight.toNumber())
 {
 }
 
-common::Value WeightSimulation::intakeText(double intakefactor) const
+double WeightSimulation::intake(double intakefactor) const
 {
-    return common::formatMask(common::intFloor(m_energyreq * intakefactor), u"###,##0");
+    return common::intFloor(m_energyreq * intakefactor);
 }
 
 int WeightSimulation::percentOf(double intakefactor)
@@ -88,14 +95,14 @@ int WeightSimulation::percentOf(double intakefactor)
 std::optional<WeightSimulation::Week> WeightSimulation::runWeek(int weekno, double intakefactor)
 {
     Week week;
-    week.intake = intakeText(intakefactor);
+    week.intake = intake(intakefactor);
     week.percent = percentOf(intakefactor);
-    double weight = m_simweight.toNumber();
+    double weight = m_simweight;
     QPointF last(graphx, graphy);
     for (int day = 1; day <= 7; ++day) {
         const double expenditure = calcbmr(m_persontype, m_age, weight, m_height) * m_pal;
-        const double intake = m_energyreqmj * intakefactor;
-        const double change = kgPerMj * (intake - expenditure);
+        const double intakeMj = m_energyreqmj * intakefactor;
+        const double change = kgPerMj * (intakeMj - expenditure);
         weight += change;
         if (weight <= 0)
             return std::nullopt;
@@ -103,9 +110,9 @@ std::optional<WeightSimulation::Week> WeightSimulation::runWeek(int weekno, doub
         week.days[std::size_t(day - 1)] = {last, point};
         last = point;
     }
-    // Each week starts from the weight to a tenth of a kilogram.
-    const common::Value rounded = common::formatMask(weight, u"##0.0");
-    if (rounded.toNumber() <= 0)
+    // Each week starts from the weight to a tenth of a kilogram, as it is shown.
+    const double rounded = roundedAsShown(weight, 1);
+    if (rounded <= 0)
         return std::nullopt;
     m_simweight = rounded;
     week.weight = rounded;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "energyunit.h"
+#include "personkind.h"
+
 #include "common/text/textoutput.h"
 #include "common/text/value.h"
 
@@ -30,9 +33,11 @@ int percentColumn(double percent);
 /// The weight column of the window's table; the section's stands ten columns further left.
 int weightColumn(double weight);
 
+/// A week's intake as it is shown and saved: "###,##0".
+QString intakeText(double intake);
+
 /// The row of a week in the window's table.
-void printWeekRow(common::TextOutput &out, int week, const common::Value &intake, const QString &energyunit,
-                  int percent, const common::Value &weight);
+void printWeekRow(common::TextOutput &out, int week, double intake, EnergyUnit energyunit, int percent, double weight);
 
 /// The weight of the person simulated day by day under a chosen intake, with the points of
 /// the weight graph. The requirement is the BMR of the weight at the start times the PAL.
@@ -44,23 +49,21 @@ public:
         QPointF to;
     };
     struct Week {
-        common::Value intake; // per day in the energy unit, "###,##0"
+        double intake = 0; // per day in the energy unit, whole
         int percent = 0; // of the requirement
         std::array<Day, 7> days;
-        common::Value weight; // at the end of the week, "##0.0"
+        double weight = 0; // at the end of the week, to a tenth as it is shown
     };
 
-    WeightSimulation(const QString &persontype, int age, int height, const common::Value &weight,
-                     const common::Value &bmr, const common::Value &pal);
+    WeightSimulation(PersonKind persontype, int age, int height, const common::Value &weight, const common::Value &bmr,
+                     const common::Value &pal);
 
     /// The daily requirement in the energy unit, rounded down.
     double energyreq() const { return m_energyreq; }
-    /// The daily requirement in MJ.
-    double energyreqmj() const { return m_energyreqmj; }
-    const common::Value &simweight() const { return m_simweight; }
+    double simweight() const { return m_simweight; }
 
-    /// The intake of the requirement at a factor, per day in the energy unit, "###,##0".
-    common::Value intakeText(double intakefactor) const;
+    /// The intake of the requirement at a factor, per day in the energy unit, rounded down.
+    double intake(double intakefactor) const;
     /// The percentage of the requirement of a factor.
     static int percentOf(double intakefactor);
 
@@ -69,13 +72,13 @@ public:
     std::optional<Week> runWeek(int weekno, double intakefactor);
 
 private:
-    QString m_persontype;
+    PersonKind m_persontype;
     int m_age;
     int m_height;
     double m_pal;
     double m_energyreq;
     double m_energyreqmj;
-    common::Value m_simweight;
+    double m_simweight;
     // The last point drawn on the weight graph.
     double graphx = 490;
     double graphy = 1000;

@@ -1,5 +1,6 @@
 #include "energysection.h"
 
+#include "diary.h"
 #include "energybalance.h"
 
 #include "quenby/mainwindow/resultssections.h"
@@ -26,9 +27,9 @@ void writeEnergyBalanceSection(common::TextOutput &out, const Shared &shared, in
     section::begin(out, section::energyBalance);
     out.line(common::rule(75));
     out.line();
-    out.line(u"Energy balance studies for a ", shared.persontype, u" age", shared.age, u"weighing ", shared.weight,
-             u" kg");
-    out.line(u"BMR = ", shared.bmr, shared.energyunit, u" : PAL = ", shared.pal, u" x BMR ");
+    out.line(u"Energy balance studies for a ", personWord(shared.persontype), u" age", shared.age, u"weighing ",
+             shared.weight, u" kg");
+    out.line(u"BMR = ", bmrText(shared), unitText(shared.energyunit), u" : PAL = ", palText(shared), u" x BMR ");
     out.line(common::rule(75));
     out.line(u" week", Tab {14}, u"intake", Tab {36}, u"weight");
     const common::ValueTable &table = std::as_const(shared.expttable);
@@ -38,10 +39,10 @@ void writeEnergyBalanceSection(common::TextOutput &out, const Shared &shared, in
             out.line();
             continue;
         }
-        const common::Value &intake = table.at(w, 1);
+        const double intake = table.at(w, 1).toNumber();
         const common::Value &percent = table.at(w, 2);
         const double weight = table.at(w, 3).toNumber();
-        out.line(Tab {4}, w, Tab {intakeColumn(intake.toNumber())}, intake, shared.energyunit,
+        out.line(Tab {4}, w, Tab {intakeColumn(intake)}, intakeText(intake), unitText(shared.energyunit),
                  Tab {percentColumn(percent.toNumber())}, percent, u"%", Tab {weightColumn(weight) - weightShift},
                  common::formatMask(weight, u"###.0"), u" kg");
     }

@@ -28,19 +28,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct PersonType {
-    const char16_t *persontype;
-    const char16_t *pronoun;
-    const char16_t *possessive;
-};
-
 // In the order of Option1 to Option4.
-constexpr PersonType personTypes[] = {
-    {u"girl", u"she", u"her"},
-    {u"boy", u"he", u"his"},
-    {u"woman", u"she", u"her"},
-    {u"man", u"he", u"his"},
-};
+constexpr PersonKind personKinds[] = {PersonKind::girl, PersonKind::boy, PersonKind::woman, PersonKind::man};
 
 constexpr int padTop = 1860;
 constexpr int frameHeight = 3480;
@@ -50,24 +39,6 @@ constexpr int columnTop = 300;
 common::PadLayout columnAt(int left, int width)
 {
     return {.left = left, .top = columnTop, .width = width};
-}
-
-// The digit of a whole number at a place (100, 10, 1); the hundreds take all above them.
-int digitOf(int number, int place)
-{
-    return place == 100 ? number / 100 : number / place % 10;
-}
-
-// Sets a pad column's value to a digit of the record and shows it on its button; a digit
-// that the column has no button for (200 kg from the conversion) leaves none selected, but
-// the value keeps it, so that OK gives the record back.
-void setDigit(const common::PadColumn &column, int &value, int digit)
-{
-    if (digit < column.size())
-        column.select(digit);
-    else
-        column.clear();
-    value = digit;
 }
 
 bool weighsNothing(double weightKg)
@@ -140,8 +111,7 @@ void Person::createPads()
     Frame1 = common::makeFrame(this, u"Frame1"_s, u"  study a  "_s, common::colour::choiceFrame);
     common::placeTwips(Frame1, 240, padTop, 1335, 1560);
     for (int i = 0; i < 4; ++i) {
-        QRadioButton *option =
-            common::makeOption(Frame1, u"Option%1"_s.arg(i + 1), QString::fromUtf16(personTypes[i].persontype));
+        QRadioButton *option = common::makeOption(Frame1, u"Option%1"_s.arg(i + 1), personWord(personKinds[i]));
         common::placeTwips(option, 120, columnTop + 300 * i, 1095, 252);
         common::onSelected(option, this, [this, i] { persontype_Click(i + 1); });
         persontypes[std::size_t(i)] = option;
@@ -149,28 +119,20 @@ void Person::createPads()
 
     Frame2 = common::makeFrame(this, u"Frame2"_s, u" age (years) "_s, common::colour::choiceFrame);
     common::placeTwips(Frame2, 1680, padTop, 1455, frameHeight);
-    ageTensColumn = common::makeValueColumn(
-        Frame2, common::digitColumn(u"agetensColumn"_s, 5, 10, 1, columnAt(120, 600)), this, agetens);
-    ageUnitsColumn = common::makeValueColumn(
-        Frame2, common::digitColumn(u"ageunitsColumn"_s, 15, 10, 0, columnAt(780, 555)), this, ageunits);
+    agePad.addColumn(Frame2, common::digitColumn(u"agetensColumn"_s, 5, 10, 1, columnAt(120, 600)), this, 1);
+    agePad.addColumn(Frame2, common::digitColumn(u"ageunitsColumn"_s, 15, 10, 0, columnAt(780, 555)), this, 0);
 
     Frame3 = common::makeFrame(this, u"Frame3"_s, u" height (cm)"_s, common::colour::choiceFrame);
     common::placeTwips(Frame3, 3240, padTop, 2295, frameHeight);
-    heightHundredsColumn = common::makeValueColumn(
-        Frame3, common::digitColumn(u"heighthundredsColumn"_s, 25, 3, 2, columnAt(120, 735)), this, heighthundreds);
-    heightTensColumn = common::makeValueColumn(
-        Frame3, common::digitColumn(u"heighttensColumn"_s, 28, 10, 1, columnAt(960, 600)), this, heighttens);
-    heightUnitsColumn = common::makeValueColumn(
-        Frame3, common::digitColumn(u"heightunitsColumn"_s, 38, 10, 0, columnAt(1620, 555)), this, heightunits);
+    heightPad.addColumn(Frame3, common::digitColumn(u"heighthundredsColumn"_s, 25, 3, 2, columnAt(120, 735)), this, 2);
+    heightPad.addColumn(Frame3, common::digitColumn(u"heighttensColumn"_s, 28, 10, 1, columnAt(960, 600)), this, 1);
+    heightPad.addColumn(Frame3, common::digitColumn(u"heightunitsColumn"_s, 38, 10, 0, columnAt(1620, 555)), this, 0);
 
     Frame4 = common::makeFrame(this, u"Frame4"_s, u" weight (kg)"_s, common::colour::choiceFrame);
     common::placeTwips(Frame4, 5640, padTop, 2295, frameHeight);
-    weightHundredsColumn = common::makeValueColumn(
-        Frame4, common::digitColumn(u"weighthundredsColumn"_s, 48, 2, 2, columnAt(120, 735)), this, weighthundreds);
-    weightTensColumn = common::makeValueColumn(
-        Frame4, common::digitColumn(u"weighttensColumn"_s, 50, 10, 1, columnAt(960, 600)), this, weighttens);
-    weightUnitsColumn = common::makeValueColumn(
-        Frame4, common::digitColumn(u"weightunitsColumn"_s, 60, 10, 0, columnAt(1620, 555)), this, weightunits);
+    weightPad.addColumn(Frame4, common::digitColumn(u"weighthundredsColumn"_s, 48, 2, 2, columnAt(120, 735)), this, 2);
+    weightPad.addColumn(Frame4, common::digitColumn(u"weighttensColumn"_s, 50, 10, 1, columnAt(960, 600)), this, 1);
+    weightPad.addColumn(Frame4, common::digitColumn(u"weightunitsColumn"_s, 60, 10, 0, columnAt(1620, 555)), this, 0);
 
     // Each pad has a picture below its hundreds.
     common::makeArtworkBox(Frame3, u"heightPicture"_s, u"person"_s, 120, 1380, 735, 1200);
@@ -230,23 +192,15 @@ void Person::changepers_Click()
     Command2->show();
 
     for (std::size_t i = 0; i < persontypes.size(); ++i)
-        if (m_shared.persontype == QString::fromUtf16(personTypes[i].persontype))
+        if (m_shared.persontype == personKinds[i])
             common::setSelected(persontypes[i]);
 
     // The pads hold the digits of the record, so that OK with the pads untouched keeps the
-    // person as they were.
-    const int age = std::max(m_shared.age, 0);
-    setDigit(*ageTensColumn, agetens, age / 10);
-    setDigit(*ageUnitsColumn, ageunits, age % 10);
-    const int height = std::max(m_shared.height, 0);
-    setDigit(*heightHundredsColumn, heighthundreds, digitOf(height, 100));
-    setDigit(*heightTensColumn, heighttens, digitOf(height, 10));
-    setDigit(*heightUnitsColumn, heightunits, digitOf(height, 1));
+    // person as they were; a digit with no button (200 kg from the conversion) still counts.
+    agePad.setValue(std::max(m_shared.age, 0));
+    heightPad.setValue(std::max(m_shared.height, 0));
     weightAtEdit = std::max(m_shared.weight.toNumber(), 0.0);
-    const int weight = int(common::intFloor(weightAtEdit));
-    setDigit(*weightHundredsColumn, weighthundreds, digitOf(weight, 100));
-    setDigit(*weightTensColumn, weighttens, digitOf(weight, 10));
-    setDigit(*weightUnitsColumn, weightunits, digitOf(weight, 1));
+    weightPad.setValue(int(common::intFloor(weightAtEdit)));
     refusal->hide();
 
     for (QGroupBox *frame : {Frame1, Frame2, Frame3, Frame4})
@@ -255,25 +209,22 @@ void Person::changepers_Click()
 
 void Person::persontype_Click(int option)
 {
-    const PersonType &type = personTypes[option - 1];
-    m_shared.persontype = QString::fromUtf16(type.persontype);
-    m_shared.pronoun = QString::fromUtf16(type.pronoun);
-    m_shared.possessive = QString::fromUtf16(type.possessive);
+    m_shared.persontype = personKinds[option - 1];
 }
 
 void Person::Command2_Click()
 {
     // The pads hold whole kilograms: untouched, they keep the weight the record held, tenths
     // included.
-    const int padWeight = 100 * weighthundreds + 10 * weighttens + weightunits;
+    const int padWeight = weightPad.value();
     const double weight = padWeight == common::intFloor(weightAtEdit) ? weightAtEdit : padWeight;
     if (weighsNothing(weight)) {
         refuse(noWeight());
         return;
     }
     refusal->hide();
-    m_shared.age = 10 * agetens + ageunits;
-    m_shared.height = 100 * heighthundreds + 10 * heighttens + heightunits;
+    m_shared.age = agePad.value();
+    m_shared.height = heightPad.value();
     m_shared.weight = weight;
 
     changepers->hide();
@@ -338,7 +289,7 @@ void Person::goactiv_Click()
     Picture9->hide();
 }
 
-void Person::chooseUnit(const QString &energyunit)
+void Person::chooseUnit(EnergyUnit energyunit)
 {
     // From the record as it stands now: the unit buttons stay usable while the person is
     // being changed, and the diary must get the BMR of the person it names.
@@ -354,12 +305,12 @@ void Person::chooseUnit(const QString &energyunit)
 
 void Person::usekJ_Click()
 {
-    chooseUnit(energyunits::kJ);
+    chooseUnit(EnergyUnit::kJ);
 }
 
 void Person::usekcal_Click()
 {
-    chooseUnit(energyunits::kcal);
+    chooseUnit(EnergyUnit::kcal);
 }
 
 void Person::convertit_Click()

@@ -9,7 +9,6 @@
 #include "common/ui/padcolumn.h"
 
 #include <array>
-#include <memory>
 
 namespace quenby {
 
@@ -40,7 +39,7 @@ private:
     void createPads();
     void createPictures();
     void showSummary(SummaryForm form);
-    void chooseUnit(const QString &energyunit);
+    void chooseUnit(EnergyUnit energyunit);
     static QString noWeight();
     void refuse(const QString &text);
     QString energyStudyRefusal(double bmr) const;
@@ -71,24 +70,9 @@ private:
     QLabel *refusal;
 
     std::array<QRadioButton *, 4> persontypes {};
-    std::unique_ptr<common::PadColumn> ageTensColumn;
-    std::unique_ptr<common::PadColumn> ageUnitsColumn;
-    std::unique_ptr<common::PadColumn> heightHundredsColumn;
-    std::unique_ptr<common::PadColumn> heightTensColumn;
-    std::unique_ptr<common::PadColumn> heightUnitsColumn;
-    std::unique_ptr<common::PadColumn> weightHundredsColumn;
-    std::unique_ptr<common::PadColumn> weightTensColumn;
-    std::unique_ptr<common::PadColumn> weightUnitsColumn;
-
-    // The digits of the pads.
-    int agetens = 0;
-    int ageunits = 0;
-    int heighthundreds = 0;
-    int heighttens = 0;
-    int heightunits = 0;
-    int weighthundreds = 0;
-    int weighttens = 0;
-    int weightunits = 0;
+    common::DigitPad agePad;
+    common::DigitPad heightPad;
+    common::DigitPad weightPad;
     // The record's weight as the edit mode found it.
     double weightAtEdit = 0;
 };

@@ -1,5 +1,6 @@
 #include "varyen.h"
 
+#include "diary.h"
 #include "energysection.h"
 #include "weightgraph.h"
 
@@ -124,19 +125,19 @@ void Varyen::startExperiment()
     simulation.emplace(m_shared.persontype, m_shared.age, m_shared.height, m_shared.weight, m_shared.bmr, m_shared.pal);
     m_shared.weekno = 0;
 
-    Label1->setText(u"Energy balance studies for a "_s + m_shared.persontype + u" age "_s +
+    Label1->setText(u"Energy balance studies for a "_s + personWord(m_shared.persontype) + u" age "_s +
                     QString::number(m_shared.age) + u" weighing "_s + m_shared.weight.toText() + u" kg"_s);
-    Label2->setText(u"BMR = "_s + m_shared.bmr.toText() + m_shared.energyunit + u" : PAL "_s + m_shared.pal.toText() +
+    Label2->setText(u"BMR = "_s + bmrText(m_shared) + unitText(m_shared.energyunit) + u" : PAL "_s + palText(m_shared) +
                     u" x BMR : energy requirement = "_s + common::shortestDecimal(simulation->energyreq()) +
-                    m_shared.energyunit);
+                    unitText(m_shared.energyunit));
 
     Picture1->line(Tab {4}, u"week", Tab {14}, u"intake:", Tab {26}, u"% of requirement", Tab {46},
                    u"weight at end of week");
     intakefactor = 1;
-    m_shared.weekintake = simulation->intakeText(intakefactor);
+    m_shared.weekintake = simulation->intake(intakefactor);
     m_shared.weight = common::formatMask(m_shared.weight.toNumber(), u"##0.0");
-    printWeekRow(*Picture1, 0, m_shared.weekintake, m_shared.energyunit, WeightSimulation::percentOf(intakefactor),
-                 m_shared.weight);
+    printWeekRow(*Picture1, 0, m_shared.weekintake.toNumber(), m_shared.energyunit,
+                 WeightSimulation::percentOf(intakefactor), m_shared.weight.toNumber());
     table.at(0, 1) = m_shared.weekintake;
     table.at(0, 2) = WeightSimulation::percentOf(intakefactor);
     table.at(0, 3) = simulation->simweight();

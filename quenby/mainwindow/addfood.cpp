@@ -48,9 +48,9 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     common::placeTwips(Label1, 240, 120, 9000, 375);
 
     // The captions show the digit in its place: "300", "30", "3".
-    hundreds = makeColumn(u"Frame1"_s, 240, 1, 2, 1095, m_shared.hundredsdigit);
-    tens = makeColumn(u"Frame2"_s, 1440, 11, 1, 975, m_shared.tensdigit);
-    units = makeColumn(u"Frame3"_s, 2520, 21, 0, 855, m_shared.unitsdigit);
+    addColumn(u"Frame1"_s, 240, 1, 2, 1095);
+    addColumn(u"Frame2"_s, 1440, 11, 1, 975);
+    addColumn(u"Frame3"_s, 2520, 21, 0, 855);
 
     OK = common::makeButtonAt(this, u"OK"_s, u"OK"_s, 3600, 2040, 1215);
 
@@ -85,34 +85,31 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     connect(gomain, &QPushButton::clicked, this, &Addfood::gomain_Click);
 }
 
-std::unique_ptr<common::PadColumn> Addfood::makeColumn(const QString &frameName, int left, int firstOption, int zeros,
-                                                       int width, int &digit)
+void Addfood::addColumn(const QString &frameName, int left, int firstOption, int zeros, int width)
 {
-    return common::makeValueColumn(this,
-                                   common::digitColumn(frameName, firstOption, 10, zeros,
-                                                       common::framedColumnLayout(left, padTop, width),
-                                                       common::colour::yellow),
-                                   this, digit);
+    numberPad.addColumn(this,
+                        common::digitColumn(frameName, firstOption, 10, zeros,
+                                            common::framedColumnLayout(left, padTop, width), common::colour::yellow),
+                        this, zeros);
 }
 
 void Addfood::Form_Load()
 {
     const int foodcount = m_shared.foodcount;
+    const common::PadColumn &hundreds = numberPad.column(0);
     if (foodcount < 900)
-        hundreds->option(9)->hide();
+        hundreds.option(9)->hide();
     if (foodcount < 500)
         for (int d = 5; d <= 9; ++d)
-            hundreds->option(d)->hide();
+            hundreds.option(d)->hide();
 
     // Each column starts at 0, its digit and the button shown alike.
-    for (const common::PadColumn *column : {hundreds.get(), tens.get(), units.get()})
-        column->select(0);
+    numberPad.reset();
     common::setNormalPointer();
 
-    const QString &lf = m_shared.linefeed;
     Label1->setText(u"Enter the number of the food from the printed list, then click the 'OK' button"_s);
-    Label3->setText(u"If this food is correct, "_s + lf + u"  click the 'Analyse this food' button"_s + lf + lf +
-                    u"If not, "_s + lf + u"  enter another number and click 'OK' above again."_s);
+    Label3->setText(u"If this food is correct, \n  click the 'Analyse this food' button\n\n"
+                    "If not, \n  enter another number and click 'OK' above again."_s);
     Label5->setText(u"You have information about the composition of %1 foods"_s.arg(foodcount));
 
     const DatabaseTexts *list = foodcount > listBoundary ? &textsOf(Database::foods856)
@@ -126,18 +123,17 @@ void Addfood::Form_Load()
 
 void Addfood::OK_Click()
 {
-    m_shared.chosenfood = qint16(100 * m_shared.hundredsdigit + 10 * m_shared.tensdigit + m_shared.unitsdigit);
-    const QString &lf = m_shared.linefeed;
+    m_shared.chosenfood = qint16(numberPad.value());
     if (m_shared.chosenfood == 0) {
-        refuse(u"You must choose the number of a food"_s + lf + u"press OK and try again"_s);
+        refuse(u"You must choose the number of a food\npress OK and try again"_s);
         return;
     }
     if (m_shared.chosenfood > m_shared.foodcount) {
-        refuse(u"There are only %1 foods in the database"_s.arg(m_shared.foodcount) + lf + u"press OK and try again"_s);
+        refuse(u"There are only %1 foods in the database"_s.arg(m_shared.foodcount) + u"\npress OK and try again"_s);
         return;
     }
     m_shared.foodname = std::as_const(m_shared.foodtab).at(m_shared.chosenfood, col::name);
-    Label2->setText(lf + QString::number(m_shared.chosenfood) + lf + m_shared.foodname.toText());
+    Label2->setText(u'\n' + QString::number(m_shared.chosenfood) + u'\n' + m_shared.foodname.toText());
     Label2->show();
     Label3->show();
     goanalyse->show();

@@ -6,8 +6,6 @@
 #include "common/ui/form.h"
 #include "common/ui/padcolumn.h"
 
-#include <memory>
-
 namespace quenby {
 
 /// Adding a food by its number: three columns of digit buttons compose the number, "OK"
@@ -28,15 +26,12 @@ public:
 private:
     /// One column of the pad: ten options, digit d being option firstOption + d, captioned
     /// with the digit and `zeros` zeros.
-    std::unique_ptr<common::PadColumn> makeColumn(const QString &frameName, int left, int firstOption, int zeros,
-                                                  int width, int &digit);
+    void addColumn(const QString &frameName, int left, int firstOption, int zeros, int width);
     void refuse(const QString &text);
 
     Shared &m_shared;
     QLabel *Label1;
-    std::unique_ptr<common::PadColumn> hundreds;
-    std::unique_ptr<common::PadColumn> tens;
-    std::unique_ptr<common::PadColumn> units;
+    common::DigitPad numberPad;
     QPushButton *OK;
     QLabel *Label2;
     QLabel *Label3;

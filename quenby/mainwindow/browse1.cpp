@@ -91,13 +91,11 @@ Browse1::Browse1(Shared &shared, common::WindowRegistry &windows)
 void Browse1::Form_Load()
 {
     common::setNormalPointer();
-    const QString &lf = m_shared.linefeed;
-    Label1->setText(u"Many foods will be found in more than one part of the virtual supermarket,"_s + lf +
-                    u"so finding a food should be easier than it is in real life."_s);
+    Label1->setText(u"Many foods will be found in more than one part of the virtual supermarket,\n"
+                    "so finding a food should be easier than it is in real life."_s);
     Label2->setText(u"You can get back to this screen from any section of the virtual supermarket by "
-                    "clicking 'Go back'"_s +
-                    lf + lf + lf + lf +
-                    u"You will also see a series of buttons down the right-hand side which will let "
+                    "clicking 'Go back'\n\n\n\n"
+                    "You will also see a series of buttons down the right-hand side which will let "
                     "you jump from one section to another without returnong to this 'Browse' screen"_s);
 }
 

@@ -213,16 +213,13 @@ void Form1::Form_Load()
     common::setNormalPointer();
 
     // The person under study and the diary start so once per run; the studies change them.
-    m_shared.persontype = u"man"_s;
-    m_shared.possessive = u"his"_s;
-    m_shared.pronoun = u"he"_s;
+    m_shared.persontype = PersonKind::man;
     m_shared.age = 25;
     m_shared.height = 172;
     m_shared.weight = 67;
     m_shared.acthours.fill(0);
     m_shared.actmins.fill(0);
     m_shared.acthours[1] = 24;
-    m_shared.linefeed = QString(QChar(10));
 }
 
 void Form1::printIntroductionTexts()

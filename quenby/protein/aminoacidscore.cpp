@@ -1,8 +1,11 @@
 #include "aminoacidscore.h"
 
+#include "quenby/energy/shownrounding.h"
+
 #include "common/text/numberformat.h"
 #include "common/text/textoutput.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quenby::aminoacids {
@@ -42,8 +45,8 @@ const common::Value &aaValue(const Shared &shared, int n, int column)
 
 void printScoreLine(common::TextOutput &out, const Shared &shared, const common::Value &score, int limit)
 {
-    out.put(u"  score = ", score);
-    if (isLimited(score) && limit >= firstColumn && limit <= lastColumn)
+    out.put(u"  score = ", scoreText(score));
+    if (isLimited(score.toNumber()) && limit >= firstColumn && limit <= lastColumn)
         out.put(u"   :   limited by ", shared.aaname[std::size_t(limit - 2)]);
     out.endLine();
 }
@@ -66,17 +69,19 @@ double ratio(double amount, double requirement)
     return amount / requirement;
 }
 
-QString scoreText(double lowest)
+double scoreOf(double lowest)
 {
-    const QString text = common::formatMask(lowest, u"0.#0");
-    if (common::Value(text).toNumber() > 1)
-        return common::formatMask(1, u"#.#0");
-    return text;
+    return std::min(roundedAsShown(lowest, 2), 1.0);
 }
 
-bool isLimited(const common::Value &score)
+QString scoreText(const common::Value &score)
 {
-    return score.toNumber() < 1;
+    return score.isEmpty() ? QString() : common::formatMask(score.toNumber(), u"0.#0");
+}
+
+bool isLimited(double score)
+{
+    return score < 1;
 }
 
 int listNumber(const QString &listText)
@@ -109,14 +114,14 @@ void chooseFood(Shared &shared, int which, int n)
     const Lowest lowest = storeRatios(shared, which, amounts);
     if (lowest.column != 0)
         food.limit = lowest.column;
-    food.score = scoreText(lowest.ratio);
+    food.score = scoreOf(lowest.ratio);
 }
 
 void workOutMixture(Shared &shared)
 {
     const double p1 = shared.food1protein.toNumber();
     const double p2 = shared.food2protein.toNumber();
-    shared.mixprotein = common::formatMask(p1 + p2, u"#0.0");
+    shared.mixprotein = roundedAsShown(p1 + p2, 1);
 
     std::array<double, lastColumn + 1> amounts {};
     for (int i = firstColumn; i <= lastColumn; ++i) {
@@ -128,7 +133,7 @@ void workOutMixture(Shared &shared)
     const Lowest lowest = storeRatios(shared, mixtureRow, amounts);
     if (lowest.column != 0)
         shared.mixlimit = lowest.column;
-    shared.mixscore = scoreText(lowest.ratio);
+    shared.mixscore = scoreOf(lowest.ratio);
 }
 
 QString chartName(const common::Value &name)
@@ -156,7 +161,8 @@ void printFoodLines(common::TextOutput &out, const Shared &shared, int which)
 void printMixtureLines(common::TextOutput &out, const Shared &shared)
 {
     // The column follows the protein as shown, so 9.97 g, shown as 10.0, stands at 22.
-    out.line(u"  mixture", common::Tab {shared.mixprotein.toNumber() < 10 ? 23 : 22}, shared.mixprotein, u" g protein");
+    const double protein = shared.mixprotein.toNumber();
+    out.line(u"  mixture", common::Tab {protein < 10 ? 23 : 22}, common::formatMask(protein, u"#0.0"), u" g protein");
     printScoreLine(out, shared, shared.mixscore, shared.mixlimit);
 }
 

@@ -40,11 +40,14 @@ ChosenFood chosenFood(Shared &shared, int which);
 /// nothing, so any amount meets it: the ratio is 1.
 double ratio(double amount, double requirement);
 
-/// The score shown: the lowest ratio with two decimals ("0.46"), never above "1.00".
-QString scoreText(double lowest);
+/// The score of a lowest ratio: rounded to two decimals as it is shown, never above 1.
+double scoreOf(double lowest);
 
-/// True when the score shown is below 1, so that a limiting amino acid is named.
-bool isLimited(const common::Value &score);
+/// A score as it is shown and saved: "0.46", "1.00"; nothing for a food not chosen.
+QString scoreText(const common::Value &score);
+
+/// True when the score is below 1, so that a limiting amino acid is named.
+bool isLimited(double score);
 
 /// The food number of a list text: the value of its first two characters ("7 " is 7).
 int listNumber(const QString &listText);
@@ -59,8 +62,8 @@ void copyRequirement(Shared &shared);
 /// and limiting amino acid.
 void chooseFood(Shared &shared, int which, int n);
 
-/// The mixture of both servings: its protein ("#0.0"), ratios weighted by each food's
-/// protein, score and limiting amino acid.
+/// The mixture of both servings: its protein (rounded to a tenth as it is shown), ratios
+/// weighted by each food's protein, score and limiting amino acid.
 void workOutMixture(Shared &shared);
 
 /// The name of amino acid k as the chart shows it: "Met+Cys" and "Phe+Tyr" shortened.

@@ -181,15 +181,13 @@ void Nbal::createDiagram()
 
 void Nbal::Form_Load()
 {
-    m_shared.linefeed = QString(QChar(10));
-    const QString &lf = m_shared.linefeed;
-    const QString cr(QChar(13));
     Label7->setText(
-        u"Nitrogen balance is the difference between intake and excretion of nitrogenous compounds"_s + cr + lf + lf +
-        u"The normal state in an adult is balance or equilibrium : INTAKE = EXCRETION"_s + cr + lf + lf +
-        u"The normal state in growth or recovery from loss is positive balance : INTAKE > EXCRETION   = a gain in body protein"_s +
-        cr + lf +
-        u" In disease or when intake is below requirements, there is negative balance: INTAKE < EXCRETION   = a loss of body protein"_s);
+        u"Nitrogen balance is the difference between intake and excretion of nitrogenous compounds\r\n\n"
+        "The normal state in an adult is balance or equilibrium : INTAKE = EXCRETION\r\n\n"
+        "The normal state in growth or recovery from loss is positive balance : INTAKE > EXCRETION   = a gain in body "
+        "protein\r\n"
+        " In disease or when intake is below requirements, there is negative balance: INTAKE < EXCRETION   = a loss of "
+        "body protein"_s);
     printTextBoxes();
     Timer11->start();
 }

@@ -31,17 +31,16 @@ double mmolNitrogen(double gramsProtein)
     return 1000 * gramsProtein / proteinPerNitrogen / nitrogenPerMol;
 }
 
-double growthFactor(int age, const QString &persontype)
+double growthFactor(int age, PersonKind persontype)
 {
     if (age >= 18)
         return 0;
     // The table starts at 1 year; a baby is given the allowance of the youngest row.
     const std::size_t row = std::size_t(age < 1 ? 1 : age);
-    const bool female = persontype == u"woman" || persontype == u"girl";
-    return female ? femaleFactor[row] : maleFactor[row];
+    return sexOf(persontype) == Sex::female ? femaleFactor[row] : maleFactor[row];
 }
 
-double growthAllowance(double weight, int age, const QString &persontype)
+double growthAllowance(double weight, int age, PersonKind persontype)
 {
     return mmolNitrogen(weight * growthFactor(age, persontype));
 }
@@ -74,20 +73,12 @@ void startExperiment(Shared &shared)
         for (int column = 1; column <= 10; ++column)
             shared.expttable.at(week, column) = 0;
     shared.startweight = shared.weight;
-    shared.intakehundreds = 0;
-    shared.intaketens = 0;
-    shared.unitsdigit = 0;
     shared.weekintake = 0;
     shared.ndeficit = 0;
     shared.weekno = 1;
     shared.proteinreq = requirementPerKg * weightOf(shared);
     shared.balancecap = balanceCap(shared.proteinreq);
     shared.growthallowance = growthAllowance(weightOf(shared), shared.age, shared.persontype);
-}
-
-int padIntake(const Shared &shared)
-{
-    return 100 * shared.intakehundreds + 10 * shared.intaketens + shared.unitsdigit;
 }
 
 int simulateDay(Shared &shared, int day, double r)

@@ -22,10 +22,10 @@ double mmolNitrogen(double gramsProtein);
 
 /// The growth allowance factor (g protein per kg per day) by whole years of age; girls
 /// and women differ from 10 years. Under 1 year takes the factor of 1 year.
-double growthFactor(int age, const QString &persontype);
+double growthFactor(int age, PersonKind persontype);
 
 /// The growth allowance in mmol N per day.
-double growthAllowance(double weight, int age, const QString &persontype);
+double growthAllowance(double weight, int age, PersonKind persontype);
 
 /// The highest daily balance for a requirement: 1.2 times the requirement in mmol N, rounded down.
 int balanceCap(double proteinreq);
@@ -38,12 +38,9 @@ int usualIntake(double proteinreq);
 int scatter(double r);
 
 /// Starts a new experiment from the person record: clears rows 1..10 of expttable, keeps
-/// the weight in startweight, sets the pads, the deficit and weekintake to 0, weekno to 1,
+/// the weight in startweight, sets the deficit and weekintake to 0, weekno to 1,
 /// and the requirement, the cap and the growth allowance.
 void startExperiment(Shared &shared);
-
-/// The intake composed on the three pads.
-int padIntake(const Shared &shared);
 
 /// Simulates one day of week weekno at proteinintake: changes the weight (never above
 /// startweight), the requirement and the deficit, stores the balance in expttable and

@@ -45,7 +45,7 @@ QStringList proteinQualitySection(const Shared &shared)
     const common::Value *scores[3] = {&shared.food1score, &shared.food2score, &shared.mixscore};
     for (int f = 0; f < 3; ++f) {
         tabWithinLine(out, columns[f] + 1);
-        out.put(u"score = ", *scores[f]);
+        out.put(u"score = ", aminoacids::scoreText(*scores[f]));
     }
     out.endLine();
     out.line();

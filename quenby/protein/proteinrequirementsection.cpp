@@ -12,8 +12,8 @@ namespace quenby {
 QStringList proteinRequirementSection(const Shared &shared)
 {
     common::LineBuffer out;
-    savedsection::beginSection(out, u"Nitrogen balance studies for a ", shared.persontype, u" age", shared.age,
-                               u"weighing ", common::intFloor(shared.startweight.toNumber()), u" kg");
+    savedsection::beginSection(out, u"Nitrogen balance studies for a ", personWord(shared.persontype), u" age",
+                               shared.age, u"weighing ", common::intFloor(shared.startweight.toNumber()), u" kg");
     out.line(u" week", common::Tab {14}, u"intake", common::Tab {33}, u"daily N balance, mmol N");
     for (int week = 1; week <= nitrogenbalance::weeks; ++week) {
         const double intake = std::as_const(shared.expttable).at(week, 1).toNumber();

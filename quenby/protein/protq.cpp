@@ -122,7 +122,6 @@ void Protq::createButtons()
 
 void Protq::Form_Load()
 {
-    m_shared.linefeed = QString(QChar(10));
     for (const char16_t *line :
          {u"", u" The essential ", u" amino acids are", u"", u"   Isoleucine", u"   Leucine", u"   Lysine",
           u"   Methionine", u"     (+ Cysteine)", u"   Phenylalanine", u"     (+ Tyrosine)", u"   Threonine",
@@ -130,8 +129,8 @@ void Protq::Form_Load()
         Picture7->line(QString::fromUtf16(line));
 
     aa::copyRequirement(m_shared);
-    Label1->setText(u"Choose one food from each list to investigate the nutritional value of that protein,"_s +
-                    QChar(13) + m_shared.linefeed + u"and the nutritional value of the mixture of both proteins"_s);
+    Label1->setText(u"Choose one food from each list to investigate the nutritional value of that protein,\r\n"
+                    "and the nutritional value of the mixture of both proteins"_s);
 
     // The chosen foods keep their names: the lists are built from the table alone.
     for (int n = 1; n <= aa::foods; ++n) {

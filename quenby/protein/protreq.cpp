@@ -60,25 +60,22 @@ void Protreq::createExplanation()
     connect(Command2, &QPushButton::clicked, this, &Protreq::Command2_Click);
 }
 
-std::unique_ptr<common::PadColumn> Protreq::makePad(const QString &frameName, int left, int width, int firstOption,
-                                                    int count, int zeros, int &digit)
+void Protreq::addPadColumn(const QString &frameName, int left, int width, int firstOption, int count, int zeros)
 {
-    auto pad = common::makeValueColumn(Frame1,
-                                       common::digitColumn(frameName, firstOption, count, zeros,
-                                                           common::framedColumnLayout(left, 300, width),
-                                                           common::colour::choiceFrame),
-                                       this, digit);
-    pad->select(0);
-    return pad;
+    intakePad.addColumn(Frame1,
+                        common::digitColumn(frameName, firstOption, count, zeros,
+                                            common::framedColumnLayout(left, 300, width), common::colour::choiceFrame),
+                        this, zeros);
 }
 
 void Protreq::createPads()
 {
     Frame1 = common::makeFrame(this, u"Frame1"_s, u" Protein intake (grams / day) "_s, common::colour::choiceFrame);
     common::placeTwips(Frame1, 120, 600, 4440, 3600 + 120);
-    hundreds = makePad(u"Frame2"_s, 120, 1080, 1, 3, 2, m_shared.intakehundreds);
-    tens = makePad(u"Frame3"_s, 1320, 960, 4, 10, 1, m_shared.intaketens);
-    units = makePad(u"Frame4"_s, 2400, 840, 14, 10, 0, m_shared.unitsdigit);
+    addPadColumn(u"Frame2"_s, 120, 1080, 1, 3, 2);
+    addPadColumn(u"Frame3"_s, 1320, 960, 4, 10, 1);
+    addPadColumn(u"Frame4"_s, 2400, 840, 14, 10, 0);
+    intakePad.reset();
     Command3 = common::makeButtonAt(Frame1, u"Command3"_s, u"OK"_s, 3360, 3120, 960);
     connect(Command3, &QPushButton::clicked, this, &Protreq::Command3_Click);
     Frame1->hide();
@@ -141,7 +138,7 @@ void Protreq::createButtons()
 void Protreq::Form_Load()
 {
     Picture1->line(u"  The white band in the graph above represents the amount of positive nitrogen balance");
-    Picture1->line(u"  that we would expect for a ", m_shared.persontype, m_shared.age,
+    Picture1->line(u"  that we would expect for a ", personWord(m_shared.persontype), m_shared.age,
                    u"years old, who is still growing.");
 
     nb::startExperiment(m_shared);
@@ -151,11 +148,11 @@ void Protreq::Form_Load()
     Picture3->put(u"daily N balance (mmol N /day)");
 
     const QString usual = QString::number(nb::usualIntake(m_shared.proteinreq));
-    Label1->setText(u"Studies of protein requirements for a "_s + m_shared.persontype + u" age "_s +
+    Label1->setText(u"Studies of protein requirements for a "_s + personWord(m_shared.persontype) + u" age "_s +
                     QString::number(m_shared.age) + u" : usual intake = "_s + usual + u" g protein /day"_s);
-    const QString &pronoun = m_shared.pronoun;
-    const QString &possessive = m_shared.possessive;
-    const QString paragraph = m_shared.linefeed + m_shared.linefeed;
+    const QString pronoun = pronounOf(m_shared.persontype);
+    const QString possessive = possessiveOf(m_shared.persontype);
+    const QString paragraph = u"\n\n"_s;
     Label2->setText(u"In this experiment you will vary your subject's protein intake until "_s + pronoun +
                     u" is just able to maintain nitrogen balance. This level of intake is just enough to meet "_s +
                     possessive + u" protein requirement."_s + paragraph +
@@ -180,7 +177,7 @@ void Protreq::Command3_Click()
     const common::BusyPointerGuard busy;
     if (m_shared.age < 18)
         Picture1->show();
-    m_shared.proteinintake = nb::padIntake(m_shared);
+    m_shared.proteinintake = intakePad.value();
     Frame1->hide();
     goperson->hide();
     for (QWidget *shown : std::initializer_list<QWidget *> {Picture2, Picture3, Picture4, Label3, Label4})
@@ -222,8 +219,7 @@ void Protreq::Command4_Click()
     Picture4->hide();
     Label3->hide();
     Label4->hide();
-    for (const common::PadColumn *pad : {hundreds.get(), tens.get(), units.get()})
-        pad->select(0);
+    intakePad.reset();
     Frame1->show();
 }
 

@@ -7,8 +7,6 @@
 #include "common/ui/padcolumn.h"
 #include "common/ui/randomsource.h"
 
-#include <memory>
-
 namespace quenby {
 
 /// The nitrogen balance experiment: week by week the user sets a protein intake on three
@@ -35,10 +33,9 @@ private:
     void createPads();
     void createResults();
     void createButtons();
-    /// One pad of count options in a frame of Frame1, option firstOption + d storing d and
-    /// captioned with d and `zeros` zeros; it starts at 0.
-    std::unique_ptr<common::PadColumn> makePad(const QString &frameName, int left, int width, int firstOption,
-                                               int count, int zeros, int &digit);
+    /// One column of the intake pad of count options in a frame of Frame1, option
+    /// firstOption + d being the digit d, captioned with d and `zeros` zeros.
+    void addPadColumn(const QString &frameName, int left, int width, int firstOption, int count, int zeros);
     void printWeekRow();
     void leaveForPerson();
 
@@ -50,9 +47,8 @@ private:
     common::PictureBox *Picture9;
     QPushButton *Command2;
     QGroupBox *Frame1;
-    std::unique_ptr<common::PadColumn> hundreds;
-    std::unique_ptr<common::PadColumn> tens;
-    std::unique_ptr<common::PadColumn> units;
+    // The hundreds, the tens and the units of the week's intake.
+    common::DigitPad intakePad;
     QPushButton *Command3;
     common::PictureBox *Picture2;
     common::PictureBox *Picture3;

@@ -42,10 +42,10 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
 
     Frame2 = common::makeFrame(this, u"Frame2"_s, u"Select the amount of food"_s, common::colour::peach);
     common::placeTwips(Frame2, 240, 7920, 10920, 3120);
-    pads[0] = makePad(u"Frame3"_s, 120, {1, 2, 3, 34, 35, 36}, 3, amountthousands);
-    pads[1] = makePad(u"Frame4"_s, 2160, common::optionNumbers(4, 10), 2, amounthundreds);
-    pads[2] = makePad(u"Frame5"_s, 4200, common::optionNumbers(14, 10), 1, amounttens);
-    pads[3] = makePad(u"Frame6"_s, 6240, common::optionNumbers(24, 10), 0, amountunits);
+    addPadColumn(u"Frame3"_s, 120, {1, 2, 3, 34, 35, 36}, 3);
+    addPadColumn(u"Frame4"_s, 2160, common::optionNumbers(4, 10), 2);
+    addPadColumn(u"Frame5"_s, 4200, common::optionNumbers(14, 10), 1);
+    addPadColumn(u"Frame6"_s, 6240, common::optionNumbers(24, 10), 0);
     thisamount = common::makeButtonAt(Frame2, u"thisamount"_s, u"use this amount"_s, 8400, 1320, 2280);
 
     Frame11 = new ShortcutsPanel(this, windows, window::xselection);
@@ -67,36 +67,23 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
     Frame2->hide();
 }
 
-std::unique_ptr<common::PadColumn> Xselection::makePad(const QString &frameName, int left, const QList<int> &numbers,
-                                                       int zeros, int &value)
+void Xselection::addPadColumn(const QString &frameName, int left, const QList<int> &numbers, int zeros)
 {
-    int step = 1;
-    for (int z = 0; z < zeros; ++z)
-        step *= 10;
-    return std::make_unique<common::PadColumn>(
-        Frame2,
-        common::PadColumnSpec {.name = frameName,
-                               .numbers = numbers,
-                               .captions = common::digitCaptions(int(numbers.size()), zeros),
-                               .layout = {.left = left,
-                                          .top = 240,
-                                          .width = 1920,
-                                          .height = 2760,
-                                          .optionLeft = 120,
-                                          .optionTop = 240,
-                                          .optionWidth = 1680,
-                                          .optionHeight = 240,
-                                          .pitch = 246},
-                               .frame = common::colour::peach},
-        this, [&value, step](int place) { value = place * step; });
-}
-
-void Xselection::selectZeroOptions()
-{
-    // A pad's value always follows its selected option, so a zero option that is
-    // already selected leaves its value at 0.
-    for (const auto &pad : pads)
-        pad->select(0);
+    amountPad.addColumn(Frame2,
+                        common::PadColumnSpec {.name = frameName,
+                                               .numbers = numbers,
+                                               .captions = common::digitCaptions(int(numbers.size()), zeros),
+                                               .layout = {.left = left,
+                                                          .top = 240,
+                                                          .width = 1920,
+                                                          .height = 2760,
+                                                          .optionLeft = 120,
+                                                          .optionTop = 240,
+                                                          .optionWidth = 1680,
+                                                          .optionHeight = 240,
+                                                          .pitch = 246},
+                                               .frame = common::colour::peach},
+                        this, zeros);
 }
 
 void Xselection::Form_Load()
@@ -113,7 +100,7 @@ void Xselection::Form_Load()
         auto *item = new QListWidgetItem(common::zeroPadded(row, 4) + u' ' + foods.at(row, col::name).toText(), List1);
         item->setData(Qt::UserRole, row);
     }
-    selectZeroOptions();
+    amountPad.reset();
 }
 
 void Xselection::List1_Click()
@@ -132,8 +119,8 @@ void Xselection::List1_Click()
     if (m_shared.foodamount.toNumber() > 0)
         Picture2->line(m_shared.servingdesc.toText(), u" = ", m_shared.foodamount.toText(), u" ",
                        m_shared.servingunit.toText());
-    for (const auto &pad : pads)
-        pad->frame()->setTitle(m_shared.servingunit.toText());
+    for (int column = 0; column < amountPad.size(); ++column)
+        amountPad.column(column).frame()->setTitle(m_shared.servingunit.toText());
     thisfood->show();
 }
 
@@ -149,13 +136,13 @@ void Xselection::thisfood_Click()
 
 void Xselection::serving_Click()
 {
-    selectZeroOptions();
+    amountPad.reset();
     Frame2->show();
 }
 
 void Xselection::thisamount_Click()
 {
-    m_shared.foodamount = amountthousands + amounthundreds + amounttens + amountunits;
+    m_shared.foodamount = amountPad.value();
     handOver();
 }
 

@@ -6,9 +6,6 @@
 #include "common/ui/form.h"
 #include "common/ui/padcolumn.h"
 
-#include <array>
-#include <memory>
-
 namespace tellarin {
 
 class ShortcutsPanel;
@@ -29,17 +26,10 @@ public:
     void avserving_Click();
     void end_Click();
 
-    int amountthousands = 0;
-    int amounthundreds = 0;
-    int amounttens = 0;
-    int amountunits = 0;
-
 private:
-    /// One column of the amount pad, in Frame2: its option at place p sets the value to
-    /// p * step, and shows it with captionWidth digits.
-    std::unique_ptr<common::PadColumn> makePad(const QString &frameName, int left, const QList<int> &numbers, int zeros,
-                                               int &value);
-    void selectZeroOptions();
+    /// One column of the amount pad, in Frame2: its option at place p is the digit p,
+    /// captioned with the digit and `zeros` zeros.
+    void addPadColumn(const QString &frameName, int left, const QList<int> &numbers, int zeros);
     void handOver();
 
     Shared &m_shared;
@@ -50,7 +40,8 @@ private:
     QPushButton *avserving;
     QPushButton *serving;
     QGroupBox *Frame2;
-    std::array<std::unique_ptr<common::PadColumn>, 4> pads;
+    // The thousands, the hundreds, the tens and the units.
+    common::DigitPad amountPad;
     QPushButton *thisamount;
     ShortcutsPanel *Frame11;
 };

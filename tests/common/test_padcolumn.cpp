@@ -12,6 +12,12 @@ Q_DECLARE_METATYPE(common::PadReaction)
 
 namespace {
 
+// The box a column's buttons stand in.
+QWidget *boxOf(const PadColumn &column)
+{
+    return column.option(0)->parentWidget();
+}
+
 // A shown window with one pad column of digits 0 to 3 in it; picks keeps what the
 // column reported, in order.
 struct PadWindow {
@@ -56,19 +62,24 @@ private slots:
     void captionsAndNumbers_data();
     void captionsAndNumbers();
     void valueColumnKeepsTheNumberPicked();
+    void buttonsStandAtTheirPlaces();
+    void digitPadComposesTheNumberClicked();
+    void digitPadShowsANumber_data();
+    void digitPadShowsANumber();
+    void digitPadResetsToZero();
 };
 
 void TestPadColumn::buttonsAreNamedCaptionedAndStacked()
 {
     PadWindow pad;
     QCOMPARE(pad.column.size(), 4);
-    QCOMPARE(pad.column.box()->objectName(), u"tensColumn"_s);
-    QCOMPARE(pad.column.box()->geometry(), twipsRect(120, 240, 900, 4 * 300));
+    QCOMPARE(boxOf(pad.column)->objectName(), u"tensColumn"_s);
+    QCOMPARE(boxOf(pad.column)->geometry(), twipsRect(120, 240, 900, 4 * 300));
     for (int place = 0; place < 4; ++place) {
         QRadioButton *option = pad.column.option(place);
         QCOMPARE(option->objectName(), u"Option%1"_s.arg(14 + place));
         QCOMPARE(option->text(), QString::number(place) + u'0');
-        QCOMPARE(option->parentWidget(), pad.column.box());
+        QCOMPARE(option->parentWidget(), pad.window.findChild<QWidget *>(u"tensColumn"_s));
         QCOMPARE(option->geometry(), twipsRect(0, place * 300, 900, 252));
         QVERIFY(!option->isChecked());
     }
@@ -79,11 +90,11 @@ void TestPadColumn::frameOrPlainBox()
 {
     PadWindow plain;
     QVERIFY(!plain.column.frame());
-    QVERIFY(!qobject_cast<QGroupBox *>(plain.column.box()));
+    QVERIFY(!qobject_cast<QGroupBox *>(boxOf(plain.column)));
 
     const QColor cyan(0, 255, 255);
     PadWindow framed(PadReaction::WhenSelected, cyan);
-    QCOMPARE(framed.column.frame(), framed.column.box());
+    QCOMPARE(framed.column.frame(), boxOf(framed.column));
     QVERIFY(framed.column.frame()->title().isEmpty());
     QCOMPARE(framed.column.frame()->palette().color(QPalette::Window), cyan);
 
@@ -98,7 +109,7 @@ void TestPadColumn::frameOrPlainBox()
             .layout = {.left = 120, .top = 300, .width = 1080, .optionLeft = 120, .optionTop = 120, .optionWidth = 900},
             .frame = cyan},
         &parent, [](int) {});
-    QCOMPARE(inset.box()->geometry(), twipsRect(120, 300, 1080, 3 * 300 + 240));
+    QCOMPARE(boxOf(inset)->geometry(), twipsRect(120, 300, 1080, 3 * 300 + 240));
     QCOMPARE(inset.option(2)->geometry(), twipsRect(120, 120 + 2 * 300, 900, 252));
     QCOMPARE(inset.option(2)->text(), u"200"_s);
 }
@@ -225,7 +236,7 @@ void TestPadColumn::valueColumnKeepsTheNumberPicked()
     QVERIFY(QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window));
 
     QVERIFY(column->frame());
-    QCOMPARE(column->box()->geometry(), twipsRect(120, 240, 900, 2 * 120 + 3 * 300));
+    QCOMPARE(boxOf(*column)->geometry(), twipsRect(120, 240, 900, 2 * 120 + 3 * 300));
     QCOMPARE(column->option(2)->objectName(), u"Option9"_s);
     QCOMPARE(column->option(2)->text(), u"200"_s);
     QCOMPARE(column->option(2)->geometry(), twipsRect(120, 120 + 2 * 300, 900 - 180, 252));
@@ -235,6 +246,127 @@ void TestPadColumn::valueColumnKeepsTheNumberPicked()
     QCOMPARE(value, 3);
     column->select(0);
     QCOMPARE(value, 1);
+}
+
+void TestPadColumn::buttonsStandAtTheirPlaces()
+{
+    QWidget parent;
+    const PadColumn grid(
+        &parent,
+        PadColumnSpec {
+            .name = u"gridBox"_s,
+            .numbers = optionNumbers(4, 3),
+            .captions = digitCaptions(3, 0),
+            .layout = {.width = 1320, .height = 600, .optionWidth = 660, .places = {{0, 0}, {660, 0}, {660, 300}}}},
+        &parent, [](int) {});
+    QCOMPARE(boxOf(grid)->geometry(), twipsRect(0, 0, 1320, 600));
+    QCOMPARE(grid.option(0)->geometry(), twipsRect(0, 0, 660, 252));
+    QCOMPARE(grid.option(1)->geometry(), twipsRect(660, 0, 660, 252));
+    QCOMPARE(grid.option(2)->geometry(), twipsRect(660, 300, 660, 252));
+}
+
+namespace {
+
+// A shown pad of three columns: a single "1000" whose button is the digit 1, then hundreds
+// 0 to 2 and units 0 to 9.
+struct ThreeColumnPad {
+    ThreeColumnPad()
+    {
+        window.resize(600, 400);
+        pad.addColumn(&window,
+                      PadColumnSpec {.name = u"thousands"_s,
+                                     .numbers = {1},
+                                     .captions = {u"1000"_s},
+                                     .layout = {.left = 0, .top = 0, .width = 900}},
+                      &window, 3, 1);
+        pad.addColumn(&window, digitColumn(u"hundreds"_s, 2, 3, 2, {.left = 1000, .top = 0, .width = 900}), &window, 2);
+        pad.addColumn(&window, digitColumn(u"units"_s, 5, 10, 0, {.left = 2000, .top = 0, .width = 900}), &window, 0);
+    }
+
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window);
+    }
+
+    void click(int column, int place)
+    {
+        QTest::mouseClick(pad.column(column).option(place), Qt::LeftButton, {}, QPoint(6, 8));
+    }
+
+    // The caption of each column's selected button, "-" where none is.
+    QStringList selected() const
+    {
+        QStringList captions;
+        for (int c = 0; c < pad.size(); ++c) {
+            QString caption = u"-"_s;
+            for (int p = 0; p < pad.column(c).size(); ++p)
+                if (pad.column(c).option(p)->isChecked())
+                    caption = pad.column(c).option(p)->text();
+            captions.append(caption);
+        }
+        return captions;
+    }
+
+    QWidget window;
+    DigitPad pad;
+};
+
+} // namespace
+
+void TestPadColumn::digitPadComposesTheNumberClicked()
+{
+    ThreeColumnPad three;
+    QVERIFY(three.show());
+    QCOMPARE(three.pad.value(), 0);
+    three.click(2, 7);
+    QCOMPARE(three.pad.value(), 7);
+    three.click(1, 2);
+    QCOMPARE(three.pad.value(), 207);
+    three.click(0, 0);
+    QCOMPARE(three.pad.value(), 1207);
+    // Another digit in a column replaces its digit alone.
+    three.click(2, 3);
+    three.click(1, 1);
+    QCOMPARE(three.pad.value(), 1103);
+    QCOMPARE(three.selected(), (QStringList {u"1000"_s, u"100"_s, u"3"_s}));
+}
+
+void TestPadColumn::digitPadShowsANumber_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("selected");
+    QTest::newRow("nothing") << 0 << QStringList {u"-"_s, u"000"_s, u"0"_s};
+    QTest::newRow("a digit in each") << 1209 << QStringList {u"1000"_s, u"200"_s, u"9"_s};
+    // The highest column takes all above it; a digit without a button shows none but counts.
+    QTest::newRow("beyond the highest button") << 2004 << QStringList {u"-"_s, u"000"_s, u"4"_s};
+    QTest::newRow("beyond a lower column") << 1504 << QStringList {u"1000"_s, u"-"_s, u"4"_s};
+}
+
+void TestPadColumn::digitPadShowsANumber()
+{
+    QFETCH(int, number);
+    QFETCH(QStringList, selected);
+    ThreeColumnPad three;
+    QVERIFY(three.show());
+    three.click(1, 1);
+    three.pad.setValue(number);
+    QCOMPARE(three.selected(), selected);
+    QCOMPARE(three.pad.value(), number);
+}
+
+void TestPadColumn::digitPadResetsToZero()
+{
+    ThreeColumnPad three;
+    QVERIFY(three.show());
+    three.click(0, 0);
+    three.click(1, 2);
+    three.click(2, 5);
+    three.pad.reset();
+    QCOMPARE(three.pad.value(), 0);
+    QCOMPARE(three.selected(), (QStringList {u"-"_s, u"000"_s, u"0"_s}));
+    three.click(2, 1);
+    QCOMPARE(three.pad.value(), 1);
 }
 
 QTEST_MAIN(TestPadColumn)

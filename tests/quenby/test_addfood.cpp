@@ -93,9 +93,6 @@ void TestAddFood::theWindowAsItOpens()
     const QList<int> options {1, 5, 11, 18, 21, 30};
     for (int i = 0; i < options.size(); ++i)
         QCOMPARE(window.control<QRadioButton>(u"Option%1"_s.arg(options[i]))->text(), captions[i]);
-    QCOMPARE(window.program.shared.hundredsdigit, 0);
-    QCOMPARE(window.program.shared.tensdigit, 0);
-    QCOMPARE(window.program.shared.unitsdigit, 0);
     QVERIFY(!fixture::isBusyPointer());
 }
 
@@ -294,7 +291,6 @@ void TestAddFood::leavingAndComingBackStartsAgain()
         QVERIFY2(!window.shown(hidden), qPrintable(hidden));
     QVERIFY(window.shown(u"OK"_s));
     QVERIFY(window.control<QRadioButton>(u"Option21"_s)->isChecked());
-    QCOMPARE(window.program.shared.unitsdigit, 0);
     window.program.click(window::addfood, u"OK"_s);
     QCOMPARE(window.label(u"Label4"_s), u"You must choose the number of a food\npress OK and try again"_s);
 }

@@ -113,15 +113,12 @@ void TestMainWindow::loadSetsTheDefaultsAndTheIntroduction()
     fixture::Program program;
     program.start();
     const Shared &s = program.shared;
-    QCOMPARE(s.persontype, u"man"_s);
-    QCOMPARE(s.possessive, u"his"_s);
-    QCOMPARE(s.pronoun, u"he"_s);
+    QCOMPARE(s.persontype, PersonKind::man);
     QCOMPARE(s.age, 25);
     QCOMPARE(s.height, 172);
     QCOMPARE(s.weight, common::Value(67));
     QCOMPARE(s.acthours, (PerActivityClass<int> {0, 24, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(s.actmins, (PerActivityClass<int> {}));
-    QCOMPARE(s.linefeed, u"\n"_s);
     QVERIFY(!fixture::isBusyPointer());
 
     QCOMPARE(pictureText(program, u"Picture7"_s),

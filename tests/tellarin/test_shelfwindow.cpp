@@ -106,9 +106,9 @@ void TestShelfWindow::listsTheShelfInFoodNumberOrder()
     QVERIFY(!program.shown(u"thisfood"_s));
     QVERIFY(!program.shown(u"Frame2"_s));
     QVERIFY(program.shown(u"Frame11"_s));
-    QCOMPARE(program.form()->amountthousands + program.form()->amounthundreds + program.form()->amounttens +
-                 program.form()->amountunits,
-             0);
+    // The amount pads stand at 0.
+    for (const QString &zero : {u"Option1"_s, u"Option4"_s, u"Option14"_s, u"Option24"_s})
+        QVERIFY(program.control<QRadioButton>(window::xselection, zero)->isChecked());
 }
 
 void TestShelfWindow::emptyShelfGivesAnEmptyList()

@@ -105,6 +105,8 @@ private slots:
     void examplesOpenedDuringAnEntryGiveItUp();
     void aSecondVisitStartsFromTheRoundedBmr();
     void aBmrThatRoundsToZeroHasNoPal();
+    void theDiaryRoundsTheBmrAsItShowsIt_data();
+    void theDiaryRoundsTheBmrAsItShowsIt();
     void waysOut_data();
     void waysOut();
 };
@@ -117,7 +119,8 @@ void TestActivit::theDefaultDiaryInKj()
     QCOMPARE(study.windows().find(diary)->windowTitle(), u"Quenby: Activity diary"_s);
     QCOMPARE(study.label(diary, u"Label23"_s),
              u"Activity diary for a man age 25 :  wt = 67.0 kg :  ht = 172 cm  :  BMR = 7,102 kJ "_s);
-    QCOMPARE(study.shared().bmr, common::Value(u"7,102"_s));
+    // The diary goes on with the BMR it shows.
+    QCOMPARE(study.shared().bmr, common::Value(7102));
     QCOMPARE(study.shared().bmrperminute.toNumber(), 7101.76 / 1440);
 
     const QStringList names {u"Rest"_s,
@@ -138,10 +141,10 @@ void TestActivit::theDefaultDiaryInKj()
     QCOMPARE(study.label(diary, u"Label24"_s), u"8,522 kJ "_s);
     QCOMPARE(study.label(diary, u"Label27"_s), u"Physical Activity Level (PAL)"_s);
     QCOMPARE(study.label(diary, u"Label28"_s), u"1.20 x BMR"_s);
-    QCOMPARE(study.shared().actenergy[1], common::Value(u"8,522"_s));
-    QCOMPARE(study.shared().actenergy[7], common::Value(u"0"_s));
-    QCOMPARE(study.shared().totalenergy, common::Value(u"8,522"_s));
-    QCOMPARE(study.shared().pal, common::Value(u"1.20"_s));
+    QCOMPARE(study.shared().actenergy[1], 8522.0);
+    QCOMPARE(study.shared().actenergy[7], 0.0);
+    QCOMPARE(study.shared().totalenergy, 8522.0);
+    QCOMPARE(study.shared().pal, common::Value(1.2));
 
     QCOMPARE(
         study.lines(diary, u"Picture11"_s),
@@ -307,9 +310,9 @@ void TestActivit::energiesTotalAndPalAfterAnEntry()
         (QStringList {u"7,812 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"4,113 kJ "_s}));
     QCOMPARE(study.label(diary, u"Label24"_s), u"11,925 kJ "_s);
     QCOMPARE(study.label(diary, u"Label28"_s), u"1.68 x BMR"_s);
-    QCOMPARE(study.shared().actenergy[7], common::Value(u"4,113"_s));
-    QCOMPARE(study.shared().totalenergy, common::Value(u"11,925"_s));
-    QCOMPARE(study.shared().pal, common::Value(u"1.68"_s));
+    QCOMPARE(study.shared().actenergy[7], 4113.0);
+    QCOMPARE(study.shared().totalenergy, 11925.0);
+    QCOMPARE(study.shared().pal, common::Value(1.68));
 }
 
 void TestActivit::aWholeDayOfOneClassIsOneDisc()
@@ -501,11 +504,41 @@ void TestActivit::aBmrThatRoundsToZeroHasNoPal()
     shared.acthours[1] = 24;
     shared.bmr = 0.4;
     takeDiaryBmr(shared);
-    QCOMPARE(shared.bmr, common::Value(u"0"_s));
+    QCOMPARE(shared.bmr, common::Value(0));
     updateDiaryResults(shared);
-    QCOMPARE(shared.pal, common::Value(u"-"_s));
-    QCOMPARE(shared.actenergy[1], common::Value(u"0"_s));
-    QCOMPARE(shared.totalenergy, common::Value(u"0"_s));
+    QVERIFY(shared.pal.isEmpty());
+    QCOMPARE(palText(shared), u"-"_s);
+    QCOMPARE(shared.actenergy[1], 0.0);
+    QCOMPARE(shared.totalenergy, 0.0);
+}
+
+void TestActivit::theDiaryRoundsTheBmrAsItShowsIt_data()
+{
+    QTest::addColumn<double>("perDay");
+    QTest::addColumn<double>("rounded");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the default man") << 7101.76 << 7102.0 << u"7,102"_s;
+    QTest::newRow("in kcal") << 1696.55040611562 << 1697.0 << u"1,697"_s;
+    QTest::newRow("a half rounds up") << 2.5 << 3.0 << u"3"_s;
+    QTest::newRow("just below a half") << 7101.4999 << 7101.0 << u"7,101"_s;
+    // 1.0255 MJ comes to a little below 1025.5 kJ in binary; it shows as 1,026, and so it counts.
+    QTest::newRow("a half in decimal") << (1.025 + 0.0005) * 1000 << 1026.0 << u"1,026"_s;
+    QTest::newRow("a half of nothing") << 0.5 << 1.0 << u"1"_s;
+    QTest::newRow("below a tenth") << 0.09 << 0.0 << u"0"_s;
+    QTest::newRow("a carry") << 99999.5 << 100000.0 << u"100,000"_s;
+}
+
+void TestActivit::theDiaryRoundsTheBmrAsItShowsIt()
+{
+    QFETCH(double, perDay);
+    QFETCH(double, rounded);
+    QFETCH(QString, shown);
+    Shared shared;
+    shared.bmr = perDay;
+    takeDiaryBmr(shared);
+    QCOMPARE(shared.bmrperminute.toNumber(), perDay / 1440);
+    QCOMPARE(shared.bmr.toNumber(), rounded);
+    QCOMPARE(bmrText(shared), shown);
 }
 
 void TestActivit::waysOut_data()

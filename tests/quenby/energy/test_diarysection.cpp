@@ -1,5 +1,6 @@
 #include "energyfixture.h"
 
+#include "quenby/energy/diary.h"
 #include "quenby/energy/diarysection.h"
 #include "quenby/mainwindow/printout.h"
 
@@ -57,6 +58,7 @@ private slots:
     void classLines();
     void energyColumns_data();
     void energyColumns();
+    void anEnergyStandsAsItIsShown();
     void inKcalThePalStandsOneColumnFurther();
     void aWeightStoredByOkIsWrittenAsANumber();
     void eachSaveAppendsOneSectionAndHidesTheButton();
@@ -81,18 +83,17 @@ void TestDiarySection::classLines_data()
     QTest::addColumn<int>("k");
     QTest::addColumn<int>("hours");
     QTest::addColumn<int>("minutes");
-    QTest::addColumn<QString>("energy");
+    QTest::addColumn<double>("energy");
     QTest::addColumn<QString>("line");
     QTest::newRow("two-digit hours and minutes")
-        << 1 << 21 << 25 << u"7,700"_s << u"Rest and sedentary activities     21 h : 25 min at PAR 1.2     7,700 kJ "_s;
-    QTest::newRow("hundreds") << 2 << 1 << 20 << u"488"_s
+        << 1 << 21 << 25 << 7700.0 << u"Rest and sedentary activities     21 h : 25 min at PAR 1.2     7,700 kJ "_s;
+    QTest::newRow("hundreds") << 2 << 1 << 20 << 488.0
                               << u"Light work                         1 h : 20 min at PAR 1.65      488 kJ "_s;
     QTest::newRow("ten thousand and more")
-        << 4 << 10 << 0 << u"12,345"_s << u"Moderately heavy work             10 h :  0 min at PAR 2.9    12,345 kJ "_s;
+        << 4 << 10 << 0 << 12345.0 << u"Moderately heavy work             10 h :  0 min at PAR 2.9    12,345 kJ "_s;
     QTest::newRow("a hundred thousand ends a column further")
-        << 7 << 9 << 55 << u"123,456"_s
-        << u"Vigorous exercise                  9 h : 55 min at PAR 6.95   123,456 kJ "_s;
-    QTest::newRow("negative: no tab") << 5 << 2 << 0 << u"-12"_s
+        << 7 << 9 << 55 << 123456.0 << u"Vigorous exercise                  9 h : 55 min at PAR 6.95   123,456 kJ "_s;
+    QTest::newRow("negative: no tab") << 5 << 2 << 0 << -12.0
                                       << u"Heavy work / light exercise        2 h :  0 min at PAR 3.9  -12 kJ "_s;
 }
 
@@ -101,10 +102,10 @@ void TestDiarySection::classLines()
     QFETCH(int, k);
     QFETCH(int, hours);
     QFETCH(int, minutes);
-    QFETCH(QString, energy);
+    QFETCH(double, energy);
     QFETCH(QString, line);
     Shared shared;
-    shared.energyunit = u" kJ "_s;
+    shared.energyunit = EnergyUnit::kJ;
     shared.acthours[std::size_t(k)] = hours;
     shared.actmins[std::size_t(k)] = minutes;
     shared.actenergy[std::size_t(k)] = energy;
@@ -113,26 +114,40 @@ void TestDiarySection::classLines()
 
 void TestDiarySection::energyColumns_data()
 {
-    QTest::addColumn<common::Value>("energy");
+    QTest::addColumn<double>("energy");
     QTest::addColumn<int>("column");
-    QTest::newRow("0") << common::Value(u"0"_s) << 68;
-    QTest::newRow("9") << common::Value(u"9"_s) << 68;
-    QTest::newRow("10") << common::Value(u"10"_s) << 67;
-    QTest::newRow("99") << common::Value(u"99"_s) << 67;
-    QTest::newRow("100") << common::Value(u"100"_s) << 66;
-    QTest::newRow("999") << common::Value(u"999"_s) << 66;
-    QTest::newRow("1,000") << common::Value(u"1,000"_s) << 64;
-    QTest::newRow("9,999") << common::Value(u"9,999"_s) << 64;
-    QTest::newRow("10,000") << common::Value(u"10,000"_s) << 63;
-    QTest::newRow("100,000") << common::Value(u"100,000"_s) << 63;
-    QTest::newRow("-1") << common::Value(u"-1"_s) << 0;
+    QTest::newRow("0") << 0.0 << 68;
+    QTest::newRow("9") << 9.0 << 68;
+    QTest::newRow("10") << 10.0 << 67;
+    QTest::newRow("99") << 99.0 << 67;
+    QTest::newRow("100") << 100.0 << 66;
+    QTest::newRow("999") << 999.0 << 66;
+    QTest::newRow("1,000") << 1000.0 << 64;
+    QTest::newRow("9,999") << 9999.0 << 64;
+    QTest::newRow("10,000") << 10000.0 << 63;
+    QTest::newRow("100,000") << 100000.0 << 63;
+    QTest::newRow("-1") << -1.0 << 0;
 }
 
 void TestDiarySection::energyColumns()
 {
-    QFETCH(common::Value, energy);
+    QFETCH(double, energy);
     QFETCH(int, column);
     QCOMPARE(diaryEnergyColumn(energy), column);
+}
+
+void TestDiarySection::anEnergyStandsAsItIsShown()
+{
+    // 8 minutes at PAR 1.2 of 1 kJ a minute: 9.6 kJ, shown as 10 and so aligned as 10.
+    Shared shared;
+    shared.bmr = 1440;
+    shared.bmrperminute = 1;
+    shared.actmins[1] = 8;
+    updateDiaryResults(shared);
+    const QString line = sectionOf(shared).value(6);
+    shared.actenergy[1] = 10;
+    QCOMPARE(line, sectionOf(shared).value(6));
+    QVERIFY(line.endsWith(u"PAR 1.2        10 kJ "_s));
 }
 
 void TestDiarySection::inKcalThePalStandsOneColumnFurther()

@@ -6,15 +6,17 @@
 using namespace quenby;
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(quenby::EnergyUnit)
+
 namespace {
 
 // The default person in kJ as the diary leaves them.
 WeightSimulation defaultPerson(const common::Value &weight = u"67.0"_s)
 {
-    return WeightSimulation(u"man"_s, 25, 172, weight, u"7,102"_s, u"1.20"_s);
+    return WeightSimulation(PersonKind::man, 25, 172, weight, 7102, 1.2);
 }
 
-QString row(int week, const QString &intake, const QString &unit, int percent, const QString &weight)
+QString row(int week, double intake, EnergyUnit unit, int percent, double weight)
 {
     common::LineBuffer out;
     printWeekRow(out, week, intake, unit, percent, weight);
@@ -72,32 +74,32 @@ void TestEnergyBalance::columns()
 void TestEnergyBalance::rows_data()
 {
     QTest::addColumn<int>("week");
-    QTest::addColumn<QString>("intake");
-    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("intake");
+    QTest::addColumn<EnergyUnit>("unit");
     QTest::addColumn<int>("percent");
-    QTest::addColumn<QString>("weight");
+    QTest::addColumn<double>("weight");
     QTest::addColumn<QString>("line");
-    QTest::newRow("the start") << 0 << u"8,522"_s << u" kJ "_s << 100 << u"67.0"_s
+    QTest::newRow("the start") << 0 << 8522.0 << EnergyUnit::kJ << 100 << 67.0
                                << u"     0       8,522 kJ     100                67.0 kg"_s;
-    QTest::newRow("starvation") << 1 << u"0"_s << u" kJ "_s << 0 << u"65.0"_s
+    QTest::newRow("starvation") << 1 << 0.0 << EnergyUnit::kJ << 0 << 65.0
                                 << u"     1           0 kJ       0                65.0 kg"_s;
-    QTest::newRow("under-feeding") << 2 << u"7,669"_s << u" kJ "_s << 90 << u"64.1"_s
+    QTest::newRow("under-feeding") << 2 << 7669.0 << EnergyUnit::kJ << 90 << 64.1
                                    << u"     2       7,669 kJ      90                64.1 kg"_s;
-    QTest::newRow("in kcal, a small weight") << 3 << u"12,783"_s << u" kcal "_s << 150 << u"9.5"_s
-                                             << u"     3      12,783 kcal   150                 9.5 kg"_s;
-    QTest::newRow("tens") << 4 << u"55"_s << u" kJ "_s << 50 << u"0.5"_s
+    QTest::newRow("in kcal, a small weight")
+        << 3 << 12783.0 << EnergyUnit::kcal << 150 << 9.5 << u"     3      12,783 kcal   150                 9.5 kg"_s;
+    QTest::newRow("tens") << 4 << 55.0 << EnergyUnit::kJ << 50 << 0.5
                           << u"     4          55 kJ      50                 0.5 kg"_s;
-    QTest::newRow("a hundred thousand and more") << 9 << u"100,000"_s << u" kJ "_s << 150 << u"105.3"_s
-                                                 << u"     9     100,000 kJ     150               105.3 kg"_s;
+    QTest::newRow("a hundred thousand and more")
+        << 9 << 100000.0 << EnergyUnit::kJ << 150 << 105.3 << u"     9     100,000 kJ     150               105.3 kg"_s;
 }
 
 void TestEnergyBalance::rows()
 {
     QFETCH(int, week);
-    QFETCH(QString, intake);
-    QFETCH(QString, unit);
+    QFETCH(double, intake);
+    QFETCH(EnergyUnit, unit);
     QFETCH(int, percent);
-    QFETCH(QString, weight);
+    QFETCH(double, weight);
     QFETCH(QString, line);
     QCOMPARE(row(week, intake, unit, percent, weight), line);
 }
@@ -106,13 +108,12 @@ void TestEnergyBalance::theRequirement()
 {
     const WeightSimulation simulation = defaultPerson();
     QCOMPARE(simulation.energyreq(), 8522.0);
-    // The BMR of 7.10176 MJ times the PAL of 1.2.
-    QCOMPARE(simulation.energyreqmj(), 8.522112);
-    QCOMPARE(simulation.simweight(), common::Value(u"67.0"_s));
-    QCOMPARE(simulation.intakeText(1), common::Value(u"8,522"_s));
-    QCOMPARE(simulation.intakeText(0.9), common::Value(u"7,669"_s));
-    QCOMPARE(simulation.intakeText(1.5), common::Value(u"12,783"_s));
-    QCOMPARE(simulation.intakeText(0), common::Value(u"0"_s));
+    QCOMPARE(simulation.simweight(), 67.0);
+    QCOMPARE(simulation.intake(1), 8522.0);
+    QCOMPARE(simulation.intake(0.9), 7669.0);
+    QCOMPARE(simulation.intake(1.5), 12783.0);
+    QCOMPARE(simulation.intake(0), 0.0);
+    QCOMPARE(intakeText(simulation.intake(1.5)), u"12,783"_s);
 }
 
 void TestEnergyBalance::intakeOptions()
@@ -137,7 +138,7 @@ void TestEnergyBalance::aFullRequirementKeepsTheWeight()
         WeightSimulation simulation = defaultPerson(start);
         for (int week = 1; week <= 9; ++week) {
             const WeightSimulation::Week result = simulation.runWeek(week, 1).value();
-            QCOMPARE(result.weight.toNumber(), start.toNumber());
+            QCOMPARE(result.weight, start.toNumber());
             QCOMPARE(result.percent, 100);
             for (const WeightSimulation::Day &day : result.days) {
                 QCOMPARE(day.from.y(), 1000.0);
@@ -151,9 +152,9 @@ void TestEnergyBalance::starvationAndTheWeeksAfter()
 {
     WeightSimulation simulation = defaultPerson();
     const WeightSimulation::Week starved = simulation.runWeek(1, 0).value();
-    QCOMPARE(starved.intake, common::Value(u"0"_s));
+    QCOMPARE(starved.intake, 0.0);
     QCOMPARE(starved.percent, 0);
-    QCOMPARE(starved.weight, common::Value(u"65.0"_s));
+    QCOMPARE(starved.weight, 65.0);
     // The first day loses 0.033 kg per MJ of the requirement: 0.281 kg, 14.06 units down.
     QCOMPARE(starved.days[0].from, QPointF(490, 1000));
     QCOMPARE(starved.days[0].to.x(), 1050.0);
@@ -163,31 +164,31 @@ void TestEnergyBalance::starvationAndTheWeeksAfter()
 
     // The next week starts from the weight rounded to 65.0 and from where the graph ended.
     const WeightSimulation::Week under = simulation.runWeek(2, 0.9).value();
-    QCOMPARE(under.intake, common::Value(u"7,669"_s));
+    QCOMPARE(under.intake, 7669.0);
     QCOMPARE(under.percent, 90);
-    QCOMPARE(under.weight, common::Value(u"64.8"_s));
+    QCOMPARE(under.weight, 64.8);
     QCOMPARE(under.days[0].from, starved.days[6].to);
     QVERIFY(qAbs(under.days[0].to.y() - 1098.8534) < 1e-3);
 
     // Back at the requirement, the weight climbs too slowly to show in a tenth.
-    QCOMPARE(simulation.runWeek(3, 1).value().weight, common::Value(u"64.8"_s));
-    QCOMPARE(simulation.runWeek(4, 1.5).value().weight, common::Value(u"65.8"_s));
-    QCOMPARE(simulation.simweight(), common::Value(u"65.8"_s));
+    QCOMPARE(simulation.runWeek(3, 1).value().weight, 64.8);
+    QCOMPARE(simulation.runWeek(4, 1.5).value().weight, 65.8);
+    QCOMPARE(simulation.simweight(), 65.8);
 }
 
 void TestEnergyBalance::noWeekEndsAtAWeightOfNothing()
 {
     // A man of 1 kg starving loses about 0.12 kg a day: week 1 leaves 0.2 kg, week 2
     // would take him below 0 kg.
-    WeightSimulation simulation(u"man"_s, 25, 172, u"1.0"_s, u"2,944"_s, u"1.20"_s);
+    WeightSimulation simulation(PersonKind::man, 25, 172, u"1.0"_s, 2944, 1.2);
     const WeightSimulation::Week first = simulation.runWeek(1, 0).value();
-    QCOMPARE(first.weight, common::Value(u"0.2"_s));
+    QCOMPARE(first.weight, 0.2);
     QVERIFY(!simulation.runWeek(2, 0));
     // The week refused changed nothing: the weight and the graph go on from week 1.
-    QCOMPARE(simulation.simweight(), common::Value(u"0.2"_s));
+    QCOMPARE(simulation.simweight(), 0.2);
     const WeightSimulation::Week fed = simulation.runWeek(2, 1.5).value();
     QCOMPARE(fed.days[0].from, first.days[6].to);
-    QVERIFY(fed.weight.toNumber() > 0.2);
+    QVERIFY(fed.weight > 0.2);
 }
 
 void TestEnergyBalance::theGraphRunsAcrossTheGrid()

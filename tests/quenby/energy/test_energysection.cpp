@@ -51,7 +51,7 @@ void nineWeeks(energy::Study &study)
 }
 
 struct Week {
-    QString intake;
+    double intake;
     int percent;
     common::Value weight;
 };
@@ -85,18 +85,10 @@ void TestEnergySection::nineWeeksSavedFromTheWindow()
 void TestEnergySection::rowsAreRightAligned()
 {
     Shared shared;
-    shared.energyunit = u" kcal "_s;
+    shared.energyunit = EnergyUnit::kcal;
     const Week weeks[] = {
-        {u"9"_s, 110, 9.5},
-        {u"55"_s, 50, u"0.5"_s},
-        {u"100,000"_s, 150, 105.3},
-        {u"999"_s, 99, u"100.0"_s},
-        {u"45,678"_s, 120, 10},
-        {u"1,000"_s, 0, 99.94},
-        {u"0"_s, 0, 0},
-        {u"99,999"_s, 130, u"10.0"_s},
-        {u"10"_s, 100, 250},
-        {u"100"_s, 1, u"64.3"_s},
+        {9, 110, 9.5},    {55, 50, u"0.5"_s}, {100000, 150, 105.3},    {999, 99, u"100.0"_s}, {45678, 120, 10},
+        {1000, 0, 99.94}, {0, 0, 0},          {99999, 130, u"10.0"_s}, {10, 100, 250},        {100, 1, u"64.3"_s},
     };
     for (int w = 0; w < 10; ++w) {
         shared.expttable.at(w, 1) = weeks[w].intake;
@@ -123,11 +115,11 @@ void TestEnergySection::rowsAreRightAligned()
 void TestEnergySection::theWeightAsItIsHeld()
 {
     Shared shared;
-    shared.persontype = u"girl"_s;
+    shared.persontype = PersonKind::girl;
     shared.age = 9;
-    shared.bmr = u"1,697"_s;
-    shared.energyunit = u" kcal "_s;
-    shared.pal = u"1.55"_s;
+    shared.bmr = 1697;
+    shared.energyunit = EnergyUnit::kcal;
+    shared.pal = 1.55;
     shared.weight = 31; // a number, as another experiment put back
     common::LineBuffer out;
     writeEnergyBalanceSection(out, shared);

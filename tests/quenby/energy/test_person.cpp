@@ -8,6 +8,9 @@
 using namespace quenby;
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(quenby::EnergyUnit)
+Q_DECLARE_METATYPE(quenby::PersonKind)
+
 namespace {
 
 const QString person = window::person;
@@ -123,37 +126,37 @@ void TestPerson::studyThisPersonOffersTheStudies()
 
 void TestPerson::editModeSetsThePadsFromTheRecord_data()
 {
-    QTest::addColumn<QString>("persontype");
+    QTest::addColumn<PersonKind>("persontype");
     QTest::addColumn<int>("age");
     QTest::addColumn<int>("height");
     QTest::addColumn<common::Value>("weight");
     QTest::addColumn<QStringList>("selected");
     QTest::addColumn<common::Value>("storedWeight"); // by OK with the pads untouched; empty: refused
 
-    QTest::newRow("defaults") << u"man"_s << 25 << 172 << common::Value(67)
+    QTest::newRow("defaults") << PersonKind::man << 25 << 172 << common::Value(67)
                               << QStringList {u"man"_s, u"20 5"_s, u"100 70 2"_s, u"000 60 7"_s} << common::Value(67);
-    QTest::newRow("200 cm") << u"woman"_s << 40 << 200 << common::Value(60)
+    QTest::newRow("200 cm") << PersonKind::woman << 40 << 200 << common::Value(60)
                             << QStringList {u"woman"_s, u"40 0"_s, u"200 00 0"_s, u"000 60 0"_s} << common::Value(60);
-    QTest::newRow("100 kg") << u"boy"_s << 9 << 99 << common::Value(100)
+    QTest::newRow("100 kg") << PersonKind::boy << 9 << 99 << common::Value(100)
                             << QStringList {u"boy"_s, u"00 9"_s, u"000 90 9"_s, u"100 00 0"_s} << common::Value(100);
     QTest::newRow("199 kg, age 99, 299 cm")
-        << u"girl"_s << 99 << 299 << common::Value(199)
+        << PersonKind::girl << 99 << 299 << common::Value(199)
         << QStringList {u"girl"_s, u"90 9"_s, u"200 90 9"_s, u"100 90 9"_s} << common::Value(199);
-    QTest::newRow("all 0: no weight") << u"man"_s << 0 << 0 << common::Value(0)
+    QTest::newRow("all 0: no weight") << PersonKind::man << 0 << 0 << common::Value(0)
                                       << QStringList {u"man"_s, u"00 0"_s, u"000 00 0"_s, u"000 00 0"_s}
                                       << common::Value();
     // The pads show what they can of a weight; OK with them untouched keeps the weight.
     QTest::newRow("a weight with tenths")
-        << u"man"_s << 25 << 172 << common::Value(64.3)
+        << PersonKind::man << 25 << 172 << common::Value(64.3)
         << QStringList {u"man"_s, u"20 5"_s, u"100 70 2"_s, u"000 60 4"_s} << common::Value(64.3);
     QTest::newRow("254 kg from the conversion")
-        << u"man"_s << 25 << 172 << common::Value(254) << QStringList {u"man"_s, u"20 5"_s, u"100 70 2"_s, u"50 4"_s}
-        << common::Value(254);
+        << PersonKind::man << 25 << 172 << common::Value(254)
+        << QStringList {u"man"_s, u"20 5"_s, u"100 70 2"_s, u"50 4"_s} << common::Value(254);
 }
 
 void TestPerson::editModeSetsThePadsFromTheRecord()
 {
-    QFETCH(QString, persontype);
+    QFETCH(PersonKind, persontype);
     QFETCH(int, age);
     QFETCH(int, height);
     QFETCH(common::Value, weight);
@@ -242,7 +245,7 @@ void TestPerson::aPersonWithoutWeightOrBmrIsRefused()
     study.press(person, u"Command2"_s);
     QVERIFY(!study.shown(person, u"refusal"_s));
     QCOMPARE(study.shared().weight, common::Value(1));
-    QVERIFY(calcbmr(u"man"_s, 0, 1, 0) < 0);
+    QVERIFY(calcbmr(PersonKind::man, 0, 1, 0) < 0);
     const common::Value bmrBefore = study.shared().bmr;
     study.press(person, u"goactiv"_s);
     QVERIFY(study.shown(person, u"refusal"_s));
@@ -259,7 +262,7 @@ void TestPerson::aPersonWithoutWeightOrBmrIsRefused()
     study.press(person, u"Command2"_s);
     study.press(person, u"goactiv"_s);
     QVERIFY(!study.shown(person, u"refusal"_s));
-    QCOMPARE(study.shared().bmr.toNumber(), calcbmr(u"man"_s, 0, 1, 50));
+    QCOMPARE(study.shared().bmr.toNumber(), calcbmr(PersonKind::man, 0, 1, 50));
     study.press(person, u"usekcal"_s);
     QCOMPARE(fixture::visibleNames(study.windows()), QStringList {window::Activit});
     QVERIFY(study.label(window::Activit, u"Label23"_s).endsWith(u"BMR = 143 kcal "_s));
@@ -278,7 +281,7 @@ void TestPerson::aUnitButtonRefusesAConvertedWeightOfNothing()
     QCOMPARE(study.label(person, u"refusal"_s),
              u"A person must weigh more than 0 kg: choose the weight, then click 'OK' again"_s);
     QVERIFY(study.shown(person, u"refusal"_s));
-    QCOMPARE(study.shared().bmr.toNumber(), calcbmr(u"man"_s, 25, 67, 172));
+    QCOMPARE(study.shared().bmr.toNumber(), calcbmr(PersonKind::man, 25, 67, 172));
 }
 
 void TestPerson::okTakesThePadsIntoTheRecord()
@@ -326,22 +329,25 @@ void TestPerson::choosingAPersonTypeChangesTheRecordAtOnce()
 {
     energy::Study study;
     study.toPerson();
-    study.click(person, u"changepers"_s);
     struct Type {
         QString option;
-        QString persontype;
-        QString pronoun;
-        QString possessive;
+        PersonKind persontype;
+        QString summary; // how the summary's first line starts
+        QString bmiLine; // and its line with the possessive
     };
     for (const Type &type :
-         {Type {u"Option1"_s, u"girl"_s, u"she"_s, u"her"_s}, Type {u"Option2"_s, u"boy"_s, u"he"_s, u"his"_s},
-          Type {u"Option4"_s, u"man"_s, u"he"_s, u"his"_s}, Type {u"Option3"_s, u"woman"_s, u"she"_s, u"her"_s}}) {
+         {Type {u"Option1"_s, PersonKind::girl, u"  You are studying a girl,"_s, u"  her BMI"_s},
+          Type {u"Option2"_s, PersonKind::boy, u"  You are studying a boy,"_s, u"  his BMI"_s},
+          Type {u"Option4"_s, PersonKind::man, u"  You are studying a man,"_s, u"  his BMI"_s},
+          Type {u"Option3"_s, PersonKind::woman, u"  You are studying a woman,"_s, u"  her BMI"_s}}) {
+        study.click(person, u"changepers"_s);
         study.option(person, type.option);
         QCOMPARE(study.shared().persontype, type.persontype);
-        QCOMPARE(study.shared().pronoun, type.pronoun);
-        QCOMPARE(study.shared().possessive, type.possessive);
+        study.click(person, u"Command2"_s);
+        const QStringList summary = study.lines(person, u"Picture1"_s);
+        QVERIFY2(summary.value(1).startsWith(type.summary), qPrintable(summary.value(1)));
+        QVERIFY2(summary.value(2).startsWith(type.bmiLine), qPrintable(summary.value(2)));
     }
-    study.click(person, u"Command2"_s);
     const QStringList summary = study.lines(person, u"Picture1"_s);
     QCOMPARE(summary.value(2), u"  her BMI (body mass index) = 22.6"_s);
     QCOMPARE(summary.value(5), u"  Therefore, we would expect her weight to be between 59  -  73 kg"_s);
@@ -393,17 +399,17 @@ void TestPerson::aHeightOfZeroHasNoBmi()
 void TestPerson::theUnitButtonsGiveTheDiaryTheBmr_data()
 {
     QTest::addColumn<QString>("unitButton");
-    QTest::addColumn<QString>("energyunit");
+    QTest::addColumn<EnergyUnit>("energyunit");
     QTest::addColumn<double>("bmrPerMinute");
     // 7101.76 kJ a day over 1440 minutes; in kcal, 1696.5504 kcal a day.
-    QTest::newRow("kJ") << u"usekJ"_s << u" kJ "_s << 4.93177777777778;
-    QTest::newRow("kcal") << u"usekcal"_s << u" kcal "_s << 1.17816000424696;
+    QTest::newRow("kJ") << u"usekJ"_s << EnergyUnit::kJ << 4.93177777777778;
+    QTest::newRow("kcal") << u"usekcal"_s << EnergyUnit::kcal << 1.17816000424696;
 }
 
 void TestPerson::theUnitButtonsGiveTheDiaryTheBmr()
 {
     QFETCH(QString, unitButton);
-    QFETCH(QString, energyunit);
+    QFETCH(EnergyUnit, energyunit);
     QFETCH(double, bmrPerMinute);
     energy::Study study;
     study.toPerson();

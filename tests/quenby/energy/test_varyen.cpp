@@ -69,11 +69,11 @@ void TestVaryen::aNewExperimentAsTheWindowOpens()
     QCOMPARE(s.weekno, 0);
     QCOMPARE(s.startweight, common::Value(u"67.0"_s));
     QCOMPARE(s.weight, common::Value(u"67.0"_s));
-    QCOMPARE(s.weekintake, common::Value(u"8,522"_s));
+    QCOMPARE(s.weekintake, common::Value(8522));
     const common::ValueTable &table = std::as_const(s.expttable);
-    QCOMPARE(table.at(0, 1), common::Value(u"8,522"_s));
+    QCOMPARE(table.at(0, 1), common::Value(8522));
     QCOMPARE(table.at(0, 2), common::Value(100));
-    QCOMPARE(table.at(0, 3), common::Value(u"67.0"_s));
+    QCOMPARE(table.at(0, 3), common::Value(67));
     QCOMPARE(table.at(4, 2), common::Value(0));
     QCOMPARE(table.at(10, 8), common::Value(-3));
 
@@ -105,10 +105,10 @@ void TestVaryen::aWeekOfStarvation()
     QCOMPARE(study.lines(varyen, u"Picture1"_s),
              (QStringList {heading, startRow, u"     1           0 kJ       0                65.0 kg"_s}));
     QCOMPARE(study.shared().weekno, 1);
-    QCOMPARE(study.shared().weekintake, common::Value(u"0"_s));
-    QCOMPARE(std::as_const(study.shared().expttable).at(1, 1), common::Value(u"0"_s));
+    QCOMPARE(study.shared().weekintake, common::Value(0));
+    QCOMPARE(std::as_const(study.shared().expttable).at(1, 1), common::Value(0));
     QCOMPARE(std::as_const(study.shared().expttable).at(1, 2), common::Value(0));
-    QCOMPARE(std::as_const(study.shared().expttable).at(1, 3), common::Value(u"65.0"_s));
+    QCOMPARE(std::as_const(study.shared().expttable).at(1, 3), common::Value(65));
     // The person's weight is not changed by the simulation.
     QCOMPARE(study.shared().weight, common::Value(u"67.0"_s));
 
@@ -162,10 +162,10 @@ void TestVaryen::nineWeeksFillTheTableAndTheGraph()
     for (const QString &name : {u"anotherweek"_s, u"Frame1"_s})
         QVERIFY2(!study.shown(varyen, name), qPrintable(name));
     const common::ValueTable &table = std::as_const(study.shared().expttable);
-    QCOMPARE(table.at(8, 1), common::Value(u"12,783"_s));
+    QCOMPARE(table.at(8, 1), common::Value(12783));
     QCOMPARE(table.at(8, 2), common::Value(150));
-    QCOMPARE(table.at(9, 3), common::Value(u"65.8"_s));
-    QCOMPARE(study.shared().weekintake, common::Value(u"8,522"_s));
+    QCOMPARE(table.at(9, 3), common::Value(65.8));
+    QCOMPARE(study.shared().weekintake, common::Value(8522));
 }
 
 void TestVaryen::aFullRequirementKeepsTheWeightForNineWeeks()
@@ -260,7 +260,7 @@ void TestVaryen::leavingRestoresTheWeight()
     QVERIFY(!fixture::isLoaded(study.windows(), varyen));
     QVERIFY(!fixture::isBusyPointer());
     // The results stay for the section until a new experiment is loaded.
-    QCOMPARE(std::as_const(study.shared().expttable).at(1, 3), common::Value(u"65.0"_s));
+    QCOMPARE(std::as_const(study.shared().expttable).at(1, 3), common::Value(65));
 }
 
 void TestVaryen::comingBackStartsAgainFromTheWeightThen()

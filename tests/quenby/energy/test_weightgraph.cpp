@@ -18,7 +18,7 @@ private slots:
 
 void TestWeightGraph::aWeekIsItsDaysInRed()
 {
-    WeightSimulation simulation(u"man"_s, 25, 172, u"67.0"_s, u"7,102"_s, u"1.20"_s);
+    WeightSimulation simulation(PersonKind::man, 25, 172, u"67.0"_s, 7102, 1.2);
     WeightSimulation::Week week;
     for (int n = 1; n <= 9; ++n)
         week = simulation.runWeek(n, 1.2).value();

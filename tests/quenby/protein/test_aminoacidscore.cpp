@@ -54,8 +54,9 @@ void TestAminoAcidScore::scoreText()
     QFETCH(double, lowest);
     QFETCH(QString, text);
     QFETCH(bool, limited);
-    QCOMPARE(aa::scoreText(lowest), text);
-    QCOMPARE(aa::isLimited(common::Value(text)), limited);
+    const double score = aa::scoreOf(lowest);
+    QCOMPARE(aa::scoreText(score), text);
+    QCOMPARE(aa::isLimited(score), limited);
 }
 
 void TestAminoAcidScore::listNumbers_data()
@@ -93,7 +94,7 @@ void TestAminoAcidScore::choosingAFood()
     QCOMPARE(shared.food2name, common::Value(u"food two"_s));
     QCOMPARE(shared.food2serving, common::Value(100));
     QCOMPARE(shared.food2protein, common::Value(15));
-    QCOMPARE(shared.food2score, common::Value(u"0.50"_s));
+    QCOMPARE(shared.food2score, common::Value(0.5));
     QCOMPARE(shared.food2limit, 5);
     const QList<double> ratios {2, 2, 0.5, 2, 2, 2, 2, 2, 2};
     for (int k = 1; k <= 9; ++k)
@@ -110,7 +111,7 @@ void TestAminoAcidScore::ofEqualLowestRatiosTheFirstIsNamed()
     aa::chooseFood(shared, 1, 1);
     // 0.5 for isoleucine, leucine and methionine: isoleucine comes first.
     QCOMPARE(shared.food1limit, 3);
-    QCOMPARE(shared.food1score, common::Value(u"0.50"_s));
+    QCOMPARE(shared.food1score, common::Value(0.5));
     QCOMPARE(shared.food1protein, common::Value(5));
 }
 
@@ -123,9 +124,9 @@ void TestAminoAcidScore::aRequirementOfNothingIsAlwaysMet()
     prepare(shared, {{0, requirement}, {2, food}});
     aa::chooseFood(shared, 2, 2);
     QCOMPARE(ratioOf(shared, 2, 3), 1.0);
-    QCOMPARE(shared.food2score, common::Value(u"1.00"_s));
+    QCOMPARE(shared.food2score, common::Value(1));
     QCOMPARE(shared.food2limit, 5); // the lowest ratio, 1, but not limiting
-    QVERIFY(!aa::isLimited(shared.food2score));
+    QVERIFY(!aa::isLimited(shared.food2score.toNumber()));
 }
 
 void TestAminoAcidScore::theMixtureWeighsEachFoodByItsProtein()
@@ -135,18 +136,18 @@ void TestAminoAcidScore::theMixtureWeighsEachFoodByItsProtein()
     aa::chooseFood(shared, 1, 1);
     aa::chooseFood(shared, 2, 2);
     aa::workOutMixture(shared);
-    QCOMPARE(shared.mixprotein, common::Value(u"20.0"_s));
+    QCOMPARE(shared.mixprotein, common::Value(20));
     // 5 g of food 1 and 15 g of food 2: lysine (5 x 15 + 15 x 5) / 20 = 7.5 of 10.
     const QList<double> ratios {1.625, 1.625, 0.75, 1.625, 2, 1.75, 1.75, 1.75, 1.75};
     for (int k = 1; k <= 9; ++k)
         QCOMPARE(ratioOf(shared, 3, k), ratios[k - 1]);
-    QCOMPARE(shared.mixscore, common::Value(u"0.75"_s));
+    QCOMPARE(shared.mixscore, common::Value(0.75));
     QCOMPARE(shared.mixlimit, 5);
 
     // Choosing food 1 again works out the mixture with the same food 2.
     aa::chooseFood(shared, 1, 3);
     aa::workOutMixture(shared);
-    QCOMPARE(shared.mixprotein, common::Value(u"25.0"_s));
+    QCOMPARE(shared.mixprotein, common::Value(25));
     QCOMPARE(ratioOf(shared, 3, 3), (10 * 20.0 + 15 * 5.0) / 25 / 10);
 }
 

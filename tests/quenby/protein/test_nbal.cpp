@@ -125,9 +125,6 @@ void TestNbal::theSummaryUnderTheDiagram()
 {
     TheoryPage t;
     QCOMPARE(t.page->windowTitle(), u"Quenby: Nitrogen balance and protein turnover"_s);
-    t.program.shared.linefeed.clear();
-    t.page->Form_Load();
-    QCOMPARE(t.program.shared.linefeed, u"\n"_s);
     QCOMPARE(proteinfixture::labelText(t.program, window::nbal, u"Label7"_s),
              u"Nitrogen balance is the difference between intake and excretion of nitrogenous compounds\r\n\n"
              "The normal state in an adult is balance or equilibrium : INTAKE = EXCRETION\r\n\n"

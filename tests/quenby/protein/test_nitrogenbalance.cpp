@@ -10,12 +10,14 @@ using namespace quenby;
 using namespace Qt::StringLiterals;
 namespace nb = quenby::nitrogenbalance;
 
+Q_DECLARE_METATYPE(quenby::PersonKind)
+
 namespace {
 
 // The random number that adds no scatter.
 constexpr double noScatter = 0.5;
 
-void startFor(Shared &shared, const QString &type, int age, const common::Value &weight)
+void startFor(Shared &shared, PersonKind type, int age, const common::Value &weight)
 {
     shared.persontype = type;
     shared.age = age;
@@ -59,30 +61,30 @@ private slots:
 void TestNitrogenBalance::growthFactor_data()
 {
     QTest::addColumn<int>("age");
-    QTest::addColumn<QString>("type");
+    QTest::addColumn<PersonKind>("type");
     QTest::addColumn<double>("factor");
-    QTest::newRow("a baby takes the youngest row") << 0 << u"boy"_s << 0.336;
-    QTest::newRow("1 year") << 1 << u"girl"_s << 0.336;
-    QTest::newRow("5 years") << 5 << u"boy"_s << 0.216;
-    QTest::newRow("6 years") << 6 << u"girl"_s << 0.208;
-    QTest::newRow("8 years") << 8 << u"boy"_s << 0.208;
-    QTest::newRow("9 years, the same for both") << 9 << u"girl"_s << 0.192;
-    QTest::newRow("boy of 10") << 10 << u"boy"_s << 0.192;
-    QTest::newRow("girl of 10") << 10 << u"girl"_s << 0.2;
-    QTest::newRow("boy of 12") << 12 << u"boy"_s << 0.2;
-    QTest::newRow("girl of 12") << 12 << u"girl"_s << 0.168;
-    QTest::newRow("woman of 15 counts as female") << 15 << u"woman"_s << 0.096;
-    QTest::newRow("man of 16 counts as male") << 16 << u"man"_s << 0.12;
-    QTest::newRow("boy of 17") << 17 << u"boy"_s << 0.088;
-    QTest::newRow("girl of 17") << 17 << u"girl"_s << 0.04;
-    QTest::newRow("18, grown") << 18 << u"boy"_s << 0.0;
-    QTest::newRow("woman of 25") << 25 << u"woman"_s << 0.0;
+    QTest::newRow("a baby takes the youngest row") << 0 << PersonKind::boy << 0.336;
+    QTest::newRow("1 year") << 1 << PersonKind::girl << 0.336;
+    QTest::newRow("5 years") << 5 << PersonKind::boy << 0.216;
+    QTest::newRow("6 years") << 6 << PersonKind::girl << 0.208;
+    QTest::newRow("8 years") << 8 << PersonKind::boy << 0.208;
+    QTest::newRow("9 years, the same for both") << 9 << PersonKind::girl << 0.192;
+    QTest::newRow("boy of 10") << 10 << PersonKind::boy << 0.192;
+    QTest::newRow("girl of 10") << 10 << PersonKind::girl << 0.2;
+    QTest::newRow("boy of 12") << 12 << PersonKind::boy << 0.2;
+    QTest::newRow("girl of 12") << 12 << PersonKind::girl << 0.168;
+    QTest::newRow("woman of 15 counts as female") << 15 << PersonKind::woman << 0.096;
+    QTest::newRow("man of 16 counts as male") << 16 << PersonKind::man << 0.12;
+    QTest::newRow("boy of 17") << 17 << PersonKind::boy << 0.088;
+    QTest::newRow("girl of 17") << 17 << PersonKind::girl << 0.04;
+    QTest::newRow("18, grown") << 18 << PersonKind::boy << 0.0;
+    QTest::newRow("woman of 25") << 25 << PersonKind::woman << 0.0;
 }
 
 void TestNitrogenBalance::growthFactor()
 {
     QFETCH(int, age);
-    QFETCH(QString, type);
+    QFETCH(PersonKind, type);
     QFETCH(double, factor);
     QCOMPARE(nb::growthFactor(age, type), factor);
     // In mmol N per day: g protein x 1000 / 6.25 / 14.
@@ -92,7 +94,7 @@ void TestNitrogenBalance::growthFactor()
 void TestNitrogenBalance::startForTheDefaultMan()
 {
     Shared shared;
-    startFor(shared, u"man"_s, 25, 67);
+    startFor(shared, PersonKind::man, 25, 67);
     QVERIFY(qFuzzyCompare(shared.proteinreq, 40.2));
     QCOMPARE(shared.balancecap, 551);
     QCOMPARE(nb::usualIntake(shared.proteinreq), 80);
@@ -107,7 +109,7 @@ void TestNitrogenBalance::startFromAWeightHeldAsText()
 {
     // The person window leaves the weight as the text of "###.0".
     Shared shared;
-    startFor(shared, u"man"_s, 25, u"67.0"_s);
+    startFor(shared, PersonKind::man, 25, u"67.0"_s);
     QCOMPARE(shared.startweight, common::Value(u"67.0"_s));
     QCOMPARE(shared.balancecap, 551);
     QCOMPARE(nb::usualIntake(shared.proteinreq), 80);
@@ -116,14 +118,11 @@ void TestNitrogenBalance::startFromAWeightHeldAsText()
 void TestNitrogenBalance::startClearsTheEarlierExperiment()
 {
     Shared shared;
-    shared.persontype = u"man"_s;
+    shared.persontype = PersonKind::man;
     shared.age = 30;
     shared.weight = 70;
     shared.expttable.at(4, 9) = 123;
     shared.expttable.at(0, 1) = u"2,500"_s; // the weight simulation's row 0 is left alone
-    shared.intakehundreds = 2;
-    shared.intaketens = 5;
-    shared.unitsdigit = 7;
     shared.ndeficit = -400;
     shared.weekno = 9;
     nb::startExperiment(shared);
@@ -131,7 +130,6 @@ void TestNitrogenBalance::startClearsTheEarlierExperiment()
         for (int c = 1; c <= 10; ++c)
             QCOMPARE(std::as_const(shared.expttable).at(w, c), common::Value(0));
     QCOMPARE(std::as_const(shared.expttable).at(0, 1), common::Value(u"2,500"_s));
-    QCOMPARE(nb::padIntake(shared), 0);
     QCOMPARE(shared.ndeficit, 0.0);
     QCOMPARE(shared.weekno, 1);
 }
@@ -173,7 +171,7 @@ void TestNitrogenBalance::scatterStaysWithinItsRange()
 void TestNitrogenBalance::aDayWithoutProtein()
 {
     Shared shared;
-    startFor(shared, u"man"_s, 25, 67);
+    startFor(shared, PersonKind::man, 25, 67);
     shared.proteinintake = 0;
     // -40.2 g protein is about -459.4 mmol N.
     QCOMPARE(nb::simulateDay(shared, 1, noScatter), -460);
@@ -189,7 +187,7 @@ void TestNitrogenBalance::aDayWithoutProtein()
 void TestNitrogenBalance::anAdultFedAboveTheRequirementStaysInBalance()
 {
     Shared shared;
-    startFor(shared, u"man"_s, 25, 67);
+    startFor(shared, PersonKind::man, 25, 67);
     shared.proteinintake = 150;
     common::RandomSource random(7);
     for (int day = 1; day <= nb::days; ++day) {
@@ -203,7 +201,7 @@ void TestNitrogenBalance::anAdultFedAboveTheRequirementStaysInBalance()
 void TestNitrogenBalance::aDeficitIsRepaidByShrinkingBalances()
 {
     Shared shared;
-    startFor(shared, u"man"_s, 25, 67);
+    startFor(shared, PersonKind::man, 25, 67);
     const QList<int> starved = week(shared, 0);
     for (int b : starved)
         QVERIFY(b < -440);
@@ -230,7 +228,7 @@ void TestNitrogenBalance::aDeficitIsRepaidByShrinkingBalances()
 void TestNitrogenBalance::aGrowingChildIsHeldAtTheGrowthAllowance()
 {
     Shared shared;
-    startFor(shared, u"boy"_s, 12, 40);
+    startFor(shared, PersonKind::boy, 12, 40);
     QCOMPARE(shared.balancecap, 329);
     const double allowance = 40 * 0.2 * 1000 / 87.5; // 91.4
     QCOMPARE(shared.growthallowance, allowance);
@@ -243,7 +241,7 @@ void TestNitrogenBalance::aGrowingChildIsHeldAtTheGrowthAllowance()
 void TestNitrogenBalance::aBalanceAboveTheCapIsCutAndRepaysTheDeficit()
 {
     Shared shared;
-    startFor(shared, u"man"_s, 25, 67);
+    startFor(shared, PersonKind::man, 25, 67);
     shared.ndeficit = -1000;
     shared.proteinintake = 299;
     // 258.8 g over the requirement would be 2958 mmol N; the cap 551 gives 0.8 x 551 = 440.
@@ -256,7 +254,7 @@ void TestNitrogenBalance::aBalanceAboveTheCapIsCutAndRepaysTheDeficit()
 void TestNitrogenBalance::aWeightOfNothingDoesNotBreakTheExperiment()
 {
     Shared shared;
-    startFor(shared, u"girl"_s, 5, 0);
+    startFor(shared, PersonKind::girl, 5, 0);
     QCOMPARE(shared.balancecap, 0);
     QCOMPARE(shared.growthallowance, 0.0);
     shared.proteinintake = 20;

@@ -24,7 +24,7 @@ private slots:
 void TestNitrogenChart::aWeightOfNothingDrawsAFiniteChart()
 {
     Shared shared;
-    shared.persontype = u"girl"_s;
+    shared.persontype = PersonKind::girl;
     shared.age = 5;
     shared.weight = 0;
     nb::startExperiment(shared);

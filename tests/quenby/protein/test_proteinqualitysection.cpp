@@ -128,9 +128,9 @@ void TestProteinQualitySection::savingLeavesTheScoresAsShown()
     prepare(shared);
     chooseBoth(shared);
     proteinQualitySection(shared);
-    QCOMPARE(shared.food1score, common::Value(u"0.50"_s));
-    QCOMPARE(shared.food2score, common::Value(u"0.50"_s));
-    QCOMPARE(shared.mixscore, common::Value(u"0.75"_s));
+    QCOMPARE(shared.food1score, common::Value(0.5));
+    QCOMPARE(shared.food2score, common::Value(0.5));
+    QCOMPARE(shared.mixscore, common::Value(0.75));
     // A second save writes the same section.
     QCOMPARE(proteinQualitySection(shared), proteinQualitySection(shared));
 }

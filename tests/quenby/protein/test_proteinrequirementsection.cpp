@@ -19,7 +19,7 @@ struct Week {
 
 void fill(Shared &shared, const QList<Week> &weeks)
 {
-    shared.persontype = u"man"_s;
+    shared.persontype = PersonKind::man;
     shared.age = 25;
     shared.startweight = u"67.0"_s;
     shared.weight = 66.1;

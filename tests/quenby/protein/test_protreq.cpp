@@ -18,14 +18,12 @@ const QString lf = u"\n"_s;
 // The program at the nitrogen balance experiment for a person, its random numbers seeded.
 class Experiment {
 public:
-    explicit Experiment(const QString &type = u"man"_s, int age = 25, const common::Value &weight = 67,
+    explicit Experiment(PersonKind type = PersonKind::man, int age = 25, const common::Value &weight = 67,
                         unsigned seed = 42)
     {
         program.shared.randomseed = [seed] { return seed; };
         program.load();
         program.shared.persontype = type;
-        program.shared.possessive = type == u"man" || type == u"boy" ? u"his"_s : u"her"_s;
-        program.shared.pronoun = type == u"man" || type == u"boy" ? u"he"_s : u"she"_s;
         program.shared.age = age;
         program.shared.weight = weight;
         program.click(window::Form1, u"goprotreq"_s);
@@ -154,9 +152,10 @@ void TestProtreq::startingShowsThePads()
     e.option(3)->click();
     e.option(13)->click();
     e.option(23)->click();
-    QCOMPARE(e.program.shared.intakehundreds, 2);
-    QCOMPARE(e.program.shared.intaketens, 9);
-    QCOMPARE(e.program.shared.unitsdigit, 9);
+    // OK takes the number the three pads compose.
+    e.click(u"Command3"_s);
+    QCOMPARE(e.program.shared.proteinintake, 299);
+    QCOMPARE(e.lines(u"Picture2"_s).value(1), u"     1   299 g"_s);
 }
 
 void TestProtreq::aWeekWithoutProtein()
@@ -195,9 +194,9 @@ void TestProtreq::aWeekWithoutProtein()
 void TestProtreq::theSeedDecidesTheScatter()
 {
     // Above the requirement an adult's balance is the scatter alone.
-    Experiment first(u"man"_s, 25, 67, 7);
-    Experiment again(u"man"_s, 25, 67, 7);
-    Experiment other(u"man"_s, 25, 67, 8);
+    Experiment first(PersonKind::man, 25, 67, 7);
+    Experiment again(PersonKind::man, 25, 67, 7);
+    Experiment other(PersonKind::man, 25, 67, 8);
     for (Experiment *e : {&first, &again, &other})
         e->week(150);
     QCOMPARE(first.balances(1), again.balances(1));
@@ -219,9 +218,6 @@ void TestProtreq::anotherWeekSetsThePadsBackToNothing()
         QVERIFY2(!e.isShown(name), qPrintable(name));
     for (int n = 1; n <= 23; ++n)
         QCOMPARE(e.option(n)->isChecked(), n == 1 || n == 4 || n == 14);
-    QCOMPARE(e.program.shared.intakehundreds, 0);
-    QCOMPARE(e.program.shared.intaketens, 0);
-    QCOMPARE(e.program.shared.unitsdigit, 0);
     e.click(u"Command3"_s);
     QCOMPARE(e.lines(u"Picture2"_s).value(2), u"     2     0 g"_s);
     // The second week's balances start a line of their own.
@@ -231,7 +227,7 @@ void TestProtreq::anotherWeekSetsThePadsBackToNothing()
 
 void TestProtreq::aChildIsToldOfTheWhiteBand()
 {
-    Experiment e(u"boy"_s, 12, 40);
+    Experiment e(PersonKind::boy, 12, 40);
     QCOMPARE(proteinfixture::labelText(e.program, window::protreq, u"Label1"_s),
              u"Studies of protein requirements for a boy age 12 : usual intake = 48 g protein /day"_s);
     QCOMPARE(e.lines(u"Picture1"_s).value(1),
@@ -295,7 +291,7 @@ void TestProtreq::leaving()
     QFETCH(QString, button);
     QFETCH(QString, target);
     QFETCH(bool, weightBack);
-    Experiment e(u"man"_s, 25, u"67.0"_s);
+    Experiment e(PersonKind::man, 25, u"67.0"_s);
     for (int w = 1; w <= (finish ? 10 : 1); ++w)
         e.week(0);
     const common::Value lowered = e.program.shared.weight;
@@ -330,7 +326,7 @@ void TestProtreq::theTheoryAndBackStartsAgainFromTheLowerWeight()
 
 void TestProtreq::savingTheSectionGivesTheWeightBack()
 {
-    Experiment e(u"man"_s, 25, u"67.0"_s);
+    Experiment e(PersonKind::man, 25, u"67.0"_s);
     for (int w = 1; w <= 10; ++w)
         e.week(w <= 7 ? 80 : 0);
     QVERIFY(e.program.shared.weight.toNumber() < 67);

@@ -1,0 +1,12 @@
+#include "energyunit.h"
+
+namespace quenby {
+
+using namespace Qt::StringLiterals;
+
+QString unitText(EnergyUnit unit)
+{
+    return unit == EnergyUnit::kcal ? u" kcal "_s : u" kJ "_s;
+}
+
+} // namespace quenby
