@@ -57,18 +57,4 @@ void TextOutput::endLine()
     lineFinished(finished);
 }
 
-QStringList LineBuffer::allLines() const
-{
-    QStringList all = m_lines;
-    if (!pendingLine().isEmpty())
-        all.append(pendingLine());
-    return all;
-}
-
-void LineBuffer::clear()
-{
-    m_lines.clear();
-    discardPendingLine();
-}
-
 } // namespace common

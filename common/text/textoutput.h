@@ -66,9 +66,6 @@ private:
 class LineBuffer : public TextOutput {
 public:
     const QStringList &lines() const { return m_lines; }
-    /// The finished lines, then the pending line when there is one.
-    QStringList allLines() const;
-    void clear();
 
 protected:
     void lineFinished(const QString &line) override { m_lines.append(line); }

@@ -10,8 +10,6 @@ namespace common {
 /// Arithmetic and comparisons use the number that a text holds.
 class Value {
 public:
-    enum class Kind : unsigned char { Empty, Number, Text };
-
     Value() = default;
     Value(double number) : m_kind(Kind::Number), m_number(number) { }
     Value(int number) : m_kind(Kind::Number), m_number(number) { }
@@ -54,7 +52,6 @@ public:
     }
     ~Value() { release(); }
 
-    Kind kind() const { return m_kind; }
     bool isEmpty() const { return m_kind == Kind::Empty; }
     bool isNumber() const { return m_kind == Kind::Number; }
     bool isText() const { return m_kind == Kind::Text; }
@@ -77,6 +74,8 @@ private:
             delete m_text;
         m_kind = Kind::Empty;
     }
+
+    enum class Kind : unsigned char { Empty, Number, Text };
 
     // Kept small: the food tables hold tens of thousands of cells.
     Kind m_kind = Kind::Empty;

@@ -68,7 +68,7 @@ QLabel *makeMessageLabel(QWidget *parent, const QString &name)
 {
     QLabel *label = makeLabel(parent, name);
     label->setWordWrap(true);
-    setTextColor(label, colour::red);
+    setTextColor(label, colour::warning);
     setBold(label);
     label->hide();
     return label;

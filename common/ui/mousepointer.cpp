@@ -5,12 +5,6 @@
 
 namespace common {
 
-bool isBusyPointer()
-{
-    const QCursor *cursor = QGuiApplication::overrideCursor();
-    return cursor && cursor->shape() == Qt::WaitCursor;
-}
-
 void setBusyPointer()
 {
     // One override at most, however often the busy pointer is asked for.

@@ -6,7 +6,6 @@ namespace common {
 void setBusyPointer();
 /// The normal mouse pointer again.
 void setNormalPointer();
-bool isBusyPointer();
 
 /// Shows the busy pointer while it lives and the normal pointer after, on every way out.
 class BusyPointerGuard {

@@ -2,11 +2,16 @@
 
 #include "quenby/shared.h"
 
+#include <QColor>
+
 namespace common {
 class PictureBox;
 }
 
 namespace quenby {
+
+/// The colour of class k's legend square and pie sector.
+QColor activityColour(int k);
 
 /// Clears the picture and draws the pie of the day in it, in twips.
 void drawDiaryPie(common::PictureBox &picture, const Shared &shared);

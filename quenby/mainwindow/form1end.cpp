@@ -94,7 +94,7 @@ void Form1::printAndReport()
                  u"The saved results could not be printed: %1\n\nThey are kept in %2."_s.arg(
                      why, QDir::toNativeSeparators(m_shared.txtpath)));
     };
-    if (!printer->errorString().isEmpty()) {
+    if (!printer->isOpen()) {
         tellPrintFailure(printer->errorString());
         return;
     }
@@ -120,10 +120,9 @@ void Form1::printAndReport()
         tellPrintFailure(failure);
         return;
     }
-    if (const auto *device = dynamic_cast<const common::DevicePrinter *>(printer.get());
-        device && device->printsToFile()) {
+    if (printer->printsToFile()) {
         common::setNormalPointer();
-        common::showPrintoutFile(this, programTitle, device->pdfPath());
+        common::showPrintoutFile(this, programTitle, printer->destination());
     }
 }
 

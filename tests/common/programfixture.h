@@ -4,6 +4,7 @@
 #include "common/ui/windowregistry.h"
 
 #include "filefixture.h"
+#include "windowstate.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,11 @@
-#include "common/text/reportprinter.h"
+#include "recordingprinter.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 using namespace common;
+using fixture::RecordingPrinter;
 
 class TestRecordingPrinter : public QObject {
     Q_OBJECT

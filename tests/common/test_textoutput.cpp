@@ -48,7 +48,7 @@ void TestTextOutput::itemsOfEveryKind()
     QCOMPARE(out.currentColumn(), 1);
     out.put(u"ab");
     QCOMPARE(out.currentColumn(), 3);
-    QCOMPARE(out.allLines().last(), u"ab"_s);
+    QCOMPARE(out.pendingLine(), u"ab"_s);
 }
 
 void TestTextOutput::lineFeedInsideTextEndsTheLine()

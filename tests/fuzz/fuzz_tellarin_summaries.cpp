@@ -5,7 +5,7 @@
 #include "tellarin/analysis/printout.h"
 #include "tellarin/windownames.h"
 
-#include "common/text/reportprinter.h"
+#include "../common/recordingprinter.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void checkPrintout(const QList<QStringList> &pages, const QByteArray &contents)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray contents = fuzz::bytes(data, size);
-    common::RecordingPrinter printer;
+    fixture::RecordingPrinter printer;
     if (!fuzz::loads(contents, u"foodout2.txt"_s,
                      [&](common::FieldReader &summaries) { printSavedSummaries(printer, summaries, name); }))
         return 0;

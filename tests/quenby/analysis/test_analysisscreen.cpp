@@ -28,7 +28,7 @@ public:
         analyse(amount);
         common::LineBuffer out;
         printEnergyRows(out, shared);
-        return out.allLines();
+        return out.lines();
     }
     QStringList vitaminRows(double amount)
     {
@@ -306,7 +306,7 @@ void TestAnalysisScreen::theTotalOfAnEmptyDiet()
         placed({{6, u"dietary fibre"_s}, {28, u"0.0 g"_s}, {39, u"non-starch polysaccharide"_s}, {67, u"0.0 g"_s}}),
         placed({{6, u"cholesterol"_s}, {28, u"0 mg"_s}}),
     };
-    QCOMPARE(upper.allLines(), expectedUpper);
+    QCOMPARE(upper.lines(), expectedUpper);
 
     common::LineBuffer lower;
     printVitaminRows(lower, screen.shared);

@@ -187,7 +187,7 @@ void TestAminoAcidScore::foodLines()
     aa::chooseFood(shared, 2, number);
     common::LineBuffer out;
     aa::printFoodLines(out, shared, 2);
-    QCOMPARE(out.allLines(), lines);
+    QCOMPARE(out.lines(), lines);
 }
 
 void TestAminoAcidScore::mixtureLines_data()
@@ -216,7 +216,7 @@ void TestAminoAcidScore::mixtureLines()
     aa::workOutMixture(shared);
     common::LineBuffer out;
     aa::printMixtureLines(out, shared);
-    QCOMPARE(out.allLines(), (QStringList {first, u"  score = 1.00"_s}));
+    QCOMPARE(out.lines(), (QStringList {first, u"  score = 1.00"_s}));
 }
 
 QTEST_MAIN(TestAminoAcidScore)

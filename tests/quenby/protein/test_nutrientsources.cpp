@@ -168,7 +168,9 @@ void TestNutrientSources::headings()
     QCOMPARE(band(option).caption, caption);
     common::LineBuffer out;
     ns::printHeading(out, shared);
-    QCOMPARE(out.allLines(), QStringList {heading});
+    // The heading's line stays open for what the window prints after it.
+    QVERIFY(out.lines().isEmpty());
+    QCOMPARE(out.pendingLine(), heading);
 }
 
 void TestNutrientSources::servingPercentage_data()

@@ -102,7 +102,7 @@ public:
     void analyse(int food, double amount)
     {
         using namespace tellarin;
-        if (windows->isLoaded(window::yanalysis)) {
+        if (fixture::isLoaded(*windows, window::yanalysis)) {
             windows->unload(window::yanalysis);
             flushUnloaded();
         }
