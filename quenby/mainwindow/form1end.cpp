@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of the run on the main window: closing the results files, the print choice and
 // the printout.
 

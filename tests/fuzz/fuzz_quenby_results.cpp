@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quenby's results text file, foodout.txt, read back as the printout at the end reads it,
 // once for each choice that prints.
 

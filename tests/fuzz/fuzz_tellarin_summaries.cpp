@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tellarin's saved summaries, foodout2.txt, read back as the printout at the end reads it.
 
 #include "fuzzcheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/analysis/analysischarts.h"
 #include "quenby/analysis/nutrientvalues.h"
 #include "quenby/charts.h"
