@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a fresh Debian 12 machine, builds, and then either runs the tests or starts a program.
 #   ./build.sh test               install, check the code's format, build, run the tests: gcc (with the package
 #                                 and lintian's check of it), then clang with the sanitizers, and last the fuzz
@@ -36,6 +37,18 @@ check_format() { # every C++ file of the tree follows .clang-format
         xargs clang-format --dry-run -Werror
 }
 
+check_licence_lines() { # every source file names its licence in its first lines
+    local unnamed
+    unnamed=$(find common quenby tellarin tests packaging tools cmake .ci CMakeLists.txt build.sh \
+        -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.py' -o -name '*.sh' -o -name '*.cmake' \
+        -o -name CMakeLists.txt -o -name build.sh -o -name run \) |
+        while read -r f; do head -n 2 "$f" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' || echo "$f"; done)
+    [ -z "$unnamed" ] && return 0
+    echo "These source files lack the line SPDX-License-Identifier: GPL-3.0-or-later:" >&2
+    echo "$unnamed" >&2
+    return 1
+}
+
 build() { # folder, cmake options...
     local dir=$1
     shift
@@ -47,6 +60,7 @@ case "${1:-}" in
 test)
     install_packages "${packages[@]}" "${test_packages[@]}"
     check_format
+    check_licence_lines
     # Of the debug information the tests need line tables alone, for the backtraces of a crash or
     # a sanitizer; the full information would make each build a quarter slower.
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \

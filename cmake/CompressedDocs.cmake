@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Files installed compressed, as Debian wants them: the manual pages, which help2man makes at
 # build time from a program's --help and --version and a file of the sections they do not
 # give, and the changelog.

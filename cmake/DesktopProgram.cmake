@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a program as a desktop program: the executable, the data files it reads from the
 # current folder (read-only, in share/<program>), a menu entry that starts it in that folder,
 # icons rendered from its own artwork, and AppStream metainfo.

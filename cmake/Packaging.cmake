@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One Debian package holding both programs: cpack -G DEB in the build folder.
 
 set(CPACK_PACKAGE_NAME foodprograms)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Precompiled headers: Qt's headers and the standard library's, parsed once per library and
 # once per folder of tests in place of once per source file. They pay most on a machine
 # that builds from nothing, such as CI's.

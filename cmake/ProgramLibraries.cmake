@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # add_program(name CORE sources... GUI sources...)
 #
 # A program in three parts: name_core, its logic, linking Qt Core and common_text only so

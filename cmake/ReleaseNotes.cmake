@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The changelog and the metainfo list the releases by hand; the newest must be the project's
 # version, so that a new version is not built without its entry.
 #

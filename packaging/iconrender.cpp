@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a program's icon from the artwork its windows paint: one SVG and one PNG per size,
 // laid out as an icon theme folder (hicolor/scalable/apps/NAME.svg, hicolor/NxN/apps/NAME.png).
 //   iconrender SUBJECT NAME OUTPUT_FOLDER SIZE...

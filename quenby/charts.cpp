@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts.h"
 
-#include "common/ui/palette.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 
 #include <cmath>
@@ -61,15 +62,15 @@ void drawPie(common::PictureBox &picture, QPointF centre, double radius, double 
     if (style.outlineSectors)
         for (std::size_t i = 0; i < sectors.size(); ++i)
             if (drawn(i))
-                drawSectorArc(picture, centre, radius, starts[i], starts[i] + sectors[i].angle, common::paletteColor(0),
+                drawSectorArc(picture, centre, radius, starts[i], starts[i] + sectors[i].angle, common::colour::outline,
                               true);
-    picture.drawCircle(centre, radius, common::paletteColor(0));
+    picture.drawCircle(centre, radius, common::colour::outline);
 }
 
 void drawLegendBox(common::PictureBox &picture, QPointF corner1, QPointF corner2, const QColor &color)
 {
     picture.drawFilledBox(corner1, corner2, color);
-    picture.drawBoxOutline(corner1, corner2, common::paletteColor(0));
+    picture.drawBoxOutline(corner1, corner2, common::colour::outline);
 }
 
 void drawPercentageBar(common::PictureBox &picture, double top, double percent)
@@ -77,8 +78,8 @@ void drawPercentageBar(common::PictureBox &picture, double top, double percent)
     if (percent < 0)
         return;
     const double bottom = top + barHeight;
-    const QColor red = common::paletteColor(12);
-    picture.drawFilledBox({barOrigin, top}, {barScaleEnd, bottom}, common::paletteColor(7));
+    const QColor red = common::colour::barReached;
+    picture.drawFilledBox({barOrigin, top}, {barScaleEnd, bottom}, common::colour::barGround);
     if (percent == 0) {
         picture.drawLine({barOrigin, top}, {barOrigin, bottom}, red);
     } else if (percent < 100) {
@@ -93,7 +94,7 @@ void drawPercentageBar(common::PictureBox &picture, double top, double percent)
 void drawBarSeparators(common::PictureBox &picture, int count)
 {
     for (int k = 0; k < count; ++k)
-        picture.drawLine({barOrigin, rowHeight * k}, {barScaleEnd, rowHeight * k}, common::paletteColor(15));
+        picture.drawLine({barOrigin, rowHeight * k}, {barScaleEnd, rowHeight * k}, common::colour::barRule);
 }
 
 } // namespace quenby

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Build the bundled data files of tellarin and quenby from USDA SR24.
 
     python3 tools/build_data.py [--jar PATH/usda_sr24.jar] [--out DIR]

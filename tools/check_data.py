@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Check the bundled data files.
 
     python3 tools/check_data.py data              # the committed files, no jar, no network

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The density of a drink or soup from what it is made of.
 
 SR24 weighs a cup of a drink made up from a powder or a dry mix as the liquid it is made with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Is a serving one portion, what one person eats or drinks at one time?
 
 SR24's household measures include the cooked yield of a pound of raw food and packages

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Does a serving weigh what its text says?
 
 A serving text that names a weight or a volume ("1 oz", "3 oz (85 g)", "1 bowl (250 ml)")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reader for the USDA SR24 data jar shipped by Debian's `cronometer` package.
 
 The jar is a zip holding usda_sr24/foods.index (NDB number|name of every

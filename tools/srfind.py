@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Curation aid: look SR24 foods up by name and show their measures.
 
     python3 tools/srfind.py --jar JAR 'apple.*raw' [more patterns...]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of the checker's rules on a drink's density, on one portion and on how a serving is
 written, each on a one-record fixture that shows the fault.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of the serving rules, of the builder's refusal and of check_data.py's serving check.
 
     python3 -m unittest discover -s tools -p 'test_*.py'

@@ -1,10 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "textoutput.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace common {
 
@@ -19,30 +18,12 @@ public:
     /// Ends the document and sends it; false when that failed.
     virtual bool finish() = 0;
     virtual QString errorString() const = 0;
-};
-
-/// Keeps what is printed, page by page, for tests.
-class RecordingPrinter : public ReportPrinter {
-public:
-    RecordingPrinter();
-    void setFont(const QString &name, double pointSize = 0) override;
-    void newPage() override;
-    bool finish() override;
-    QString errorString() const override { return {}; }
-
-    const QList<QStringList> &pages() const { return m_pages; }
-    QString fontName() const { return m_fontName; }
-    double fontSize() const { return m_fontSize; }
-    bool isFinished() const { return m_finished; }
-
-protected:
-    void lineFinished(const QString &line) override;
-
-private:
-    QList<QStringList> m_pages;
-    QString m_fontName;
-    double m_fontSize = 0;
-    bool m_finished = false;
+    /// False when the printer or the file could not be opened; errorString() says why.
+    virtual bool isOpen() const = 0;
+    /// True when the printout goes into a file rather than to a printer.
+    virtual bool printsToFile() const = 0;
+    /// Where the printout goes: the printer's name, or the path of the file.
+    virtual QString destination() const = 0;
 };
 
 } // namespace common

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "textoutput.h"
 
 #include "numberformat.h"
@@ -55,20 +56,6 @@ void TextOutput::endLine()
     const QString finished = m_line;
     m_line.clear();
     lineFinished(finished);
-}
-
-QStringList LineBuffer::allLines() const
-{
-    QStringList all = m_lines;
-    if (!pendingLine().isEmpty())
-        all.append(pendingLine());
-    return all;
-}
-
-void LineBuffer::clear()
-{
-    m_lines.clear();
-    discardPendingLine();
 }
 
 } // namespace common

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "value.h"
@@ -66,9 +67,6 @@ private:
 class LineBuffer : public TextOutput {
 public:
     const QStringList &lines() const { return m_lines; }
-    /// The finished lines, then the pending line when there is one.
-    QStringList allLines() const;
-    void clear();
 
 protected:
     void lineFinished(const QString &line) override { m_lines.append(line); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -10,8 +11,6 @@ namespace common {
 /// Arithmetic and comparisons use the number that a text holds.
 class Value {
 public:
-    enum class Kind : unsigned char { Empty, Number, Text };
-
     Value() = default;
     Value(double number) : m_kind(Kind::Number), m_number(number) { }
     Value(int number) : m_kind(Kind::Number), m_number(number) { }
@@ -54,7 +53,6 @@ public:
     }
     ~Value() { release(); }
 
-    Kind kind() const { return m_kind; }
     bool isEmpty() const { return m_kind == Kind::Empty; }
     bool isNumber() const { return m_kind == Kind::Number; }
     bool isText() const { return m_kind == Kind::Text; }
@@ -77,6 +75,8 @@ private:
             delete m_text;
         m_kind = Kind::Empty;
     }
+
+    enum class Kind : unsigned char { Empty, Number, Text };
 
     // Kept small: the food tables hold tens of thousands of cells.
     Kind m_kind = Kind::Empty;

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "artwork.h"
+
+#include "look.h"
 
 #include <QPainterPath>
 
@@ -170,7 +173,7 @@ void poultry(QPainter &p)
     ellipse(p, QColor(200, 130, 60), {15, 25, 50, 50});
     p.setPen(QPen(QColor(245, 240, 230), 8));
     p.drawLine(QPointF(55, 65), QPointF(82, 88));
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(colour::outline, 1));
 }
 
 void sausage(QPainter &p)
@@ -253,7 +256,7 @@ void frozen(QPainter &p)
         p.drawLine(QPointF(0, -38), QPointF(0, 38));
         p.restore();
     }
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(colour::outline, 1));
 }
 
 void pizza(QPainter &p)
@@ -290,7 +293,7 @@ void cart(QPainter &p)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(60, 60, 140), 4));
     p.drawPolyline(QPolygonF(QList<QPointF> {{8, 20}, {22, 20}, {32, 68}, {80, 68}, {88, 32}, {26, 32}}));
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(colour::outline, 1));
     ellipse(p, QColor(60, 60, 60), {30, 74, 12, 12});
     ellipse(p, QColor(60, 60, 60), {68, 74, 12, 12});
     ellipse(p, QColor(220, 40, 40), {40, 22, 16, 16});
@@ -378,7 +381,7 @@ Artwork artwork(const QString &subject)
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.translate(rect.center().x() - side / 2, rect.center().y() - side / 2);
         painter.scale(side / 100.0, side / 100.0);
-        painter.setPen(QPen(Qt::black, 1));
+        painter.setPen(QPen(colour::outline, 1));
         motif(painter);
         painter.restore();
     };

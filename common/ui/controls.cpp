@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls.h"
 
 #include "fonts.h"
@@ -68,7 +69,7 @@ QLabel *makeMessageLabel(QWidget *parent, const QString &name)
 {
     QLabel *label = makeLabel(parent, name);
     label->setWordWrap(true);
-    setTextColor(label, colour::red);
+    setTextColor(label, colour::warning);
     setBold(label);
     label->hide();
     return label;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "look.h"
@@ -33,7 +34,7 @@ QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &ca
 /// A frame with a caption; option buttons placed in it are exclusive among themselves and
 /// with any option buttons of frames nested in it, so a frame holds options or frames, not both.
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption,
-                     const QColor &background = Qt::white);
+                     const QColor &background = colour::window);
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text = {});
 /// A label in the bold font on a coloured ground, its text in the colour given or in the
 /// window's own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "deviceprinter.h"
 
 #include "fonts.h"
@@ -59,6 +60,7 @@ DevicePrinter::DevicePrinter(const QString &pdfPath, const QString &documentName
         if (!openPdf(pdfPageSize, documentName))
             return;
     } else {
+        m_printerName = defaultPrinter.printerName();
         m_printer = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
         // The paper that the printer is set up for, not a size of Qt's own, which would
         // lose the foot or the edge of a page that does not match.
@@ -71,7 +73,7 @@ DevicePrinter::DevicePrinter(const QString &pdfPath, const QString &documentName
     if (!m_painter->begin(m_device)) {
         m_painter.reset();
         m_error = m_toFile ? pdfFailure(pdfPath, u"the PDF could not be started"_s)
-                           : u"The printer %1 could not be used."_s.arg(defaultPrinter.printerName());
+                           : u"The printer %1 could not be used."_s.arg(m_printerName);
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "../text/reportprinter.h"
@@ -33,18 +34,17 @@ public:
                            const QPageSize &pdfPageSize = QPageSize(QPageSize::A4));
     ~DevicePrinter() override;
 
-    /// False when the printer or the PDF file could not be opened (see errorString()).
-    bool isOpen() const;
-    /// True when the output goes to the PDF file.
-    bool printsToFile() const { return m_toFile; }
-    QString pdfPath() const { return m_pdfPath; }
-
     void setFont(const QString &name, double pointSize = 0) override;
     void newPage() override;
     /// Prints the report and sends it; the PDF file appears under its name only when it
     /// was written whole. False when any of that failed.
     bool finish() override;
     QString errorString() const override { return m_error; }
+    bool isOpen() const override;
+    /// True when the output goes to the PDF file.
+    bool printsToFile() const override { return m_toFile; }
+    /// The default printer's name, or the path of the PDF file.
+    QString destination() const override { return m_toFile ? m_pdfPath : m_printerName; }
 
 protected:
     void lineFinished(const QString &line) override;
@@ -69,6 +69,7 @@ private:
     QList<QList<Line>> m_pages;
     QFont m_font;
     QString m_pdfPath;
+    QString m_printerName;
     QString m_error;
     bool m_toFile = false;
 };

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include "look.h"
 #include "windowregistry.h"
 
 #include <QCloseEvent>
@@ -12,7 +14,7 @@ Form::Form(WindowRegistry &windows, const QString &name, const QString &caption)
     setWindowTitle(caption);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Window, colour::window);
     setPalette(pal);
 }
 

@@ -1,27 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>
 
 namespace common {
 
-/// The colours the windows are painted in, named once for all of them.
+/// The colours the windows are painted in, named once for all of them: first by hue, then
+/// by what they paint. A window that paints a thing named here uses its name.
 namespace colour {
+
+// The standard 16-colour palette.
+inline constexpr QColor black(0, 0, 0);
+inline constexpr QColor navy(0, 0, 128);
+inline constexpr QColor darkGreen(0, 128, 0);
+inline constexpr QColor teal(0, 128, 128);
+inline constexpr QColor maroon(128, 0, 0);
+inline constexpr QColor purple(128, 0, 128);
+inline constexpr QColor olive(128, 128, 0);
+inline constexpr QColor silver(192, 192, 192);
+inline constexpr QColor grey(128, 128, 128);
+inline constexpr QColor blue(0, 0, 255);
+inline constexpr QColor green(0, 255, 0);
+inline constexpr QColor cyan(0, 255, 255);
+inline constexpr QColor red(255, 0, 0);
+inline constexpr QColor magenta(255, 0, 255);
+inline constexpr QColor yellow(255, 255, 0);
+inline constexpr QColor white(255, 255, 255);
+
+// Beyond the palette.
+inline constexpr QColor paleYellow(255, 255, 192);
+inline constexpr QColor lightYellow(255, 255, 128);
+inline constexpr QColor peach(255, 224, 192);
+inline constexpr QColor orange(255, 128, 0);
+inline constexpr QColor darkPurple(64, 0, 64);
+inline constexpr QColor lightGrey(160, 160, 164);
+
+/// Behind every window and picture box.
+inline constexpr QColor window = white;
+/// Text and drawing where a window sets no colour of its own.
+inline constexpr QColor text = black;
+/// The outlines of shapes, legend boxes, bars and pies.
+inline constexpr QColor outline = black;
 /// Behind the digit pads and the frames of choices.
-inline const QColor paleYellow(255, 255, 192);
-inline const QColor lightYellow(255, 255, 128);
-inline const QColor yellow(255, 255, 0);
-inline const QColor peach(255, 224, 192);
-inline const QColor cyan(0, 255, 255);
-inline const QColor blue(0, 0, 255);
-inline const QColor navy(0, 0, 128);
-inline const QColor red(255, 0, 0);
-inline const QColor maroon(128, 0, 0);
-inline const QColor magenta(255, 0, 255);
-inline const QColor green(0, 255, 0);
-inline const QColor darkGreen(0, 128, 0);
-inline const QColor grey(128, 128, 128);
-inline const QColor orange(255, 128, 0);
-inline const QColor darkPurple(64, 0, 64);
+inline constexpr QColor choiceFrame = paleYellow;
+/// A window's heading line, and the line that tells the user what to do there.
+inline constexpr QColor heading = red;
+inline constexpr QColor instruction = red;
+/// What went wrong or cannot be done, and a choice that drops what was chosen.
+inline constexpr QColor warning = red;
+/// The bar across the top of a window: its text and its ground.
+inline constexpr QColor topBarText = red;
+inline constexpr QColor topBar = yellow;
+/// A row of a table picked out while the user fills it in, and the rows at rest.
+inline constexpr QColor pickedRow = yellow;
+inline constexpr QColor row = white;
+
+/// The energy pie and its legend: the shares of protein, carbohydrate and fat.
+inline constexpr QColor proteinShare = green;
+inline constexpr QColor carbohydrateShare = blue;
+inline constexpr QColor fatShare = red;
+/// The fat pie and its legend: the shares of saturated, mono- and polyunsaturated fatty acids.
+inline constexpr QColor saturatedShare = magenta;
+inline constexpr QColor monounsaturatedShare = yellow;
+inline constexpr QColor polyunsaturatedShare = cyan;
+/// A bar of a chart against a reference: the ground of its full length, the part reached,
+/// and the rules between the rows.
+inline constexpr QColor barGround = silver;
+inline constexpr QColor barReached = red;
+inline constexpr QColor barRule = white;
+
 } // namespace colour
 
 /// The height of a command button, in twips.

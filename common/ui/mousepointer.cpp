@@ -1,15 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mousepointer.h"
 
 #include <QApplication>
 #include <QCursor>
 
 namespace common {
-
-bool isBusyPointer()
-{
-    const QCursor *cursor = QGuiApplication::overrideCursor();
-    return cursor && cursor->shape() == Qt::WaitCursor;
-}
 
 void setBusyPointer()
 {

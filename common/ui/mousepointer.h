@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 namespace common {
@@ -6,7 +7,6 @@ namespace common {
 void setBusyPointer();
 /// The normal mouse pointer again.
 void setNormalPointer();
-bool isBusyPointer();
 
 /// Shows the busy pointer while it lives and the normal pointer after, on every way out.
 class BusyPointerGuard {

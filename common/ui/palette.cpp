@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "palette.h"
+
+#include "look.h"
 
 #include <array>
 
@@ -6,28 +9,14 @@ namespace common {
 
 QColor paletteColor(int n)
 {
-    static constexpr std::array<std::array<int, 3>, 16> colours {{
-        {0, 0, 0},
-        {0, 0, 128},
-        {0, 128, 0},
-        {0, 128, 128},
-        {128, 0, 0},
-        {128, 0, 128},
-        {128, 128, 0},
-        {192, 192, 192},
-        {128, 128, 128},
-        {0, 0, 255},
-        {0, 255, 0},
-        {0, 255, 255},
-        {255, 0, 0},
-        {255, 0, 255},
-        {255, 255, 0},
-        {255, 255, 255},
-    }};
+    static constexpr std::array<QColor, 16> colours {
+        colour::black, colour::navy,    colour::darkGreen, colour::teal,  colour::maroon, colour::purple,
+        colour::olive, colour::silver,  colour::grey,      colour::blue,  colour::green,  colour::cyan,
+        colour::red,   colour::magenta, colour::yellow,    colour::white,
+    };
     if (n < 0 || n >= int(colours.size()))
-        return QColor(0, 0, 0);
-    const auto &c = colours[std::size_t(n)];
-    return QColor(c[0], c[1], c[2]);
+        return colour::black;
+    return colours[std::size_t(n)];
 }
 
 } // namespace common

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturebox.h"
 
 #include "fonts.h"
 #include "geometry.h"
+#include "look.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -43,7 +45,7 @@ bool Primitive::operator==(const Primitive &other) const
 {
     return kind == other.kind && color == other.color && width == other.width && a == other.a && b == other.b &&
         radius == other.radius && startAngle == other.startAngle && endAngle == other.endAngle && line == other.line &&
-        column == other.column && text == other.text;
+        column == other.column && text == other.text && font == other.font;
 }
 
 PictureBox::PictureBox(QWidget *parent, const QString &name) : QWidget(parent), m_font(sansFont())
@@ -55,7 +57,7 @@ PictureBox::PictureBox(QWidget *parent, const QString &name) : QWidget(parent), 
     Q_UNUSED(factoryInstalled);
     setObjectName(name);
     setAutoFillBackground(true);
-    setBackColor(Qt::white);
+    setBackColor(colour::window);
     m_lineTops.push_back(0);
 }
 
@@ -89,15 +91,6 @@ QStringList PictureBox::lines() const
     if (!pendingLine().isEmpty())
         all.append(pendingLine());
     return all;
-}
-
-std::vector<Primitive> PictureBox::shapes() const
-{
-    std::vector<Primitive> result;
-    for (const Primitive &p : m_drawing)
-        if (p.kind != Primitive::Kind::Text)
-            result.push_back(p);
-    return result;
 }
 
 void PictureBox::add(Primitive primitive)
@@ -280,7 +273,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
         }
     }
     if (m_border) {
-        painter.setPen(QPen(Qt::black));
+        painter.setPen(QPen(colour::outline));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

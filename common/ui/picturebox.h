@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "../text/textoutput.h"
 #include "artwork.h"
+#include "look.h"
 
 #include <QColor>
 #include <QFont>
@@ -66,8 +68,6 @@ public:
     QString text() const;
     QStringList lines() const;
     const std::vector<Primitive> &drawing() const { return m_drawing; }
-    /// The drawing without its text.
-    std::vector<Primitive> shapes() const;
 
     void drawLine(QPointF from, QPointF to, const QColor &color);
     /// The rectangle between two corners, filled and bordered in the colour.
@@ -105,7 +105,7 @@ private:
         QFont font;
     };
     std::vector<UnplacedLine> m_unplacedLines;
-    QColor m_foreColor = Qt::black;
+    QColor m_foreColor = colour::text;
     QFont m_font;
     Scale m_scale = Scale::Twips;
     double m_lineHeight = 0;

@@ -1,6 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowregistry.h"
 
+#include "mousepointer.h"
+
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace common {
 
@@ -73,19 +78,24 @@ void WindowRegistry::unload(const QString &name)
     }
 }
 
-bool WindowRegistry::isVisible(const QString &name) const
+void WindowRegistry::moveTo(const QString &target, const QString &from, Leave leave, Pointer pointer)
 {
-    const Form *form = find(name);
-    return form && form->isVisible();
-}
-
-QStringList WindowRegistry::visibleNames() const
-{
-    QStringList names;
-    for (const auto &[name, form] : m_loaded)
-        if (form && form->isVisible())
-            names.append(name);
-    return names;
+    std::optional<BusyPointerGuard> busy;
+    if (pointer == Pointer::Busy)
+        busy.emplace();
+    show(target);
+    if (target == from)
+        return;
+    switch (leave) {
+    case Leave::Unload:
+        unload(from);
+        break;
+    case Leave::Hide:
+        hide(from);
+        break;
+    case Leave::Stay:
+        break;
+    }
 }
 
 bool WindowRegistry::closeRequested(Form &form)

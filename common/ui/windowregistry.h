@@ -1,15 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "form.h"
 
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <map>
 
 namespace common {
+
+/// What becomes of the window that a move leaves.
+enum class Leave { Unload, Hide, Stay };
+/// Whether the busy pointer shows while a move runs.
+enum class Pointer { Unchanged, Busy };
 
 /// Creates, loads, shows, hides and unloads a program's windows by name. Windows never
 /// call one another: a handler asks the registry. A window is created and its Form_Load
@@ -36,13 +41,12 @@ public:
     void hide(const QString &name);
     /// Hides the window and destroys it; the next show creates and loads it afresh.
     void unload(const QString &name);
+    /// Moves from one window to another: shows the target, then unloads or hides the
+    /// window left, unless it is the target itself.
+    void moveTo(const QString &target, const QString &from, Leave leave, Pointer pointer = Pointer::Unchanged);
 
     Form *find(const QString &name) const;
     template<typename T> T *find(const QString &name) const { return qobject_cast<T *>(find(name)); }
-    bool isLoaded(const QString &name) const { return find(name) != nullptr; }
-    bool isVisible(const QString &name) const;
-    /// The names of the windows that are loaded and visible.
-    QStringList visibleNames() const;
 
     void setCloseHandler(CloseHandler handler) { m_closeHandler = std::move(handler); }
     /// Called by a window's close box. Without a handler the window is unloaded.
@@ -51,7 +55,6 @@ public:
     /// Ends the program: every window is closed and the quit function runs
     /// (by default it leaves the application's event loop).
     void endProgram();
-    bool isEnding() const { return m_ending; }
     void setQuitFunction(QuitFunction quit) { m_quit = std::move(quit); }
 
 private:

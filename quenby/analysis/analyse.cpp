@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analyse.h"
 
 #include "analysispictures.h"
 #include "foodsection.h"
 #include "nutrientvalues.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/numberformat.h"
@@ -18,6 +18,7 @@
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -49,10 +50,10 @@ Analyse::Analyse(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::analyse, u"Quenby : Nutrient analysis of a food"_s), m_shared(shared)
 {
     auto *Shape1 = new common::Shape(this, u"Shape1"_s);
-    Shape1->setOutline(Qt::black);
+    Shape1->setOutline(common::colour::outline);
     common::placeTwips(Shape1, 0, 0, 7680, 5460);
     auto *Shape2 = new common::Shape(this, u"Shape2"_s);
-    Shape2->setOutline(Qt::black);
+    Shape2->setOutline(common::colour::outline);
     common::placeTwips(Shape2, 0, 0, 9600, 6840);
 
     createChoiceOfFood();
@@ -89,7 +90,7 @@ void Analyse::createChoiceOfAmount()
 
     createAmountPad();
 
-    Label2 = centredBoldLabel(this, u"Label2"_s, u"Label2"_s, Qt::white, common::colour::blue);
+    Label2 = centredBoldLabel(this, u"Label2"_s, u"Label2"_s, common::colour::white, common::colour::blue);
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     common::placeTwips(Label2, 480, 3000, 4575, 495);
     Label2->hide();
@@ -177,7 +178,7 @@ void Analyse::createAnalysis()
     }
     QRadioButton *Option5 = common::makeOption(Frame2, u"Option5"_s, u"Do not add this food"_s);
     common::setBackColor(Option5, common::colour::red);
-    common::setTextColor(Option5, Qt::white);
+    common::setTextColor(Option5, common::colour::white);
     Option5->setFont(common::boldFont());
     common::placeTwips(Option5, 120, 1680, 2172, 252);
     connect(Option5, &QRadioButton::clicked, this, [this] { mealOption_Click(0); });
@@ -410,22 +411,22 @@ void Analyse::saveFoodResults()
 
 void Analyse::gomain_Click()
 {
-    moveTo(windows(), window::Form1, window::analyse, Leave::Unload);
+    windows().moveTo(window::Form1, window::analyse, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Analyse::browse_Click()
 {
-    moveTo(windows(), window::browse1, window::analyse, Leave::Unload);
+    windows().moveTo(window::browse1, window::analyse, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Analyse::addafood_Click()
 {
-    moveTo(windows(), window::addfood, window::analyse, Leave::Unload);
+    windows().moveTo(window::addfood, window::analyse, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Analyse::seetotal_Click()
 {
-    moveTo(windows(), window::seemeal, window::analyse, Leave::Unload);
+    windows().moveTo(window::seemeal, window::analyse, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

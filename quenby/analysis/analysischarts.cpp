@@ -1,17 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysischarts.h"
 
 #include "nutrientvalues.h"
 
 #include "quenby/charts.h"
 
-#include "common/ui/palette.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 
 namespace quenby {
 
 namespace {
-
-using common::paletteColor;
 
 constexpr double rowHeight = 9.6;
 
@@ -30,9 +29,9 @@ constexpr BarRow barRows[] = {
 void drawEnergyPie(common::PictureBox &picture, const Shared &shared)
 {
     drawPie(picture, {330, 30}, 15, 0.1,
-            {{shareAngle(shared.pcenprot.toNumber()), paletteColor(10)},
-             {shareAngle(shared.pcencarb.toNumber()), paletteColor(9)},
-             {shareAngle(shared.pcenfat.toNumber()), paletteColor(12)}});
+            {{shareAngle(shared.pcenprot.toNumber()), common::colour::proteinShare},
+             {shareAngle(shared.pcencarb.toNumber()), common::colour::carbohydrateShare},
+             {shareAngle(shared.pcenfat.toNumber()), common::colour::fatShare}});
 }
 
 void drawFatPie(common::PictureBox &picture, const Shared &shared)
@@ -44,15 +43,15 @@ void drawFatPie(common::PictureBox &picture, const Shared &shared)
     // The shares exist only for fatty acids that could be rescaled to a fat above 0.
     if (!(total > 0 && shared.sumfa.toNumber() > 0))
         return;
-    drawLegendBox(picture, {150, 58}, {158, 65}, paletteColor(13));
-    drawLegendBox(picture, {150, 68}, {158, 75}, paletteColor(14));
-    drawLegendBox(picture, {150, 78}, {158, 85}, paletteColor(11));
+    drawLegendBox(picture, {150, 58}, {158, 65}, common::colour::saturatedShare);
+    drawLegendBox(picture, {150, 68}, {158, 75}, common::colour::monounsaturatedShare);
+    drawLegendBox(picture, {150, 78}, {158, 85}, common::colour::polyunsaturatedShare);
     PieStyle style;
     style.skipEmptySectors = false;
     drawPie(picture, {330, 75}, 15, 0.25,
-            {{shareAngle(100 * sat / total), paletteColor(13)},
-             {shareAngle(100 * mono / total), paletteColor(14)},
-             {shareAngle(100 * poly / total), paletteColor(11)}},
+            {{shareAngle(100 * sat / total), common::colour::saturatedShare},
+             {shareAngle(100 * mono / total), common::colour::monounsaturatedShare},
+             {shareAngle(100 * poly / total), common::colour::polyunsaturatedShare}},
             style);
 }
 
@@ -60,12 +59,12 @@ void drawFatPie(common::PictureBox &picture, const Shared &shared)
 
 void drawEnergyCharts(common::PictureBox &picture, const Shared &shared, EmptyEnergyPie emptyPie)
 {
-    drawLegendBox(picture, {5, 12}, {15, 19}, paletteColor(10));
-    drawLegendBox(picture, {5, 21}, {15, 28}, paletteColor(9));
-    drawLegendBox(picture, {5, 48}, {15, 56}, paletteColor(12));
+    drawLegendBox(picture, {5, 12}, {15, 19}, common::colour::proteinShare);
+    drawLegendBox(picture, {5, 21}, {15, 28}, common::colour::carbohydrateShare);
+    drawLegendBox(picture, {5, 48}, {15, 56}, common::colour::fatShare);
     // Alcohol is the part of the pie that no colour covers.
     if (shared.nutval[col::alcohol].toNumber() > 0)
-        picture.drawBoxOutline({5, 88}, {15, 96}, paletteColor(0));
+        picture.drawBoxOutline({5, 88}, {15, 96}, common::colour::outline);
 
     if (energySum(shared.nutval) > 0 || emptyPie == EmptyEnergyPie::Outlined)
         drawEnergyPie(picture, shared);

@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "seemeal.h"
 
 #include "analysispictures.h"
 #include "nutrientvalues.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/sectionsave.h"
@@ -13,6 +13,7 @@
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -39,10 +40,10 @@ Seemeal::Seemeal(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::seemeal, u"Quenby: nutrient analysis of meals entered"_s), m_shared(shared)
 {
     auto *Shape1 = new common::Shape(this, u"Shape1"_s);
-    Shape1->setOutline(Qt::black);
+    Shape1->setOutline(common::colour::outline);
     common::placeTwips(Shape1, 0, 0, 7680, 5460);
     auto *Shape2 = new common::Shape(this, u"Shape2"_s);
-    Shape2->setOutline(Qt::black);
+    Shape2->setOutline(common::colour::outline);
     common::placeTwips(Shape2, 0, -12, 9600, 6840);
 
     createMealChoice();
@@ -226,17 +227,17 @@ void Seemeal::repeatcompar_Click()
 
 void Seemeal::addafood_Click()
 {
-    moveTo(windows(), window::addfood, window::seemeal, Leave::Hide);
+    windows().moveTo(window::addfood, window::seemeal, common::Leave::Hide, common::Pointer::Busy);
 }
 
 void Seemeal::browse_Click()
 {
-    moveTo(windows(), window::browse1, window::seemeal, Leave::Hide);
+    windows().moveTo(window::browse1, window::seemeal, common::Leave::Hide, common::Pointer::Busy);
 }
 
 void Seemeal::gomain_Click()
 {
-    moveTo(windows(), window::Form1, window::seemeal, Leave::Unload);
+    windows().moveTo(window::Form1, window::seemeal, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activit.h"
 
 #include "activityclasses.h"
@@ -5,7 +6,6 @@
 #include "diarypie.h"
 #include "diarysection.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/sectionsave.h"
@@ -15,8 +15,8 @@
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
-#include "common/ui/palette.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -52,7 +52,7 @@ QLabel *resultLabel(QWidget *parent, const QString &name, const QString &text, i
 void whiteCaptions(const common::PadColumn &column)
 {
     for (int place = 0; place < column.size(); ++place)
-        common::setTextColor(column.option(place), Qt::white);
+        common::setTextColor(column.option(place), common::colour::white);
 }
 
 // "0 h" stands alone, then 1 to 9 hours in three columns of three.
@@ -105,7 +105,7 @@ common::PictureBox *refusalBox(QWidget *parent, const QString &name, const QColo
 Activit::Activit(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::Activit, u"Quenby: Activity diary"_s), m_shared(shared)
 {
-    Label23 = common::makeBoldLabel(this, u"Label23"_s, Qt::black, common::colour::yellow);
+    Label23 = common::makeBoldLabel(this, u"Label23"_s, common::colour::black, common::colour::yellow);
     Label23->setAlignment(Qt::AlignCenter);
     common::placeTwips(Label23, 0, 0, 9600, 300);
 
@@ -123,12 +123,12 @@ void Activit::createRows()
         const std::size_t i = std::size_t(k);
         const int top = rowTop(k);
         auto *square = new common::Shape(this, u"Shape%1"_s.arg(k + 2));
-        square->setFill(common::paletteColor(activityClass(k).colour));
-        square->setOutline(Qt::black);
+        square->setFill(activityColour(k));
+        square->setOutline(common::colour::outline);
         common::placeTwips(square, 120, top + 90, 240, 240);
 
         classLabels[i] = common::makeLabel(this, u"Label%1"_s.arg(k));
-        common::setBackColor(classLabels[i], common::paletteColor(15));
+        common::setBackColor(classLabels[i], common::colour::row);
         common::placeTwips(classLabels[i], 480, top, 3255, 420);
 
         parex[i] = common::makeButtonAt(this, u"parex%1"_s.arg(k), u"examples"_s, 3840, top + 45, 975, 330);
@@ -137,7 +137,7 @@ void Activit::createRows()
         timeLabels[i] = common::makeLabel(this, u"Label%1"_s.arg(k + 7));
         timeLabels[i]->setAlignment(Qt::AlignCenter);
         timeLabels[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
-        common::setBackColor(timeLabels[i], common::paletteColor(15));
+        common::setBackColor(timeLabels[i], common::colour::row);
         common::placeTwips(timeLabels[i], 4920, top + 45, 1455, 330);
 
         if (k >= 2) {
@@ -202,7 +202,7 @@ void Activit::createEntryPanel()
     minutesColumn = std::make_unique<common::PadColumn>(
         Frame1, minuteColumn(), this, [this](int place) { entryminutes = minuteOptions[place].minutes; });
     minutesColumn->frame()->setTitle(u"minutes"_s);
-    common::setTextColor(minutesColumn->frame(), Qt::white);
+    common::setTextColor(minutesColumn->frame(), common::colour::white);
     whiteCaptions(*minutesColumn);
 
     settime = common::makeButtonAt(Frame1, u"settime"_s, u"OK"_s, 4920, 1440, 1140, 330);
@@ -216,7 +216,7 @@ void Activit::createRefusals()
     Command2 = common::makeButtonAt(Picture2, u"Command2"_s, u"OK"_s, 4320, 420, 1095, 330);
     connect(Command2, &QPushButton::clicked, this, &Activit::Command2_Click);
 
-    Picture3 = refusalBox(this, u"Picture3"_s, Qt::black);
+    Picture3 = refusalBox(this, u"Picture3"_s, common::colour::black);
     Command1 = common::makeButtonAt(Picture3, u"Command1"_s, u"OK"_s, 4320, 420, 1095, 330);
     connect(Command1, &QPushButton::clicked, this, &Activit::Command1_Click);
 }
@@ -300,7 +300,7 @@ void Activit::setHighlight(int k, const QColor &colour)
 void Activit::clearHighlights()
 {
     for (int k = 1; k <= activityClasses; ++k)
-        setHighlight(k, common::paletteColor(15));
+        setHighlight(k, common::colour::row);
 }
 
 // The pie comes back in place of the examples.
@@ -330,7 +330,7 @@ void Activit::tim_Click(int k)
     govaryfood->hide();
     closeExamples();
     entryclass = k;
-    setHighlight(k, common::paletteColor(14));
+    setHighlight(k, common::colour::pickedRow);
     for (int j = 2; j <= activityClasses; ++j)
         tim[std::size_t(j)]->hide();
     Frame1->show();
@@ -436,12 +436,12 @@ void Activit::printit_Click()
 
 void Activit::govaryfood_Click()
 {
-    moveTo(windows(), window::varyen, window::Activit, Leave::Unload);
+    windows().moveTo(window::varyen, window::Activit, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Activit::gomain_Click()
 {
-    moveTo(windows(), window::Form1, window::Activit, Leave::Unload);
+    windows().moveTo(window::Form1, window::Activit, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert.h"
 
 #include "imperial.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/ui/artworkbox.h"
@@ -11,6 +11,7 @@
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -50,7 +51,7 @@ Convert::Convert(Shared &shared, common::WindowRegistry &windows)
 
 void Convert::createChoice()
 {
-    Frame1 = common::makeFrame(this, u"Frame1"_s, u" Choose a conversion "_s, common::colour::paleYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u" Choose a conversion "_s, common::colour::choiceFrame);
     common::placeTwips(Frame1, 240, 240, 4200, 2160);
     Command1 = common::makeButtonAt(Frame1, u"Command1"_s, u"height, feet and inches to cm"_s, 120, 300, 3960);
     Command4 = common::makeButtonAt(Frame1, u"Command4"_s, u"weight, stones and pounds to kg"_s, 120, 780, 3960);
@@ -75,7 +76,7 @@ void Convert::createChoice()
 void Convert::createFeetPad()
 {
     Frame2 = common::makeFrame(this, u"Frame2"_s, u" Enter height in feet and inches, then press OK"_s,
-                               common::colour::paleYellow);
+                               common::colour::choiceFrame);
     common::placeTwips(Frame2, 240, 240, 4200, 4080);
     feetColumn = common::makeValueColumn(Frame2,
                                          {.name = u"feetColumn"_s,
@@ -98,14 +99,14 @@ void Convert::createFeetPad()
 void Convert::createStonesPad()
 {
     Frame4 = common::makeFrame(this, u"Frame4"_s, u" Enter weight in stones and pounds, then press OK "_s,
-                               common::colour::paleYellow);
+                               common::colour::choiceFrame);
     common::placeTwips(Frame4, 240, 240, 5400, 4920);
-    QGroupBox *stonesFrame = common::makeFrame(Frame4, u"stonesFrame"_s, u" stones "_s, common::colour::paleYellow);
+    QGroupBox *stonesFrame = common::makeFrame(Frame4, u"stonesFrame"_s, u" stones "_s, common::colour::choiceFrame);
     common::placeTwips(stonesFrame, 120, 300, 1800, 3420);
     stonesPad.addColumn(stonesFrame, common::digitColumn(u"stonetensColumn"_s, 22, 4, 1, columnAt(120, 720)), this, 1);
     stonesPad.addColumn(stonesFrame, common::digitColumn(u"stoneunitsColumn"_s, 26, 10, 0, columnAt(960, 720)), this,
                         0);
-    QGroupBox *poundsFrame = common::makeFrame(Frame4, u"poundsFrame"_s, u" pounds "_s, common::colour::paleYellow);
+    QGroupBox *poundsFrame = common::makeFrame(Frame4, u"poundsFrame"_s, u" pounds "_s, common::colour::choiceFrame);
     common::placeTwips(poundsFrame, 2040, 300, 1080, 4560);
     poundsColumn = common::makeValueColumn(poundsFrame,
                                            {.name = u"poundsColumn"_s,
@@ -122,7 +123,7 @@ void Convert::createStonesPad()
 void Convert::createPoundsPad()
 {
     Frame8 =
-        common::makeFrame(this, u"Frame8"_s, u" Enter weight in pounds, then press OK "_s, common::colour::paleYellow);
+        common::makeFrame(this, u"Frame8"_s, u" Enter weight in pounds, then press OK "_s, common::colour::choiceFrame);
     common::placeTwips(Frame8, 240, 240, 4200, 3840);
     poundsPad.addColumn(Frame8,
                         {.name = u"poundhundredsColumn"_s,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "diarypie.h"
 
 #include "activityclasses.h"
@@ -21,12 +22,17 @@ std::vector<PieSector> diaryPieSectors(const Shared &shared)
     std::vector<PieSector> sectors;
     for (int k = 1; k <= activityClasses; ++k) {
         const int degrees = 360 * classMinutes(shared, k) / minutesInADay;
-        sectors.push_back({degrees * std::numbers::pi / 180, common::paletteColor(activityClass(k).colour)});
+        sectors.push_back({degrees * std::numbers::pi / 180, activityColour(k)});
     }
     return sectors;
 }
 
 } // namespace
+
+QColor activityColour(int k)
+{
+    return common::paletteColor(activityClass(k).colour);
+}
 
 void drawDiaryPie(common::PictureBox &picture, const Shared &shared)
 {

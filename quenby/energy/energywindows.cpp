@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activit.h"
 #include "convert.h"
 #include "person.h"

@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "person.h"
 
 #include "bmr.h"
 #include "bodymass.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/numberformat.h"
@@ -14,6 +14,7 @@
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -65,7 +66,7 @@ void Person::createSummary()
 
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setBackColor(common::colour::navy);
-    Picture1->setForeColor(Qt::white);
+    Picture1->setForeColor(common::colour::white);
     Picture1->setTextFont(common::boldFont());
     common::placeTwips(Picture1, 240, 600, 6600, 1740);
 
@@ -108,7 +109,7 @@ void Person::createButtons()
 
 void Person::createPads()
 {
-    Frame1 = common::makeFrame(this, u"Frame1"_s, u"  study a  "_s, common::colour::paleYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u"  study a  "_s, common::colour::choiceFrame);
     common::placeTwips(Frame1, 240, padTop, 1335, 1560);
     for (int i = 0; i < 4; ++i) {
         QRadioButton *option = common::makeOption(Frame1, u"Option%1"_s.arg(i + 1), personWord(personKinds[i]));
@@ -117,18 +118,18 @@ void Person::createPads()
         persontypes[std::size_t(i)] = option;
     }
 
-    Frame2 = common::makeFrame(this, u"Frame2"_s, u" age (years) "_s, common::colour::paleYellow);
+    Frame2 = common::makeFrame(this, u"Frame2"_s, u" age (years) "_s, common::colour::choiceFrame);
     common::placeTwips(Frame2, 1680, padTop, 1455, frameHeight);
     agePad.addColumn(Frame2, common::digitColumn(u"agetensColumn"_s, 5, 10, 1, columnAt(120, 600)), this, 1);
     agePad.addColumn(Frame2, common::digitColumn(u"ageunitsColumn"_s, 15, 10, 0, columnAt(780, 555)), this, 0);
 
-    Frame3 = common::makeFrame(this, u"Frame3"_s, u" height (cm)"_s, common::colour::paleYellow);
+    Frame3 = common::makeFrame(this, u"Frame3"_s, u" height (cm)"_s, common::colour::choiceFrame);
     common::placeTwips(Frame3, 3240, padTop, 2295, frameHeight);
     heightPad.addColumn(Frame3, common::digitColumn(u"heighthundredsColumn"_s, 25, 3, 2, columnAt(120, 735)), this, 2);
     heightPad.addColumn(Frame3, common::digitColumn(u"heighttensColumn"_s, 28, 10, 1, columnAt(960, 600)), this, 1);
     heightPad.addColumn(Frame3, common::digitColumn(u"heightunitsColumn"_s, 38, 10, 0, columnAt(1620, 555)), this, 0);
 
-    Frame4 = common::makeFrame(this, u"Frame4"_s, u" weight (kg)"_s, common::colour::paleYellow);
+    Frame4 = common::makeFrame(this, u"Frame4"_s, u" weight (kg)"_s, common::colour::choiceFrame);
     common::placeTwips(Frame4, 5640, padTop, 2295, frameHeight);
     weightPad.addColumn(Frame4, common::digitColumn(u"weighthundredsColumn"_s, 48, 2, 2, columnAt(120, 735)), this, 2);
     weightPad.addColumn(Frame4, common::digitColumn(u"weighttensColumn"_s, 50, 10, 1, columnAt(960, 600)), this, 1);
@@ -300,7 +301,7 @@ void Person::chooseUnit(EnergyUnit energyunit)
     }
     m_shared.energyunit = energyunit;
     m_shared.bmr = fromMegajoules(mj, energyunit);
-    moveTo(windows(), window::Activit, window::person, Leave::Unload);
+    windows().moveTo(window::Activit, window::person, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Person::usekJ_Click()
@@ -315,17 +316,17 @@ void Person::usekcal_Click()
 
 void Person::convertit_Click()
 {
-    moveTo(windows(), window::convert, window::person, Leave::Stay);
+    windows().moveTo(window::convert, window::person, common::Leave::Stay, common::Pointer::Busy);
 }
 
 void Person::goprot_Click()
 {
-    moveTo(windows(), window::protreq, window::person, Leave::Unload);
+    windows().moveTo(window::protreq, window::person, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Person::gomain_Click()
 {
-    moveTo(windows(), window::Form1, window::person, Leave::Unload);
+    windows().moveTo(window::Form1, window::person, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "varyen.h"
 
 #include "diary.h"
 #include "energysection.h"
 #include "weightgraph.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/numberformat.h"
@@ -16,6 +16,7 @@
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -51,7 +52,7 @@ void Varyen::createControls()
     Frame1 = common::makeFrame(this, u"Frame1"_s,
                                u" In these studies you may vary food intake for 1 week at a time as "
                                "follows, and see the effect on body weight"_s,
-                               common::colour::paleYellow);
+                               common::colour::choiceFrame);
     // Wide enough for its long caption.
     common::placeTwips(Frame1, 240, 780, 10920, 2760);
     for (int i = 0; i < 12; ++i) {
@@ -219,7 +220,7 @@ void Varyen::printit_Click()
 void Varyen::leaveFor(const QString &target)
 {
     m_shared.weight = m_shared.startweight;
-    moveTo(windows(), target, window::varyen, Leave::Unload);
+    windows().moveTo(target, window::varyen, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Varyen::godiary_Click()

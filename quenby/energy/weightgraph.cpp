@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "weightgraph.h"
 
 #include "common/ui/look.h"

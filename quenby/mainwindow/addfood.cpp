@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "addfood.h"
 
 #include "databasetexts.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/numberformat.h"
@@ -12,6 +12,7 @@
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +45,7 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
 {
     Label1 = common::makeLabel(this, u"Label1"_s);
     Label1->setFont(common::boldFont());
-    common::setTextColor(Label1, Qt::red);
+    common::setTextColor(Label1, common::colour::instruction);
     common::placeTwips(Label1, 240, 120, 9000, 375);
 
     // The captions show the digit in its place: "300", "30", "3".
@@ -57,9 +58,9 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     Label2 = framedLabel(this, u"Label2"_s, common::colour::yellow, common::colour::blue);
     common::placeTwips(Label2, 5040, 720, 4320, 1095);
     Label3 = common::makeLabel(this, u"Label3"_s);
-    common::setTextColor(Label3, Qt::red);
+    common::setTextColor(Label3, common::colour::instruction);
     common::placeTwips(Label3, 5040, 1920, 4320, 1095);
-    Label4 = framedLabel(this, u"Label4"_s, Qt::white, common::colour::red);
+    Label4 = framedLabel(this, u"Label4"_s, common::colour::white, common::colour::red);
     common::placeTwips(Label4, 5040, 720, 4320, 1095);
     // The refusal's "OK" sits in the lower right corner of the refusal, above it.
     Command2 = common::makeButtonAt(this, u"Command2"_s, u"OK"_s, 8520, 1380, 780);
@@ -161,12 +162,12 @@ void Addfood::Command2_Click()
 void Addfood::goanalyse_Click()
 {
     m_shared.numberchosen = 1;
-    moveTo(windows(), window::analyse, window::addfood, Leave::Unload);
+    windows().moveTo(window::analyse, window::addfood, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Addfood::gomain_Click()
 {
-    moveTo(windows(), window::Form1, window::addfood, Leave::Unload);
+    windows().moveTo(window::Form1, window::addfood, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "browse1.h"
 
 #include "topbar.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/ui/artworkbox.h"
@@ -11,6 +11,7 @@
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QPushButton>
 
@@ -101,12 +102,12 @@ void Browse1::Form_Load()
 
 void Browse1::section_Click(const QString &target)
 {
-    moveTo(windows(), target, window::browse1, Leave::Unload);
+    windows().moveTo(target, window::browse1, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Browse1::leave_Click()
 {
-    moveTo(windows(), window::Form1, window::browse1, Leave::Unload);
+    windows().moveTo(window::Form1, window::browse1, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

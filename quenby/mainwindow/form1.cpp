@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
 #include "databasetexts.h"
@@ -5,7 +6,6 @@
 #include "printout.h"
 #include "wrappingoption.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/resultspaths.h"
@@ -71,10 +71,10 @@ Form1::Form1(Shared &shared, common::WindowRegistry &windows)
 void Form1::createIntroduction()
 {
     auto *Shape1 = new common::Shape(this, u"Shape1"_s);
-    Shape1->setFill(Qt::white);
+    Shape1->setFill(common::colour::white);
     common::placeTwips(Shape1, 0, 0, 7680, 5460);
     auto *Shape2 = new common::Shape(this, u"Shape2"_s);
-    Shape2->setOutline(Qt::black);
+    Shape2->setOutline(common::colour::outline);
     common::placeTwips(Shape2, 0, 0, 9600, 6840);
 
     QLabel *Label3 = common::makeLabel(this, u"Label3"_s, u"Quenby"_s);
@@ -310,32 +310,32 @@ void Form1::showLoadFailure(const QString &heading, const QString &failure)
 
 void Form1::gobrowse_Click()
 {
-    moveTo(windows(), window::browse1, window::Form1, Leave::Hide);
+    windows().moveTo(window::browse1, window::Form1, common::Leave::Hide, common::Pointer::Busy);
 }
 
 void Form1::addbyno_Click()
 {
-    moveTo(windows(), window::addfood, window::Form1, Leave::Hide);
+    windows().moveTo(window::addfood, window::Form1, common::Leave::Hide, common::Pointer::Busy);
 }
 
 void Form1::goactivity_Click()
 {
-    moveTo(windows(), window::person, window::Form1, Leave::Hide);
+    windows().moveTo(window::person, window::Form1, common::Leave::Hide, common::Pointer::Busy);
 }
 
 void Form1::goprotreq_Click()
 {
-    moveTo(windows(), window::protreq, window::Form1, Leave::Hide);
+    windows().moveTo(window::protreq, window::Form1, common::Leave::Hide, common::Pointer::Busy);
 }
 
 void Form1::goprotq_Click()
 {
-    moveTo(windows(), window::protq, window::Form1, Leave::Hide);
+    windows().moveTo(window::protq, window::Form1, common::Leave::Hide, common::Pointer::Busy);
 }
 
 void Form1::gosources_Click()
 {
-    moveTo(windows(), window::source, window::Form1, Leave::Stay);
+    windows().moveTo(window::source, window::Form1, common::Leave::Stay, common::Pointer::Busy);
 }
 
 } // namespace quenby

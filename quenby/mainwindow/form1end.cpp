@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of the run on the main window: closing the results files, the print choice and
 // the printout.
 
@@ -94,7 +95,7 @@ void Form1::printAndReport()
                  u"The saved results could not be printed: %1\n\nThey are kept in %2."_s.arg(
                      why, QDir::toNativeSeparators(m_shared.txtpath)));
     };
-    if (!printer->errorString().isEmpty()) {
+    if (!printer->isOpen()) {
         tellPrintFailure(printer->errorString());
         return;
     }
@@ -120,10 +121,9 @@ void Form1::printAndReport()
         tellPrintFailure(failure);
         return;
     }
-    if (const auto *device = dynamic_cast<const common::DevicePrinter *>(printer.get());
-        device && device->printsToFile()) {
+    if (printer->printsToFile()) {
         common::setNormalPointer();
-        common::showPrintoutFile(this, programTitle, device->pdfPath());
+        common::showPrintoutFile(this, programTitle, printer->destination());
     }
 }
 

@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sectionform.h"
 
 #include "topbar.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/ui/artworkbox.h"
@@ -13,6 +13,7 @@
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/picturebutton.h"
+#include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -118,12 +119,12 @@ void SectionForm::shelf_Click(const ShelfButton &shelf)
     // The analysis window reads both when it loads.
     m_shared.shelfcode = qint16(shelf.code);
     m_shared.shelfname = shelfName(shelf.code);
-    moveTo(windows(), window::analyse, m_section.window, Leave::Unload);
+    windows().moveTo(window::analyse, m_section.window, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void SectionForm::goback_Click()
 {
-    moveTo(windows(), window::browse1, m_section.window, Leave::Unload);
+    windows().moveTo(window::browse1, m_section.window, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void SectionForm::navigation_Click(const NavigationButton &button)
@@ -131,7 +132,7 @@ void SectionForm::navigation_Click(const NavigationButton &button)
     // The beverages window's own button keeps it shown.
     if (button.target == m_section.window)
         return;
-    moveTo(windows(), button.target, m_section.window, Leave::Unload);
+    windows().moveTo(button.target, m_section.window, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

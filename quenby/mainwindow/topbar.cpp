@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "topbar.h"
 
 #include "common/ui/controls.h"
@@ -13,8 +14,8 @@ QLabel *makeTopBar(QWidget *parent, const QString &text)
 {
     QLabel *bar = common::makeLabel(parent, u"topbar"_s, text);
     bar->setFont(common::sansFont(9.75));
-    common::setTextColor(bar, Qt::red);
-    common::setBackColor(bar, common::colour::yellow);
+    common::setTextColor(bar, common::colour::topBarText);
+    common::setBackColor(bar, common::colour::topBar);
     common::placeTwips(bar, 0, 0, 9600, 300);
     return bar;
 }

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "aminoacidchart.h"
 
 #include "aminoacidscore.h"
 
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 
 #include <QColor>
@@ -24,13 +26,14 @@ void drawChart(common::PictureBox &picture, const Shared &shared, int row, const
     for (int k = 1; k <= count; ++k)
         picture.line(chartName(shared.aaname[std::size_t(k)]));
     for (int k = 1; k <= count; ++k)
-        picture.drawFilledBox(QPointF(barStart, rowHeight * (k - 1)), QPointF(rowEnd, rowHeight * k), Qt::black);
+        picture.drawFilledBox(QPointF(barStart, rowHeight * (k - 1)), QPointF(rowEnd, rowHeight * k),
+                              common::colour::black);
     for (int k = 1; k <= count; ++k) {
         const double r = std::as_const(shared.scoretable).at(row, k + 2).toNumber();
         const QPointF corner1(barStart, rowHeight * (k - 1));
         const QPointF corner2(barStart + barPerRatio * r, rowHeight * k);
         picture.drawFilledBox(corner1, corner2, colour);
-        picture.drawBoxOutline(corner1, corner2, Qt::black);
+        picture.drawBoxOutline(corner1, corner2, common::colour::outline);
     }
 }
 

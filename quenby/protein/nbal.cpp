@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "nbal.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/ui/artworkbox.h"
@@ -8,8 +8,8 @@
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
-#include "common/ui/palette.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -100,10 +100,10 @@ Nbal::Nbal(Shared &shared, common::WindowRegistry &windows)
 
 void Nbal::createTextBoxes()
 {
-    Picture1 = textBox(this, u"Picture1"_s, 0, 0, 7695, 615, Qt::black);
-    Picture1->setBackColor(common::paletteColor(7));
+    Picture1 = textBox(this, u"Picture1"_s, 0, 0, 7695, 615, common::colour::text);
+    Picture1->setBackColor(common::colour::silver);
     Picture1->setTextFont(common::boldFont());
-    Picture3 = textBox(this, u"Picture3"_s, 120, 720, 7455, 495, Qt::black);
+    Picture3 = textBox(this, u"Picture3"_s, 120, 720, 7455, 495, common::colour::text);
     Picture4 = textBox(this, u"Picture4"_s, 120, 1200, 3495, 855, common::colour::blue);
     Picture2 = textBox(this, u"Picture2"_s, 3960, 1560, 3615, 735, common::colour::grey);
     Picture5 = textBox(this, u"Picture5"_s, 120, 2160, 3735, 1215, common::colour::red);
@@ -122,7 +122,7 @@ void Nbal::createSummary()
     Label7->setWordWrap(true);
     Label7->setFont(common::sansFont(8.25));
     // Opaque, so that the line of the diagram ends at the text.
-    common::setBackColor(Label7, Qt::white);
+    common::setBackColor(Label7, common::colour::white);
     common::setTextColor(Label7, common::colour::grey);
     common::placeTwips(Label7, 120, 5520, 9255, 1215);
 }
@@ -134,12 +134,12 @@ void Nbal::createDiagram()
     pool(this, u"Shape5"_s, common::colour::blue, 5160, 3480, 1455, 735);
     pool(this, u"Shape7"_s, common::colour::yellow, 5160, 4200, 1455, 615);
     // Line1: three pixels wide, down the left edge of the pools.
-    pool(this, u"Line1"_s, Qt::black, 5040 - 15, 2850, 45, 3600);
+    pool(this, u"Line1"_s, common::colour::black, 5040 - 15, 2850, 45, 3600);
 
     QLabel *Label1 = diagramLabel(this, u"Label1"_s, u"body protein"_s, 5160, 2520, 1455, 975);
-    common::setTextColor(Label1, Qt::white);
+    common::setTextColor(Label1, common::colour::white);
     QLabel *Label2 = diagramLabel(this, u"Label2"_s, u"amino acids"_s, 5160, 3480, 1455, 735);
-    common::setTextColor(Label2, Qt::white);
+    common::setTextColor(Label2, common::colour::white);
     diagramLabel(this, u"Label3"_s, u"metabolites"_s, 5160, 4200, 1455, 615);
 
     QLabel *Label4 = diagramLabel(this, u"Label4"_s, u"dietary protein"_s, 3960, 2280, 1095, 495);
@@ -158,23 +158,24 @@ void Nbal::createDiagram()
     common::placeTwips(Label8, 4080, 3840, 855, 255);
     arrowLabel(this, u"Label10"_s, {232}, false, common::colour::blue, 4920, 3840, 255, 255);
 
-    QLabel *Label20 = arrowLabel(this, u"Label20"_s, {234, 234, 234}, true, Qt::white, 4080, 4080, 135, 1095);
+    QLabel *Label20 =
+        arrowLabel(this, u"Label20"_s, {234, 234, 234}, true, common::colour::white, 4080, 4080, 135, 1095);
     common::setBackColor(Label20, common::colour::grey);
 
     QLabel *Label5 = diagramLabel(this, u"Label5"_s, u"faecal N"_s, 3960, 5160, 1095, 255);
-    common::setTextColor(Label5, Qt::white);
+    common::setTextColor(Label5, common::colour::white);
     common::setBackColor(Label5, common::colour::maroon);
 
-    QLabel *Label12 = arrowLabel(this, u"Label12"_s, {232}, false, Qt::black, 6480, 4440, 255, 255);
+    QLabel *Label12 = arrowLabel(this, u"Label12"_s, {232}, false, common::colour::black, 6480, 4440, 255, 255);
     common::setBackColor(Label12, common::colour::yellow);
     QLabel *Label6 = diagramLabel(this, u"Label6"_s, u"urine nitrogen"_s, 6720, 4320, 975, 495);
     common::setBackColor(Label6, common::colour::yellow);
     Label6->setFrameStyle(QFrame::Box | QFrame::Plain);
 
-    Label15 = arrowLabel(this, u"Label15"_s, {236}, false, Qt::white, 5880, 3480, 375, 375);
-    Label16 = arrowLabel(this, u"Label16"_s, {235}, false, Qt::white, 6000, 3240, 255, 375);
-    Label17 = arrowLabel(this, u"Label17"_s, {237}, false, Qt::white, 5640, 3240, 255, 375);
-    Label18 = arrowLabel(this, u"Label18"_s, {238}, false, Qt::white, 5640, 3480, 255, 375);
+    Label15 = arrowLabel(this, u"Label15"_s, {236}, false, common::colour::white, 5880, 3480, 375, 375);
+    Label16 = arrowLabel(this, u"Label16"_s, {235}, false, common::colour::white, 6000, 3240, 255, 375);
+    Label17 = arrowLabel(this, u"Label17"_s, {237}, false, common::colour::white, 5640, 3240, 255, 375);
+    Label18 = arrowLabel(this, u"Label18"_s, {238}, false, common::colour::white, 5640, 3480, 255, 375);
     for (QLabel *arrow : {Label15, Label16, Label17, Label18})
         arrow->hide();
 }
@@ -259,7 +260,7 @@ void Nbal::Timer14_Timer()
 
 void Nbal::goback_Click()
 {
-    moveTo(windows(), window::protreq, window::nbal, Leave::Unload);
+    windows().moveTo(window::protreq, window::nbal, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

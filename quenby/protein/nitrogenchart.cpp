@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "nitrogenchart.h"
 
 #include "common/ui/look.h"
@@ -25,7 +26,8 @@ void drawFrame(common::PictureBox &picture, double growthallowance, int balancec
 {
     const QColor foreground = picture.foreColor();
     picture.drawLine(QPointF(left, zeroLine), QPointF(right, zeroLine), foreground);
-    picture.drawFilledBox(QPointF(left, zeroLine), QPointF(right, barTop(growthallowance, balancecap)), Qt::white);
+    picture.drawFilledBox(QPointF(left, zeroLine), QPointF(right, barTop(growthallowance, balancecap)),
+                          common::colour::white);
     for (int i = 0; i <= 70; i += 7) {
         const double x = left + dayWidth * i;
         picture.drawLine(QPointF(x, 9), QPointF(x, 2850), foreground);
@@ -38,7 +40,7 @@ void drawDay(common::PictureBox &picture, int week, int day, int balance, int ba
     const QPointF base(x, zeroLine);
     const QPointF top(x + dayWidth, barTop(balance, balancecap));
     picture.drawFilledBox(base, top, common::colour::red);
-    picture.drawBoxOutline(base, top, Qt::black);
+    picture.drawBoxOutline(base, top, common::colour::outline);
 }
 
 } // namespace quenby::nitrogenchart

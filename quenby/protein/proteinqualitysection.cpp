@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "proteinqualitysection.h"
 
 #include "aminoacidscore.h"

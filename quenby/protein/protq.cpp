@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "protq.h"
 
 #include "aminoacidchart.h"
 #include "aminoacidscore.h"
 #include "proteinqualitysection.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/sectionsave.h"
@@ -100,7 +100,7 @@ void Protq::createFoods()
     Picture4 = chartBox(this, u"Picture4"_s, foodColumnLeft, 1500, 2532, 1932);
     Picture2 = textBox(this, u"Picture2"_s, common::colour::blue, mixColumnLeft, 840);
     Picture5 = chartBox(this, u"Picture5"_s, mixColumnLeft, 1500, 2532, 1932);
-    Picture3 = textBox(this, u"Picture3"_s, Qt::black, foodColumnLeft, 3600);
+    Picture3 = textBox(this, u"Picture3"_s, common::colour::text, foodColumnLeft, 3600);
     Picture3->hide();
     Picture6 = chartBox(this, u"Picture6"_s, foodColumnLeft, 4260, 2535, 1935);
 }
@@ -198,14 +198,13 @@ void Protq::printit_Click()
 
 void Protq::gotheroy_Click()
 {
-    moveTo(windows(), window::protq1, window::protq, Leave::Unload);
+    windows().moveTo(window::protq1, window::protq, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Protq::gomain_Click()
 {
     // The main window is loaded for the whole run: there is nothing to wait for.
-    windows().show(window::Form1);
-    windows().unload(window::protq);
+    windows().moveTo(window::Form1, window::protq, common::Leave::Unload);
 }
 
 } // namespace quenby

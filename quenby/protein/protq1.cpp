@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "protq1.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/ui/controls.h"
@@ -8,6 +8,7 @@
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -58,7 +59,7 @@ Protq1::Protq1(common::WindowRegistry &windows)
     Picture8->setBorder(true);
     Picture5 = textBox(u"Picture5"_s, 2 * gap + leftWidth, besideTop, fullWidth - leftWidth - gap, 11);
     Picture5->setBackColor(common::colour::red);
-    Picture5->setForeColor(Qt::white);
+    Picture5->setForeColor(common::colour::white);
     Picture5->setTextFont(common::boldFont());
     top = std::max(top, besideTop + boxHeight(11) + gap);
 
@@ -125,7 +126,7 @@ void Protq1::Form_Load()
 
 void Protq1::Command2_Click()
 {
-    moveTo(windows(), window::protq, window::protq1, Leave::Unload);
+    windows().moveTo(window::protq, window::protq1, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "protreq.h"
 
 #include "nitrogenbalance.h"
 #include "nitrogenchart.h"
 #include "proteinrequirementsection.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/text/sectionsave.h"
@@ -14,7 +14,6 @@
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
-#include "common/ui/palette.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
@@ -66,13 +65,13 @@ void Protreq::addPadColumn(const QString &frameName, int left, int width, int fi
 {
     intakePad.addColumn(Frame1,
                         common::digitColumn(frameName, firstOption, count, zeros,
-                                            common::framedColumnLayout(left, 300, width), common::colour::paleYellow),
+                                            common::framedColumnLayout(left, 300, width), common::colour::choiceFrame),
                         this, zeros);
 }
 
 void Protreq::createPads()
 {
-    Frame1 = common::makeFrame(this, u"Frame1"_s, u" Protein intake (grams / day) "_s, common::colour::paleYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u" Protein intake (grams / day) "_s, common::colour::choiceFrame);
     common::placeTwips(Frame1, 120, 600, 4440, 3600 + 120);
     addPadColumn(u"Frame2"_s, 120, 1080, 1, 3, 2);
     addPadColumn(u"Frame3"_s, 1320, 960, 4, 10, 1);
@@ -95,7 +94,7 @@ void Protreq::createResults()
 
     // Grey behind the chart, so that the white band of a child's growth shows.
     Picture4 = new common::PictureBox(this, u"Picture4"_s);
-    Picture4->setBackColor(common::paletteColor(7));
+    Picture4->setBackColor(common::colour::silver);
     Picture4->setScale(common::PictureBox::Scale::Twips);
     common::placeTwips(Picture4, 120, 3120, 5772, 2892);
 
@@ -229,7 +228,7 @@ void Protreq::leaveForPerson()
 {
     m_shared.weight = m_shared.startweight;
     Picture1->hide();
-    moveTo(windows(), window::person, window::protreq, Leave::Unload);
+    windows().moveTo(window::person, window::protreq, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Protreq::Command5_Click()
@@ -246,13 +245,13 @@ void Protreq::gomain_Click()
 {
     m_shared.weight = m_shared.startweight;
     Picture1->hide();
-    moveTo(windows(), window::Form1, window::protreq, Leave::Unload);
+    windows().moveTo(window::Form1, window::protreq, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Protreq::gotheory_Click()
 {
     // The weight stays as the simulation left it.
-    moveTo(windows(), window::nbal, window::protreq, Leave::Unload);
+    windows().moveTo(window::nbal, window::protreq, common::Leave::Unload, common::Pointer::Busy);
 }
 
 void Protreq::printit_Click()

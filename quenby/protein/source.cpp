@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "source.h"
 
 #include "nutrientsources.h"
 #include "nutrienttexts.h"
 #include "sourcepictures.h"
 
-#include "quenby/navigation.h"
 #include "quenby/windownames.h"
 
 #include "common/ui/controls.h"
@@ -14,6 +14,7 @@
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -76,7 +77,7 @@ Source::Source(Shared &shared, common::WindowRegistry &windows)
 
 void Source::createNutrientChoice()
 {
-    Frame1 = common::makeFrame(this, u"Frame1"_s, u"Select a nutrient"_s, common::colour::paleYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u"Select a nutrient"_s, common::colour::choiceFrame);
     common::placeTwips(Frame1, frameLeft, frameTop, frameWidth, frameHeight);
     int top = 300;
     for (const ns::Nutrient &nutrient : ns::nutrients())
@@ -88,7 +89,7 @@ void Source::createNutrientChoice()
 
 void Source::createBandChoice()
 {
-    Frame2 = common::makeFrame(this, u"Frame2"_s, u"Look for"_s, common::colour::paleYellow);
+    Frame2 = common::makeFrame(this, u"Frame2"_s, u"Look for"_s, common::colour::choiceFrame);
     common::placeTwips(Frame2, frameLeft, frameTop, frameWidth, frameHeight);
     Label1 = common::makeLabel(Frame2, u"Label1"_s);
     common::setBold(Label1);
@@ -234,7 +235,7 @@ void Source::choosenut_Click()
 
 void Source::gomain_Click()
 {
-    moveTo(windows(), window::Form1, window::source, Leave::Unload);
+    windows().moveTo(window::Form1, window::source, common::Leave::Unload, common::Pointer::Busy);
 }
 
 } // namespace quenby

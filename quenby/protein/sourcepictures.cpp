@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sourcepictures.h"
+
+#include "common/ui/look.h"
 
 #include <QPainterPath>
 
@@ -41,14 +44,14 @@ void pen(QPainter &p, const QColor &colour, double width = 1.5)
 void skull(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
-    pen(p, Qt::black, s.width() / 12);
+    pen(p, common::colour::outline, s.width() / 12);
     p.drawLine(at(s, 0.15, 0.55), at(s, 0.85, 0.95));
     p.drawLine(at(s, 0.85, 0.55), at(s, 0.15, 0.95));
-    pen(p, Qt::black);
+    pen(p, common::colour::outline);
     p.setBrush(bone);
     p.drawEllipse(box(s, 0.25, 0.05, 0.5, 0.5));
     p.drawRect(box(s, 0.35, 0.45, 0.3, 0.2));
-    p.setBrush(Qt::black);
+    p.setBrush(common::colour::black);
     p.drawEllipse(box(s, 0.33, 0.22, 0.12, 0.12));
     p.drawEllipse(box(s, 0.55, 0.22, 0.12, 0.12));
 }
@@ -56,10 +59,10 @@ void skull(QPainter &p, const QRectF &r)
 void pills(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
-    pen(p, Qt::black);
+    pen(p, common::colour::outline);
     p.setBrush(QColor(180, 120, 60));
     p.drawRoundedRect(box(s, 0.3, 0.25, 0.4, 0.7), 4, 4);
-    p.setBrush(Qt::white);
+    p.setBrush(common::colour::white);
     p.drawRect(box(s, 0.35, 0.08, 0.3, 0.17));
     p.drawRect(box(s, 0.33, 0.45, 0.34, 0.25));
     p.setBrush(QColor(255, 80, 80));
@@ -71,7 +74,7 @@ void pills(QPainter &p, const QRectF &r)
 // A stick figure whose legs bow outwards as much as asked.
 void figure(QPainter &p, const QRectF &s, double x, double scale, double bow)
 {
-    pen(p, Qt::black, 2);
+    pen(p, common::colour::outline, 2);
     p.setBrush(skin);
     p.drawEllipse(QPointF(s.left() + x * s.width(), s.top() + 0.2 * s.height() * scale + 0.1 * s.height()),
                   0.08 * s.width() * scale, 0.08 * s.width() * scale);
@@ -104,10 +107,10 @@ void spots(QPainter &p, const QRectF &s, std::initializer_list<QPointF> places)
 
 void face(QPainter &p, const QRectF &s)
 {
-    pen(p, Qt::black);
+    pen(p, common::colour::outline);
     p.setBrush(skin);
     p.drawEllipse(box(s, 0.2, 0.1, 0.6, 0.8));
-    p.setBrush(Qt::black);
+    p.setBrush(common::colour::black);
     p.drawEllipse(box(s, 0.35, 0.38, 0.06, 0.06));
     p.drawEllipse(box(s, 0.59, 0.38, 0.06, 0.06));
 }
@@ -116,7 +119,7 @@ void childFace(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
     face(p, s);
-    pen(p, Qt::black);
+    pen(p, common::colour::outline);
     p.drawArc(box(s, 0.4, 0.55, 0.2, 0.15), 200 * 16, 140 * 16);
     spots(p, s, {{0.3, 0.55}, {0.68, 0.6}, {0.45, 0.25}, {0.6, 0.78}});
 }
@@ -124,7 +127,7 @@ void childFace(QPainter &p, const QRectF &r)
 void chest(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
-    pen(p, Qt::black);
+    pen(p, common::colour::outline);
     p.setBrush(skin);
     QPainterPath body;
     body.moveTo(at(s, 0.1, 1));
@@ -140,7 +143,7 @@ void chest(QPainter &p, const QRectF &r)
 void skeleton(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
-    pen(p, Qt::black);
+    pen(p, common::colour::outline);
     p.setBrush(bone);
     p.drawEllipse(box(s, 0.42, 0.02, 0.16, 0.16));
     pen(p, QColor(120, 110, 90), 2.5);
@@ -157,8 +160,8 @@ void skeleton(QPainter &p, const QRectF &r)
 void eye(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
-    pen(p, Qt::black);
-    p.setBrush(Qt::white);
+    pen(p, common::colour::outline);
+    p.setBrush(common::colour::white);
     QPainterPath lids;
     lids.moveTo(at(s, 0.05, 0.5));
     lids.quadTo(at(s, 0.5, 0.1), at(s, 0.95, 0.5));
@@ -166,7 +169,7 @@ void eye(QPainter &p, const QRectF &r)
     p.drawPath(lids);
     p.setBrush(QColor(60, 130, 200));
     p.drawEllipse(at(s, 0.5, 0.5), s.width() * 0.17, s.width() * 0.17);
-    p.setBrush(Qt::black);
+    p.setBrush(common::colour::black);
     p.drawEllipse(at(s, 0.5, 0.5), s.width() * 0.07, s.width() * 0.07);
 }
 
@@ -177,7 +180,7 @@ void heart(QPainter &p, const QRectF &r)
     p.drawLine(at(s, 0.45, 0.3), at(s, 0.4, 0.02));
     pen(p, QColor(200, 0, 0), 3);
     p.drawLine(at(s, 0.55, 0.3), at(s, 0.62, 0.02));
-    pen(p, Qt::black);
+    pen(p, common::colour::outline);
     p.setBrush(QColor(200, 30, 30));
     QPainterPath shape;
     shape.moveTo(at(s, 0.5, 0.95));
@@ -204,7 +207,7 @@ void foetus(QPainter &p, const QRectF &r)
     pen(p, QColor(150, 60, 80));
     p.setBrush(QColor(250, 200, 210));
     p.drawEllipse(box(s, 0.1, 0.05, 0.8, 0.9));
-    pen(p, Qt::black);
+    pen(p, common::colour::outline);
     p.setBrush(skin);
     p.drawEllipse(box(s, 0.4, 0.22, 0.3, 0.28));
     p.drawEllipse(box(s, 0.28, 0.42, 0.38, 0.38));
@@ -225,7 +228,7 @@ void cell(QPainter &p, const QRectF &r)
     pen(p, QColor(0, 120, 0), 2);
     p.setBrush(QColor(210, 240, 200));
     p.drawEllipse(box(s, 0.05, 0.15, 0.9, 0.7));
-    pen(p, Qt::black);
+    pen(p, common::colour::outline);
     p.setBrush(QColor(150, 110, 200));
     p.drawEllipse(box(s, 0.38, 0.35, 0.24, 0.24));
     p.setBrush(QColor(240, 160, 80));
@@ -236,10 +239,10 @@ void cell(QPainter &p, const QRectF &r)
 void bloodBag(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
-    pen(p, Qt::black);
+    pen(p, common::colour::outline);
     p.setBrush(QColor(180, 0, 0));
     p.drawRoundedRect(box(s, 0.25, 0.1, 0.5, 0.6), 6, 6);
-    p.setBrush(Qt::white);
+    p.setBrush(common::colour::white);
     p.drawRect(box(s, 0.33, 0.25, 0.34, 0.15));
     pen(p, QColor(140, 0, 0), 2);
     p.drawLine(at(s, 0.5, 0.7), at(s, 0.5, 0.95));
@@ -292,13 +295,13 @@ void doubleHelix(QPainter &p, const QRectF &r)
 void outstretchedFigure(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
-    pen(p, Qt::black);
+    pen(p, common::colour::outline);
     p.setBrush(Qt::NoBrush);
     p.drawRect(box(s, 0.12, 0.12, 0.76, 0.76));
     p.drawEllipse(box(s, 0.05, 0.05, 0.9, 0.9));
     p.setBrush(skin);
     p.drawEllipse(box(s, 0.44, 0.14, 0.12, 0.12));
-    pen(p, Qt::black, 2);
+    pen(p, common::colour::outline, 2);
     p.drawLine(at(s, 0.5, 0.26), at(s, 0.5, 0.58));
     p.drawLine(at(s, 0.12, 0.34), at(s, 0.88, 0.34));
     p.drawLine(at(s, 0.5, 0.58), at(s, 0.3, 0.88));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "listingbox.h"
 
 #include "portionvalues.h"
@@ -27,19 +28,19 @@ ListingScreen makeListingScreen(QWidget *parent, int headingHeight, int listingT
 {
     ListingScreen screen {};
     screen.heading = new common::PictureBox(parent, u"Picture1"_s);
-    screen.heading->setForeColor(Qt::red);
+    screen.heading->setForeColor(common::colour::heading);
     screen.heading->setTextFont(common::boldFont(10));
     common::placeTwips(screen.heading, 240, 120, 11400, headingHeight);
 
-    screen.listing = makeListingBox(parent, u"Picture2"_s, Qt::black);
+    screen.listing = makeListingBox(parent, u"Picture2"_s, common::colour::text);
     common::placeTwips(screen.listing, 240, listingTop, 4200, listingBoxHeight);
     screen.legend = new common::PictureBox(parent, u"Picture3"_s);
-    screen.legend->setForeColor(Qt::gray);
+    screen.legend->setForeColor(common::colour::lightGrey);
     screen.legend->setTextFont(common::sansFont(9));
     common::placeTwips(screen.legend, 240, listingTop + listingBoxHeight + 60, 4200, 300);
-    screen.dailyValueColumn = makeListingBox(parent, u"Picture4"_s, Qt::blue);
+    screen.dailyValueColumn = makeListingBox(parent, u"Picture4"_s, common::colour::blue);
     common::placeTwips(screen.dailyValueColumn, 4560, listingTop, 2640, listingBoxHeight);
-    screen.euRdaColumn = makeListingBox(parent, u"Picture5"_s, Qt::blue);
+    screen.euRdaColumn = makeListingBox(parent, u"Picture5"_s, common::colour::blue);
     common::placeTwips(screen.euRdaColumn, 4560, listingTop, 2640, listingBoxHeight);
     screen.dailyValueColumn->hide();
     screen.euRdaColumn->hide();
@@ -77,7 +78,7 @@ QStringList mealCaptions(const QString &pattern)
 QGroupBox *makeListingChoice(QWidget *parent, const QRect &twips, std::span<QRadioButton *> options,
                              const QStringList &captions, int optionWidth, const std::function<void(int)> &chosen)
 {
-    QGroupBox *frame = common::makeFrame(parent, u"Frame1"_s, QString(), common::colour::paleYellow);
+    QGroupBox *frame = common::makeFrame(parent, u"Frame1"_s, QString(), common::colour::choiceFrame);
     common::placeTwips(frame, twips.x(), twips.y(), twips.width(), twips.height());
     for (std::size_t i = 0; i < options.size(); ++i) {
         const int number = int(i) + 1;

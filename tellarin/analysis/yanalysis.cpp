@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "yanalysis.h"
 
 #include "listingbox.h"
@@ -10,6 +11,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
@@ -45,7 +47,7 @@ Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     const auto chosen = [this](int option) { option < 5 ? Option_Click(option) : Option5_Click(); };
     Frame1 = makeListingChoice(this, QRect(7440, 1680, 4320, 2640), std::span(Option).subspan(1),
                                mealCaptions(u"Add this food to meal %1"_s) << u"Ignore this food"_s, 3840, chosen);
-    common::setTextColor(Option[5], Qt::red);
+    common::setTextColor(Option[5], common::colour::warning);
     Command1 = common::makeButtonAt(Frame1, u"Command1"_s, u"OK"_s, 2880, 2160, 1215);
     Command1->hide();
 
@@ -158,8 +160,7 @@ void Yanalysis::Command1_Click()
     Frame1->hide();
     Command1->hide();
     if (meal == 0) {
-        windows().show(window::a1browse);
-        windows().unload(window::yanalysis);
+        windows().moveTo(window::a1browse, window::yanalysis, common::Leave::Unload);
         return;
     }
 
@@ -187,8 +188,7 @@ void Yanalysis::showCounts()
 
 void Yanalysis::seemeals_Click()
 {
-    windows().show(window::ymeals);
-    windows().unload(window::yanalysis);
+    windows().moveTo(window::ymeals, window::yanalysis, common::Leave::Unload);
 }
 
 void Yanalysis::end_Click()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "zendform.h"
 
 #include "mealexport.h"
@@ -13,6 +14,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/inputdialog.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
@@ -35,7 +37,7 @@ Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
     setWindowModality(Qt::ApplicationModal);
 
     auto *Shape1 = new common::Shape(this, u"Shape1"_s);
-    Shape1->setOutline(Qt::black);
+    Shape1->setOutline(common::colour::outline);
     common::placeTwips(Shape1, 0, 0, 15360, 11520);
 
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
@@ -128,8 +130,7 @@ bool Zendform::print(const QString &name)
 
     // The print job lives with this window until the program ends.
     printer = m_shared.openPrinter ? m_shared.openPrinter() : nullptr;
-    const auto *device = dynamic_cast<const common::DevicePrinter *>(printer.get());
-    if (!printer || (device && !device->isOpen())) {
+    if (!printer || !printer->isOpen()) {
         showPrintFailure(
             u"Nothing could be printed: %1"_s.arg(printer ? printer->errorString() : u"no printer is available."_s));
         printer.reset();
@@ -141,8 +142,8 @@ bool Zendform::print(const QString &name)
         showPrintFailure(u"The printout could not be completed: %1"_s.arg(printer->errorString()));
         return false;
     }
-    if (device && device->printsToFile())
-        common::showPrintoutFile(this, programTitle, device->pdfPath());
+    if (printer->printsToFile())
+        common::showPrintoutFile(this, programTitle, printer->destination());
     return true;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "a1browse.h"
 
 #include "startupload.h"
@@ -38,7 +39,7 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
     common::makeArtworkBox(this, u"Picture2"_s, u"cart"_s, 240, 120, 2415, 1455);
     common::makeArtworkBox(this, u"Picture3"_s, u"fruit"_s, 12720, 120, 2415, 1455);
 
-    Frame1 = common::makeFrame(this, u"Frame1"_s, u"Compare nutrients with:"_s, common::colour::paleYellow);
+    Frame1 = common::makeFrame(this, u"Frame1"_s, u"Compare nutrients with:"_s, common::colour::choiceFrame);
     common::placeTwips(Frame1, 4320, 2400, 6240, 2160);
     Option1 = common::makeOption(Frame1, u"Option1"_s, referenceSetName(ReferenceSet::DailyValues));
     common::placeTwips(Option1, 360, 480, 4200, 375);
@@ -50,7 +51,7 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
     Label1 = common::makeLabel(this, u"Label1"_s,
                                u"You are in the main aisle - click a button to go to a section of the "
                                "supermarket"_s);
-    common::setTextColor(Label1, Qt::red);
+    common::setTextColor(Label1, common::colour::instruction);
     common::setBold(Label1);
     Label1->setAlignment(Qt::AlignCenter);
     common::placeTwips(Label1, 240, 1680, 14880, 375);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "aisleform.h"
 
 #include "shortcutspanel.h"
@@ -32,7 +33,7 @@ AisleForm::AisleForm(Shared &shared, common::WindowRegistry &windows, const Aisl
     : Form(windows, aisle.window, programTitle), m_shared(shared), m_aisle(aisle)
 {
     Label1 = common::makeLabel(this, u"Label1"_s, aisle.heading);
-    common::setTextColor(Label1, Qt::red);
+    common::setTextColor(Label1, common::colour::heading);
     common::setBold(Label1);
     common::placeTwips(Label1, gridLeft, 240, 11000, 375);
 
@@ -63,8 +64,7 @@ void AisleForm::Form_Load()
 void AisleForm::shelfButton_Click(int shelfCode)
 {
     m_shared.shelfcode = qint16(shelfCode);
-    windows().show(window::xselection);
-    windows().unload(m_aisle.window);
+    windows().moveTo(window::xselection, m_aisle.window, common::Leave::Unload);
 }
 
 void AisleForm::end_Click()

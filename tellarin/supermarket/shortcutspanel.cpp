@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shortcutspanel.h"
 
 #include "tellarin/windownames.h"
@@ -27,7 +28,7 @@ ShortcutsPanel::ShortcutsPanel(QWidget *parent, common::WindowRegistry &windows,
 {
     setObjectName(u"Frame11"_s);
     setTitle(u"shortcuts"_s);
-    common::setBackColor(this, common::colour::paleYellow);
+    common::setBackColor(this, common::colour::choiceFrame);
 
     const Shortcut shortcuts[] = {
         {u"Command20", u"main aisle", window::a1browse},
@@ -53,10 +54,8 @@ ShortcutsPanel::ShortcutsPanel(QWidget *parent, common::WindowRegistry &windows,
             continue;
         }
         const QString target = s.target;
-        connect(b, &QPushButton::clicked, this, [this, target] {
-            m_windows.show(target);
-            m_windows.unload(m_ownWindow);
-        });
+        connect(b, &QPushButton::clicked, this,
+                [this, target] { m_windows.moveTo(target, m_ownWindow, common::Leave::Unload); });
     }
     resize(common::twipsToPixels(3015), common::twipsToPixels(top + 120));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "xselection.h"
 
 #include "shelftitles.h"
@@ -23,7 +24,7 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
     : Form(windows, window::xselection, programTitle), m_shared(shared)
 {
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
-    Picture1->setForeColor(Qt::red);
+    Picture1->setForeColor(common::colour::heading);
     Picture1->setTextFont(common::boldFont(12));
     common::placeTwips(Picture1, 240, 120, 11000, 480);
 
@@ -153,8 +154,7 @@ void Xselection::avserving_Click()
 
 void Xselection::handOver()
 {
-    windows().show(window::yanalysis);
-    windows().unload(window::xselection);
+    windows().moveTo(window::yanalysis, window::xselection, common::Leave::Unload);
 }
 
 void Xselection::end_Click()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user of tellarin and quenby waits for, printed as one table, in milliseconds.
 // Run on an X server, on a quiet machine, with one command from the top of the tree:
 //   ./build.sh benchmark            (starts its own Xvfb when DISPLAY is not set)

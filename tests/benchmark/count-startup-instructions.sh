@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Counts the instructions each program runs from the start of its process (the dynamic linker
 # included) to its first paint: the first call of QBackingStore::flush, which hands the first
 # painted window to the X server. Unlike milliseconds, the counts hold on a loaded machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up benchmark: the least a Qt 6 Widgets program does before its
 // first window is on the screen, a main window holding one label, shown as our programs show
 // theirs. Given WIDTHxHEIGHT it takes that size first, as a program's window of that size

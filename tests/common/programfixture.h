@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "common/ui/form.h"
 #include "common/ui/windowregistry.h"
 
 #include "filefixture.h"
+#include "windowstate.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/deviceprinter.h"
 
 #include "filesizelimit.h"
@@ -118,7 +119,7 @@ void TestDevicePrinter::withoutAPrinterThePrintoutGoesToAPdf()
         DevicePrinter printer(path, u"Tellarin"_s);
         QVERIFY(printer.isOpen());
         QVERIFY(printer.printsToFile());
-        QCOMPARE(printer.pdfPath(), path);
+        QCOMPARE(printer.destination(), path);
         printer.setFont(u"courier"_s, 10);
         for (int i = 0; i < 5; ++i)
             printer.line(Tab {10}, u"line ", i);

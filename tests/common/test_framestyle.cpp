@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/framestyle.h"

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/fonts.h"
-#include "common/ui/palette.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
+
+#include "drawnshapes.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -83,14 +86,14 @@ void TestPictureBox::drawingIsKeptInOrder()
 {
     PictureBox box;
     box.setScale(PictureBox::Scale::Points);
-    box.drawFilledBox({170, 0.5}, {240, 9}, paletteColor(7));
-    box.drawLine({170, 0}, {240, 0}, paletteColor(15));
-    box.drawArc({330, 30}, 15, paletteColor(10), 0, std::numbers::pi);
-    box.drawCircle({330, 30}, 15, paletteColor(0));
+    box.drawFilledBox({170, 0.5}, {240, 9}, colour::silver);
+    box.drawLine({170, 0}, {240, 0}, colour::white);
+    box.drawArc({330, 30}, 15, colour::green, 0, std::numbers::pi);
+    box.drawCircle({330, 30}, 15, colour::black);
     box.setDrawWidth(3);
-    box.drawBoxOutline({5, 88}, {15, 96}, paletteColor(0));
+    box.drawBoxOutline({5, 88}, {15, 96}, colour::black);
     box.line(u"text is kept apart from shapes");
-    const std::vector<Primitive> shapes = box.shapes();
+    const std::vector<Primitive> shapes = fixture::shapes(box);
     QCOMPARE(shapes.size(), std::size_t(5));
     QCOMPARE(shapes[0].kind, Primitive::Kind::FilledBox);
     QCOMPARE(shapes[0].color, QColor(192, 192, 192));

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/inputdialog.h"
 #include "common/ui/mousepointer.h"
-#include "common/ui/palette.h"
 #include "common/ui/randomsource.h"
+
+#include "windowstate.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -37,8 +39,6 @@ class TestPlatform : public QObject {
     Q_OBJECT
 
 private slots:
-    void palette_data();
-    void palette();
     void twips();
     void symbolArrows();
     void fixedFontIsFixedPitch();
@@ -47,27 +47,6 @@ private slots:
     void optionSelectionRunsHandlerOnlyOnChange();
     void randomNumbersStayBelowOne();
 };
-
-void TestPlatform::palette_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QColor>("colour");
-    QTest::newRow("0 black") << 0 << QColor(0, 0, 0);
-    QTest::newRow("1 blue") << 1 << QColor(0, 0, 128);
-    QTest::newRow("7 light grey") << 7 << QColor(192, 192, 192);
-    QTest::newRow("8 grey") << 8 << QColor(128, 128, 128);
-    QTest::newRow("12 light red") << 12 << QColor(255, 0, 0);
-    QTest::newRow("14 yellow") << 14 << QColor(255, 255, 0);
-    QTest::newRow("15 white") << 15 << QColor(255, 255, 255);
-    QTest::newRow("out of range is black") << 16 << QColor(0, 0, 0);
-}
-
-void TestPlatform::palette()
-{
-    QFETCH(int, number);
-    QFETCH(QColor, colour);
-    QCOMPARE(paletteColor(number), colour);
-}
 
 void TestPlatform::twips()
 {
@@ -98,16 +77,16 @@ void TestPlatform::fixedFontIsFixedPitch()
 
 void TestPlatform::busyPointer()
 {
-    QVERIFY(!isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
     {
         BusyPointerGuard guard;
-        QVERIFY(isBusyPointer());
+        QVERIFY(fixture::isBusyPointer());
         setBusyPointer(); // asked again: still one override
         setNormalPointer();
-        QVERIFY(!isBusyPointer());
+        QVERIFY(!fixture::isBusyPointer());
         setBusyPointer();
     }
-    QVERIFY(!isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 

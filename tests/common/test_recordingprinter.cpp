@@ -1,10 +1,12 @@
-#include "common/text/reportprinter.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recordingprinter.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 using namespace common;
+using fixture::RecordingPrinter;
 
 class TestRecordingPrinter : public QObject {
     Q_OBJECT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/text/fieldreader.h"
 #include "common/text/resultsfile.h"
 #include "common/text/resultspaths.h"

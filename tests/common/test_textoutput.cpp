@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/text/textoutput.h"
 
 #include <QTest>
@@ -48,7 +49,7 @@ void TestTextOutput::itemsOfEveryKind()
     QCOMPARE(out.currentColumn(), 1);
     out.put(u"ab");
     QCOMPARE(out.currentColumn(), 3);
-    QCOMPARE(out.allLines().last(), u"ab"_s);
+    QCOMPARE(out.pendingLine(), u"ab"_s);
 }
 
 void TestTextOutput::lineFeedInsideTextEndsTheLine()

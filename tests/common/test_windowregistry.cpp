@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/windowregistry.h"
+
+#include "windowstate.h"
 
 #include <QCloseEvent>
 #include <QTest>
@@ -22,6 +25,19 @@ private:
     int &m_loads;
 };
 
+// A window that notes whether the busy pointer showed while it loaded.
+class PointerNotingForm : public Form {
+public:
+    PointerNotingForm(WindowRegistry &windows, const QString &name, bool &busyAtLoad)
+        : Form(windows, name, u"Caption"_s), m_busyAtLoad(busyAtLoad)
+    {
+    }
+    void Form_Load() override { m_busyAtLoad = fixture::isBusyPointer(); }
+
+private:
+    bool &m_busyAtLoad;
+};
+
 void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -40,6 +56,9 @@ private slots:
     void closeBoxFollowsTheCloseHandler();
     void endProgramRunsTheQuitFunction();
     void unknownNameIsRefusedQuietly();
+    void moveShowsTheTargetThenLeaves_data();
+    void moveShowsTheTargetThenLeaves();
+    void moveToTheOwnWindowKeepsItShown();
 };
 
 void TestWindowRegistry::showLoadsOnceThenOnlyShows()
@@ -56,7 +75,7 @@ void TestWindowRegistry::showLoadsOnceThenOnlyShows()
     QVERIFY(form->windowState() & Qt::WindowMaximized);
     QCOMPARE(windows.show(u"a1browse"_s), form);
     QCOMPARE(loads, 1);
-    QCOMPARE(windows.visibleNames(), QStringList {u"a1browse"_s});
+    QCOMPARE(fixture::visibleNames(windows), QStringList {u"a1browse"_s});
 }
 
 void TestWindowRegistry::unloadedWindowLoadsAfresh()
@@ -66,7 +85,7 @@ void TestWindowRegistry::unloadedWindowLoadsAfresh()
     windows.define(u"xselection"_s, [&] { return new CountingForm(windows, u"xselection"_s, loads); });
     QPointer<Form> first = windows.show(u"xselection"_s);
     windows.unload(u"xselection"_s);
-    QVERIFY(!windows.isLoaded(u"xselection"_s));
+    QVERIFY(!fixture::isLoaded(windows, u"xselection"_s));
     QVERIFY(!first->isVisible());
     flushDeletes();
     QVERIFY(first.isNull());
@@ -82,8 +101,8 @@ void TestWindowRegistry::hideKeepsTheWindowLoaded()
     windows.define(u"Form1"_s, [&] { return new CountingForm(windows, u"Form1"_s, loads); });
     Form *form = windows.show(u"Form1"_s);
     windows.hide(u"Form1"_s);
-    QVERIFY(windows.isLoaded(u"Form1"_s));
-    QVERIFY(!windows.isVisible(u"Form1"_s));
+    QVERIFY(fixture::isLoaded(windows, u"Form1"_s));
+    QVERIFY(!fixture::isVisible(windows, u"Form1"_s));
     QCOMPARE(windows.show(u"Form1"_s), form);
     QCOMPARE(loads, 1);
 }
@@ -99,7 +118,7 @@ void TestWindowRegistry::unloadFromInsideItsOwnHandlerIsSafe()
     windows.show(u"next"_s);
     windows.unload(u"shelf"_s);
     shelf->setWindowTitle(u"still alive until the event loop runs"_s);
-    QCOMPARE(windows.visibleNames(), QStringList {u"next"_s});
+    QCOMPARE(fixture::visibleNames(windows), QStringList {u"next"_s});
     flushDeletes();
 }
 
@@ -120,7 +139,7 @@ void TestWindowRegistry::closeBoxFollowsTheCloseHandler()
 
     windows.setCloseHandler({});
     form->close();
-    QVERIFY(!windows.isLoaded(u"aisle"_s));
+    QVERIFY(!fixture::isLoaded(windows, u"aisle"_s));
     flushDeletes();
 }
 
@@ -135,8 +154,10 @@ void TestWindowRegistry::endProgramRunsTheQuitFunction()
     windows.endProgram();
     windows.endProgram();
     QCOMPARE(quits, 1);
-    QVERIFY(windows.isEnding());
-    QVERIFY(windows.visibleNames().isEmpty());
+    QVERIFY(fixture::visibleNames(windows).isEmpty());
+    // What a closing window's handlers still ask for stays hidden.
+    windows.show(u"zendform"_s);
+    QVERIFY(fixture::visibleNames(windows).isEmpty());
 }
 
 void TestWindowRegistry::unknownNameIsRefusedQuietly()
@@ -144,6 +165,49 @@ void TestWindowRegistry::unknownNameIsRefusedQuietly()
     WindowRegistry windows;
     QTest::ignoreMessage(QtWarningMsg, "No window is defined under the name nowhere");
     QCOMPARE(windows.show(u"nowhere"_s), nullptr);
+}
+
+void TestWindowRegistry::moveShowsTheTargetThenLeaves_data()
+{
+    QTest::addColumn<Leave>("leave");
+    QTest::addColumn<Pointer>("pointer");
+    QTest::addColumn<bool>("leftLoaded");
+    QTest::addColumn<bool>("leftVisible");
+    QTest::newRow("unload, busy") << Leave::Unload << Pointer::Busy << false << false;
+    QTest::newRow("hide, busy") << Leave::Hide << Pointer::Busy << true << false;
+    QTest::newRow("stay, pointer unchanged") << Leave::Stay << Pointer::Unchanged << true << true;
+}
+
+void TestWindowRegistry::moveShowsTheTargetThenLeaves()
+{
+    QFETCH(Leave, leave);
+    QFETCH(Pointer, pointer);
+    QFETCH(bool, leftLoaded);
+    QFETCH(bool, leftVisible);
+    WindowRegistry windows;
+    int loads = 0;
+    bool busyAtLoad = false;
+    windows.define(u"Form1"_s, [&] { return new CountingForm(windows, u"Form1"_s, loads); });
+    windows.define(u"person"_s, [&] { return new PointerNotingForm(windows, u"person"_s, busyAtLoad); });
+    QPointer<Form> left = windows.show(u"Form1"_s);
+
+    windows.moveTo(u"person"_s, u"Form1"_s, leave, pointer);
+    QVERIFY(fixture::isVisible(windows, u"person"_s));
+    QCOMPARE(busyAtLoad, pointer == Pointer::Busy);
+    QVERIFY(!fixture::isBusyPointer());
+    QCOMPARE(fixture::isLoaded(windows, u"Form1"_s), leftLoaded);
+    QCOMPARE(!left.isNull() && left->isVisible(), leftVisible);
+}
+
+void TestWindowRegistry::moveToTheOwnWindowKeepsItShown()
+{
+    WindowRegistry windows;
+    int loads = 0;
+    windows.define(u"varyen"_s, [&] { return new CountingForm(windows, u"varyen"_s, loads); });
+    windows.show(u"varyen"_s);
+    windows.moveTo(u"varyen"_s, u"varyen"_s, Leave::Unload, Pointer::Busy);
+    QVERIFY(fixture::isVisible(windows, u"varyen"_s));
+    QCOMPARE(loads, 1);
 }
 
 QTEST_MAIN(TestWindowRegistry)

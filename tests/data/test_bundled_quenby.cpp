@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/columns.h"
 #include "quenby/mainwindow/dataload.h"
 #include "quenby/mainwindow/supermarket.h"

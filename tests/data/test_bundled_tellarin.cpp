@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tellarin/columns.h"
 #include "tellarin/shared.h"
 #include "tellarin/supermarket/aisles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quenby's amino acids, aacomp.csv, read as the data load reads it.
 
 #include "fuzzcheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quenby's composition files, food.csv and mtwcomp.csv, read as the data load reads them.
 
 #include "fuzzcheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quenby's reference intakes, rdatab.csv, read as the data load reads it: each of the
 // three blocks in turn, as each choice of reference intakes would.
 

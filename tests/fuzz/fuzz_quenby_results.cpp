@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quenby's results text file, foodout.txt, read back as the printout at the end reads it,
 // once for each choice that prints.
 
@@ -5,7 +6,7 @@
 
 #include "quenby/mainwindow/printout.h"
 
-#include "common/text/reportprinter.h"
+#include "../common/recordingprinter.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray contents = fuzz::bytes(data, size);
     for (const PrintChoice choice : {PrintChoice::all, PrintChoice::mealSummaries}) {
-        common::RecordingPrinter printer;
+        fixture::RecordingPrinter printer;
         if (!fuzz::loads(contents, u"foodout.txt"_s,
                          [&](common::FieldReader &results) { printSavedResults(results, choice, name, printer); }))
             continue;

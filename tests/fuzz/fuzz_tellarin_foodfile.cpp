@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tellarin's food file, read as the start-up load reads tellarindata.csv.
 
 #include "fuzzcheck.h"

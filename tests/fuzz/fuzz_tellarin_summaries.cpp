@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tellarin's saved summaries, foodout2.txt, read back as the printout at the end reads it.
 
 #include "fuzzcheck.h"
@@ -5,7 +6,7 @@
 #include "tellarin/analysis/printout.h"
 #include "tellarin/windownames.h"
 
-#include "common/text/reportprinter.h"
+#include "../common/recordingprinter.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void checkPrintout(const QList<QStringList> &pages, const QByteArray &contents)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray contents = fuzz::bytes(data, size);
-    common::RecordingPrinter printer;
+    fixture::RecordingPrinter printer;
     if (!fuzz::loads(contents, u"foodout2.txt"_s,
                      [&](common::FieldReader &summaries) { printSavedSummaries(printer, summaries, name); }))
         return 0;

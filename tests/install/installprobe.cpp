@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into an installed program (LD_PRELOAD) to drive its windows from inside, as a
 // user would: it waits for a window, clicks its controls and checks what they show. The steps
 // come from the file named by INSTALL_PROBE_SCRIPT, one a line:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the install tests share: installing the build into a temporary root, and reading
 desktop entries."""
 

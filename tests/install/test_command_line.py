@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the built programs as a user at a shell would: --help and --version answer on standard
 output and exit 0 with no display at all (so no window can open), Qt's own options are still
 taken, and what a program does not take is refused on standard error with exit status 2.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Installs the build into a temporary root and checks it as a user meets it: the programs,
 their read-only data, their menu entries (valid, starting the program in its data folder),
 icons, metainfo and manual pages; then starts each installed program as its menu entry would, offscreen,

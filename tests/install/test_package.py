@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the Debian package with cpack and checks it with dpkg-deb: one package holding
 exactly what cmake --install installs, owned by root with sound modes, menu entries that
 name the folders the package installs, and dependencies on the Qt 6 libraries the programs

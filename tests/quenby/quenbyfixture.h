@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "quenby/program.h"
@@ -9,6 +10,8 @@
 
 #include "../common/programfixture.h"
 #include "quenbydata.h"
+
+#include "../common/recordingprinter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,7 +34,7 @@ using Qt::StringLiterals::operator""_s;
 /// test keeps.
 class RecordingProxy : public common::ReportPrinter {
 public:
-    explicit RecordingProxy(common::RecordingPrinter &target) : m_target(target) { }
+    explicit RecordingProxy(fixture::RecordingPrinter &target) : m_target(target) { }
     void setFont(const QString &name, double pointSize) override { m_target.setFont(name, pointSize); }
     void newPage() override
     {
@@ -45,13 +48,16 @@ public:
             endLine();
         return m_target.finish();
     }
-    QString errorString() const override { return {}; }
+    QString errorString() const override { return m_target.errorString(); }
+    bool isOpen() const override { return m_target.isOpen(); }
+    bool printsToFile() const override { return m_target.printsToFile(); }
+    QString destination() const override { return m_target.destination(); }
 
 protected:
     void lineFinished(const QString &line) override { m_target.line(line); }
 
 private:
-    common::RecordingPrinter &m_target;
+    fixture::RecordingPrinter &m_target;
 };
 
 /// Runs the action on the next modal dialog that opens within a few seconds; with a name,
@@ -134,7 +140,7 @@ public:
         click(quenby::window::Form1, u"Command5"_s);
     }
 
-    common::RecordingPrinter printed;
+    fixture::RecordingPrinter printed;
     int printersOpened = 0;
 };
 

@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenbyfixture.h"
 
-#include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 
 #include <QLabel>
@@ -75,7 +75,7 @@ private slots:
 void TestAddFood::theWindowAsItOpens()
 {
     AddFood window(database(856));
-    QCOMPARE(window.program.windows->visibleNames(), QStringList {window::addfood});
+    QCOMPARE(fixture::visibleNames(*window.program.windows), QStringList {window::addfood});
     QCOMPARE(window.program.windows->find(window::addfood)->windowTitle(), u"Quenby: adding a food by number"_s);
     QCOMPARE(window.label(u"Label1"_s),
              u"Enter the number of the food from the printed list, then click the 'OK' button"_s);
@@ -94,7 +94,7 @@ void TestAddFood::theWindowAsItOpens()
     const QList<int> options {1, 5, 11, 18, 21, 30};
     for (int i = 0; i < options.size(); ++i)
         QCOMPARE(window.control<QRadioButton>(u"Option%1"_s.arg(options[i]))->text(), captions[i]);
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestAddFood::hundredsAndPrintedList_data()
@@ -242,7 +242,7 @@ void TestAddFood::aRefusedNumberIsNeverHandedOver()
     QCOMPARE(window.label(u"Label2"_s), u"\n1\nfood 1"_s);
     QVERIFY(window.shown(u"goanalyse"_s));
     press(u"goanalyse"_s);
-    QCOMPARE(window.program.windows->visibleNames(), QStringList {window::analyse});
+    QCOMPARE(fixture::visibleNames(*window.program.windows), QStringList {window::analyse});
     QCOMPARE(window.program.shared.foodno.toNumber(), 1.0);
     QCOMPARE(window.program.shared.foodname.toText(), u"food 1"_s);
 }
@@ -273,9 +273,9 @@ void TestAddFood::analyseThisFoodHandsItOver()
     // The analysis opened on the food by number and took the hand-over back.
     QCOMPARE(window.program.shared.numberchosen, 0);
     QCOMPARE(window.program.shared.foodno.toNumber(), 5.0);
-    QCOMPARE(window.program.windows->visibleNames(), QStringList {window::analyse});
-    QVERIFY(!window.program.windows->isLoaded(window::addfood));
-    QVERIFY(!common::isBusyPointer());
+    QCOMPARE(fixture::visibleNames(*window.program.windows), QStringList {window::analyse});
+    QVERIFY(!fixture::isLoaded(*window.program.windows, window::addfood));
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestAddFood::leavingAndComingBackStartsAgain()
@@ -284,8 +284,8 @@ void TestAddFood::leavingAndComingBackStartsAgain()
     window.enter(0, 0, 5);
     window.enter(0, 0, 0);
     window.program.click(window::addfood, u"gomain"_s);
-    QCOMPARE(window.program.windows->visibleNames(), QStringList {window::Form1});
-    QVERIFY(!window.program.windows->isLoaded(window::addfood));
+    QCOMPARE(fixture::visibleNames(*window.program.windows), QStringList {window::Form1});
+    QVERIFY(!fixture::isLoaded(*window.program.windows, window::addfood));
     window.program.flushUnloaded();
     window.program.click(window::Form1, u"addbyno"_s);
     for (const QString &hidden : {u"Label2"_s, u"Label3"_s, u"Label4"_s, u"Command2"_s, u"goanalyse"_s})

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/charts.h"
 
-#include "common/ui/palette.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 
 #include <QTest>
@@ -61,7 +62,7 @@ void TestCharts::pieRadiiFromOneByStep()
     QFETCH(double, step);
     QFETCH(int, radii);
     common::PictureBox box;
-    drawPie(box, {330, 30}, radius, step, {{shareAngle(100), common::paletteColor(12)}});
+    drawPie(box, {330, 30}, radius, step, {{shareAngle(100), common::colour::red}});
     const auto arcs = ofKind(box, Primitive::Kind::Arc);
     QCOMPARE(int(arcs.size()), radii);
     QCOMPARE(arcs.front().radius, 1.0);
@@ -75,9 +76,9 @@ void TestCharts::pieRadiiFromOneByStep()
 void TestCharts::sectorsFollowOneAnotherAndEmptyOnesAreSkipped()
 {
     common::PictureBox box;
-    const QColor green = common::paletteColor(10);
-    const QColor blue = common::paletteColor(9);
-    const QColor red = common::paletteColor(12);
+    const QColor green = common::colour::green;
+    const QColor blue = common::colour::blue;
+    const QColor red = common::colour::red;
     // protein 20 %, carbohydrate 0 %, fat 50 %: the rest stays white (alcohol).
     drawPie(box, {330, 30}, 15, 5, {{shareAngle(20), green}, {shareAngle(0), blue}, {shareAngle(50), red}});
     const auto arcs = ofKind(box, Primitive::Kind::Arc);
@@ -94,7 +95,7 @@ void TestCharts::sectorsFollowOneAnotherAndEmptyOnesAreSkipped()
     PieStyle all;
     all.skipEmptySectors = false;
     drawPie(fatPie, {330, 75}, 15, 15,
-            {{shareAngle(0), common::paletteColor(13)}, {shareAngle(100), common::paletteColor(14)}}, all);
+            {{shareAngle(0), common::colour::magenta}, {shareAngle(100), common::colour::yellow}}, all);
     QCOMPARE(ofKind(fatPie, Primitive::Kind::Arc).size(), std::size_t(2));
 }
 
@@ -105,8 +106,7 @@ void TestCharts::pieWithEndLinesAndOutlinedSectors()
     diary.endLines = true;
     diary.outlineSectors = true;
     const double quarter = std::numbers::pi / 2;
-    drawPie(box, {800, 800}, 600, 600, {{quarter, common::paletteColor(15)}, {quarter, common::paletteColor(11)}},
-            diary);
+    drawPie(box, {800, 800}, 600, 600, {{quarter, common::colour::white}, {quarter, common::colour::cyan}}, diary);
     const auto lines = ofKind(box, Primitive::Kind::Line);
     // Radius 1: the first sector has only its end line, the second both; the same again in
     // black for the outlines at radius 600.
@@ -124,7 +124,7 @@ void TestCharts::pieWithEndLinesAndOutlinedSectors()
 void TestCharts::legendBoxIsFilledThenOutlined()
 {
     common::PictureBox box;
-    drawLegendBox(box, {5, 12}, {15, 19}, common::paletteColor(10));
+    drawLegendBox(box, {5, 12}, {15, 19}, common::colour::green);
     const auto &d = box.drawing();
     QCOMPARE(d.size(), std::size_t(2));
     QCOMPARE(d[0].kind, Primitive::Kind::FilledBox);

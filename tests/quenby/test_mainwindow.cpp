@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenbyfixture.h"
 
 #include "../common/filesizelimit.h"
@@ -7,7 +8,6 @@
 #include "quenby/mainwindow/resultssections.h"
 
 #include "common/ui/deviceprinter.h"
-#include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
 
 #include <QGroupBox>
@@ -120,7 +120,7 @@ void TestMainWindow::loadSetsTheDefaultsAndTheIntroduction()
     QCOMPARE(s.weight, common::Value(67));
     QCOMPARE(s.acthours, (PerActivityClass<int> {0, 24, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(s.actmins, (PerActivityClass<int> {}));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 
     QCOMPARE(pictureText(program, u"Picture7"_s),
              u"As you use this program, you will be offered the chance of saving the results of\n"
@@ -211,7 +211,7 @@ void TestMainWindow::dataLoadShowsTheStudiesAndWhereResultsGo()
     QVERIFY(shown(program, u"Label1"_s));
     QCOMPARE(program.control<QLabel>(window::Form1, u"Label1"_s)->text(),
              u"You have information about the composition of 3 foods"_s);
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 
     QCOMPARE(s.txtpath, program.temp.filePath(u"foodout.txt"_s));
     QCOMPARE(s.csvpath, program.temp.filePath(u"foodout.csv"_s));
@@ -290,10 +290,10 @@ void TestMainWindow::studyButtons()
     fixture::Program program;
     program.load();
     program.click(window::Form1, button);
-    QVERIFY(program.windows->isVisible(target));
-    QCOMPARE(program.windows->isVisible(window::Form1), mainStaysVisible);
-    QVERIFY(program.windows->isLoaded(window::Form1));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(fixture::isVisible(*program.windows, target));
+    QCOMPARE(fixture::isVisible(*program.windows, window::Form1), mainStaysVisible);
+    QVERIFY(fixture::isLoaded(*program.windows, window::Form1));
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestMainWindow::comingBackShowsTheWindowAsLeft()
@@ -354,7 +354,7 @@ void TestMainWindow::aFailedLoadIsReportedAndTheProgramStillEnds()
     for (const QString &button : studyButtonNames)
         QVERIFY(!shown(program, button));
     QVERIFY(!shown(program, u"Label1"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
     // The results files were made before the data were read.
     QVERIFY(pictureText(program, u"Picture8"_s).contains(program.shared.txtpath));
 
@@ -480,7 +480,7 @@ void TestMainWindow::printingTheSavedResults()
     QCOMPARE(page[3], u"         meal line 1"_s);
     QCOMPARE(page[37], u"         meal line 35"_s);
     QCOMPARE(page[40], u"         End of printout for Ann Other"_s);
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestMainWindow::cancellingTheNameDialogLeavesTheNameEmpty()

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/mainwindow/printout.h"
 #include "quenby/mainwindow/resultssections.h"
 
 #include "common/text/textoutput.h"
+
+#include "../common/recordingprinter.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -35,7 +38,7 @@ QByteArray resultsFile(const QList<int> &codes)
 QList<QStringList> print(const QByteArray &contents, PrintChoice choice, const QString &name = u"Ann Other"_s)
 {
     common::FieldReader reader(contents, u"foodout.txt"_s);
-    common::RecordingPrinter printer;
+    fixture::RecordingPrinter printer;
     printSavedResults(reader, choice, name, printer);
     printer.finish();
     return printer.pages();

@@ -1,6 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenbyfixture.h"
-
-#include "common/ui/mousepointer.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -187,7 +186,7 @@ void enterSupermarket(fixture::Program &program)
 {
     program.load();
     program.click(window::Form1, u"gobrowse"_s);
-    QVERIFY(program.windows->isVisible(window::browse1));
+    QVERIFY(fixture::isVisible(*program.windows, window::browse1));
 }
 
 } // namespace
@@ -237,10 +236,10 @@ void TestSupermarket::entranceLeadsToEverySection()
     enterSupermarket(program);
     QCOMPARE(program.control<QPushButton>(window::browse1, button)->text(), caption);
     program.click(window::browse1, button);
-    QVERIFY(program.windows->isVisible(target));
-    QVERIFY(!program.windows->isLoaded(window::browse1));
-    QVERIFY(!common::isBusyPointer());
-    QCOMPARE(program.windows->visibleNames(), QStringList {target});
+    QVERIFY(fixture::isVisible(*program.windows, target));
+    QVERIFY(!fixture::isLoaded(*program.windows, window::browse1));
+    QVERIFY(!fixture::isBusyPointer());
+    QCOMPARE(fixture::visibleNames(*program.windows), QStringList {target});
 }
 
 void TestSupermarket::entranceTexts()
@@ -313,10 +312,10 @@ void TestSupermarket::sectionWindows()
         auto *button = program.control<QPushButton>(expected.window, name);
         const QString target = name == u"goback"_s ? u"browse1"_s : targetOf(button->text());
         button->click();
-        QVERIFY2(program.windows->isVisible(target), qPrintable(name));
+        QVERIFY2(fixture::isVisible(*program.windows, target), qPrintable(name));
         if (target != expected.window)
-            QVERIFY2(!program.windows->isLoaded(expected.window), qPrintable(name));
-        QCOMPARE(program.windows->visibleNames(), QStringList {target});
+            QVERIFY2(!fixture::isLoaded(*program.windows, expected.window), qPrintable(name));
+        QCOMPARE(fixture::visibleNames(*program.windows), QStringList {target});
         program.windows->unload(target);
     }
 }
@@ -351,9 +350,9 @@ void TestSupermarket::shelfButtons()
     program.click(window, control);
     QCOMPARE(program.shared.shelfcode, qint16(code));
     QCOMPARE(program.shared.shelfname, shelfname);
-    QCOMPARE(program.windows->visibleNames(), QStringList {window::analyse});
-    QVERIFY(!program.windows->isLoaded(window));
-    QVERIFY(!common::isBusyPointer());
+    QCOMPARE(fixture::visibleNames(*program.windows), QStringList {window::analyse});
+    QVERIFY(!fixture::isLoaded(*program.windows, window));
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestSupermarket::everyShelfHasItsWords()
@@ -429,8 +428,8 @@ void TestSupermarket::beveragesButtonKeepsTheBeveragesShown()
     common::Form *beverages = program.windows->find(window::bevers);
     program.click(window::bevers, u"gotobevers"_s);
     QCOMPARE(program.windows->find(window::bevers), beverages);
-    QCOMPARE(program.windows->visibleNames(), QStringList {window::bevers});
-    QVERIFY(!common::isBusyPointer());
+    QCOMPARE(fixture::visibleNames(*program.windows), QStringList {window::bevers});
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 QTEST_MAIN(TestSupermarket)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "foodfixture.h"
 
 #include <QLabel>
@@ -307,8 +308,8 @@ void TestAisles::eachAisleWindowHasItsHeadingAndButtons()
         QCOMPARE(button->text(), shelf.caption);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(program.shared.shelfcode, qint16(shelf.code));
-        QVERIFY(program.windows->isVisible(window::xselection));
-        QVERIFY(!program.windows->isLoaded(window));
+        QVERIFY(fixture::isVisible(*program.windows, window::xselection));
+        QVERIFY(!fixture::isLoaded(*program.windows, window));
         const QString shelfHeading = program.control<common::PictureBox>(window::xselection, u"Picture1"_s)->text();
         QVERIFY2(shelfHeading.startsWith(aislename + u" : "_s), qPrintable(shelfHeading));
         program.windows->unload(window::xselection);
@@ -323,8 +324,8 @@ void TestAisles::loadSetsTheAisleTextAndShelfButtonHandsOver()
     QCOMPARE(program.shared.aislename, u"dairy, oils and fats"_s);
     program.control<QPushButton>(window::dairyform, u"Command11"_s)->click(); // cheese
     QCOMPARE(program.shared.shelfcode, qint16(28));
-    QVERIFY(program.windows->isVisible(window::xselection));
-    QVERIFY(!program.windows->isLoaded(window::dairyform));
+    QVERIFY(fixture::isVisible(*program.windows, window::xselection));
+    QVERIFY(!fixture::isLoaded(*program.windows, window::dairyform));
     QCOMPARE(program.control<common::PictureBox>(window::xselection, u"Picture1"_s)->text(),
              u"dairy, oils and fats : cheese"_s);
 }
@@ -356,14 +357,14 @@ void TestAisles::shortcutsMoveAndUnload()
     toMainAisle(program);
     program.windows->show(window::meatform);
     program.control<QPushButton>(window::meatform, u"Command27"_s)->click(); // beverages
-    QVERIFY(program.windows->isVisible(window::beverform));
-    QVERIFY(!program.windows->isLoaded(window::meatform));
+    QVERIFY(fixture::isVisible(*program.windows, window::beverform));
+    QVERIFY(!fixture::isLoaded(*program.windows, window::meatform));
     QCOMPARE(program.shared.aislename, u"beverages and soup"_s);
     program.control<QPushButton>(window::beverform, u"Command30"_s)->click();
     QCOMPARE(program.shared.aislename, u"food court"_s);
     program.control<QPushButton>(window::foodcourtform, u"Command20"_s)->click();
     QCOMPARE(program.shared.aislename, u"food court"_s); // the main aisle sets nothing
-    QCOMPARE(program.windows->visibleNames(), QStringList {window::a1browse});
+    QCOMPARE(fixture::visibleNames(*program.windows), QStringList {window::a1browse});
 }
 
 void TestAisles::ownAisleShortcutIsNeverShown_data()
@@ -392,8 +393,8 @@ void TestAisles::endLeavesTheAisleLoaded()
     toMainAisle(program);
     program.control<QPushButton>(window::a1browse, u"sauces"_s)->click();
     program.control<QPushButton>(window::sauceform, u"end"_s)->click();
-    QVERIFY(program.windows->isVisible(window::zendform));
-    QVERIFY(program.windows->isLoaded(window::sauceform));
+    QVERIFY(fixture::isVisible(*program.windows, window::zendform));
+    QVERIFY(fixture::isLoaded(*program.windows, window::sauceform));
     QCOMPARE(program.shared.aislename, u"sauces and condiments"_s);
 }
 

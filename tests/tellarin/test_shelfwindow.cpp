@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "foodfixture.h"
 
 #include "../common/userinput.h"
@@ -218,8 +219,8 @@ void TestShelfWindow::padsHandOverTheirSum()
     program.click(u"thisamount"_s);
     QCOMPARE(program.shared.foodamount.toNumber(), amount);
     QCOMPARE(program.shared.foodno.toNumber(), 7.0);
-    QVERIFY(program.windows->isVisible(window::yanalysis));
-    QVERIFY(!program.windows->isLoaded(window::xselection));
+    QVERIFY(fixture::isVisible(*program.windows, window::yanalysis));
+    QVERIFY(!fixture::isLoaded(*program.windows, window::xselection));
 }
 
 void TestShelfWindow::servingResetsThePads()
@@ -247,18 +248,18 @@ void TestShelfWindow::standardServingIgnoresThePads()
     program.click(u"Option5"_s);
     program.click(u"avserving"_s);
     QCOMPARE(program.shared.foodamount.toNumber(), 150.0);
-    QVERIFY(program.windows->isVisible(window::yanalysis));
+    QVERIFY(fixture::isVisible(*program.windows, window::yanalysis));
 }
 
 void TestShelfWindow::shortcutAndEndLeaveAsTheyShould()
 {
     ShelfProgram program;
     program.click(u"end"_s);
-    QVERIFY(program.windows->isVisible(window::zendform));
-    QVERIFY(program.windows->isLoaded(window::xselection));
+    QVERIFY(fixture::isVisible(*program.windows, window::zendform));
+    QVERIFY(fixture::isLoaded(*program.windows, window::xselection));
     program.click(u"Command22"_s);
-    QVERIFY(program.windows->isVisible(window::bakeryform));
-    QVERIFY(!program.windows->isLoaded(window::xselection));
+    QVERIFY(fixture::isVisible(*program.windows, window::bakeryform));
+    QVERIFY(!fixture::isLoaded(*program.windows, window::xselection));
 }
 
 QTEST_MAIN(TestShelfWindow)

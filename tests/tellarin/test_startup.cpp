@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "foodfixture.h"
 
 #include "tellarin/supermarket/startupload.h"
@@ -113,7 +114,7 @@ void TestStartup::endBeforeTheLoadHasRunLoadsFirst()
     program.control<QPushButton>(window::a1browse, u"end"_s)->click();
     QVERIFY(program.shared.exportFile.isOpen());
     QCOMPARE(program.shared.foodcount.toNumber(), 1.0);
-    QVERIFY(program.windows->isVisible(window::zendform));
+    QVERIFY(fixture::isVisible(*program.windows, window::zendform));
     QTRY_VERIFY(program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
     QCOMPARE(program.shared.foodcount.toNumber(), 1.0);
 }
@@ -172,7 +173,7 @@ void TestStartup::failingFoodFileIsRetriedThenReported()
 
     program.control<QPushButton>(window::a1browse, u"end"_s)->click();
     QCOMPARE(program.quits, 1);
-    QVERIFY(!program.windows->isVisible(window::zendform));
+    QVERIFY(!fixture::isVisible(*program.windows, window::zendform));
 }
 
 void TestStartup::choosingTheReferenceValues()
@@ -214,8 +215,8 @@ void TestStartup::endBeforeAChoiceShowsTheEndWindow()
     fixture::Program program(oneFood());
     program.start();
     program.control<QPushButton>(window::a1browse, u"end"_s)->click();
-    QVERIFY(program.windows->isVisible(window::zendform));
-    QVERIFY(program.windows->isVisible(window::a1browse));
+    QVERIFY(fixture::isVisible(*program.windows, window::zendform));
+    QVERIFY(fixture::isVisible(*program.windows, window::a1browse));
     QVERIFY(!program.shared.refset);
 }
 
@@ -226,11 +227,11 @@ void TestStartup::comingBackShowsTheMainAisleAsLeft()
     program.control<QRadioButton>(window::a1browse, u"Option1"_s)->click();
     program.control<QPushButton>(window::a1browse, u"Command1"_s)->click();
     program.control<QPushButton>(window::a1browse, u"fish"_s)->click();
-    QVERIFY(program.windows->isVisible(window::fishform));
+    QVERIFY(fixture::isVisible(*program.windows, window::fishform));
     program.control<QPushButton>(window::fishform, u"Command20"_s)->click();
     QCOMPARE(program.windows->find(window::a1browse), mainAisle);
     QVERIFY(mainAisle->isVisible());
-    QVERIFY(!program.windows->isLoaded(window::fishform));
+    QVERIFY(!fixture::isLoaded(*program.windows, window::fishform));
     QVERIFY(!program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
     QVERIFY(program.control<QPushButton>(window::a1browse, u"fish"_s)->isVisible());
     QCOMPARE(program.shared.foodcount.toNumber(), 1.0); // the load did not run again

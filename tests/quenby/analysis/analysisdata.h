@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "../quenbydata.h"
@@ -146,13 +147,13 @@ public:
     {
         common::LineBuffer out;
         quenby::writeFoodSection(out, shared());
-        return out.allLines();
+        return out.lines();
     }
     QString exportRow()
     {
         common::LineBuffer out;
         quenby::writeExportRow(out, shared());
-        return out.allLines().join(u'\n');
+        return out.lines().join(u'\n');
     }
     double total(int meal, int column) { return std::as_const(shared().mealtot).at(meal, column).toNumber(); }
 

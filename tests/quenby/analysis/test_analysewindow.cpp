@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysisfixture.h"
 
 #include "quenby/analysis/analysisscreen.h"
 
-#include "common/ui/mousepointer.h"
+#include "common/ui/fonts.h"
+#include "common/ui/look.h"
+
+#include "../../common/drawnshapes.h"
 
 #include <QGroupBox>
 
@@ -87,7 +91,7 @@ void TestAnalyseWindow::theShelfList()
     Run run({onShelves(3, u"Apple"_s, 1), onShelves(7, u"Pear"_s, 2, 1), onShelves(12, u"Banana"_s, 1, 0, 1),
              onShelves(150, u"Cherry"_s, 3)});
     run.openShelf(1, u"fruit"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::analyse});
+    QCOMPARE(fixture::visibleNames(*run.program.windows), QStringList {window::analyse});
     QCOMPARE(run.analyse()->windowTitle(), u"Quenby : Nutrient analysis of a food"_s);
     QCOMPARE(labelText(run, u"Label1"_s), u"Click on a food in the list of fruit below "_s);
     // A food on two shelves is on both lists, but once on each.
@@ -97,7 +101,7 @@ void TestAnalyseWindow::theShelfList()
                                   u"Picture1"_s, u"Picture2"_s, u"Frame2"_s, u"seetotal"_s, u"browse"_s, u"addafood"_s})
         QVERIFY2(!run.shown(window::analyse, hidden), qPrintable(hidden));
     QVERIFY(run.shown(window::analyse, u"gomain"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 
     run.clickAnalyse(u"gomain"_s);
     run.program.flushUnloaded();
@@ -112,7 +116,7 @@ void TestAnalyseWindow::aShelfWithoutFoodsListsNothing()
     QVERIFY(listed(run).isEmpty());
     QCOMPARE(labelText(run, u"Label1"_s), u"Click on a food in the list of flour below "_s);
     run.clickAnalyse(u"gomain"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::Form1});
+    QCOMPARE(fixture::visibleNames(*run.program.windows), QStringList {window::Form1});
 }
 
 void TestAnalyseWindow::nothingIsChosenUntilTheUserChooses()
@@ -304,10 +308,10 @@ void TestAnalyseWindow::fromTheAddByNumberWindow()
     run.click(window::addfood, u"Option23"_s);
     run.click(window::addfood, u"OK"_s);
     run.click(window::addfood, u"goanalyse"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::analyse});
+    QCOMPARE(fixture::visibleNames(*run.program.windows), QStringList {window::analyse});
     QCOMPARE(run.shared().numberchosen, 0);
     QCOMPARE(run.analyseControl<QGroupBox>(u"Frame1"_s)->title(), u"food 42 : Rich food"_s);
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestAnalyseWindow::theAnalysisOnScreen()
@@ -319,7 +323,7 @@ void TestAnalyseWindow::theAnalysisOnScreen()
         QVERIFY2(!run.shown(window::analyse, hidden), qPrintable(hidden));
     for (const QString &visible : {u"Label1"_s, u"Picture1"_s, u"Picture2"_s, u"Frame2"_s, u"Option1"_s, u"Option5"_s})
         QVERIFY2(run.shown(window::analyse, visible), qPrintable(visible));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
     QCOMPARE(run.shared().refgroup, labelgroup);
 
     const auto *upper = run.analyseControl<common::PictureBox>(u"Picture1"_s);
@@ -328,15 +332,25 @@ void TestAnalyseWindow::theAnalysisOnScreen()
     QCOMPARE(upper->lines().first(), analysisfixture::placed({{6, u"energy"_s}, {27, u"79  kcal    ( 331 kJ)"_s}}));
     QCOMPARE(lower->lines().size(), 15);
     QCOMPARE(lower->lines()[9], analysisfixture::placed({{3, u"vitamin C"_s}, {19, u"45 mg"_s}, {31, u"75 % RDA"_s}}));
+    // Both are printed in the small font that keeps the rows clear of the pies.
+    const auto printed = [](int column, const QString &text) {
+        return Primitive {.kind = Primitive::Kind::Text,
+                          .color = common::colour::black,
+                          .column = column,
+                          .text = text,
+                          .font = common::sansFont(7)};
+    };
+    QCOMPARE(upper->drawing().front(), printed(6, u"energy"_s));
+    QCOMPARE(lower->drawing().front(), printed(3, u"vitamin A"_s));
     // The pies beside the text, the bars beside the vitamins.
     const auto circles = [](const common::PictureBox *box) {
         int n = 0;
-        for (const Primitive &p : box->shapes())
+        for (const Primitive &p : fixture::shapes(*box))
             n += p.kind == Primitive::Kind::Circle;
         return n;
     };
     QCOMPARE(circles(upper), 2);
-    QCOMPARE(int(lower->shapes().size()), 12 * 2 + 15);
+    QCOMPARE(int(fixture::shapes(*lower).size()), 12 * 2 + 15);
 
     run.clickAnalyse(u"Option3"_s);
     QVERIFY(run.shown(window::analyse, u"addtomeal"_s));
@@ -455,9 +469,9 @@ void TestAnalyseWindow::waysOut()
     else
         run.openShelf(1);
     run.clickAnalyse(button);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList {target});
-    QVERIFY(!run.program.windows->isLoaded(window::analyse));
-    QVERIFY(!common::isBusyPointer());
+    QCOMPARE(fixture::visibleNames(*run.program.windows), QStringList {target});
+    QVERIFY(!fixture::isLoaded(*run.program.windows, window::analyse));
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestAnalyseWindow::comingBackStartsAgain()

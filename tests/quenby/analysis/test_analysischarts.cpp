@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/analysis/analysischarts.h"
 #include "quenby/analysis/nutrientvalues.h"
 #include "quenby/charts.h"
 
-#include "common/ui/palette.h"
+#include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 
 #include <QTest>
@@ -11,7 +12,6 @@
 #include <numbers>
 
 using namespace quenby;
-using common::paletteColor;
 using common::Primitive;
 using Kind = Primitive::Kind;
 
@@ -54,20 +54,20 @@ std::vector<Primitive> around(const std::vector<Primitive> &all, QPointF centre)
     return result;
 }
 
-Primitive box(Kind kind, QPointF a, QPointF b, int colour)
+Primitive box(Kind kind, QPointF a, QPointF b, const QColor &colour)
 {
     Primitive p;
     p.kind = kind;
     p.a = a;
     p.b = b;
-    p.color = paletteColor(colour);
+    p.color = colour;
     return p;
 }
 
 // A legend box: filled, then outlined in black.
-std::vector<Primitive> legend(QPointF a, QPointF b, int colour)
+std::vector<Primitive> legend(QPointF a, QPointF b, const QColor &colour)
 {
-    return {box(Kind::FilledBox, a, b, colour), box(Kind::BoxOutline, a, b, 0)};
+    return {box(Kind::FilledBox, a, b, colour), box(Kind::BoxOutline, a, b, common::colour::black)};
 }
 
 std::vector<Primitive> boxesOf(const common::PictureBox &picture)
@@ -84,16 +84,18 @@ const QPointF fatCentre(330, 75);
 
 std::vector<Primitive> energyLegend()
 {
-    std::vector<Primitive> boxes = legend({5, 12}, {15, 19}, 10);
-    for (const auto &more : {legend({5, 21}, {15, 28}, 9), legend({5, 48}, {15, 56}, 12)})
+    std::vector<Primitive> boxes = legend({5, 12}, {15, 19}, common::colour::green);
+    for (const auto &more :
+         {legend({5, 21}, {15, 28}, common::colour::blue), legend({5, 48}, {15, 56}, common::colour::red)})
         boxes.insert(boxes.end(), more.begin(), more.end());
     return boxes;
 }
 
 std::vector<Primitive> fatLegend()
 {
-    std::vector<Primitive> boxes = legend({150, 58}, {158, 65}, 13);
-    for (const auto &more : {legend({150, 68}, {158, 75}, 14), legend({150, 78}, {158, 85}, 11)})
+    std::vector<Primitive> boxes = legend({150, 58}, {158, 65}, common::colour::magenta);
+    for (const auto &more :
+         {legend({150, 68}, {158, 75}, common::colour::yellow), legend({150, 78}, {158, 85}, common::colour::cyan)})
         boxes.insert(boxes.end(), more.begin(), more.end());
     return boxes;
 }
@@ -125,7 +127,7 @@ void TestAnalysisCharts::aFoodWithEverything()
 
     // Legend boxes, the alcohol box, the energy pie, the fat legend boxes, the fat pie.
     std::vector<Primitive> expectedBoxes = energyLegend();
-    expectedBoxes.push_back(box(Kind::BoxOutline, {5, 88}, {15, 96}, 0));
+    expectedBoxes.push_back(box(Kind::BoxOutline, {5, 88}, {15, 96}, common::colour::black));
     const std::vector<Primitive> fat = fatLegend();
     expectedBoxes.insert(expectedBoxes.end(), fat.begin(), fat.end());
     QCOMPARE(boxesOf(picture), expectedBoxes);
@@ -142,21 +144,21 @@ void TestAnalysisCharts::aFoodWithEverything()
     const auto energyArcs = ofKind(picture, Kind::Arc);
     const auto energyPie = around(energyArcs, energyCentre);
     QCOMPARE(int(energyPie.size()), 141 * 3);
-    QCOMPARE(energyPie[0].color, paletteColor(10));
+    QCOMPARE(energyPie[0].color, common::colour::green);
     QCOMPARE(energyPie[0].startAngle, 0.0);
     QCOMPARE(energyPie[0].endAngle, shareAngle(shared->pcenprot.toNumber()));
-    QCOMPARE(energyPie[1].color, paletteColor(9));
+    QCOMPARE(energyPie[1].color, common::colour::blue);
     QCOMPARE(energyPie[1].startAngle, energyPie[0].endAngle);
-    QCOMPARE(energyPie[2].color, paletteColor(12));
+    QCOMPARE(energyPie[2].color, common::colour::red);
     QCOMPARE(energyPie[2].radius, 1.0);
 
     // The fat pie: shares of the rescaled fatty acids on 57 radii.
     const auto fatPie = around(energyArcs, fatCentre);
     QCOMPARE(int(fatPie.size()), 57 * 3);
-    QCOMPARE(fatPie[0].color, paletteColor(13));
+    QCOMPARE(fatPie[0].color, common::colour::magenta);
     QCOMPARE(fatPie[0].endAngle, shareAngle(100 * 3.75 / 7.5));
-    QCOMPARE(fatPie[1].color, paletteColor(14));
-    QCOMPARE(fatPie[2].color, paletteColor(11));
+    QCOMPARE(fatPie[1].color, common::colour::yellow);
+    QCOMPARE(fatPie[2].color, common::colour::cyan);
     QVERIFY(qAbs(fatPie[2].endAngle - 2 * std::numbers::pi) < 1e-12);
 }
 
@@ -181,7 +183,7 @@ void TestAnalysisCharts::noEnergyDrawsAnOutlineForAMeal()
     QCOMPARE(int(circles.size()), 1);
     QCOMPARE(circles[0].a, energyCentre);
     QCOMPARE(circles[0].radius, 15.0);
-    QCOMPARE(circles[0].color, paletteColor(0));
+    QCOMPARE(circles[0].color, common::colour::black);
 }
 
 void TestAnalysisCharts::energyWhollyFromFatIsOneRedDisc()
@@ -192,7 +194,7 @@ void TestAnalysisCharts::energyWhollyFromFatIsOneRedDisc()
     const auto arcs = around(ofKind(picture, Kind::Arc), energyCentre);
     QCOMPARE(int(arcs.size()), 141);
     for (const Primitive &arc : arcs) {
-        QCOMPARE(arc.color, paletteColor(12));
+        QCOMPARE(arc.color, common::colour::red);
         QCOMPARE(arc.startAngle, 0.0);
         QCOMPARE(arc.endAngle, 2 * std::numbers::pi);
     }
@@ -208,7 +210,7 @@ void TestAnalysisCharts::alcoholLeavesAWhiteSectorAndAnOpenBox()
     QCOMPARE(int(arcs.size()), 141);
     QVERIFY(qAbs(arcs[0].endAngle - shareAngle(100 * 37.0 / 66)) < 1e-12);
     const auto outlines = ofKind(picture, Kind::BoxOutline);
-    QCOMPARE(outlines.back(), box(Kind::BoxOutline, {5, 88}, {15, 96}, 0));
+    QCOMPARE(outlines.back(), box(Kind::BoxOutline, {5, 88}, {15, 96}, common::colour::black));
     // The alcohol box is not filled.
     for (const Primitive &filled : ofKind(picture, Kind::FilledBox))
         QVERIFY(filled.a != QPointF(5, 88));
@@ -252,7 +254,7 @@ void TestAnalysisCharts::missingValuesDoNotStopTheDrawing()
     const auto arcs = around(ofKind(picture, Kind::Arc), energyCentre);
     // The negative sector is skipped; carbohydrate starts where it would have ended.
     QCOMPARE(int(arcs.size()), 141);
-    QCOMPARE(arcs[0].color, paletteColor(9));
+    QCOMPARE(arcs[0].color, common::colour::blue);
     QCOMPARE(arcs[0].startAngle, shareAngle(shared->pcenprot.toNumber()));
     QVERIFY(arcs[0].startAngle < 0);
     QVERIFY(qAbs(arcs[0].endAngle - 2 * std::numbers::pi) < 1e-12);
@@ -263,7 +265,7 @@ void TestAnalysisCharts::referenceBars_data()
 {
     QTest::addColumn<double>("percent");
     QTest::addColumn<std::vector<Primitive>>("bar");
-    const QColor red = paletteColor(12);
+    const QColor red = common::colour::red;
     const auto line = [&](QPointF a, QPointF b) {
         Primitive p;
         p.kind = Kind::Line;
@@ -272,10 +274,12 @@ void TestAnalysisCharts::referenceBars_data()
         p.color = red;
         return p;
     };
-    const Primitive grey = box(Kind::FilledBox, {170, 0.5}, {240, 9.0}, 7);
+    const Primitive grey = box(Kind::FilledBox, {170, 0.5}, {240, 9.0}, common::colour::silver);
     QTest::newRow("0 %") << 0.0 << std::vector<Primitive> {grey, line({170, 0.5}, {170, 9.0})};
-    QTest::newRow("50 %") << 50.0 << std::vector<Primitive> {grey, box(Kind::FilledBox, {170, 0.5}, {205, 9.0}, 12)};
-    std::vector<Primitive> full {grey, box(Kind::FilledBox, {170, 0.5}, {240, 9.0}, 12)};
+    QTest::newRow("50 %") << 50.0
+                          << std::vector<Primitive> {grey,
+                                                     box(Kind::FilledBox, {170, 0.5}, {205, 9.0}, common::colour::red)};
+    std::vector<Primitive> full {grey, box(Kind::FilledBox, {170, 0.5}, {240, 9.0}, common::colour::red)};
     for (int j = 1; j <= 7; ++j)
         full.push_back(line({240.0 + j, 0.5 + 0.5 * j}, {240.0 + j, 9.0 - 0.5 * j}));
     QTest::newRow("100 %") << 100.0 << full;
@@ -301,7 +305,7 @@ void TestAnalysisCharts::referenceBars()
     for (int k = 0; k <= 14; ++k) {
         const Primitive &separator = all[bar.size() + std::size_t(k)];
         QCOMPARE(separator.kind, Kind::Line);
-        QCOMPARE(separator.color, paletteColor(15));
+        QCOMPARE(separator.color, common::colour::white);
         QCOMPARE(separator.a, QPointF(170, 9.6 * k));
         QCOMPARE(separator.b, QPointF(240, 9.6 * k));
     }
@@ -316,7 +320,7 @@ void TestAnalysisCharts::barsStandLevelWithTheirRows()
     drawReferenceBars(picture, shared);
     std::vector<double> tops;
     for (const Primitive &p : ofKind(picture, Kind::FilledBox))
-        if (p.color == paletteColor(7))
+        if (p.color == common::colour::silver)
             tops.push_back(p.a.y());
     // No bar for carotene (row 2) nor sodium (row 11), though sodium has a percentage.
     const std::vector<double> expected {0.5, 19.7, 29.3, 38.9, 48.5, 58.1, 67.7, 77.3, 86.9, 106.1, 115.7, 125.3};

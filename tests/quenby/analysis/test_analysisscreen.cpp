@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysisdata.h"
 
 #include "quenby/analysis/analysisscreen.h"
@@ -28,7 +29,7 @@ public:
         analyse(amount);
         common::LineBuffer out;
         printEnergyRows(out, shared);
-        return out.allLines();
+        return out.lines();
     }
     QStringList vitaminRows(double amount)
     {
@@ -306,7 +307,7 @@ void TestAnalysisScreen::theTotalOfAnEmptyDiet()
         placed({{6, u"dietary fibre"_s}, {28, u"0.0 g"_s}, {39, u"non-starch polysaccharide"_s}, {67, u"0.0 g"_s}}),
         placed({{6, u"cholesterol"_s}, {28, u"0 mg"_s}}),
     };
-    QCOMPARE(upper.allLines(), expectedUpper);
+    QCOMPARE(upper.lines(), expectedUpper);
 
     common::LineBuffer lower;
     printVitaminRows(lower, screen.shared);

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysisdata.h"
 
 #include "quenby/analysis/mealsection.h"
 #include "quenby/mainwindow/printout.h"
 
 #include "common/text/fieldreader.h"
-#include "common/text/reportprinter.h"
 #include "common/text/resultsfile.h"
+
+#include "../../common/recordingprinter.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,7 +110,7 @@ QStringList written(const MealAnalysis &meal)
 {
     common::LineBuffer out;
     writeMealSection(out, meal);
-    return out.allLines();
+    return out.lines();
 }
 
 using Change = std::function<void(MealAnalysis &)>;
@@ -328,7 +330,7 @@ void TestMealSection::printedByThePrintout()
         QVERIFY(results.close());
     }
     common::FieldReader reader(path);
-    common::RecordingPrinter printer;
+    fixture::RecordingPrinter printer;
     printSavedResults(reader, choice, u"Ann"_s, printer);
 
     const auto atColumn10 = [](const QStringList &lines) {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysisfixture.h"
 
 #include "quenby/analysis/populationgroups.h"
 #include "quenby/mainwindow/form1.h"
 
-#include "common/ui/mousepointer.h"
+#include "../../common/drawnshapes.h"
 
 #include <QGroupBox>
 
@@ -91,7 +92,7 @@ void TestSeemealWindow::theMealsThatHoldFoodsAreOffered()
     twoMeals(run);
     run.shared().refgroup = 7;
     run.clickAnalyse(u"seetotal"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::seemeal});
+    QCOMPARE(fixture::visibleNames(*run.program.windows), QStringList {window::seemeal});
     QCOMPARE(run.seemeal()->windowTitle(), u"Quenby: nutrient analysis of meals entered"_s);
     QCOMPARE(run.shared().mealno, 5);
     QCOMPARE(run.shared().refgroup, labelgroup);
@@ -107,7 +108,7 @@ void TestSeemealWindow::theMealsThatHoldFoodsAreOffered()
                                   u"addafood"_s, u"browse"_s, u"repeatcompar"_s})
         QVERIFY2(!run.shown(window::seemeal, hidden), qPrintable(hidden));
     QVERIFY(run.shown(window::seemeal, u"gomain"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestSeemealWindow::okTwiceComparesTheTotalWithFoodLabelling()
@@ -133,7 +134,7 @@ void TestSeemealWindow::okTwiceComparesTheTotalWithFoodLabelling()
     QCOMPARE(lines(run, u"Picture1"_s).first(), totalEnergy);
     QCOMPARE(lines(run, u"Picture2"_s)[9], placed({{3, u"vitamin C"_s}, {19, u"47 mg"_s}, {31, u"78 % RDA"_s}}));
     QCOMPARE(run.shared().refunit, u" % RDA"_s);
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestSeemealWindow::aMealAgainstAGroup()
@@ -150,7 +151,7 @@ void TestSeemealWindow::aMealAgainstAGroup()
     QCOMPARE(lines(run, u"Picture2"_s)[9], placed({{3, u"vitamin C"_s}, {20, u"2 mg"_s}, {32, u"1 % PRI"_s}}));
     // The energy pie of the meal, and no fat pie: milk has no fatty acids.
     int circles = 0;
-    for (const common::Primitive &p : run.seemealControl<common::PictureBox>(u"Picture1"_s)->shapes())
+    for (const common::Primitive &p : fixture::shapes(*run.seemealControl<common::PictureBox>(u"Picture1"_s)))
         circles += p.kind == common::Primitive::Kind::Circle;
     QCOMPARE(circles, 1);
 }
@@ -221,7 +222,7 @@ void TestSeemealWindow::theTotalBeforeAnyFood()
     QCOMPARE(lower[10], placed({{3, u"sodium"_s}, {20, u"0 mg"_s}}));
     // An empty outline for the energy; no fat pie.
     std::vector<common::Primitive> circles;
-    for (const common::Primitive &p : run.seemealControl<common::PictureBox>(u"Picture1"_s)->shapes())
+    for (const common::Primitive &p : fixture::shapes(*run.seemealControl<common::PictureBox>(u"Picture1"_s)))
         if (p.kind == common::Primitive::Kind::Circle || p.kind == common::Primitive::Kind::Arc)
             circles.push_back(p);
     QCOMPARE(int(circles.size()), 1);
@@ -263,7 +264,7 @@ void TestSeemealWindow::savingTheResults()
     run.clickSeemeal(u"printthis"_s);
     QVERIFY(!run.shown(window::seemeal, u"printthis"_s));
     QVERIFY(!run.shown(window::seemeal, u"savemessage"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
     QStringList saved = run.resultsLines().mid(before);
     QCOMPARE(saved.size(), 38);
     QCOMPARE(saved[0], u" 2 "_s);
@@ -291,14 +292,14 @@ void TestSeemealWindow::hiddenAndShownAgain()
     run.seeMeal(5, u"Option15"_s);
     const QStringList shownBefore = lines(run, u"Picture1"_s);
     run.clickSeemeal(u"addafood"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::addfood});
-    QVERIFY(run.program.windows->isLoaded(window::seemeal));
+    QCOMPARE(fixture::visibleNames(*run.program.windows), QStringList {window::addfood});
+    QVERIFY(fixture::isLoaded(*run.program.windows, window::seemeal));
 
     // Milk into meal 2, which had no food and so has no option.
     run.program.windows->unload(window::addfood);
     run.addFood(10, 100, 2);
     run.clickAnalyse(u"seetotal"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::seemeal});
+    QCOMPARE(fixture::visibleNames(*run.program.windows), QStringList {window::seemeal});
     QCOMPARE(lines(run, u"Picture1"_s), shownBefore);
     QCOMPARE(text(run, u"Label1"_s), u" meal 1"_s);
     QVERIFY(!run.shown(window::seemeal, u"Option6"_s));
@@ -328,7 +329,7 @@ void TestSeemealWindow::aFoodNotAddedLeavesNoMealToAnalyse()
     twoMeals(run);
     run.seeMeal(7);
     run.clickSeemeal(u"browse"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::browse1});
+    QCOMPARE(fixture::visibleNames(*run.program.windows), QStringList {window::browse1});
     run.program.windows->unload(window::browse1);
     run.addFood(42, 100, 0);
     QCOMPARE(run.shared().mealno, 0);
@@ -380,9 +381,9 @@ void TestSeemealWindow::backToTheMainMenuAndAFreshWindow()
     twoMeals(run);
     run.seeMeal(7, u"Option15"_s);
     run.clickSeemeal(u"gomain"_s);
-    QCOMPARE(run.program.windows->visibleNames(), QStringList {window::Form1});
-    QVERIFY(!run.program.windows->isLoaded(window::seemeal));
-    QVERIFY(!common::isBusyPointer());
+    QCOMPARE(fixture::visibleNames(*run.program.windows), QStringList {window::Form1});
+    QVERIFY(!fixture::isLoaded(*run.program.windows, window::seemeal));
+    QVERIFY(!fixture::isBusyPointer());
     run.program.flushUnloaded();
     QCOMPARE(run.shared().grouplabel, u"comparison with RNI for a man aged 25 - 50 y"_s);
 

@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "energyfixture.h"
 
 #include "quenby/energy/activit.h"
 #include "quenby/energy/diary.h"
 
-#include "common/ui/mousepointer.h"
-#include "common/ui/palette.h"
+#include "common/ui/look.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -116,7 +116,7 @@ void TestActivit::theDefaultDiaryInKj()
 {
     energy::Study study;
     study.toDiary();
-    QCOMPARE(study.windows().visibleNames(), QStringList {diary});
+    QCOMPARE(fixture::visibleNames(study.windows()), QStringList {diary});
     QCOMPARE(study.windows().find(diary)->windowTitle(), u"Quenby: Activity diary"_s);
     QCOMPARE(study.label(diary, u"Label23"_s),
              u"Activity diary for a man age 25 :  wt = 67.0 kg :  ht = 172 cm  :  BMR = 7,102 kJ "_s);
@@ -159,6 +159,14 @@ void TestActivit::theDefaultDiaryInKj()
     for (const QString &name : {u"Label23"_s, u"Picture1"_s, u"Picture11"_s, u"govaryfood"_s, u"printit"_s, u"gomain"_s,
                                 u"parex1"_s, u"parex7"_s, u"Shape3"_s, u"Shape9"_s})
         QVERIFY2(study.shown(diary, name), qPrintable(name));
+    // Each class's legend square, in the colour of its sector of the pie.
+    const QColor legend[] = {common::colour::white,  common::colour::cyan,    common::colour::green,
+                             common::colour::yellow, common::colour::magenta, common::colour::blue,
+                             common::colour::red};
+    for (int k = 1; k <= 7; ++k) {
+        QWidget *square = study.control(diary, u"Shape%1"_s.arg(k + 2));
+        QCOMPARE(square->grab().toImage().pixelColor(square->rect().center()), legend[k - 1]);
+    }
     QVERIFY(entryButtonsShown(study));
     QVERIFY(resultLabelsShown(study, true));
     QVERIFY(!study.control(diary, u"tim1"_s));
@@ -170,7 +178,7 @@ void TestActivit::theDefaultDiaryInKj()
     QCOMPARE(study.control<QPushButton>(diary, u"gomain"_s)->text(), u"Back to main menu"_s);
     QCOMPARE(study.control<QPushButton>(diary, u"parex4"_s)->text(), u"examples"_s);
     QCOMPARE(study.control<QPushButton>(diary, u"tim4"_s)->text(), u"enter time"_s);
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestActivit::theDiaryInKcal()
@@ -197,9 +205,9 @@ void TestActivit::theEntryPanel()
     QVERIFY(study.shown(diary, u"gomain"_s));
     QVERIFY(resultLabelsShown(study, true));
     // The row being entered is highlighted in yellow.
-    QCOMPARE(backColour(study, u"Label4"_s), common::paletteColor(14));
-    QCOMPARE(backColour(study, u"Label11"_s), common::paletteColor(14));
-    QCOMPARE(backColour(study, u"Label3"_s), common::paletteColor(15));
+    QCOMPARE(backColour(study, u"Label4"_s), common::colour::yellow);
+    QCOMPARE(backColour(study, u"Label11"_s), common::colour::yellow);
+    QCOMPARE(backColour(study, u"Label3"_s), common::colour::white);
 
     QStringList captions;
     QStringList checked;
@@ -270,7 +278,7 @@ void TestActivit::timeEntries()
     QVERIFY(!study.shown(diary, u"Frame1"_s));
     QCOMPARE(study.shown(diary, u"Picture2"_s), refusal == u"Picture2");
     QCOMPARE(study.shown(diary, u"Picture3"_s), refusal == u"Picture3");
-    const QColor rowColour = common::paletteColor(refusal.isEmpty() ? 15 : 14);
+    const QColor rowColour = refusal.isEmpty() ? common::colour::white : common::colour::yellow;
     QCOMPARE(backColour(study, u"Label%1"_s.arg(last.k)), rowColour);
     QCOMPARE(backColour(study, u"Label%1"_s.arg(last.k + 7)), rowColour);
     QCOMPARE(entryButtonsShown(study), refusal.isEmpty());
@@ -315,7 +323,7 @@ void TestActivit::aWholeDayOfOneClassIsOneDisc()
     study.enterTime(2, 20, 4, 0);
     const std::vector<Primitive> &drawing = pie(study);
     QCOMPARE(drawing.size(), std::size_t(120 * 2 + 2 + 1));
-    const QColor cyan = common::paletteColor(11);
+    const QColor cyan = common::colour::cyan;
     const QPointF centre(800, 800);
     for (int i = 0; i < 120; ++i) {
         const double r = 1 + 5 * i;
@@ -348,7 +356,7 @@ void TestActivit::aWholeDayOfOneClassIsOneDisc()
     // The next entry clears the pie first.
     study.enterTime(2, 0, 0, 0);
     QCOMPARE(pie(study).size(), std::size_t(120 * 2 + 2 + 1));
-    QCOMPARE(pie(study).front().color, common::paletteColor(15));
+    QCOMPARE(pie(study).front().color, common::colour::white);
 }
 
 void TestActivit::sectorsInWholeDegreesWithEmptyOnesSkipped()
@@ -364,14 +372,16 @@ void TestActivit::sectorsInWholeDegreesWithEmptyOnesSkipped()
     const std::vector<Primitive> arcs = ofKind(pie(study), Primitive::Kind::Arc);
     QCOMPARE(arcs.size(), std::size_t(121 * 4));
     struct Sector {
-        int colour;
+        QColor colour;
         double start;
         double end;
     };
-    const Sector sectors[] = {
-        {15, 0, 246 * rad}, {11, 246 * rad, 336 * rad}, {10, 336 * rad, 337 * rad}, {12, 337 * rad, 359 * rad}};
+    const Sector sectors[] = {{common::colour::white, 0, 246 * rad},
+                              {common::colour::cyan, 246 * rad, 336 * rad},
+                              {common::colour::green, 336 * rad, 337 * rad},
+                              {common::colour::red, 337 * rad, 359 * rad}};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(arcs[std::size_t(i)].color, common::paletteColor(sectors[i].colour));
+        QCOMPARE(arcs[std::size_t(i)].color, sectors[i].colour);
         QCOMPARE(arcs[std::size_t(i)].radius, 1.0);
         QCOMPARE(arcs[std::size_t(i)].startAngle, sectors[i].start);
         QCOMPARE(arcs[std::size_t(i)].endAngle, sectors[i].end);
@@ -457,8 +467,8 @@ void TestActivit::examplesOpenedDuringAnEntryGiveItUp()
     study.click(diary, u"Command3"_s);
     // A time can be entered again, and the row given up is no longer highlighted.
     QVERIFY(entryButtonsShown(study));
-    QCOMPARE(backColour(study, u"Label3"_s), common::paletteColor(15));
-    QCOMPARE(backColour(study, u"Label10"_s), common::paletteColor(15));
+    QCOMPARE(backColour(study, u"Label3"_s), common::colour::white);
+    QCOMPARE(backColour(study, u"Label10"_s), common::colour::white);
     study.enterTime(3, 0, 3, 0);
     QCOMPARE(timeLabels(study).mid(0, 3), (QStringList {u"21 h : 0 min"_s, u"0 h : 0 min"_s, u"3 h : 0 min"_s}));
 
@@ -478,7 +488,7 @@ void TestActivit::aSecondVisitStartsFromTheRoundedBmr()
     study.enterTime(2, 0, 1, 0);
     study.click(diary, u"govaryfood"_s);
     study.click(window::varyen, u"godiary"_s);
-    QCOMPARE(study.windows().visibleNames(), QStringList {diary});
+    QCOMPARE(fixture::visibleNames(study.windows()), QStringList {diary});
     QCOMPARE(study.shared().bmrperminute.toNumber(), 7102.0 / 1440);
     QCOMPARE(study.label(diary, u"Label23"_s),
              u"Activity diary for a man age 25 :  wt = 67.0 kg :  ht = 172 cm  :  BMR = 7,102 kJ "_s);
@@ -547,9 +557,9 @@ void TestActivit::waysOut()
     energy::Study study;
     study.toDiary();
     study.click(diary, button);
-    QCOMPARE(study.windows().visibleNames(), QStringList {target});
-    QVERIFY(!study.windows().isLoaded(diary));
-    QVERIFY(!common::isBusyPointer());
+    QCOMPARE(fixture::visibleNames(study.windows()), QStringList {target});
+    QVERIFY(!fixture::isLoaded(study.windows(), diary));
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 QTEST_MAIN(TestActivit)

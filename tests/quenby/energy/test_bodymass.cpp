@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/energy/bodymass.h"
 #include "quenby/energy/imperial.h"
 

@@ -1,6 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "energyfixture.h"
-
-#include "common/ui/mousepointer.h"
 
 #include <QPushButton>
 
@@ -169,8 +168,8 @@ void TestConvert::goBackReturnsToThePersonBeingChanged()
     w.pick({u"Option8"_s, u"Option17"_s});
     w.study.click(convert, u"Command2"_s);
     w.study.click(convert, u"Command7"_s);
-    QVERIFY(!w.study.windows().isLoaded(convert));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isLoaded(w.study.windows(), convert));
+    QVERIFY(!fixture::isBusyPointer());
     QCOMPARE(w.study.shared().height, 170);
     // The person window's OK takes the height from its own pads, which still show 172.
     w.study.click(window::person, u"Command2"_s);

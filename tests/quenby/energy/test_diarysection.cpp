@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "energyfixture.h"
 
 #include "quenby/energy/diary.h"
@@ -5,7 +6,8 @@
 #include "quenby/mainwindow/printout.h"
 
 #include "common/text/fieldreader.h"
-#include "common/ui/mousepointer.h"
+
+#include "../../common/recordingprinter.h"
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
@@ -43,7 +45,7 @@ QStringList sectionOf(const Shared &shared)
 {
     common::LineBuffer out;
     writeDiarySection(out, shared);
-    return out.allLines();
+    return out.lines();
 }
 
 } // namespace
@@ -74,7 +76,7 @@ void TestDiarySection::theDefaultDiarySavedFromTheWindow()
     QCOMPARE(defaultSection.size(), 27);
     QVERIFY(!study.shown(diary, u"printit"_s));
     QVERIFY(!study.shown(diary, u"savefailure"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestDiarySection::classLines_data()
@@ -205,7 +207,7 @@ void TestDiarySection::theEndPrintoutPrintsTheSection()
     const QStringList saved = study.resultsLines();
 
     common::FieldReader reader(fixture::readFile(study.shared().txtpath), u"foodout.txt"_s);
-    common::RecordingPrinter printer;
+    fixture::RecordingPrinter printer;
     printSavedResults(reader, PrintChoice::all, u"Ann"_s, printer);
     QCOMPARE(printer.pages().size(), 1);
     QStringList expected;
@@ -232,7 +234,7 @@ void TestDiarySection::aFullDiskIsToldAndNothingClaimsSuccess()
              u"The diary for the printout could not be saved (/dev/full could not be written: No space left on "
              u"device)."_s);
     QVERIFY(study.shown(diary, u"printit"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
     // A second try says so again and writes nothing more.
     study.click(diary, u"printit"_s);
     QCOMPARE(study.label(diary, u"savefailure"_s),

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "energyfixture.h"
 
 #include "quenby/energy/energysection.h"
 #include "quenby/mainwindow/printout.h"
 
 #include "common/text/fieldreader.h"
-#include "common/ui/mousepointer.h"
+
+#include "../../common/recordingprinter.h"
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
@@ -78,7 +80,7 @@ void TestEnergySection::nineWeeksSavedFromTheWindow()
     QCOMPARE(savedSection.size(), 1 + 20 + 9);
     QVERIFY(!study.shown(varyen, u"printit"_s));
     QVERIFY(!study.shown(varyen, u"savefailure"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestEnergySection::rowsAreRightAligned()
@@ -140,7 +142,7 @@ void TestEnergySection::theEndPrintoutPrintsDiaryAndEnergySections()
     QCOMPARE(saved.mid(27), savedSection);
 
     common::FieldReader reader(fixture::readFile(study.shared().txtpath), u"foodout.txt"_s);
-    common::RecordingPrinter printer;
+    fixture::RecordingPrinter printer;
     printSavedResults(reader, PrintChoice::mealSummaries, u"Ann"_s, printer);
     QCOMPARE(printer.pages().size(), 1);
     QStringList expected;
@@ -168,7 +170,7 @@ void TestEnergySection::aFullDiskIsToldAndNothingClaimsSuccess()
              u"These results for the printout could not be saved (/dev/full could not be written: No space left on "
              u"device)."_s);
     QVERIFY(study.shown(varyen, u"printit"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 QTEST_MAIN(TestEnergySection)

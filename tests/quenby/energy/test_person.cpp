@@ -1,8 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "energyfixture.h"
 
 #include "quenby/energy/bmr.h"
-
-#include "common/ui/mousepointer.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -89,7 +88,7 @@ void TestPerson::firstShowingWithTheDefaults()
 {
     energy::Study study;
     study.toPerson();
-    QCOMPARE(study.windows().visibleNames(), QStringList {person});
+    QCOMPARE(fixture::visibleNames(study.windows()), QStringList {person});
     QCOMPARE(study.windows().find(person)->windowTitle(), u"Quenby: Selecting a person to study"_s);
     QCOMPARE(study.lines(person, u"Picture10"_s),
              QStringList {u"BMI is Body Mass Index; it is the ratio of weight (in kg) / height (in m) squared"_s});
@@ -114,7 +113,7 @@ void TestPerson::firstShowingWithTheDefaults()
                                         {u"convertit"_s, u"convert height to cm or weight to kg"_s},
                                         {u"Command2"_s, u"OK"_s}})
         QCOMPARE(study.control<QPushButton>(person, name)->text(), caption);
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestPerson::studyThisPersonOffersTheStudies()
@@ -266,7 +265,7 @@ void TestPerson::aPersonWithoutWeightOrBmrIsRefused()
     QVERIFY(!study.shown(person, u"refusal"_s));
     QCOMPARE(study.shared().bmr.toNumber(), calcbmr(PersonKind::man, 0, 1, 50));
     study.press(person, u"usekcal"_s);
-    QCOMPARE(study.windows().visibleNames(), QStringList {window::Activit});
+    QCOMPARE(fixture::visibleNames(study.windows()), QStringList {window::Activit});
     QVERIFY(study.label(window::Activit, u"Label23"_s).endsWith(u"BMR = 143 kcal "_s));
 }
 
@@ -279,7 +278,7 @@ void TestPerson::aUnitButtonRefusesAConvertedWeightOfNothing()
         study.press(window::convert, button);
     QCOMPARE(study.shared().weight, common::Value(0));
     study.press(person, u"usekJ"_s);
-    QCOMPARE(study.windows().visibleNames(), QStringList {person});
+    QCOMPARE(fixture::visibleNames(study.windows()), QStringList {person});
     QCOMPARE(study.label(person, u"refusal"_s),
              u"A person must weigh more than 0 kg: choose the weight, then click 'OK' again"_s);
     QVERIFY(study.shown(person, u"refusal"_s));
@@ -420,16 +419,16 @@ void TestPerson::theUnitButtonsGiveTheDiaryTheBmr()
     // 0.063 * 67 - 0.042 * 1.72 + 2.953 MJ
     QCOMPARE(study.shared().bmr.toNumber(), 7.10176);
     check(study, {u"usekcal"_s, u"usekJ"_s, u"Picture8"_s}, {u"goprot"_s, u"goactiv"_s, u"gomain"_s, u"Picture9"_s});
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 
     // The diary window rounds the BMR it is given; what the unit button handed it is the
     // BMR per minute.
     study.click(person, unitButton);
     QCOMPARE(study.shared().energyunit, energyunit);
     QCOMPARE(study.shared().bmrperminute.toNumber(), bmrPerMinute);
-    QCOMPARE(study.windows().visibleNames(), QStringList {window::Activit});
-    QVERIFY(!study.windows().isLoaded(person));
-    QVERIFY(!common::isBusyPointer());
+    QCOMPARE(fixture::visibleNames(study.windows()), QStringList {window::Activit});
+    QVERIFY(!fixture::isLoaded(study.windows(), person));
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestPerson::theBmrIsOfThePersonAsTheUnitIsChosen()
@@ -457,13 +456,13 @@ void TestPerson::theConversionWindowOpensOverThisOne()
     study.toPerson();
     study.click(person, u"changepers"_s);
     study.click(person, u"convertit"_s);
-    QVERIFY(study.windows().isVisible(window::convert));
-    QVERIFY(study.windows().isVisible(person));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(fixture::isVisible(study.windows(), window::convert));
+    QVERIFY(fixture::isVisible(study.windows(), person));
+    QVERIFY(!fixture::isBusyPointer());
     study.click(window::convert, u"Command7"_s);
     study.program.flushUnloaded();
-    QVERIFY(!study.windows().isLoaded(window::convert));
-    QCOMPARE(study.windows().visibleNames(), QStringList {person});
+    QVERIFY(!fixture::isLoaded(study.windows(), window::convert));
+    QCOMPARE(fixture::visibleNames(study.windows()), QStringList {person});
     QVERIFY(study.shown(person, u"Frame4"_s));
 }
 
@@ -484,9 +483,9 @@ void TestPerson::waysOut()
     study.toPerson();
     for (const QString &name : clicks)
         study.click(person, name);
-    QVERIFY(study.windows().isVisible(target));
-    QVERIFY(!study.windows().isLoaded(person));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(fixture::isVisible(study.windows(), target));
+    QVERIFY(!fixture::isLoaded(study.windows(), person));
+    QVERIFY(!fixture::isBusyPointer());
     // The record keeps the weight as the window left it.
     QCOMPARE(study.shared().weight, common::Value(u"67.0"_s));
 }

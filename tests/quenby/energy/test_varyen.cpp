@@ -1,6 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "energyfixture.h"
-
-#include "common/ui/mousepointer.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -56,7 +55,7 @@ void TestVaryen::aNewExperimentAsTheWindowOpens()
     study.shared().expttable.at(4, 2) = 55; // left by another experiment
     study.shared().expttable.at(10, 8) = -3;
     study.toVaryen();
-    QCOMPARE(study.windows().visibleNames(), QStringList {varyen});
+    QCOMPARE(fixture::visibleNames(study.windows()), QStringList {varyen});
     QCOMPARE(study.windows().find(varyen)->windowTitle(), u"Quenby: Experiments varying energy intake"_s);
     QCOMPARE(study.label(varyen, u"Label1"_s), u"Energy balance studies for a man age 25 weighing 67.0 kg"_s);
     QCOMPARE(study.label(varyen, u"Label2"_s), u"BMR = 7,102 kJ  : PAL 1.20 x BMR : energy requirement = 8522 kJ "_s);
@@ -258,9 +257,9 @@ void TestVaryen::leavingRestoresTheWeight()
     runWeek(study, 7);
     study.click(varyen, button);
     QCOMPARE(study.shared().weight, weight);
-    QCOMPARE(study.windows().visibleNames(), QStringList {target});
-    QVERIFY(!study.windows().isLoaded(varyen));
-    QVERIFY(!common::isBusyPointer());
+    QCOMPARE(fixture::visibleNames(study.windows()), QStringList {target});
+    QVERIFY(!fixture::isLoaded(study.windows(), varyen));
+    QVERIFY(!fixture::isBusyPointer());
     // The results stay for the section until a new experiment is loaded.
     QCOMPARE(std::as_const(study.shared().expttable).at(1, 3), common::Value(65));
 }

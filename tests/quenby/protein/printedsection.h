@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "quenby/mainwindow/printout.h"
 
 #include "common/text/fieldreader.h"
-#include "common/text/reportprinter.h"
+
+#include "../../common/recordingprinter.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +20,7 @@ using namespace Qt::StringLiterals;
 inline QList<QStringList> printedPages(const QByteArray &results)
 {
     common::FieldReader reader(results, u"foodout.txt"_s);
-    common::RecordingPrinter printer;
+    fixture::RecordingPrinter printer;
     quenby::printSavedResults(reader, quenby::PrintChoice::all, u"Ann"_s, printer);
     printer.finish();
     return printer.pages();

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "aminoacidtable.h"
 
 #include "quenby/protein/aminoacidchart.h"
 #include "quenby/protein/aminoacidscore.h"
 
 #include "common/ui/picturebox.h"
+
+#include "../../common/drawnshapes.h"
 
 #include <QTest>
 
@@ -36,7 +39,7 @@ void TestAminoAcidChart::theChart()
     QCOMPARE(picture.lines(),
              (QStringList {u"Isoleucine"_s, u"Leucine"_s, u"Lysine"_s, u"M+C"_s, u"P+T"_s, u"Threonine"_s,
                            u"Tryptophan"_s, u"Valine"_s, u"Histidine"_s}));
-    const std::vector<common::Primitive> shapes = picture.shapes();
+    const std::vector<common::Primitive> shapes = fixture::shapes(picture);
     QCOMPARE(shapes.size(), std::size_t(9 + 18));
     for (int k = 1; k <= 9; ++k) {
         const common::Primitive &row = shapes[std::size_t(k - 1)];

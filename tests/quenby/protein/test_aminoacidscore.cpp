@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "aminoacidtable.h"
 
 #include "quenby/protein/aminoacidscore.h"
@@ -187,7 +188,7 @@ void TestAminoAcidScore::foodLines()
     aa::chooseFood(shared, 2, number);
     common::LineBuffer out;
     aa::printFoodLines(out, shared, 2);
-    QCOMPARE(out.allLines(), lines);
+    QCOMPARE(out.lines(), lines);
 }
 
 void TestAminoAcidScore::mixtureLines_data()
@@ -216,7 +217,7 @@ void TestAminoAcidScore::mixtureLines()
     aa::workOutMixture(shared);
     common::LineBuffer out;
     aa::printMixtureLines(out, shared);
-    QCOMPARE(out.allLines(), (QStringList {first, u"  score = 1.00"_s}));
+    QCOMPARE(out.lines(), (QStringList {first, u"  score = 1.00"_s}));
 }
 
 QTEST_MAIN(TestAminoAcidScore)

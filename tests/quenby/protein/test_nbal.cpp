@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "proteinfixture.h"
 
 #include "quenby/protein/nbal.h"
@@ -223,8 +224,8 @@ void TestNbal::goingBackStartsANewExperiment()
 {
     TheoryPage t;
     t.program.click(window::nbal, u"goback"_s);
-    QVERIFY(t.program.windows->isVisible(window::protreq));
-    QVERIFY(!t.program.windows->isLoaded(window::nbal));
+    QVERIFY(fixture::isVisible(*t.program.windows, window::protreq));
+    QVERIFY(!fixture::isLoaded(*t.program.windows, window::nbal));
     QCOMPARE(t.program.shared.weekno, 1);
     QVERIFY(proteinfixture::shown(t.program, window::protreq, u"Command2"_s));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/protein/nitrogenbalance.h"
 
 #include "common/ui/randomsource.h"

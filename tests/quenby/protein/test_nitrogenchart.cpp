@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/protein/nitrogenbalance.h"
 #include "quenby/protein/nitrogenchart.h"
 
 #include "common/ui/picturebox.h"
+
+#include "../../common/drawnshapes.h"
 
 #include <QTest>
 
@@ -33,7 +36,7 @@ void TestNitrogenChart::aWeightOfNothingDrawsAFiniteChart()
 
     common::PictureBox picture;
     nitrogenchart::drawFrame(picture, shared.growthallowance, shared.balancecap);
-    for (const common::Primitive &p : picture.shapes())
+    for (const common::Primitive &p : fixture::shapes(picture))
         QVERIFY(std::isfinite(p.a.y()) && std::isfinite(p.b.y()));
 }
 
@@ -43,7 +46,7 @@ void TestNitrogenChart::theChartFrameAndBars()
     common::PictureBox picture;
     // A boy of 12 at 40 kg: the band reaches 1434 - 1430 x 91.4 / (1.1 x 329).
     nitrogenchart::drawFrame(picture, 40 * 0.2 * 1000 / 87.5, 329);
-    std::vector<common::Primitive> shapes = picture.shapes();
+    std::vector<common::Primitive> shapes = fixture::shapes(picture);
     QCOMPARE(shapes.size(), std::size_t(2 + 11));
     QCOMPARE(shapes[0].kind, Kind::Line);
     QCOMPARE(shapes[0].a, QPointF(100, 1434));
@@ -60,7 +63,7 @@ void TestNitrogenChart::theChartFrameAndBars()
 
     picture.clear();
     nitrogenchart::drawDay(picture, 3, 2, -300, 551);
-    shapes = picture.shapes();
+    shapes = fixture::shapes(picture);
     QCOMPARE(shapes.size(), std::size_t(2));
     QCOMPARE(shapes[0].kind, Kind::FilledBox);
     QCOMPARE(shapes[0].color, QColor(255, 0, 0));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/protein/nutrientsources.h"
 #include "quenby/protein/nutrienttexts.h"
 
@@ -168,7 +169,9 @@ void TestNutrientSources::headings()
     QCOMPARE(band(option).caption, caption);
     common::LineBuffer out;
     ns::printHeading(out, shared);
-    QCOMPARE(out.allLines(), QStringList {heading});
+    // The heading's line stays open for what the window prints after it.
+    QVERIFY(out.lines().isEmpty());
+    QCOMPARE(out.pendingLine(), heading);
 }
 
 void TestNutrientSources::servingPercentage_data()

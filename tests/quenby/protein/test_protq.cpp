@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "aminoacidtable.h"
 #include "proteinfixture.h"
 
+#include "../../common/drawnshapes.h"
 #include "../../common/userinput.h"
 
 #include "quenby/protein/proteinqualitysection.h"
-
-#include "common/ui/mousepointer.h"
 
 #include <QPushButton>
 
@@ -28,7 +28,7 @@ public:
     QStringList lines(const QString &box) const { return proteinfixture::pictureLines(program, window::protq, box); }
     std::vector<common::Primitive> shapes(const QString &box) const
     {
-        return proteinfixture::picture(program, window::protq, box)->shapes();
+        return fixture::shapes(*proteinfixture::picture(program, window::protq, box));
     }
     bool isShown(const QString &name) const { return proteinfixture::shown(program, window::protq, name); }
     /// Clicks food n (1 to 30) in list 1 or 2 of the window as the user sees it.
@@ -84,7 +84,7 @@ void TestProtq::theWindowAsItOpens()
     program.shared.food1name = u"chosen before"_s;
     program.click(window::Form1, u"goprotq"_s);
     QVERIFY(fixture::waitUntilActive(program.windows->find(window::protq)));
-    QCOMPARE(program.windows->visibleNames(), QStringList {window::protq});
+    QCOMPARE(fixture::visibleNames(*program.windows), QStringList {window::protq});
     QCOMPARE(program.windows->find(window::protq)->windowTitle(), u"Quenby: Protein quality and nutritional value"_s);
     QCOMPARE(proteinfixture::labelText(program, window::protq, u"Label1"_s),
              u"Choose one food from each list to investigate the nutritional value of that protein,\r\n"
@@ -195,13 +195,13 @@ void TestProtq::theTheoryPageAndBack()
     Quality q;
     q.choose(1, 1);
     q.program.click(window::protq, u"gotheroy"_s);
-    QVERIFY(q.program.windows->isVisible(window::protq1));
-    QVERIFY(!q.program.windows->isLoaded(window::protq));
+    QVERIFY(fixture::isVisible(*q.program.windows, window::protq1));
+    QVERIFY(!fixture::isLoaded(*q.program.windows, window::protq));
     QCOMPARE(q.program.windows->find(window::protq1)->windowTitle(), u"Quenby: Protein quality and complementation"_s);
     q.program.click(window::protq1, u"Command2"_s);
-    QVERIFY(q.program.windows->isVisible(window::protq));
-    QVERIFY(!q.program.windows->isLoaded(window::protq1));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(fixture::isVisible(*q.program.windows, window::protq));
+    QVERIFY(!fixture::isLoaded(*q.program.windows, window::protq1));
+    QVERIFY(!fixture::isBusyPointer());
     // Food 1 outlived both windows.
     q.choose(2, 2);
     QCOMPARE(q.lines(u"Picture3"_s), mixtureLines);
@@ -276,7 +276,7 @@ void TestProtq::savingTheSection()
     q.program.click(window::protq, u"printit"_s);
     QVERIFY(!q.isShown(u"printit"_s));
     QVERIFY(!q.isShown(u"saveerror"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
     const QStringList saved = proteinfixture::resultsLines(q.program);
     QCOMPARE(saved, proteinQualitySection(q.program.shared));
     QCOMPARE(saved.value(6), u"               50 g food one       100 g food two      mixture"_s);

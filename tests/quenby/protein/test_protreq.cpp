@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "proteinfixture.h"
 
 #include "quenby/protein/proteinrequirementsection.h"
 
-#include "common/ui/mousepointer.h"
+#include "../../common/drawnshapes.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -101,7 +102,7 @@ private slots:
 void TestProtreq::theWindowAsItOpens()
 {
     Experiment e;
-    QCOMPARE(e.program.windows->visibleNames(), QStringList {window::protreq});
+    QCOMPARE(fixture::visibleNames(*e.program.windows), QStringList {window::protreq});
     QCOMPARE(e.program.windows->find(window::protreq)->windowTitle(),
              u"Quenby: Nitrogen balance and protein requirements"_s);
     QCOMPARE(proteinfixture::labelText(e.program, window::protreq, u"Label1"_s),
@@ -128,10 +129,10 @@ void TestProtreq::theWindowAsItOpens()
     QCOMPARE(e.program.shared.weekno, 1);
     QCOMPARE(e.program.shared.startweight, common::Value(67));
     // An adult's white band has no height.
-    const std::vector<common::Primitive> frame = e.picture(u"Picture4"_s)->shapes();
+    const std::vector<common::Primitive> frame = fixture::shapes(*e.picture(u"Picture4"_s));
     QCOMPARE(frame.size(), std::size_t(13));
     QCOMPARE(frame[1].b.y(), 1434.0);
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestProtreq::startingShowsThePads()
@@ -176,7 +177,7 @@ void TestProtreq::aWeekWithoutProtein()
     QVERIFY(e.program.shared.weight.toNumber() > 67 - 1.9);
 
     // Seven bars after the frame, each down to its balance.
-    const std::vector<common::Primitive> shapes = e.picture(u"Picture4"_s)->shapes();
+    const std::vector<common::Primitive> shapes = fixture::shapes(*e.picture(u"Picture4"_s));
     QCOMPARE(shapes.size(), std::size_t(13 + 14));
     for (int d = 1; d <= 7; ++d) {
         const common::Primitive &bar = shapes[std::size_t(13 + 2 * (d - 1))];
@@ -188,7 +189,7 @@ void TestProtreq::aWeekWithoutProtein()
         QVERIFY2(e.isShown(name), qPrintable(name));
     for (const QString &name : {u"Frame1"_s, u"goperson"_s, u"Picture1"_s, u"printit"_s, u"Command5"_s})
         QVERIFY2(!e.isShown(name), qPrintable(name));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestProtreq::theSeedDecidesTheScatter()
@@ -233,7 +234,7 @@ void TestProtreq::aChildIsToldOfTheWhiteBand()
     QCOMPARE(e.lines(u"Picture1"_s).value(1),
              u"  that we would expect for a boy 12 years old, who is still growing."_s);
     const double top = 1434 - 1430 * (40 * 0.2 * 1000 / 87.5) / (1.1 * 329);
-    QVERIFY(qFuzzyCompare(e.picture(u"Picture4"_s)->shapes()[1].b.y(), top));
+    QVERIFY(qFuzzyCompare(fixture::shapes(*e.picture(u"Picture4"_s))[1].b.y(), top));
     QVERIFY(!e.isShown(u"Picture1"_s));
     e.week(200);
     QVERIFY(e.isShown(u"Picture1"_s));
@@ -270,7 +271,7 @@ void TestProtreq::tenWeeksAndNoMore()
     }
     // The weight never rises above where it began.
     QVERIFY(e.program.shared.weight.toNumber() <= 67);
-    QCOMPARE(e.picture(u"Picture4"_s)->shapes().size(), std::size_t(13 + 140));
+    QCOMPARE(fixture::shapes(*e.picture(u"Picture4"_s)).size(), std::size_t(13 + 140));
 }
 
 void TestProtreq::leaving_data()
@@ -297,10 +298,10 @@ void TestProtreq::leaving()
     const common::Value lowered = e.program.shared.weight;
     QVERIFY(lowered.toNumber() < 67);
     e.click(button);
-    QVERIFY(e.program.windows->isVisible(target));
-    QVERIFY(!e.program.windows->isLoaded(window::protreq));
+    QVERIFY(fixture::isVisible(*e.program.windows, target));
+    QVERIFY(!fixture::isLoaded(*e.program.windows, window::protreq));
     QCOMPARE(e.program.shared.weight, weightBack ? common::Value(u"67.0"_s) : lowered);
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 void TestProtreq::theTheoryAndBackStartsAgainFromTheLowerWeight()
@@ -311,8 +312,8 @@ void TestProtreq::theTheoryAndBackStartsAgainFromTheLowerWeight()
     e.click(u"gotheory"_s);
     const double lowered = e.program.shared.weight.toNumber();
     e.program.click(window::nbal, u"goback"_s);
-    QVERIFY(e.program.windows->isVisible(window::protreq));
-    QVERIFY(!e.program.windows->isLoaded(window::nbal));
+    QVERIFY(fixture::isVisible(*e.program.windows, window::protreq));
+    QVERIFY(!fixture::isLoaded(*e.program.windows, window::nbal));
     QCOMPARE(e.program.shared.weekno, 1);
     QCOMPARE(e.program.shared.startweight.toNumber(), lowered);
     QCOMPARE(std::as_const(e.program.shared.expttable).at(1, 2), common::Value(0));
@@ -334,7 +335,7 @@ void TestProtreq::savingTheSectionGivesTheWeightBack()
     QCOMPARE(e.program.shared.weight, common::Value(u"67.0"_s));
     QVERIFY(!e.isShown(u"printit"_s));
     QVERIFY(!e.isShown(u"saveerror"_s));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 
     const QStringList saved = proteinfixture::resultsLines(e.program);
     QCOMPARE(saved, proteinRequirementSection(e.program.shared));
@@ -372,7 +373,7 @@ void TestProtreq::aFullDiskIsToldInTheWindow()
              u"These results for the printout could not be saved (/dev/full could not be written: No space left on "
              u"device)."_s);
     QCOMPARE(e.program.shared.weight, common::Value(67));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 QTEST_MAIN(TestProtreq)

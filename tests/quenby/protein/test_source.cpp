@@ -1,9 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "proteinfixture.h"
 
 #include "quenby/protein/nutrientsources.h"
 #include "quenby/protein/nutrienttexts.h"
-
-#include "common/ui/mousepointer.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -120,8 +119,8 @@ void TestSource::theWindowAsItOpens()
     Sources s;
     QCOMPARE(s.program.windows->find(window::source)->windowTitle(), u"Quenby: Sources of nutrients"_s);
     // The main window stays visible beneath.
-    QVERIFY(s.program.windows->isVisible(window::Form1));
-    QVERIFY(s.program.windows->isVisible(window::source));
+    QVERIFY(fixture::isVisible(*s.program.windows, window::Form1));
+    QVERIFY(fixture::isVisible(*s.program.windows, window::source));
     QCOMPARE(s.program.shared.refunit, u"% RNI"_s);
     QCOMPARE(s.program.control<QGroupBox>(window::source, u"Frame1"_s)->title(), u"Select a nutrient"_s);
     QCOMPARE(s.program.control<QGroupBox>(window::source, u"Frame2"_s)->title(), u"Look for"_s);
@@ -264,7 +263,7 @@ void TestSource::searchingABand()
     QVERIFY(!s.isShown(u"chosenrange"_s));
     for (const QString &band : bandOptions)
         QVERIFY(!s.option(band)->isChecked());
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(!fixture::isBusyPointer());
 
     // Another band replaces the heading and the list.
     s.click(u"Option19"_s);
@@ -348,9 +347,9 @@ void TestSource::backToTheMainMenu()
     Sources s;
     s.search(u"Option10"_s, u"Option14"_s);
     s.click(u"gomain"_s);
-    QVERIFY(s.program.windows->isVisible(window::Form1));
-    QVERIFY(!s.program.windows->isLoaded(window::source));
-    QVERIFY(!common::isBusyPointer());
+    QVERIFY(fixture::isVisible(*s.program.windows, window::Form1));
+    QVERIFY(!fixture::isLoaded(*s.program.windows, window::source));
+    QVERIFY(!fixture::isBusyPointer());
 }
 
 QTEST_MAIN(TestSource)

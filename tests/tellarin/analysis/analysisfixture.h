@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "../foodfixture.h"
@@ -102,7 +103,7 @@ public:
     void analyse(int food, double amount)
     {
         using namespace tellarin;
-        if (windows->isLoaded(window::yanalysis)) {
+        if (fixture::isLoaded(*windows, window::yanalysis)) {
             windows->unload(window::yanalysis);
             flushUnloaded();
         }

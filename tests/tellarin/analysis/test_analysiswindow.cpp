@@ -1,7 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysisfixture.h"
 #include "expectedlisting.h"
 
 #include "tellarin/analysis/yanalysis.h"
+
+#include "common/ui/fonts.h"
+#include "common/ui/look.h"
 
 using namespace tellarin;
 using namespace Qt::StringLiterals;
@@ -28,6 +32,7 @@ private slots:
     void analysisOfAPortion_data();
     void analysisOfAPortion();
     void listingAndColumnsStandLevel();
+    void theListingIsPaintedInItsFontsAndColours();
     void workingValuesHoldThePrintedPortion();
     void missingValues();
     void noAmountShowsNoPercentage();
@@ -63,6 +68,24 @@ void TestAnalysisWindow::analysisOfAPortion()
     QVERIFY(!program.shown(window::yanalysis, u"seemeals"_s));
     QVERIFY(!program.shown(window::yanalysis, u"Frame11"_s));
     QVERIFY(program.shown(window::yanalysis, u"end"_s));
+}
+
+void TestAnalysisWindow::theListingIsPaintedInItsFontsAndColours()
+{
+    Run program;
+    program.analyse(7, 150);
+    const auto firstText = [&program](const QString &picture) {
+        return program.control<common::PictureBox>(window::yanalysis, picture)->drawing().front();
+    };
+    const auto printed = [](const QColor &colour, int column, const QString &text, const QFont &font) {
+        return common::Primitive {
+            .kind = common::Primitive::Kind::Text, .color = colour, .column = column, .text = text, .font = font};
+    };
+    QCOMPARE(firstText(u"Picture1"_s),
+             printed(common::colour::red, 1, u"Test food (no 7 )  portion =  150 g"_s, common::boldFont(10)));
+    QCOMPARE(firstText(u"Picture2"_s), printed(common::colour::black, 1, u"energy"_s, common::sansFont(9)));
+    QCOMPARE(firstText(u"Picture3"_s),
+             printed(common::colour::lightGrey, 1, u"   -  means data not available"_s, common::sansFont(9)));
 }
 
 void TestAnalysisWindow::listingAndColumnsStandLevel()

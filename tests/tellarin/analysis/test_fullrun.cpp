@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysisfixture.h"
 
 #include "../../common/userinput.h"
+
+#include "../../common/recordingprinter.h"
 
 #include <QListWidget>
 
@@ -97,7 +100,7 @@ public:
     void click(const QString &window, const QString &name)
     {
         p.flushUnloaded();
-        QVERIFY2(p.windows->isVisible(window), qPrintable(window));
+        QVERIFY2(fixture::isVisible(*p.windows, window), qPrintable(window));
         if (auto *option = p.control<QRadioButton>(window, name)) {
             QVERIFY2(option->isVisible() && option->isEnabled(), qPrintable(window + u'.' + name));
             option->click();
@@ -157,9 +160,9 @@ private slots:
 void TestFullRun::fromStartToPrintout()
 {
     fixture::Program program(analysisfixture::standardFoods());
-    common::RecordingPrinter *printer = nullptr;
+    fixture::RecordingPrinter *printer = nullptr;
     program.shared.openPrinter = [&printer] {
-        auto recording = std::make_unique<common::RecordingPrinter>();
+        auto recording = std::make_unique<fixture::RecordingPrinter>();
         printer = recording.get();
         return recording;
     };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysisfixture.h"
 
 #include "tellarin/analysis/mealexport.h"
@@ -136,7 +137,7 @@ void TestMealExport::noFoodInAnyMeal()
     Shared shared;
     common::LineBuffer file;
     writeMealExport(file, shared);
-    QCOMPARE(file.allLines(), emptyExport);
+    QCOMPARE(file.lines(), emptyExport);
 }
 
 void TestMealExport::textsThatHoldCommasOrQuotesAreQuoted_data()
@@ -171,7 +172,7 @@ void TestMealExport::textsThatHoldCommasOrQuotesAreQuoted()
     meal.at(1, col::vitaminc) = -1.5;
     common::LineBuffer file;
     writeMealExport(file, shared);
-    const QStringList lines = file.allLines();
+    const QStringList lines = file.lines();
     QCOMPARE(lines[0], u"meal 1"_s);
     QVERIFY2(lines[3].startsWith(written + u" 0 ,,"_s), qPrintable(lines[3]));
     QVERIFY2(lines[3].endsWith(u",, - ,"_s), qPrintable(lines[3]));
@@ -228,7 +229,7 @@ void TestMealExport::neverReadsBeyondTheLastRow()
         shared.mealtab[3].at(row, col::kcal) = 1.0;
     common::LineBuffer file;
     writeMealExport(file, shared);
-    const QStringList lines = file.allLines();
+    const QStringList lines = file.lines();
     QCOMPARE(lines.size(), emptyExport.size() + 1 + 100);
     const int totals = int(lines.indexOf(u"meal 3"_s)) + 3 + 100;
     QVERIFY2(lines[totals].startsWith(u"total , , , , 100 , 0 ,"_s), qPrintable(lines[totals]));
@@ -239,7 +240,7 @@ void TestMealExport::endWindowClosesTheSummariesAndExports()
     Run program;
     fillMealTwo(program);
     program.click(window::yanalysis, u"end"_s);
-    QVERIFY(program.windows->isVisible(window::zendform));
+    QVERIFY(fixture::isVisible(*program.windows, window::zendform));
     QVERIFY(!program.shared.summariesFile.isOpen());
     QCOMPARE(program.resultsText(program.shared.txtpath), u"finished\n"_s);
     QCOMPARE(program.resultsText(program.shared.csvpath), asFile(exportMealTwo));
@@ -269,7 +270,7 @@ void TestMealExport::endWindowTakesAllInput()
     QCOMPARE(end->windowModality(), Qt::ApplicationModal);
     QCOMPARE(QApplication::activeModalWidget(), end);
     // The windows beneath stay loaded but take no input.
-    QVERIFY(program.windows->isVisible(window::yanalysis));
+    QVERIFY(fixture::isVisible(*program.windows, window::yanalysis));
     QVERIFY(QApplication::activeModalWidget() != program.windows->find(window::yanalysis));
 }
 

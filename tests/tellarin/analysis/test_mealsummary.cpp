@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysisfixture.h"
 #include "expectedlisting.h"
 
@@ -189,11 +190,11 @@ void TestMealSummary::shortcutAndEnd()
     Run program;
     summariseMealTwo(program);
     program.click(window::ymeals, u"end"_s);
-    QVERIFY(program.windows->isVisible(window::zendform));
-    QVERIFY(program.windows->isLoaded(window::ymeals));
+    QVERIFY(fixture::isVisible(*program.windows, window::zendform));
+    QVERIFY(fixture::isLoaded(*program.windows, window::ymeals));
     program.click(window::ymeals, u"Command23"_s);
-    QVERIFY(program.windows->isVisible(window::dairyform));
-    QVERIFY(!program.windows->isLoaded(window::ymeals));
+    QVERIFY(fixture::isVisible(*program.windows, window::dairyform));
+    QVERIFY(!fixture::isLoaded(*program.windows, window::ymeals));
 }
 
 QTEST_MAIN(TestMealSummary)

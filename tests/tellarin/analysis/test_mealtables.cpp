@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysisfixture.h"
 
 #include "tellarin/analysis/mealtables.h"
@@ -111,8 +112,8 @@ void TestMealTables::optionThenIgnoreStoresNothing()
     program.click(window::yanalysis, u"Command1"_s);
     QCOMPARE(program.shared.mealcount[2], 1);
     QVERIFY(program.shared.mealtab[2].at(1, col::name).isEmpty());
-    QVERIFY(!program.windows->isLoaded(window::yanalysis));
-    QVERIFY(program.windows->isVisible(window::a1browse));
+    QVERIFY(!fixture::isLoaded(*program.windows, window::yanalysis));
+    QVERIFY(fixture::isVisible(*program.windows, window::a1browse));
 }
 
 void TestMealTables::counterBoxListsTheMealsWithFoods()
@@ -154,8 +155,8 @@ void TestMealTables::waysOutOfTheWindow()
         Run program;
         program.addFood(7, 150, 1);
         program.click(window::yanalysis, u"Command24"_s);
-        QVERIFY(program.windows->isVisible(window::meatform));
-        QVERIFY(!program.windows->isLoaded(window::yanalysis));
+        QVERIFY(fixture::isVisible(*program.windows, window::meatform));
+        QVERIFY(!fixture::isLoaded(*program.windows, window::yanalysis));
         QCOMPARE(program.shared.aislename, u"meat and poultry"_s);
     }
     {
@@ -163,15 +164,15 @@ void TestMealTables::waysOutOfTheWindow()
         for (int n = 0; n < 3; ++n)
             program.addFood(7, 150, 1);
         program.click(window::yanalysis, u"seemeals"_s);
-        QVERIFY(program.windows->isVisible(window::ymeals));
-        QVERIFY(!program.windows->isLoaded(window::yanalysis));
+        QVERIFY(fixture::isVisible(*program.windows, window::ymeals));
+        QVERIFY(!fixture::isLoaded(*program.windows, window::yanalysis));
     }
     {
         Run program;
         program.analyse(7, 150);
         program.click(window::yanalysis, u"end"_s);
-        QVERIFY(program.windows->isVisible(window::zendform));
-        QVERIFY(program.windows->isVisible(window::yanalysis));
+        QVERIFY(fixture::isVisible(*program.windows, window::zendform));
+        QVERIFY(fixture::isVisible(*program.windows, window::yanalysis));
     }
 }
 

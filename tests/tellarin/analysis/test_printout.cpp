@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysisfixture.h"
 #include "savedmealtwo.h"
 
@@ -6,6 +7,8 @@
 #include "tellarin/analysis/printout.h"
 
 #include "common/ui/deviceprinter.h"
+
+#include "../../common/recordingprinter.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -73,7 +76,7 @@ QByteArray summariesFile(int summaries)
 QList<QStringList> printout(const QByteArray &contents, const QString &name)
 {
     common::FieldReader reader(contents, u"foodout2.txt"_s);
-    common::RecordingPrinter printer;
+    fixture::RecordingPrinter printer;
     printSavedSummaries(printer, reader, name);
     return printer.pages();
 }
@@ -94,7 +97,7 @@ public:
         click(window::ymeals, u"end"_s);
         shared.openPrinter = [this] {
             ++printersOpened;
-            auto printer = std::make_unique<common::RecordingPrinter>();
+            auto printer = std::make_unique<fixture::RecordingPrinter>();
             recorded = printer.get();
             return printer;
         };
@@ -106,7 +109,7 @@ public:
         return label && label->isVisible() ? label->text() : QString();
     }
 
-    common::RecordingPrinter *recorded = nullptr;
+    fixture::RecordingPrinter *recorded = nullptr;
     int printersOpened = 0;
 };
 
@@ -136,7 +139,7 @@ private slots:
 void TestPrintout::noSummarySaved()
 {
     common::FieldReader reader(QByteArray("finished\n"), u"foodout2.txt"_s);
-    common::RecordingPrinter printer;
+    fixture::RecordingPrinter printer;
     printSavedSummaries(printer, reader, u"Ann"_s);
     QCOMPARE(printer.pages(), QList<QStringList> {firstPageHeading(u"Ann"_s) + endLines(u"Ann"_s)});
     QCOMPARE(printer.fontName(), u"courier new"_s);
@@ -195,7 +198,7 @@ void TestPrintout::aFoodWithCommasInItsNameKeepsItsLine()
     QCOMPARE(saved.value(2), u"Cheese, mild, sliced  28.35 g"_s);
 
     common::FieldReader reader(program.shared.txtpath);
-    common::RecordingPrinter printer;
+    fixture::RecordingPrinter printer;
     printSavedSummaries(printer, reader, u"Ann"_s);
     const QList<QStringList> pages = printer.pages();
     QCOMPARE(pages.size(), 2);
@@ -358,7 +361,7 @@ void TestPrintout::closeBoxOfAnotherWindowShowsTheEndWindow()
     program.addFood(7, 150, 3);
     // The close box does what "end" does: the meals reach the export.
     QVERIFY(!program.windows->find(window::yanalysis)->close());
-    QVERIFY(program.windows->isVisible(window::zendform));
+    QVERIFY(fixture::isVisible(*program.windows, window::zendform));
     QCOMPARE(program.quits, 0);
     const QString exported = program.resultsText(program.shared.csvpath);
     QVERIFY2(exported.contains(u"\nmeal 3\n"_s), qPrintable(exported));

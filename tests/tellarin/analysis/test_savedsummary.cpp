@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysisfixture.h"
 #include "savedmealtwo.h"
 
@@ -110,7 +111,7 @@ void TestSavedSummary::zeroTotalsAndUnfilledRow()
     }
     common::LineBuffer file;
     writeSavedSummary(file, {3, 2, meal, totals, pcdv, pcrda});
-    QCOMPARE(file.allLines(), savedZeroTotals);
+    QCOMPARE(file.lines(), savedZeroTotals);
 }
 
 void TestSavedSummary::neverReadsBeyondTheLastRow()
@@ -121,7 +122,7 @@ void TestSavedSummary::neverReadsBeyondTheLastRow()
     ColumnValues none;
     common::LineBuffer file;
     writeSavedSummary(file, {1, 150, meal, none, none, none});
-    const QStringList lines = file.allLines();
+    const QStringList lines = file.lines();
     QCOMPARE(lines.first(), u"meal 1  :  150 foods added"_s);
     QCOMPARE(lines.size(), 46 + 100);
     QCOMPARE(lines[101], u"food 100 "_s);

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/text/reportprinter.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace fixture {
+
+/// A printer that keeps what is printed, page by page.
+class RecordingPrinter : public common::ReportPrinter {
+public:
+    RecordingPrinter() { m_pages.append(QStringList()); }
+
+    void setFont(const QString &name, double pointSize = 0) override
+    {
+        m_fontName = name;
+        m_fontSize = pointSize;
+    }
+    void newPage() override
+    {
+        if (!pendingLine().isEmpty())
+            endLine();
+        m_pages.append(QStringList());
+    }
+    bool finish() override
+    {
+        if (!pendingLine().isEmpty())
+            endLine();
+        m_finished = true;
+        return true;
+    }
+    QString errorString() const override { return {}; }
+    bool isOpen() const override { return true; }
+    bool printsToFile() const override { return false; }
+    /// Nothing leaves the recording: it has no destination.
+    QString destination() const override { return {}; }
+
+    const QList<QStringList> &pages() const { return m_pages; }
+    QString fontName() const { return m_fontName; }
+    double fontSize() const { return m_fontSize; }
+    bool isFinished() const { return m_finished; }
+
+protected:
+    void lineFinished(const QString &line) override { m_pages.last().append(line); }
+
+private:
+    QList<QStringList> m_pages;
+    QString m_fontName;
+    double m_fontSize = 0;
+    bool m_finished = false;
+};
+
+} // namespace fixture
