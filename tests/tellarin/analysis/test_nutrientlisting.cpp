@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tellarin/analysis/nutrientlisting.h"
 
 #include <QTest>
@@ -105,7 +106,7 @@ void TestNutrientListing::noneAndMissingValues()
     QFETCH(QStringList, lines);
     common::LineBuffer out;
     listing::write(out, everyValue(value));
-    QCOMPARE(out.allLines(), lines);
+    QCOMPARE(out.lines(), lines);
 }
 
 QTEST_GUILESS_MAIN(TestNutrientListing)
