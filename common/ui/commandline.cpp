@@ -19,6 +19,34 @@ void write(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// The options that Qt's application, its platform plugins and its widgets take for themselves,
+// so that an option that is none of them is refused before an application, and so a display,
+// is needed. Those with a value, then the flags.
+constexpr const char16_t *qtValueOptions[] = {u"platform",      u"platformpluginpath",
+                                              u"platformtheme", u"plugin",
+                                              u"qmljsdebugger", u"qwindowgeometry",
+                                              u"qwindowicon",   u"qwindowtitle",
+                                              u"session",       u"display",
+                                              u"geometry",      u"title",
+                                              u"name",          u"visual",
+                                              u"ncols",         u"cmap",
+                                              u"style",         u"stylesheet"};
+constexpr const char16_t *qtFlagOptions[] = {u"reverse", u"widgetcount", u"nograb", u"dograb", u"sync"};
+
+void addQtOptions(QCommandLineParser &parser)
+{
+    for (const char16_t *name : qtValueOptions) {
+        QCommandLineOption option(QString::fromUtf16(name), QString(), u"value"_s);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char16_t *name : qtFlagOptions) {
+        QCommandLineOption option(QString::fromUtf16(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 std::optional<int> answer(const QStringList &arguments, const ProgramAbout &about, bool qtOptionsTaken)
 {
     QCoreApplication::setApplicationName(about.name);
@@ -33,9 +61,10 @@ std::optional<int> answer(const QStringList &arguments, const ProgramAbout &abou
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
 
+    if (!qtOptionsTaken)
+        addQtOptions(parser);
+
     const bool parsed = parser.parse(arguments);
-    if (!parsed && !qtOptionsTaken)
-        return std::nullopt;
     if (!parsed || !parser.positionalArguments().isEmpty()) {
         const QString why =
             parsed ? u"unexpected argument '%1'."_s.arg(parser.positionalArguments().constFirst()) : parser.errorText();

@@ -19,8 +19,8 @@ struct ProgramAbout {
 /// Answers the command line before the application exists, so that no display is needed:
 /// --help and --version on standard output (exit status 0), an argument the program does not
 /// take on standard error (exit status 2). Returns the exit status when the program ends
-/// there, nothing when it goes on. An unknown option is left for the second call: it may be
-/// one of Qt's own (-platform, -style, ...), which only the application takes away.
+/// there, nothing when it goes on. Qt's own options (-platform, -style, ...) are let through
+/// for the application to take; any other option is refused here.
 std::optional<int> answerCommandLine(int argc, char **argv, const ProgramAbout &about);
 
 /// The same with what the application left of the command line: what is unknown now is

@@ -12,8 +12,8 @@ import sys
 from installtree import Checks
 
 # (arguments, with a display, exit status, what standard output starts with, what standard error holds)
-# A display is only needed where the application is made: for Qt's options, and to refuse an
-# option that might have been one of them.
+# A display is only needed where the application is made, for Qt's options; anything else is
+# answered or refused before.
 CASES = [
     (["--version"], False, 0, "{name} {version}\n", ""),
     (["-v"], False, 0, "{name} {version}\n", ""),
@@ -22,6 +22,9 @@ CASES = [
     (["-platform", "offscreen", "--version"], False, 0, "{name} {version}\n", ""),
     (["-style", "fusion", "--help"], True, 0, "Usage: {name} [options]\n", ""),
     (["--bogus"], True, 2, "", "{name}: Unknown option 'bogus'."),
+    (["--bogus"], False, 2, "", "{name}: Unknown option 'bogus'."),
+    (["-platformx", "offscreen"], False, 2, "", "{name}: Unknown option 'platformx'."),
+    (["-qwindowtitle", "Food", "--version"], False, 0, "{name} {version}\n", ""),
     (["-platform", "offscreen", "--versionx"], False, 2, "", "{name}: Unknown option 'versionx'."),
     (["foodout.csv"], False, 2, "", "{name}: unexpected argument 'foodout.csv'."),
 ]
