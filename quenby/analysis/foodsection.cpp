@@ -35,6 +35,11 @@ QString shown(const Shared &shared, int column)
     return shownValue(column, working(shared, column));
 }
 
+QString labelOf(int column)
+{
+    return QString::fromUtf16(nutrientAt(column).label);
+}
+
 // The value that a meal column receives: the fat shares stand in for the fatty acids.
 const Value &addedValue(const Shared &shared, int column)
 {
@@ -61,7 +66,7 @@ void printShareOfEnergy(common::TextOutput &out, const Value &share)
 }
 
 // An energy-giving nutrient: its label, its grams right-aligned at column 17 and its share.
-void printEnergyGiver(common::TextOutput &out, const Shared &shared, const char16_t *label, int column,
+void printEnergyGiver(common::TextOutput &out, const Shared &shared, const QString &label, int column,
                       const Value &share)
 {
     out.put(label);
@@ -101,7 +106,7 @@ void printFieldLine(common::TextOutput &out, const Shared &shared, const FieldLi
 {
     for (int i = 0; i < 3; ++i) {
         const Field &field = line.fields[i];
-        const QString label = QString::fromUtf16(nutrientAt(field.column).label);
+        const QString label = labelOf(field.column);
         if (i == 0)
             out.put(label);
         else
@@ -172,14 +177,15 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
              u" [ #", shared.foodno, u"]");
     out.endLine();
 
-    out.put(u"energy");
-    putAt(out, common::steppedColumn(number(shared, col::kcal), {17, 16, 15, 14}), shown(shared, col::kcal), u" kcal");
-    out.line(u"  (", shown(shared, col::kj), u" kJ )");
+    out.put(labelOf(col::kcal));
+    putAt(out, common::steppedColumn(number(shared, col::kcal), {17, 16, 15, 14}), shown(shared, col::kcal),
+          unitAfterAmount(col::kcal));
+    out.line(u"  (", shown(shared, col::kj), unitAfterAmount(col::kj), u" )");
 
-    printEnergyGiver(out, shared, u"protein ", col::protein, shared.pcenprot);
+    printEnergyGiver(out, shared, u"protein "_s, col::protein, shared.pcenprot);
     out.endLine();
 
-    printEnergyGiver(out, shared, u"carbohydrate", col::carbohydrate, shared.pcencarb);
+    printEnergyGiver(out, shared, labelOf(col::carbohydrate), col::carbohydrate, shared.pcencarb);
     const double sugars = number(shared, col::sugars);
     const double starch = number(shared, col::starch);
     if (number(shared, col::carbohydrate) == 0) {
@@ -189,14 +195,14 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
         out.endLine();
     } else {
         if (sugars >= 0)
-            putAt(out, 45, u"sugars  ", shown(shared, col::sugars), u" g");
+            putAt(out, 45, u"sugars  ", shown(shared, col::sugars), unitAfterAmount(col::sugars));
         if (starch >= 0)
-            out.line(u" starch ", shown(shared, col::starch), u" g");
+            out.line(u" starch ", shown(shared, col::starch), unitAfterAmount(col::starch));
         else
             out.line(u" ");
     }
 
-    printEnergyGiver(out, shared, u"fat", col::fat, shared.pcenfat);
+    printEnergyGiver(out, shared, labelOf(col::fat), col::fat, shared.pcenfat);
     out.endLine();
 
     if (shared.sumfa.toNumber() <= 0) {
@@ -210,24 +216,25 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
 
     const double alcohol = number(shared, col::alcohol);
     if (alcohol > 0) {
-        out.put(u"alcohol");
-        putAt(out, common::steppedColumn(alcohol, {17, 16, 15}), shown(shared, col::alcohol), u" g");
+        out.put(labelOf(col::alcohol));
+        putAt(out, common::steppedColumn(alcohol, {17, 16, 15}), shown(shared, col::alcohol),
+              unitAfterAmount(col::alcohol));
         out.put(u"  = ", shownTenths(shared.alcunits.toNumber()), u" units of alcohol");
     }
     out.endLine();
 
-    out.put(u"dietary fibre");
+    out.put(labelOf(col::fibre));
     const double fibre = number(shared, col::fibre);
     if (fibre < 0)
         putAt(out, 23, u"-");
     else
-        putAt(out, common::steppedColumn(fibre, {19, 18, 17}), shown(shared, col::fibre), u" g");
+        putAt(out, common::steppedColumn(fibre, {19, 18, 17}), shown(shared, col::fibre), unitAfterAmount(col::fibre));
     putAt(out, 26, u"non-starch ps");
     const double nsp = number(shared, col::nsp);
     if (nsp < 0)
         putAt(out, 46, u"-");
     else
-        putAt(out, common::steppedColumn(nsp, {42, 41, 40}), shown(shared, col::nsp), u" g");
+        putAt(out, common::steppedColumn(nsp, {42, 41, 40}), shown(shared, col::nsp), unitAfterAmount(col::nsp));
     out.endLine();
 
     for (const FieldLine &line : fieldLines)

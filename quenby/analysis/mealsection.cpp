@@ -66,7 +66,7 @@ void printFatShare(common::TextOutput &out, int column, const Value &value)
     if (shown < 0)
         putAt(out, 61, u"-");
     else
-        putAt(out, common::steppedColumn(shown, {57, 56, 55, 54}), shownTenths(shown), u" g");
+        putAt(out, common::steppedColumn(shown, {57, 56, 55, 54}), shownTenths(shown), unitAfterAmount(column));
     out.endLine();
 }
 
@@ -134,8 +134,8 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
     out.endLine();
 
     out.put(QString::fromUtf16(nutrientAt(col::kcal).label));
-    putShown(out, meal, col::kcal, {17, 16, 15, 14}, u" kcal"_s);
-    out.line(u"  (", shown(meal, col::kj), u" kJ )");
+    putShown(out, meal, col::kcal, {17, 16, 15, 14}, unitAfterAmount(col::kcal));
+    out.line(u"  (", shown(meal, col::kj), unitAfterAmount(col::kj), u" )");
 
     printAmount(out, meal, {col::protein, {17, 16, 15}}, u"protein "_s);
     printShareOfEnergy(out, meal.pcenprot);
@@ -143,10 +143,10 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
     printAmount(out, meal, {col::carbohydrate, {17, 16, 15}});
     printShareOfEnergy(out, meal.pcencarb);
     out.endLine();
-    putAt(out, 35, u"sugars");
+    putAt(out, 35, QString::fromUtf16(nutrientAt(col::sugars).label));
     putShown(out, meal, col::sugars, {46, 45, 44, 43}, unitAfterAmount(col::sugars));
     out.endLine();
-    putAt(out, 34, u"starch");
+    putAt(out, 34, QString::fromUtf16(nutrientAt(col::starch).label));
     putShown(out, meal, col::starch, {46, 45, 44, 43}, unitAfterAmount(col::starch));
     out.endLine();
     putAt(out, 34, notAllFoods);

@@ -139,7 +139,7 @@ void makeSalt(Shared &shared)
 void analyseFood(Shared &shared)
 {
     shared.refgroup = labelgroup;
-    shared.refunit = u" % RDA"_s;
+    shared.refunit = referenceUnit(labelgroup, shared.refset);
     const double food = shared.foodno.toNumber();
     const int row = food >= 0 && food < shared.foodtab.rows() ? int(food) : -1;
     shared.nutval = portionValues(shared.foodtab, row, shared.foodamount.toNumber());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printout.h"
+#include "savedsummary.h"
 
 #include "tellarin/windownames.h"
 
@@ -63,9 +64,9 @@ void printSavedSummaries(common::ReportPrinter &printer, common::FieldReader &su
     while (!summaries.atEnd()) {
         const QString line = summaries.readLine();
         const QString word = line.trimmed();
-        if (word == u"finished")
+        if (word == finishedLine)
             break;
-        if (word == u"newpage") {
+        if (word == newPageLine) {
             printer.newPage();
             printPageHeading(printer);
         } else if (word.isEmpty()) {

@@ -122,7 +122,7 @@ void writeSavedSummary(common::TextOutput &file, const SummaryContent &summary)
 
     file.endLine();
     file.line(common::rule(ruleLength));
-    file.line(u"newpage");
+    file.line(newPageLine);
 }
 
 } // namespace tellarin

@@ -18,8 +18,13 @@ struct SummaryContent {
     const ColumnValues &pcrda;
 };
 
+/// The line that closes each saved summary: the printout starts a new page there.
+inline constexpr char16_t newPageLine[] = u"newpage";
+/// The line that closes the summaries file for good: the printout stops there.
+inline constexpr char16_t finishedLine[] = u"finished";
+
 /// Writes one saved summary: the title, the foods, the energy and nutrient lines with
-/// values at column 30 and percentages at columns 50 and 65, closed by "newpage".
+/// values at column 30 and percentages at columns 50 and 65, closed by newPageLine.
 void writeSavedSummary(common::TextOutput &file, const SummaryContent &summary);
 
 } // namespace tellarin

@@ -3,6 +3,7 @@
 
 #include "mealexport.h"
 #include "printout.h"
+#include "savedsummary.h"
 
 #include "tellarin/windownames.h"
 
@@ -97,7 +98,7 @@ void Zendform::tellWhereTheExportLies()
 QString Zendform::closeSummariesFile()
 {
     common::ResultsFile &file = m_shared.summariesFile;
-    QString failure = common::appendSection(file, QStringList {u"finished"_s});
+    QString failure = common::appendSection(file, QStringList {QString::fromUtf16(finishedLine)});
     if (!file.close() && failure.isEmpty())
         failure = file.errorString();
     return failure;
