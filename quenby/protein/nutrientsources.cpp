@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nutrientsources.h"
 
+#include "quenby/nutrients.h"
+
 #include "common/text/textoutput.h"
 
 #include <algorithm>
@@ -12,18 +14,12 @@ using namespace Qt::StringLiterals;
 const std::vector<Nutrient> &nutrients()
 {
     static const std::vector<Nutrient> list {
-        {u"Option1"_s, u"vitamin A"_s, col::vitamina, refcol::vitamina, {3, 10}, false},
-        {u"Option2"_s, u"vitamin D"_s, col::vitamind, refcol::vitamind, {3, 6}, false},
-        {u"Option3"_s, u"vitamin E"_s, col::vitamine, refcol::vitamine, {4, 15}, true},
-        {u"Option4"_s, u"vitamin B1"_s, col::vitaminb1, refcol::vitaminb1, {11, 12}, false},
-        {u"Option5"_s, u"vitamin B2"_s, col::vitaminb2, refcol::vitaminb2, {14}, false},
-        {u"Option6"_s, u"niacin"_s, col::niacin, refcol::niacin, {3, 7, 8}, false},
-        {u"Option7"_s, u"vitamin B6"_s, col::vitaminb6, refcol::vitaminb6, {3, 19}, true},
-        {u"Option9"_s, u"folate"_s, col::folate, refcol::folate, {4, 13, 18}, true},
-        {u"Option10"_s, u"vitamin C"_s, col::vitaminc, refcol::vitaminc, {4, 19}, false},
-        {u"Option12"_s, u"calcium"_s, col::calcium, refcol::calcium, {9}, false},
-        {u"Option11"_s, u"iron"_s, col::iron, refcol::iron, {4, 16}, false},
-        {u"Option13"_s, u"iodine"_s, col::iodine, refcol::iodine, {4, 17}, true},
+        {u"Option1"_s, col::vitamina, {3, 10}, false},  {u"Option2"_s, col::vitamind, {3, 6}, false},
+        {u"Option3"_s, col::vitamine, {4, 15}, true},   {u"Option4"_s, col::vitaminb1, {11, 12}, false},
+        {u"Option5"_s, col::vitaminb2, {14}, false},    {u"Option6"_s, col::niacin, {3, 7, 8}, false},
+        {u"Option7"_s, col::vitaminb6, {3, 19}, true},  {u"Option9"_s, col::folate, {4, 13, 18}, true},
+        {u"Option10"_s, col::vitaminc, {4, 19}, false}, {u"Option12"_s, col::calcium, {9}, false},
+        {u"Option11"_s, col::iron, {4, 16}, false},     {u"Option13"_s, col::iodine, {4, 17}, true},
     };
     return list;
 }
@@ -42,6 +38,11 @@ const std::vector<Band> &bands()
     return list;
 }
 
+QString wordOf(const Nutrient &nutrient)
+{
+    return QString::fromUtf16(nutrientAt(nutrient.column).label);
+}
+
 QString referenceName(ReferenceSet refset)
 {
     return wordsOf(refset).name;
@@ -54,9 +55,9 @@ QString referenceUnit(ReferenceSet refset)
 
 void chooseNutrient(Shared &shared, const Nutrient &nutrient)
 {
-    shared.nutrientword = nutrient.word;
+    shared.nutrientword = wordOf(nutrient);
     shared.nutrientcol = nutrient.column;
-    shared.nutrientref = std::as_const(shared.refint).at(labelgroup, nutrient.refColumn);
+    shared.nutrientref = std::as_const(shared.refint).at(labelgroup, nutrientAt(nutrient.column).refColumn);
 }
 
 void chooseBand(Shared &shared, const Band &band)

@@ -22,15 +22,16 @@ inline constexpr int largeDatabase = 500;
 
 struct Nutrient {
     QString option; // "Option1"
-    QString word; // "vitamin A"
-    int column; // of foodtab
-    int refColumn; // of refint
+    int column; // of foodtab: its word and its column of refint are the nutrient table's
     std::vector<int> pictures;
     bool needsLargeDatabase;
 };
 
 /// The twelve nutrients in the order of their options, top to bottom.
 const std::vector<Nutrient> &nutrients();
+
+/// The nutrient's word, as its option and the list's heading show it ("vitamin A").
+QString wordOf(const Nutrient &nutrient);
 
 struct Band {
     QString option; // "Option14"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nutrienttexts.h"
 
+#include "quenby/columns.h"
+
 #include <vector>
 
 namespace quenby::nutrientsources {
@@ -8,7 +10,7 @@ namespace quenby::nutrientsources {
 namespace {
 
 struct Entry {
-    const char16_t *word;
+    int column;
     std::vector<const char16_t *> first;
     std::vector<const char16_t *> second;
 };
@@ -23,10 +25,10 @@ QStringList lines(const std::vector<const char16_t *> &texts)
 
 } // namespace
 
-NutrientTexts nutrientTexts(const QString &word)
+NutrientTexts nutrientTexts(int column)
 {
     static const Entry entries[] = {
-        {u"vitamin A",
+        {col::vitamina,
          {u"Vitamin A is required for vision - it is part of the system that leads to",
           u"a nerve signal from the eye to the brain when light falls on the retina.",
           u"It is also important in controlling tissue differentiation and cell",
@@ -40,7 +42,7 @@ NutrientTexts nutrientTexts(const QString &word)
           u"preventing damage to cells and tissues by free radicals."},
          {u"Vitamin A in excess is toxic. A regular intake", u"about 12x the RNI is dangerous for an adult.",
           u"For a pregnant woman, an intake of only ", u"4-5x the RNI may damage the unborn child."}},
-        {u"vitamin D",
+        {col::vitamind,
          {u"VItamin D acts as a hormone, to control the absorption of calcium",
           u"from the diet. It also controls the turnover of bone calcium, and has",
           u"a role, together with vitamin A, in maintaining resistance to infection.", u"",
@@ -52,7 +54,7 @@ NutrientTexts nutrientTexts(const QString &word)
          {u"Vitamin D in excess is toxic, at intakes", u"not very much above RNI.",
           u"There is no risk of vitamin D poisoning from", u"sunbathing because only a limited amount of",
           u"vitamin D can be made in the skin."}},
-        {u"vitamin E",
+        {col::vitamine,
          {u"Vitamin E functions mainly as an antioxidant, protecting cells",
           u"and tissues against damage by free radicals. It also has other",
           u"functions in the maintenance of cell membranes.", u"",
@@ -66,7 +68,7 @@ NutrientTexts nutrientTexts(const QString &word)
          {u"Although high blood levels of vitamin E result in", u"a lower risk of heart disease and cancer, the ",
           u"results of studing using supplements have ", u"been disappointing. ",
           u"Supplements do not provide much protection."}},
-        {u"vitamin B1",
+        {col::vitaminb1,
          {u"Vitamin B1 (thiamin) is an essential coenzyme for several reactions in",
           u"the metabolism and utilisation of carbohydrates.",
           u"It also has a function in the transmission of nerve impulses.", u"",
@@ -79,7 +81,7 @@ NutrientTexts nutrientTexts(const QString &word)
           u"may be damage to the brain (the Wernicke-Korsakoff syndrome) and ",
           u"the heart, leading to death from heart failure."},
          {}},
-        {u"vitamin B2",
+        {col::vitaminb2,
          {u"Vitamin B2 (riboflavin) acts as a coenzyme in a wide variety of",
           u"reactions concerned with the metabolism of fats, carbohydrates ",
           u"and proteins. It thus has a central role in all energy-yielding metabolism.", u"",
@@ -89,7 +91,7 @@ NutrientTexts nutrientTexts(const QString &word)
           u"of vitamin B2 fall, so there is extremely efficient conservation of the",
           u"vitamin, and almost none is lost as a result of metabolic turnover."},
          {}},
-        {u"niacin",
+        {col::niacin,
          {u"Niacin (nicotinic acid and / or nicotinamide)  forms the coenzyme for a",
           u"very wide range of enzymes involved in oxidation and reduction",
           u"and is therefore essential for all energy-yielding metabolism.", u"",
@@ -102,7 +104,7 @@ NutrientTexts nutrientTexts(const QString &word)
          {u"Very high intakes of niacin (over 500 mg /day)", u"taken as medication over a prolonged period",
           u"can cause liver damage.", u"This is a very much higher intake  than could",
           u"possibly be achieved from foods."}},
-        {u"vitamin B6",
+        {col::vitaminb6,
          {u"The coenzyme derived from vitamin B6, pyridoxal phosphate, is involved",
           u"in a wide variety of reactions in amino acid metabolism, as well as in",
           u"the metabolism of glycogen, the carbohydrate store in liver and muscle.",
@@ -118,7 +120,7 @@ NutrientTexts nutrientTexts(const QString &word)
          {u"At very high levels of intake (over 100 mg /day)", u"vitamin B6 can cause damage to sensory nerves.",
           u"This is very much higher than could possibly be", u"obtained from foods, and is only a problem with",
           u"high dose supplements of the vitamin."}},
-        {u"folate",
+        {col::folate,
          {u"Folic acid (folate)is a coenzyme in a number of metabolic pathways",
           u"including the synthesis of the base thymidine for DNA synthesis, and",
           u"the metabolism of several amino acids.", u"",
@@ -134,7 +136,7 @@ NutrientTexts nutrientTexts(const QString &word)
          {u"Supplements of 400 µg of folate per day", u"begun before conception greatly reduce the",
           u"risk of having a child with spina bifida or", u"neural tube defect, and all women who plan a",
           u"pregnancy are advised to take folate supplements."}},
-        {u"vitamin C",
+        {col::vitaminc,
          {u"Vitamin C acts as the coenzyme for a number of enzymes involved in",
           u"hydroxylation reactions - including those involved in the synthesis",
           u"of the connective tissue protein collagen, the neurotransmitter",
@@ -150,7 +152,7 @@ NutrientTexts nutrientTexts(const QString &word)
          {u"Vitamin C also increases the absorption of iron,", u"and people who are taking iron supplements should",
           u"either take vitamin C supplements at the same time,", u"or, preferably, take the iron tablets with a glass",
           u"of fruit juice, as a rich souce of vitamin C."}},
-        {u"iron",
+        {col::iron,
          {u"The most obvious role of iron is in haemoglobin, the red pigment in",
           u"blood that transports oxygen to tissues. Although iron is also important",
           u"in a number of other proteins and enzymes, deficiency shows mainly as",
@@ -164,7 +166,7 @@ NutrientTexts nutrientTexts(const QString &word)
          {u"Iron absorption is stimulated by vitamin C.", u"People who are taking iron supplements to",
           u"prevent or cure anaemia should either take", u"vitamin C supplements as well, or, preferably",
           u"take the iron tablets with a glass of fruit juice", u"as a rich source of vitamin C."}},
-        {u"calcium",
+        {col::calcium,
          {u"Calcium provides the main mineral of bones and teeth.",
           u"It is also extremely important in nerve conduction, muscle ",
           u"contraction and the control of metabolism in response to hormones.",
@@ -179,7 +181,7 @@ NutrientTexts nutrientTexts(const QString &word)
           u"by ensuring that the bones are well-mineralised before the process of ",
           u"breakdown begins, around or after the menopause."},
          {}},
-        {u"iodine",
+        {col::iodine,
          {u"Iodine is required for synthesis of the thyroid hormone, and the",
           u"result of iodine deficiency is the development of goitre - gross",
           u"enlargement of the thyroid gland (in the neck).", u"",
@@ -196,7 +198,7 @@ NutrientTexts nutrientTexts(const QString &word)
           u"available as a voluntary alternative to ordinary salt.", u""}},
     };
     for (const Entry &entry : entries)
-        if (word == QString::fromUtf16(entry.word))
+        if (entry.column == column)
             return {lines(entry.first), lines(entry.second)};
     return {};
 }

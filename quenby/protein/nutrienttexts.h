@@ -13,7 +13,8 @@ struct NutrientTexts {
     QStringList second;
 };
 
-/// The texts of the nutrient of that word ("vitamin A"); empty for any other word.
-NutrientTexts nutrientTexts(const QString &word);
+/// The texts of the nutrient of that column of the food table (col::vitamina); empty for
+/// any other column.
+NutrientTexts nutrientTexts(int column);
 
 } // namespace quenby::nutrientsources

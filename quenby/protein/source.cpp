@@ -81,7 +81,7 @@ void Source::createNutrientChoice()
     common::placeTwips(Frame1, frameLeft, frameTop, frameWidth, frameHeight);
     int top = 300;
     for (const ns::Nutrient &nutrient : ns::nutrients())
-        nutrientOptions[nutrient.option] = choiceOption(Frame1, nutrient.option, nutrient.word, top, this,
+        nutrientOptions[nutrient.option] = choiceOption(Frame1, nutrient.option, ns::wordOf(nutrient), top, this,
                                                         [this, &nutrient] { nutrient_Click(nutrient); });
     chosennut = choiceOk(Frame1, u"chosennut"_s, top);
     connect(chosennut, &QPushButton::clicked, this, &Source::chosennut_Click);
@@ -168,7 +168,7 @@ void Source::nutrient_Click(const ns::Nutrient &nutrient)
     m_nutrient = &nutrient;
     ns::chooseNutrient(m_shared, nutrient);
     chosennut->show();
-    const ns::NutrientTexts texts = ns::nutrientTexts(nutrient.word);
+    const ns::NutrientTexts texts = ns::nutrientTexts(nutrient.column);
     for (const QString &line : texts.first)
         Picture1->line(line);
     for (const QString &line : texts.second)

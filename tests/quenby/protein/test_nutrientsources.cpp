@@ -74,10 +74,10 @@ void TestNutrientSources::theNutrients()
     QStringList options;
     QStringList large;
     for (const ns::Nutrient &n : ns::nutrients()) {
-        words << n.word;
+        words << ns::wordOf(n);
         options << n.option;
         if (n.needsLargeDatabase)
-            large << n.word;
+            large << ns::wordOf(n);
     }
     QCOMPARE(
         words,
@@ -100,21 +100,21 @@ void TestNutrientSources::theNutrients()
 void TestNutrientSources::everyNutrientHasItsTexts()
 {
     for (const ns::Nutrient &n : ns::nutrients()) {
-        const ns::NutrientTexts texts = ns::nutrientTexts(n.word);
-        QVERIFY2(texts.first.size() >= 11, qPrintable(n.word));
-        const bool hasSecond = n.word != u"vitamin B1" && n.word != u"vitamin B2" && n.word != u"calcium";
+        const ns::NutrientTexts texts = ns::nutrientTexts(n.column);
+        QVERIFY2(texts.first.size() >= 11, qPrintable(ns::wordOf(n)));
+        const bool hasSecond = n.column != col::vitaminb1 && n.column != col::vitaminb2 && n.column != col::calcium;
         QCOMPARE(!texts.second.isEmpty(), hasSecond);
     }
-    const ns::NutrientTexts folate = ns::nutrientTexts(u"folate"_s);
+    const ns::NutrientTexts folate = ns::nutrientTexts(col::folate);
     QCOMPARE(folate.second.value(0), u"Supplements of 400 µg of folate per day"_s);
-    const ns::NutrientTexts iron = ns::nutrientTexts(u"iron"_s);
+    const ns::NutrientTexts iron = ns::nutrientTexts(col::iron);
     QCOMPARE(iron.first.size(), 13);
     QCOMPARE(iron.first.last(), QString()); // its first text ends with an empty line
-    QCOMPARE(ns::nutrientTexts(u"iodine"_s).second,
+    QCOMPARE(ns::nutrientTexts(col::iodine).second,
              (QStringList {u"In Britain, especially in areas where iodine deficiency"_s,
                            u"has historically been a problem, iodised table salt is"_s,
                            u"available as a voluntary alternative to ordinary salt."_s, QString()}));
-    QVERIFY(ns::nutrientTexts(u"sodium"_s).first.isEmpty());
+    QVERIFY(ns::nutrientTexts(col::sodium).first.isEmpty());
 }
 
 void TestNutrientSources::referenceNames_data()

@@ -137,7 +137,7 @@ void TestSource::theWindowAsItOpens()
     for (const ns::Nutrient &n : ns::nutrients()) {
         QRadioButton *option = s.option(n.option);
         QVERIFY2(option->isVisible(), qPrintable(n.option));
-        QCOMPARE(option->text(), n.word);
+        QCOMPARE(option->text(), ns::wordOf(n));
         QVERIFY(option->y() > previousTop);
         previousTop = option->y();
     }
@@ -192,9 +192,9 @@ void TestSource::eachOptionClickedPrintsItsTexts()
     QCOMPARE(s.program.shared.nutrientword, u"vitamin A"_s);
     s.click(u"Option2"_s);
     s.click(u"Option4"_s); // vitamin B1 has no second text
-    const ns::NutrientTexts a = ns::nutrientTexts(u"vitamin A"_s);
-    const ns::NutrientTexts d = ns::nutrientTexts(u"vitamin D"_s);
-    const ns::NutrientTexts b1 = ns::nutrientTexts(u"vitamin B1"_s);
+    const ns::NutrientTexts a = ns::nutrientTexts(col::vitamina);
+    const ns::NutrientTexts d = ns::nutrientTexts(col::vitamind);
+    const ns::NutrientTexts b1 = ns::nutrientTexts(col::vitaminb1);
     QCOMPARE(s.lines(u"Picture1"_s), a.first + d.first + b1.first);
     QCOMPARE(s.lines(u"Picture2"_s), a.second + d.second);
     QCOMPARE(s.lines(u"Picture1"_s).value(0),
@@ -337,7 +337,7 @@ void TestSource::anotherNutrient()
     // The same nutrient again: its option is still selected, and a click still counts.
     s.click(u"Option6"_s);
     QVERIFY(s.isShown(u"chosennut"_s));
-    QCOMPARE(s.lines(u"Picture1"_s), ns::nutrientTexts(u"niacin"_s).first);
+    QCOMPARE(s.lines(u"Picture1"_s), ns::nutrientTexts(col::niacin).first);
     s.click(u"chosennut"_s);
     QCOMPARE(s.picturesShown(), (QList<int> {3, 7, 8}));
 }
