@@ -83,11 +83,6 @@ bool isLimited(double score)
     return score < 1;
 }
 
-int listNumber(const QString &listText)
-{
-    return listText.left(2).trimmed().toInt();
-}
-
 QString listText(int n, const QString &name)
 {
     return QString::number(n) + u"  "_s + name;

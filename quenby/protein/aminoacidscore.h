@@ -50,9 +50,6 @@ QString scoreText(const common::Value &score);
 /// True when the score is below 1, so that a limiting amino acid is named.
 bool isLimited(double score);
 
-/// The food number of a list text: the value of its first two characters ("7 " is 7).
-int listNumber(const QString &listText);
-
 /// The text of food n in the lists: n, two blanks and its name.
 QString listText(int n, const QString &name);
 

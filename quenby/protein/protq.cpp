@@ -136,8 +136,10 @@ void Protq::Form_Load()
     // The chosen foods keep their names: the lists are built from the table alone.
     for (int n = 1; n <= aa::foods; ++n) {
         const QString text = aa::listText(n, m_shared.aafoodname[std::size_t(n)].toText());
-        List1->addItem(text);
-        List2->addItem(text);
+        for (common::ListBox *list : {List1, List2}) {
+            auto *item = new QListWidgetItem(text, list);
+            item->setData(Qt::UserRole, n);
+        }
     }
 }
 
@@ -146,7 +148,7 @@ void Protq::choose(int which, common::ListBox *list)
     const QList<QListWidgetItem *> selected = list->selectedItems();
     if (selected.isEmpty())
         return;
-    const int n = aa::listNumber(selected.front()->text());
+    const int n = selected.front()->data(Qt::UserRole).toInt();
     if (n < 1 || n > aa::foods)
         return;
 

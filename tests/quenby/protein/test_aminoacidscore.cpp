@@ -23,8 +23,8 @@ class TestAminoAcidScore : public QObject {
 private slots:
     void scoreText_data();
     void scoreText();
-    void listNumbers_data();
-    void listNumbers();
+    void listTexts_data();
+    void listTexts();
     void theRequirementIsCopied();
     void choosingAFood();
     void ofEqualLowestRatiosTheFirstIsNamed();
@@ -60,21 +60,20 @@ void TestAminoAcidScore::scoreText()
     QCOMPARE(aa::isLimited(score), limited);
 }
 
-void TestAminoAcidScore::listNumbers_data()
+void TestAminoAcidScore::listTexts_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("number");
-    QTest::newRow("one digit and a blank") << aa::listText(7, u"Oats"_s) << 7;
-    QTest::newRow("two digits") << aa::listText(12, u"Peas"_s) << 12;
-    QTest::newRow("the last") << aa::listText(30, u"Millet"_s) << 30;
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("one digit") << aa::listText(7, u"Oats"_s) << u"7  Oats"_s;
+    QTest::newRow("two digits") << aa::listText(12, u"Peas"_s) << u"12  Peas"_s;
+    QTest::newRow("the last") << aa::listText(30, u"Millet"_s) << u"30  Millet"_s;
 }
 
-void TestAminoAcidScore::listNumbers()
+void TestAminoAcidScore::listTexts()
 {
     QFETCH(QString, text);
-    QFETCH(int, number);
-    QCOMPARE(aa::listNumber(text), number);
-    QCOMPARE(text.mid(QString::number(number).size(), 2), u"  "_s);
+    QFETCH(QString, shown);
+    QCOMPARE(text, shown);
 }
 
 void TestAminoAcidScore::theRequirementIsCopied()
