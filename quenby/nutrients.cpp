@@ -95,13 +95,18 @@ QString unitAfterAmount(int column)
     return u' ' + common::unitName(nutrientAt(column).unit);
 }
 
+bool keepsPortionForm(int column, double number)
+{
+    return column == col::alcohol && !(number > 0);
+}
+
 QString shownValue(int column, const common::Value &value)
 {
     if (value.isEmpty())
         return {};
     const Nutrient &n = nutrientAt(column);
     const double number = value.toNumber();
-    const char16_t *mask = n.column == col::alcohol && !(number > 0) ? n.portionMask : n.shownMask;
+    const char16_t *mask = keepsPortionForm(n.column, number) ? n.portionMask : n.shownMask;
     if (!mask)
         return value.printed();
     return common::formatMask(number, QStringView(mask));

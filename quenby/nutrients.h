@@ -56,6 +56,10 @@ int placesOf(const char16_t *mask);
 /// The unit as it follows an amount: " g", " mg", " µg".
 QString unitAfterAmount(int column);
 
+/// Alcohol of none is not rounded as the analyses show a value: it keeps the form its
+/// portion has.
+bool keepsPortionForm(int column, double number);
+
 /// A working value as the analyses show it, with its mask; alcohol of none shows with its
 /// portion's mask, an empty value as nothing.
 QString shownValue(int column, const common::Value &value);

@@ -27,7 +27,7 @@ double shownShare(const Value &value)
 QString shown(const MealAnalysis &meal, int column)
 {
     const Value &value = meal.nutval[std::size_t(column)];
-    if (column == col::alcohol && !(value.toNumber() > 0))
+    if (keepsPortionForm(column, value.toNumber()))
         return value.printed();
     return shownValue(column, value);
 }

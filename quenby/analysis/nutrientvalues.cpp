@@ -108,8 +108,7 @@ void roundAsShown(ColumnValues &values)
 {
     for (const Nutrient &n : nutrients()) {
         Value &value = values[std::size_t(n.column)];
-        // Alcohol of none keeps the form it has.
-        if (n.shownMask && (n.column != col::alcohol || value.toNumber() > 0))
+        if (n.shownMask && !keepsPortionForm(n.column, value.toNumber()))
             value = common::roundedTo(value.toNumber(), placesOf(n.shownMask));
     }
 }
