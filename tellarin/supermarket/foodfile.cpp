@@ -129,14 +129,16 @@ void loadFoodFile(common::FieldReader &file, Shared &shared)
         foodno = file.readField(u"a food number or the end record -999"_s);
         if (foodno.isNumber() && foodno.toNumber() == endRecord)
             break;
-        shared.foodcount = foodno;
-
         const auto number = foodno.numeric();
         if (!number || *number != intFloor(*number) || *number < 0 || *number > 4000)
             file.refuse(startLine, u"the food number"_s,
                         u"should be a whole number from 0 to 4000, but the file holds %1"_s.arg(
                             common::FieldReader::quoted(foodno)));
         const int row = int(*number);
+        // A number the reader kept as a text (a blank of another kind beside it) is stored as
+        // the number it reads as, so that the row's number is a number.
+        foodno = Value(double(row));
+        shared.foodcount = foodno;
 
         // The fields go straight into the row: every column 1..50 is written again, so a
         // repeated food number replaces the whole earlier record.

@@ -60,6 +60,7 @@ private slots:
     void storesEveryFieldInItsColumn();
     void derivedColumnsAreStored();
     void recordOrderRepeatsAndFoodcount();
+    void aFoodNumberBesideANoBreakSpaceIsStoredAsANumber();
     void foodNumberZeroFillsRowZero();
     void onlyTheEndRecordLeavesFoodcountEmpty();
     void readBufferHoldsTheLastRecord();
@@ -192,6 +193,20 @@ void TestFoodFile::recordOrderRepeatsAndFoodcount()
     QCOMPARE(shared.foodcount.toNumber(), 3.0); // the last record, not the largest number
     QCOMPARE(shared.foodtab.at(4, col::name).toText(), u"second food 4"_s);
     QCOMPARE(shared.foodtab.at(9, col::name).toText(), u"food 9"_s);
+}
+
+void TestFoodFile::aFoodNumberBesideANoBreakSpaceIsStoredAsANumber()
+{
+    // Byte 0xa0 is no UTF-8, so the file is read as Latin-1 and the field holds U+00A0 "11".
+    QByteArray file = fixture::foodFile({food(11)});
+    file.prepend('\xa0');
+    Shared shared;
+    QCOMPARE(load(file, shared), QString());
+    QVERIFY(shared.foodtab.at(11, col::number).isNumber());
+    QCOMPARE(shared.foodtab.at(11, col::number).toNumber(), 11.0);
+    QCOMPARE(shared.foodtab.at(11, col::name).toText(), u"food 11"_s);
+    QVERIFY(shared.foodcount.isNumber());
+    QCOMPARE(shared.foodcount.toNumber(), 11.0);
 }
 
 void TestFoodFile::foodNumberZeroFillsRowZero()
