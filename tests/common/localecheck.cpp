@@ -18,14 +18,17 @@ bool decimalCommaLocaleInEffect()
         return true;
     const char *taken = std::setlocale(LC_ALL, "");
     const char *numeric = std::setlocale(LC_NUMERIC, nullptr);
-    if (taken && numeric && std::strcmp(numeric, wanted) == 0 &&
-        std::strcmp(std::localeconv()->decimal_point, ",") == 0)
+    if (!taken || !numeric || std::strcmp(numeric, wanted) != 0)
+        std::fprintf(stderr,
+                     "This test is to run under the locale %s, but the C library has %s in effect: the locale "
+                     "is not installed. Generate it (./build.sh test does, with Debian's locales package and "
+                     "locale-gen) and run the test again.\n",
+                     wanted, numeric ? numeric : "no locale");
+    else if (std::strcmp(std::localeconv()->decimal_point, ",") != 0)
+        std::fprintf(stderr, "This test is to run under a locale that writes a decimal comma, but %s writes \"%s\".\n",
+                     wanted, std::localeconv()->decimal_point);
+    else
         return true;
-    std::fprintf(stderr,
-                 "This test is to run under the locale %s, which writes a decimal comma, but the C library "
-                 "has %s in effect: the locale is not installed. Generate it (./build.sh test does, with "
-                 "Debian's locales package and locale-gen) and run the test again.\n",
-                 wanted, numeric ? numeric : "no locale");
     return false;
 }
 
