@@ -27,7 +27,7 @@ void defineWindows(common::WindowRegistry &windows, Shared &shared)
 
     // A close box never loses the meals: it does what "end" does.
     windows.setCloseHandler([&](common::Form &) {
-        if (shared.startupFailed) {
+        if (shared.results.startupFailed) {
             windows.endProgram();
             return true;
         }
@@ -38,7 +38,7 @@ void defineWindows(common::WindowRegistry &windows, Shared &shared)
 
 std::unique_ptr<common::ReportPrinter> openDefaultPrinter(const Shared &shared)
 {
-    return common::openPrinterBeside(shared.txtpath, programTitle);
+    return common::openPrinterBeside(shared.results.txtpath, programTitle);
 }
 
 } // namespace tellarin

@@ -41,9 +41,9 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
 
     Frame1 = common::makeFrame(this, u"Frame1"_s, u"Compare nutrients with:"_s, common::colour::choiceFrame);
     common::placeTwips(Frame1, 4320, 2400, 6240, 2160);
-    Option1 = common::makeOption(Frame1, u"Option1"_s, referenceSetName(ReferenceSet::DailyValues));
+    Option1 = common::makeOption(Frame1, u"Option1"_s, referenceSetWords(ReferenceSet::DailyValues).name);
     common::placeTwips(Option1, 360, 480, 4200, 375);
-    Option2 = common::makeOption(Frame1, u"Option2"_s, referenceSetName(ReferenceSet::EuRda));
+    Option2 = common::makeOption(Frame1, u"Option2"_s, referenceSetWords(ReferenceSet::EuRda).name);
     common::placeTwips(Option2, 360, 1080, 4200, 375);
     Command1 = common::makeButtonAt(Frame1, u"Command1"_s, u"OK"_s, 4800, 1560, 1215);
     Command1->hide();
@@ -78,7 +78,8 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
         QPushButton *button = common::makeButtonAt(this, QString::fromUtf16(a.control), QString::fromUtf16(a.caption),
                                                    left, top + 1140, 4200);
         const QString target = a.target;
-        connect(button, &QPushButton::clicked, this, [this, target] { this->windows().show(target); });
+        connect(button, &QPushButton::clicked, this,
+                [this, target] { this->windows().moveTo(target, window::a1browse, common::Leave::Stay); });
         picture->hide();
         button->hide();
         aisleControls << picture << button;
@@ -131,7 +132,7 @@ void A1browse::runStartupLoadOnce()
 
 void A1browse::showStartupFailure(const QString &first, const QString &retry)
 {
-    m_shared.startupFailed = true;
+    m_shared.results.startupFailed = true;
     Frame1->hide();
     QString text = u"Tellarin cannot start.\n\n%1"_s.arg(first);
     if (retry != first)
@@ -144,13 +145,13 @@ void A1browse::showStartupFailure(const QString &first, const QString &retry)
 
 void A1browse::Option1_Click()
 {
-    m_shared.refset = ReferenceSet::DailyValues;
+    m_shared.foods.refset = ReferenceSet::DailyValues;
     Command1->show();
 }
 
 void A1browse::Option2_Click()
 {
-    m_shared.refset = ReferenceSet::EuRda;
+    m_shared.foods.refset = ReferenceSet::EuRda;
     Command1->show();
 }
 
@@ -166,11 +167,11 @@ void A1browse::end_Click()
 {
     // The end window writes to the results files, which the load opens.
     runStartupLoadOnce();
-    if (m_shared.startupFailed) {
+    if (m_shared.results.startupFailed) {
         windows().endProgram();
         return;
     }
-    windows().show(window::zendform);
+    windows().moveTo(window::zendform, window::a1browse, common::Leave::Stay);
 }
 
 void A1browse::closeEvent(QCloseEvent *event)
