@@ -28,6 +28,10 @@ constexpr int listingTop = 600;
 // The option below the meals': "Ignore this food".
 constexpr int ignoreOption = numberOfMeals + 1;
 
+// The meal summary is offered once a meal counts more foods than this: the summary offers
+// only meals of two foods or more, so at least one is there to pick.
+constexpr int foodsBeforeSummary = 2;
+
 QString fullMealMessage(int meal)
 {
     return u"Meal %1 is full: it already holds %2 foods."_s.arg(meal).arg(mealCapacity);
@@ -173,7 +177,7 @@ void Yanalysis::Command1_Click()
         mealmessage->show();
     }
     for (int k = 1; k <= numberOfMeals; ++k)
-        if (m_shared.meals.mealcount[std::size_t(k)] > 2)
+        if (m_shared.meals.mealcount[std::size_t(k)] > foodsBeforeSummary)
             seemeals->show();
     Frame11->show();
 }

@@ -31,6 +31,9 @@ struct AisleButton {
     const char16_t *artwork;
 };
 
+// The aisles' buttons stand in two columns.
+constexpr int buttonsPerColumn = 5;
+
 } // namespace
 
 A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
@@ -71,8 +74,8 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
     };
     int index = 0;
     for (const AisleButton &a : buttons) {
-        const int left = index < 5 ? 3000 : 8160;
-        const int top = 2280 + (index % 5) * 1680;
+        const int left = index < buttonsPerColumn ? 3000 : 8160;
+        const int top = 2280 + (index % buttonsPerColumn) * 1680;
         common::PictureBox *picture = common::makeArtworkBox(
             this, QString::fromUtf16(a.picture), QString::fromUtf16(a.artwork), left + 1500, top, 1200, 1080);
         QPushButton *button = common::makeButtonAt(this, QString::fromUtf16(a.control), QString::fromUtf16(a.caption),
