@@ -26,12 +26,12 @@ void defineWindows(common::WindowRegistry &windows, Shared &shared)
     windows.define(window::zendform, [&] { return new Zendform(shared, windows); });
 
     // A close box never loses the meals: it does what "end" does.
-    windows.setCloseHandler([&](common::Form &) {
+    windows.setCloseHandler([&](common::Form &form) {
         if (shared.results.startupFailed) {
             windows.endProgram();
             return true;
         }
-        windows.show(window::zendform);
+        windows.moveTo(window::zendform, form.objectName(), common::Leave::Stay);
         return false;
     });
 }
