@@ -44,10 +44,15 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
 
     Frame1 = common::makeFrame(this, u"Frame1"_s, u"Compare nutrients with:"_s, common::colour::choiceFrame);
     common::placeTwips(Frame1, 4320, 2400, 6240, 2160);
-    Option1 = common::makeOption(Frame1, u"Option1"_s, referenceSetWords(ReferenceSet::DailyValues).name);
-    common::placeTwips(Option1, 360, 480, 4200, 375);
-    Option2 = common::makeOption(Frame1, u"Option2"_s, referenceSetWords(ReferenceSet::EuRda).name);
-    common::placeTwips(Option2, 360, 1080, 4200, 375);
+    int top = 480;
+    for (const ReferenceSet set : referenceSets) {
+        QRadioButton *option =
+            common::makeOption(Frame1, u"Option%1"_s.arg(Option.size() + 1), referenceSetWords(set).name);
+        common::placeTwips(option, 360, top, 4200, 375);
+        connect(option, &QRadioButton::clicked, this, [this, set] { Option_Click(set); });
+        Option << option;
+        top += 600;
+    }
     Command1 = common::makeButtonAt(Frame1, u"Command1"_s, u"OK"_s, 4800, 1560, 1215);
     Command1->hide();
 
@@ -94,15 +99,13 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
 
     QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end"_s, 13200, 10560, 1215);
 
-    connect(Option1, &QRadioButton::clicked, this, &A1browse::Option1_Click);
-    connect(Option2, &QRadioButton::clicked, this, &A1browse::Option2_Click);
     connect(Command1, &QPushButton::clicked, this, &A1browse::Command1_Click);
     connect(end, &QPushButton::clicked, this, &A1browse::end_Click);
 }
 
 void A1browse::Form_Load()
 {
-    common::clearSelection({Option1, Option2});
+    common::clearSelection(Option);
     // The user sees the window before the food file is read; the choice of reference values
     // waits for the load.
     Frame1->hide();
@@ -146,15 +149,9 @@ void A1browse::showStartupFailure(const QString &first, const QString &retry)
     startupfailure->show();
 }
 
-void A1browse::Option1_Click()
+void A1browse::Option_Click(ReferenceSet set)
 {
-    m_shared.foods.refset = ReferenceSet::DailyValues;
-    Command1->show();
-}
-
-void A1browse::Option2_Click()
-{
-    m_shared.foods.refset = ReferenceSet::EuRda;
+    m_shared.foods.refset = set;
     Command1->show();
 }
 
