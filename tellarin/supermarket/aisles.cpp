@@ -9,10 +9,8 @@ namespace tellarin {
 
 namespace {
 
-ShelfButton b(int column, int row, const char16_t *control, const char16_t *caption, int code, const char16_t *picture)
-{
-    return {column, row, QString::fromUtf16(control), QString::fromUtf16(caption), code, QString::fromUtf16(picture)};
-}
+// One letter for the long tables below.
+constexpr auto b = &common::shelfButton;
 
 QString heading(const char16_t *section)
 {
