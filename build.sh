@@ -15,8 +15,10 @@ packages=(cmake g++ make pkg-config qt6-base-dev libxcb-damage0-dev fonts-libera
     qt6-svg-dev desktop-file-utils appstream dpkg-dev file # icons, menu entries, the package
     help2man)                                              # the manual pages
 # The tests' extras: clang, libFuzzer and clang's sanitizers; pdftotext to read a printout back;
-# lintian to check the package, man to read the manual pages.
-test_packages=(clang libclang-rt-14-dev clang-format poppler-utils lintian man-db)
+# lintian to check the package, man to read the manual pages; locales for the locales below.
+test_packages=(clang libclang-rt-14-dev clang-format poppler-utils lintian man-db locales)
+# The tests run again under these, which write a decimal comma, to show that no number changes.
+test_locales=(de_DE.UTF-8 fr_FR.UTF-8)
 
 install_packages() { # package...
     local missing=()
@@ -28,6 +30,31 @@ install_packages() { # package...
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+has_locale() { # locale: locale -a writes de_DE.utf8 for de_DE.UTF-8
+    local available
+    available=$(locale -a | sed 's/-//g')
+    grep -qixF "${1//-/}" <<<"$available"
+}
+
+generate_locales() { # locale... (each as name.UTF-8)
+    local missing=()
+    for l in "$@"; do
+        has_locale "$l" || missing+=("$l")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    for l in "${missing[@]}"; do
+        # Enabled in /etc/locale.gen, so that a later locale-gen keeps it.
+        "${sudo[@]}" sed -i "s/^# *\($l UTF-8\)\$/\1/" /etc/locale.gen
+        grep -qx "$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    done
+    "${sudo[@]}" locale-gen --keep-existing
+    for l in "${missing[@]}"; do
+        has_locale "$l" || { echo "The locale $l could not be generated." >&2; return 1; }
+    done
 }
 
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -66,6 +93,7 @@ gcc_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=
 case "${1:-}" in
 test)
     install_packages "${packages[@]}" "${test_packages[@]}"
+    generate_locales "${test_locales[@]}"
     check_format
     check_licence_lines
     build build "${gcc_options[@]}"

@@ -4,9 +4,8 @@
 #include "value.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -14,12 +13,13 @@ namespace common {
 
 namespace {
 
-// The digits of |number| to 15 significant digits, as a plain decimal string.
+// The digits of |number| to 15 significant digits, as a plain decimal string. to_chars
+// writes a point whatever the C library's locale says, which printf would not.
 QString plainDecimal(double magnitude)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", magnitude);
-    QString text = QString::fromLatin1(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::general, 15);
+    QString text = QString::fromLatin1(buffer, written.ptr - buffer);
     const qsizetype e = text.indexOf(u'e');
     if (e < 0)
         return text;

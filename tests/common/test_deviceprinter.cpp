@@ -14,7 +14,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 
 using namespace common;
 using namespace Qt::StringLiterals;
@@ -143,7 +142,7 @@ void TestDevicePrinter::unwritablePdfIsReported()
     DevicePrinter printer(path, u"Quenby"_s);
     QVERIFY(!printer.isOpen());
     QCOMPARE(printer.errorString(),
-             u"The printout could not be written to %1: %2."_s.arg(path, QString::fromLocal8Bit(strerror(ENOENT))));
+             u"The printout could not be written to %1: %2."_s.arg(path, qt_error_string(ENOENT)));
     printer.line(u"nothing happens, nothing fails");
     QVERIFY(!printer.finish());
 }
@@ -176,7 +175,7 @@ void TestDevicePrinter::pdfThatDoesNotFitTheDiskIsReported()
         const FileSizeLimit limit(4096);
         QVERIFY(!printer.finish());
         QCOMPARE(printer.errorString(),
-                 u"The printout could not be written to %1: %2."_s.arg(path, QString::fromLocal8Bit(strerror(EFBIG))));
+                 u"The printout could not be written to %1: %2."_s.arg(path, qt_error_string(EFBIG)));
     }
     // Nothing half-written under the name, no stray temporary file beside it.
     QCOMPARE(entriesOf(dir.path()), earlier.isEmpty() ? QStringList() : QStringList {u"foodout.pdf"_s});

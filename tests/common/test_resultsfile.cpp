@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include <cerrno>
-#include <cstring>
 
 using namespace common;
 using namespace Qt::StringLiterals;
@@ -125,7 +124,7 @@ void TestResultsFile::writeFailureGivesTheSystemsReason()
         file.line(u"a second line");
     }
     QVERIFY(file.failed());
-    QCOMPARE(file.errorString(), u"%1 could not be written: %2"_s.arg(path, QString::fromLocal8Bit(strerror(reason))));
+    QCOMPARE(file.errorString(), u"%1 could not be written: %2"_s.arg(path, qt_error_string(reason)));
     if (!deviceFull)
         QCOMPARE(fixture::readFile(path), kept);
 }

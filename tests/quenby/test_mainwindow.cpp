@@ -18,7 +18,6 @@
 #include <QRadioButton>
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 
 using namespace quenby;
@@ -539,8 +538,8 @@ void TestMainWindow::aPdfThatDoesNotFitTheDiskIsToldAsFailed()
     QCOMPARE(*told,
              (QStringList {u"printfailure"_s,
                            u"The saved results could not be printed: The printout could not "
-                           u"be written to %1: %2.\n\nThey are kept in %3."_s.arg(
-                               pdf, QString::fromLocal8Bit(strerror(EFBIG)), program.shared.txtpath)}));
+                           u"be written to %1: %2.\n\nThey are kept in %3."_s.arg(pdf, qt_error_string(EFBIG),
+                                                                                  program.shared.txtpath)}));
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(program.quits, 1);
 }

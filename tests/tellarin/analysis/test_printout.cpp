@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 
 using namespace tellarin;
@@ -296,8 +295,7 @@ void TestPrintout::pdfThatDoesNotFitTheDiskIsToldAsFailed()
     QVERIFY(!*toldAsSaved);
     QCOMPARE(program.endMessage(),
              u"The printout could not be completed: The printout could not be written to %1: %2.\n\nClick \"end "
-             u"without printing\" to leave the program."_s.arg(QDir::toNativeSeparators(pdf),
-                                                               QString::fromLocal8Bit(strerror(EFBIG))));
+             u"without printing\" to leave the program."_s.arg(QDir::toNativeSeparators(pdf), qt_error_string(EFBIG)));
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(program.quits, 0);
 }
@@ -316,7 +314,7 @@ void TestPrintout::printerThatCannotBeUsedIsReported()
     QCOMPARE(program.endMessage(),
              u"Nothing could be printed: The printout could not be written to %1: %2.\n\nClick "
              u"\"end without printing\" to leave the program."_s.arg(QDir::toNativeSeparators(pdf),
-                                                                     QString::fromLocal8Bit(strerror(ENOENT))));
+                                                                     qt_error_string(ENOENT)));
     QVERIFY(!program.shown(window::zendform, u"Command1"_s));
     program.click(window::zendform, u"end"_s);
     QCOMPARE(program.quits, 1);
