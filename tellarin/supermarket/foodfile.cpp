@@ -184,7 +184,6 @@ void loadFoodFile(common::FieldReader &file, Shared &shared)
         shared.servingdesc = foods.at(lastRow, col::servingtext);
         shared.foodamount = foods.at(lastRow, col::avgserving);
         shared.servingunit = foods.at(lastRow, col::unit);
-        shared.nutval[col::shelf] = foods.at(lastRow, col::shelf);
         for (int column = 7; column < col::count; ++column)
             shared.nutval[std::size_t(column)] = foods.at(lastRow, column);
     }

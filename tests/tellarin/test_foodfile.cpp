@@ -239,7 +239,6 @@ void TestFoodFile::readBufferHoldsTheLastRecord()
     QCOMPARE(shared.servingdesc.toText(), u"1 cup"_s);
     QCOMPARE(shared.foodamount.toNumber(), 240.0);
     QCOMPARE(shared.servingunit.toText(), u"ml"_s);
-    QCOMPARE(shared.nutval[col::shelf].toNumber(), 1.0);
     QCOMPARE(shared.nutval[col::kj].toNumber(), 418.0);
     QCOMPARE(shared.nutval[col::vitamink].toNumber(), 3.5);
 }
