@@ -33,7 +33,7 @@ template<typename T> using PerActivityClass = std::array<T, activityClasses + 1>
 /// The program-wide variables of quenby, in parts owned by the subsystems that write them.
 /// Each window gets a reference to it; nothing in it is reset when a window is unloaded. A
 /// cell never filled is empty.
-struct Shared : FoodTables, CurrentFood, Meals, WorkingValues, ComparedReference {
+struct Shared : FoodTables, CurrentFood, MealTotals, WorkingValues, ComparedReference {
     // --- The person under study. The main window's load sets the defaults once per run.
     PersonKind persontype = PersonKind::man;
     int age = 0; // years

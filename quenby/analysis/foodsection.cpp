@@ -110,7 +110,7 @@ Value exported(const Shared &shared, const Nutrient &nutrient)
 
 } // namespace
 
-void addToMeal(Meals &meals, const WorkingValues &food)
+void addToMeal(MealTotals &meals, const WorkingValues &food)
 {
     const int meal = meals.mealno;
     if (!isMeal(meal))

@@ -13,7 +13,7 @@ namespace quenby {
 /// one more food, the energy whatever its sign, every other nutrient only when it is 0 or more, the fat
 /// shares in place of the fatty acids. Then sets the total to date to the sum of the
 /// meals. Nothing happens for another mealno.
-void addToMeal(Meals &meals, const WorkingValues &food);
+void addToMeal(MealTotals &meals, const WorkingValues &food);
 
 /// The food section: its code line and exactly 20 lines, whatever the values.
 void writeFoodSection(common::TextOutput &out, const Shared &shared);

@@ -25,7 +25,7 @@ inline bool isMealOrTotal(int mealno)
 }
 
 /// The meals and their total to date.
-struct Meals {
+struct MealTotals {
     // Rows 1..mealCount the meals, row totalToDate the total; column 1 (col::nfoods) counts
     // the foods, columns 10..37 sum their portions. The data load sets rows 1..totalToDate,
     // columns 1..37 to the number 0; row 0 and column 0 stay empty.
