@@ -9,6 +9,17 @@ namespace quenby {
 
 /// The food database read at start-up.
 enum class Database { unchosen, foods470, foods856 };
+/// The databases from the smallest up.
+inline constexpr Database databases[] = {Database::foods470, Database::foods856};
+
+/// The food numbers of a database lie below this: 500 for the 470-food database, 900 for
+/// the 856-food one.
+int numberLimitOf(Database database);
+
+/// The database that a food count stands for: the 470-food one below its number limit, the
+/// 856-food one above that limit, none at the limit itself. The windows go by the count the
+/// load found, not by the choice, so a file of another size is offered what it holds.
+Database databaseOfCount(int foodcount);
 
 /// The reference intakes read at start-up: one block of rdatab.csv.
 enum class ReferenceSet { unchosen, uk, usa, eu };
@@ -28,7 +39,8 @@ enum class PrintChoice {
 struct ReferenceSetWords {
     /// Names its block of rdatab.csv in a message.
     QString block;
-    /// The caption of its option on the main window.
+    /// The name of its option on the main window, and the option's caption.
+    QString control;
     QString option;
     /// The kind of reference intake.
     QString name;

@@ -170,7 +170,7 @@ void Analyse::createAnalysis()
 
     Frame2 = common::makeFrame(this, u"Frame2"_s, u"add this food to"_s, common::colour::yellow);
     common::placeTwips(Frame2, 5160, 3000, 2412, 2412);
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= mealCount; ++k) {
         QRadioButton *option = common::makeOption(Frame2, u"Option%1"_s.arg(k), u"meal %1"_s.arg(k));
         common::setBackColor(option, common::colour::green);
         common::placeTwips(option, 840, 240 + 360 * (k - 1), 1455, 255);
@@ -183,7 +183,7 @@ void Analyse::createAnalysis()
     Option5->setFont(common::boldFont());
     common::placeTwips(Option5, 120, 1680, 2172, 252);
     connect(Option5, &QRadioButton::clicked, this, [this] { mealOption_Click(0); });
-    mealOptions[5] = Option5;
+    mealOptions[std::size_t(doNotAdd)] = Option5;
     addtomeal = common::makeHiddenButton(Frame2, u"addtomeal"_s, u"OK"_s);
     common::placeTwips(addtomeal, 120, 2040, 2172, 252);
     connect(addtomeal, &QPushButton::clicked, this, &Analyse::addtomeal_Click);
@@ -380,8 +380,8 @@ void Analyse::addtomeal_Click()
 {
     const common::BusyPointerGuard busy;
     Frame2->hide();
-    if (m_shared.mealno >= 1 && m_shared.mealno <= 4) {
-        addToMeal(m_shared);
+    if (isMeal(m_shared.mealno)) {
+        addToMeal(m_shared, m_shared);
         saveFoodResults();
     }
     seetotal->show();

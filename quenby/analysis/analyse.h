@@ -72,7 +72,9 @@ private:
     common::PictureBox *Picture1;
     common::PictureBox *Picture2;
     QGroupBox *Frame2;
-    std::array<QRadioButton *, 6> mealOptions {}; // Option1..Option5 at 1..5
+    // Option1 to Option4 at their meals, then Option5, "Do not add this food".
+    static constexpr int doNotAdd = mealCount + 1;
+    std::array<QRadioButton *, doNotAdd + 1> mealOptions {};
     QPushButton *addtomeal;
     QLabel *savemessage;
     QPushButton *seetotal;

@@ -2,6 +2,7 @@
 #include "analysisscreen.h"
 
 #include "nutrientvalues.h"
+#include "shownvalues.h"
 
 #include "quenby/nutrients.h"
 
@@ -17,30 +18,12 @@ namespace {
 using common::Tab;
 using common::Value;
 
-double number(const Shared &shared, int column)
-{
-    return shared.nutval[std::size_t(column)].toNumber();
-}
-
-QString label(int column)
-{
-    return QString::fromUtf16(nutrientAt(column).label);
-}
-
-// The amount at the column that its digits give, and its unit.
-void putShown(common::TextOutput &out, const Shared &shared, int column, std::initializer_list<int> columns,
-              const QString &unit)
-{
-    out.put(Tab {common::steppedColumn(number(shared, column), columns)},
-            shownValue(column, shared.nutval[std::size_t(column)]), unit);
-}
-
 // A nutrient, its grams and then its share of energy. A share outside 0..100 once rounded
 // (only missing values make one) is left out, and so is the line end after it.
 void printEnergyGiver(common::TextOutput &out, const Shared &shared, int column, const Value &share)
 {
-    out.put(Tab {6}, label(column));
-    putShown(out, shared, column, {28, 27, 26}, unitAfterAmount(column));
+    out.put(Tab {6}, labelOf(column));
+    putShown(out, Overrun::nextLine, shared.nutval, column, {28, 27, 26}, unitAfterAmount(column));
     const double shown = roundedToTenths(share.toNumber());
     if (shown >= 0 && shown <= 100)
         out.line(Tab {common::steppedColumn(shown, {40, 39, 38})}, shownTenths(shown), u" % of energy");
@@ -51,11 +34,11 @@ void printEnergyGiver(common::TextOutput &out, const Shared &shared, int column,
 void putAmount(common::TextOutput &out, const Shared &shared, Tab labelAt, int column, Tab dashAt,
                std::initializer_list<int> columns)
 {
-    out.put(labelAt, label(column));
-    if (number(shared, column) < 0)
+    out.put(labelAt, labelOf(column));
+    if (numberAt(shared.nutval, column) < 0)
         out.put(dashAt, u"-");
     else
-        putShown(out, shared, column, columns, unitAfterAmount(column));
+        putShown(out, Overrun::nextLine, shared.nutval, column, columns, unitAfterAmount(column));
 }
 
 // A part of an amount printed above it, at the right: sugars, starch.
@@ -68,9 +51,9 @@ void printPart(common::TextOutput &out, const Shared &shared, int column)
 // A fatty acid as its share of the total fat.
 void printFattyAcid(common::TextOutput &out, const Shared &shared, int column, const Value &share)
 {
-    out.put(Tab {45}, label(column));
+    out.put(Tab {45}, labelOf(column));
     const double sumfa = shared.sumfa.toNumber();
-    if (number(shared, column) < 0 || sumfa == 0) {
+    if (numberAt(shared.nutval, column) < 0 || sumfa == 0) {
         out.line(Tab {68}, u"-");
         return;
     }
@@ -106,9 +89,9 @@ constexpr double largestPrinted = 100000;
 
 void printEnergyRows(common::TextOutput &out, const Shared &shared)
 {
-    out.put(Tab {6}, label(col::kcal));
-    putShown(out, shared, col::kcal, {28, 27, 26, 25, 24}, u"  kcal    ( "_s);
-    out.put(shownValue(col::kj, shared.nutval[col::kj]), u" kJ)");
+    out.put(Tab {6}, labelOf(col::kcal));
+    putShown(out, Overrun::nextLine, shared.nutval, col::kcal, {28, 27, 26, 25, 24}, u"  kcal    ( "_s);
+    out.put(shownAt(shared.nutval, col::kj), u" kJ)");
 
     printEnergyGiver(out, shared, col::protein, shared.pcenprot);
     printEnergyGiver(out, shared, col::carbohydrate, shared.pcencarb);
@@ -119,11 +102,11 @@ void printEnergyRows(common::TextOutput &out, const Shared &shared)
     printFattyAcid(out, shared, col::monofat, shared.monoshare);
     printFattyAcid(out, shared, col::polyfat, shared.polyshare);
 
-    if (number(shared, col::alcohol) <= 0) {
+    if (numberAt(shared.nutval, col::alcohol) <= 0) {
         out.endLine();
     } else {
-        out.put(Tab {6}, label(col::alcohol));
-        putShown(out, shared, col::alcohol, {28, 27, 26}, unitAfterAmount(col::alcohol));
+        out.put(Tab {6}, labelOf(col::alcohol));
+        putShown(out, Overrun::nextLine, shared.nutval, col::alcohol, {28, 27, 26}, unitAfterAmount(col::alcohol));
         out.line(Tab {40}, u"= ", shownTenths(shared.alcunits.toNumber()), u" units of alcohol");
     }
 
@@ -137,12 +120,13 @@ void printEnergyRows(common::TextOutput &out, const Shared &shared)
 void printVitaminRows(common::TextOutput &out, const Shared &shared)
 {
     for (const VitaminRow &row : vitaminRows) {
-        const double value = number(shared, row.column);
-        out.put(Tab {3}, label(row.column));
+        const double value = numberAt(shared.nutval, row.column);
+        out.put(Tab {3}, labelOf(row.column));
         if (value < 0)
             out.put(Tab {23}, u"-");
         else if (value < largestPrinted)
-            putShown(out, shared, row.column, row.columns, QString::fromUtf16(row.gap) + unitAfterAmount(row.column));
+            putShown(out, Overrun::nextLine, shared.nutval, row.column, row.columns,
+                     QString::fromUtf16(row.gap) + unitAfterAmount(row.column));
 
         if (row.column == col::sodium) {
             if (shared.saltg.toNumber() > 0)

@@ -3,6 +3,7 @@
 
 #include "nutrientvalues.h"
 #include "ruledsection.h"
+#include "shownvalues.h"
 #include "tabwithinline.h"
 
 #include "quenby/nutrients.h"
@@ -18,51 +19,19 @@ namespace {
 
 using common::Value;
 
-constexpr int totalToDate = 5;
-
-const Value &working(const Shared &shared, int column)
-{
-    return shared.nutval[std::size_t(column)];
-}
-
-double number(const Shared &shared, int column)
-{
-    return working(shared, column).toNumber();
-}
-
-QString shown(const Shared &shared, int column)
-{
-    return shownValue(column, working(shared, column));
-}
-
-QString labelOf(int column)
-{
-    return QString::fromUtf16(nutrientAt(column).label);
-}
-
 // The value that a meal column receives: the fat shares stand in for the fatty acids.
-const Value &addedValue(const Shared &shared, int column)
+const Value &addedValue(const WorkingValues &food, int column)
 {
     switch (column) {
     case col::satfat:
-        return shared.satshare;
+        return food.satshare;
     case col::monofat:
-        return shared.monoshare;
+        return food.monoshare;
     case col::polyfat:
-        return shared.polyshare;
+        return food.polyshare;
     default:
-        return working(shared, column);
+        return food.nutval[std::size_t(column)];
     }
-}
-
-// A share of energy with its words; a negative share (only missing values make one) has
-// no place and is left out.
-void printShareOfEnergy(common::TextOutput &out, const Value &share)
-{
-    const double shown = roundedToTenths(share.toNumber());
-    if (shown < 0)
-        return;
-    putAt(out, common::steppedColumn(shown, {27, 26, 25}), shownTenths(shown), u"% of energy");
 }
 
 // An energy-giving nutrient: its label, its grams right-aligned at column 17 and its share.
@@ -70,8 +39,7 @@ void printEnergyGiver(common::TextOutput &out, const Shared &shared, const QStri
                       const Value &share)
 {
     out.put(label);
-    putAt(out, common::steppedColumn(number(shared, column), {17, 16, 15}), shown(shared, column),
-          unitAfterAmount(column));
+    putShown(out, Overrun::sameLine, shared.nutval, column, {17, 16, 15}, unitAfterAmount(column));
     printShareOfEnergy(out, share);
 }
 
@@ -111,12 +79,11 @@ void printFieldLine(common::TextOutput &out, const Shared &shared, const FieldLi
             out.put(label);
         else
             putAt(out, labelColumns[i], label);
-        const double value = number(shared, field.column);
+        const double value = numberAt(shared.nutval, field.column);
         if (value < 0)
             putAt(out, dashColumns[i], u"-");
         else
-            putAt(out, common::steppedColumn(value, field.columns), shown(shared, field.column),
-                  unitAfterAmount(field.column));
+            putShown(out, Overrun::sameLine, shared.nutval, field.column, field.columns, unitAfterAmount(field.column));
     }
     out.endLine();
 }
@@ -128,7 +95,7 @@ Value exported(const Shared &shared, const Nutrient &nutrient)
     case Exported::asShown:
         break;
     case Exported::missingAsMinusOne:
-        if (number(shared, nutrient.column) < 0)
+        if (numberAt(shared.nutval, nutrient.column) < 0)
             return -1;
         break;
     case Exported::fatShare: {
@@ -138,30 +105,30 @@ Value exported(const Shared &shared, const Nutrient &nutrient)
         return shownTenths(share);
     }
     }
-    return shown(shared, nutrient.column);
+    return shownAt(shared.nutval, nutrient.column);
 }
 
 } // namespace
 
-void addToMeal(Shared &shared)
+void addToMeal(MealTotals &meals, const WorkingValues &food)
 {
-    const int meal = shared.mealno;
-    if (meal < 1 || meal > 4)
+    const int meal = meals.mealno;
+    if (!isMeal(meal))
         return;
-    common::ValueTable &mealtot = shared.mealtot;
+    common::ValueTable &mealtot = meals.mealtot;
     const auto add = [&](int column, double amount) {
         mealtot.at(meal, column) = std::as_const(mealtot).at(meal, column).toNumber() + amount;
     };
     add(col::nfoods, 1);
     for (const Nutrient &n : nutrients()) {
-        const double value = addedValue(shared, n.column).toNumber();
+        const double value = addedValue(food, n.column).toNumber();
         // Energy counts whatever its sign; a missing nutrient adds nothing.
         if (n.column == col::kcal || n.column == col::kj || value >= 0)
             add(n.column, value);
     }
     for (int column = col::nfoods; column < col::count; ++column) {
         double sum = 0;
-        for (int m = 1; m <= 4; ++m)
+        for (int m = 1; m <= mealCount; ++m)
             sum += std::as_const(mealtot).at(m, column).toNumber();
         mealtot.at(totalToDate, column) = sum;
     }
@@ -170,7 +137,7 @@ void addToMeal(Shared &shared)
 void writeFoodSection(common::TextOutput &out, const Shared &shared)
 {
     const int meal = shared.mealno;
-    const Value nfoods = meal >= 1 && meal <= 5 ? std::as_const(shared.mealtot).at(meal, col::nfoods) : Value(0);
+    const Value nfoods = isMealOrTotal(meal) ? std::as_const(shared.mealtot).at(meal, col::nfoods) : Value(0);
 
     openRuledSection(out, section::food);
     out.line(u"meal", meal, u" food", nfoods, u": ", shared.foodamount, shared.servingunit, u" of ", shared.foodname,
@@ -178,26 +145,25 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     out.endLine();
 
     out.put(labelOf(col::kcal));
-    putAt(out, common::steppedColumn(number(shared, col::kcal), {17, 16, 15, 14}), shown(shared, col::kcal),
-          unitAfterAmount(col::kcal));
-    out.line(u"  (", shown(shared, col::kj), unitAfterAmount(col::kj), u" )");
+    putShown(out, Overrun::sameLine, shared.nutval, col::kcal, {17, 16, 15, 14}, unitAfterAmount(col::kcal));
+    out.line(u"  (", shownAt(shared.nutval, col::kj), unitAfterAmount(col::kj), u" )");
 
     printEnergyGiver(out, shared, u"protein "_s, col::protein, shared.pcenprot);
     out.endLine();
 
     printEnergyGiver(out, shared, labelOf(col::carbohydrate), col::carbohydrate, shared.pcencarb);
-    const double sugars = number(shared, col::sugars);
-    const double starch = number(shared, col::starch);
-    if (number(shared, col::carbohydrate) == 0) {
+    const double sugars = numberAt(shared.nutval, col::sugars);
+    const double starch = numberAt(shared.nutval, col::starch);
+    if (numberAt(shared.nutval, col::carbohydrate) == 0) {
         out.endLine();
     } else if (sugars < 0 && starch < 0) {
         putAt(out, 45, u"  ");
         out.endLine();
     } else {
         if (sugars >= 0)
-            putAt(out, 45, u"sugars  ", shown(shared, col::sugars), unitAfterAmount(col::sugars));
+            putAt(out, 45, u"sugars  ", shownAt(shared.nutval, col::sugars), unitAfterAmount(col::sugars));
         if (starch >= 0)
-            out.line(u" starch ", shown(shared, col::starch), unitAfterAmount(col::starch));
+            out.line(u" starch ", shownAt(shared.nutval, col::starch), unitAfterAmount(col::starch));
         else
             out.line(u" ");
     }
@@ -214,27 +180,26 @@ void writeFoodSection(common::TextOutput &out, const Shared &shared)
     }
     out.endLine();
 
-    const double alcohol = number(shared, col::alcohol);
+    const double alcohol = numberAt(shared.nutval, col::alcohol);
     if (alcohol > 0) {
         out.put(labelOf(col::alcohol));
-        putAt(out, common::steppedColumn(alcohol, {17, 16, 15}), shown(shared, col::alcohol),
-              unitAfterAmount(col::alcohol));
+        putShown(out, Overrun::sameLine, shared.nutval, col::alcohol, {17, 16, 15}, unitAfterAmount(col::alcohol));
         out.put(u"  = ", shownTenths(shared.alcunits.toNumber()), u" units of alcohol");
     }
     out.endLine();
 
     out.put(labelOf(col::fibre));
-    const double fibre = number(shared, col::fibre);
+    const double fibre = numberAt(shared.nutval, col::fibre);
     if (fibre < 0)
         putAt(out, 23, u"-");
     else
-        putAt(out, common::steppedColumn(fibre, {19, 18, 17}), shown(shared, col::fibre), unitAfterAmount(col::fibre));
+        putShown(out, Overrun::sameLine, shared.nutval, col::fibre, {19, 18, 17}, unitAfterAmount(col::fibre));
     putAt(out, 26, u"non-starch ps");
-    const double nsp = number(shared, col::nsp);
+    const double nsp = numberAt(shared.nutval, col::nsp);
     if (nsp < 0)
         putAt(out, 46, u"-");
     else
-        putAt(out, common::steppedColumn(nsp, {42, 41, 40}), shown(shared, col::nsp), unitAfterAmount(col::nsp));
+        putShown(out, Overrun::sameLine, shared.nutval, col::nsp, {42, 41, 40}, unitAfterAmount(col::nsp));
     out.endLine();
 
     for (const FieldLine &line : fieldLines)

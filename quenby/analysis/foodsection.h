@@ -9,11 +9,11 @@
 // results text file and the row of the export file.
 namespace quenby {
 
-/// Adds the working values of the food to meal mealno (1..4) of mealtot: one more food,
-/// the energy whatever its sign, every other nutrient only when it is 0 or more, the fat
-/// shares in place of the fatty acids. Then sets the total to date, row 5, to the sum of
-/// the four meals. Nothing happens for another mealno.
-void addToMeal(Shared &shared);
+/// Adds the working values of the food to meal mealno (a meal, not the total) of mealtot:
+/// one more food, the energy whatever its sign, every other nutrient only when it is 0 or more, the fat
+/// shares in place of the fatty acids. Then sets the total to date to the sum of the
+/// meals. Nothing happens for another mealno.
+void addToMeal(MealTotals &meals, const WorkingValues &food);
 
 /// The food section: its code line and exactly 20 lines, whatever the values.
 void writeFoodSection(common::TextOutput &out, const Shared &shared);

@@ -2,7 +2,9 @@
 #include "mealsection.h"
 
 #include "nutrientvalues.h"
+#include "populationgroups.h"
 #include "ruledsection.h"
+#include "shownvalues.h"
 #include "tabwithinline.h"
 
 #include "quenby/nutrients.h"
@@ -29,14 +31,14 @@ QString shown(const MealAnalysis &meal, int column)
     const Value &value = meal.nutval[std::size_t(column)];
     if (keepsPortionForm(column, value.toNumber()))
         return value.printed();
-    return shownValue(column, value);
+    return shownAt(meal.nutval, column);
 }
 
 // An amount placed by its digits, with its unit.
 void putShown(common::TextOutput &out, const MealAnalysis &meal, int column, std::initializer_list<int> columns,
               const QString &unit)
 {
-    putAt(out, common::steppedColumn(meal.nutval[std::size_t(column)].toNumber(), columns), shown(meal, column), unit);
+    putStepped(out, Overrun::sameLine, numberAt(meal.nutval, column), columns, shown(meal, column), unit);
 }
 
 // A labelled amount right-aligned by its band, with its unit.
@@ -48,20 +50,13 @@ struct Amount {
 void printAmount(common::TextOutput &out, const MealAnalysis &meal, const Amount &amount,
                  const QString &label = QString())
 {
-    out.put(label.isEmpty() ? QString::fromUtf16(nutrientAt(amount.column).label) : label);
+    out.put(label.isEmpty() ? labelOf(amount.column) : label);
     putShown(out, meal, amount.column, amount.columns, unitAfterAmount(amount.column));
-}
-
-void printShareOfEnergy(common::TextOutput &out, const Value &value)
-{
-    const double shown = shownShare(value);
-    if (shown >= 0)
-        putAt(out, common::steppedColumn(shown, {27, 26, 25}), shownTenths(shown), u"% of energy");
 }
 
 void printFatShare(common::TextOutput &out, int column, const Value &value)
 {
-    putAt(out, 35, QString::fromUtf16(nutrientAt(column).label));
+    putAt(out, 35, labelOf(column));
     const double shown = shownShare(value);
     if (shown < 0)
         putAt(out, 61, u"-");
@@ -104,19 +99,13 @@ MealAnalysis mealAnalysisOf(const Shared &shared)
 {
     MealAnalysis meal;
     meal.mealno = shared.mealno;
-    meal.nfoods = shared.mealno >= 1 && shared.mealno <= 5
-        ? std::as_const(shared.mealtot).at(shared.mealno, col::nfoods)
-        : Value(0);
+    meal.nfoods =
+        isMealOrTotal(shared.mealno) ? std::as_const(shared.mealtot).at(shared.mealno, col::nfoods) : Value(0);
     meal.refgroup = shared.refgroup;
     meal.grouplabel = shared.grouplabel;
     meal.refunit = shared.refunit;
     static_cast<WorkingValues &>(meal) = shared;
     return meal;
-}
-
-QString comparisonText(int refgroup, const QString &grouplabel)
-{
-    return refgroup == labelgroup ? u"comparison with RDA for food labelling"_s : grouplabel;
 }
 
 void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
@@ -126,14 +115,14 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
 
     openRuledSection(out, section::meal);
     const QString comparison = comparisonText(meal.refgroup, meal.grouplabel);
-    if (meal.mealno == 5)
+    if (meal.mealno == totalToDate)
         out.line(u"Complete diet  (", meal.nfoods, u" foods added) : ", comparison);
     else
         out.line(u"Meal number ", meal.mealno, u" (", meal.nfoods, u" foods added) : ", comparison);
     out.line(rule(75));
     out.endLine();
 
-    out.put(QString::fromUtf16(nutrientAt(col::kcal).label));
+    out.put(labelOf(col::kcal));
     putShown(out, meal, col::kcal, {17, 16, 15, 14}, unitAfterAmount(col::kcal));
     out.line(u"  (", shown(meal, col::kj), unitAfterAmount(col::kj), u" )");
 
@@ -143,10 +132,10 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
     printAmount(out, meal, {col::carbohydrate, {17, 16, 15}});
     printShareOfEnergy(out, meal.pcencarb);
     out.endLine();
-    putAt(out, 35, QString::fromUtf16(nutrientAt(col::sugars).label));
+    putAt(out, 35, labelOf(col::sugars));
     putShown(out, meal, col::sugars, {46, 45, 44, 43}, unitAfterAmount(col::sugars));
     out.endLine();
-    putAt(out, 34, QString::fromUtf16(nutrientAt(col::starch).label));
+    putAt(out, 34, labelOf(col::starch));
     putShown(out, meal, col::starch, {46, 45, 44, 43}, unitAfterAmount(col::starch));
     out.endLine();
     putAt(out, 34, notAllFoods);
@@ -171,7 +160,7 @@ void writeMealSection(common::TextOutput &out, const MealAnalysis &meal)
     out.endLine();
 
     printAmount(out, meal, {col::fibre, {19, 18, 17}});
-    putAt(out, 26, QString::fromUtf16(nutrientAt(col::nsp).label));
+    putAt(out, 26, labelOf(col::nsp));
     putShown(out, meal, col::nsp, {54, 53, 52}, unitAfterAmount(col::nsp));
     out.endLine();
     printAmount(out, meal, {col::cholesterol, {20, 19, 18, 17}});

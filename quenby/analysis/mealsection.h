@@ -22,10 +22,6 @@ struct MealAnalysis : WorkingValues {
 /// The meal analysis that the program-wide values hold now.
 MealAnalysis mealAnalysisOf(const Shared &shared);
 
-/// "comparison with RDA for food labelling" for the food-labelling group, else the
-/// group's own label.
-QString comparisonText(int refgroup, const QString &grouplabel);
-
 /// The meal section: its code line, exactly 35 lines ending with a rule, and 2 blank lines.
 void writeMealSection(common::TextOutput &out, const MealAnalysis &meal);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nutrientvalues.h"
 
+#include "shownvalues.h"
+
 #include "quenby/nutrients.h"
 
 #include "common/text/numberformat.h"
@@ -18,9 +20,12 @@ constexpr double saltWeight = 58.43;
 constexpr double sodiumWeight = 22.97;
 constexpr double gramsOfAlcoholPerUnit = 8;
 
-double number(const ColumnValues &values, int column)
+// The values shown from the rounded working values.
+void makeAlcoholAndSalt(WorkingValues &values)
 {
-    return values[std::size_t(column)].toNumber();
+    if (const std::optional<double> units = alcoholUnits(values.nutval))
+        values.alcunits = *units;
+    values.saltg = saltOf(values.nutval);
 }
 
 } // namespace
@@ -56,49 +61,48 @@ ColumnValues portionValues(const common::ValueTable &foodtab, int foodno, double
 
 double energySum(const ColumnValues &values)
 {
-    return 17 * number(values, col::protein) + 16 * number(values, col::carbohydrate) + 37 * number(values, col::fat) +
-        29 * number(values, col::alcohol);
+    return 17 * numberAt(values, col::protein) + 16 * numberAt(values, col::carbohydrate) +
+        37 * numberAt(values, col::fat) + 29 * numberAt(values, col::alcohol);
 }
 
-void derivenutval(Shared &shared)
+void derivenutval(WorkingValues &values, const common::ValueTable &refint, int refgroup)
 {
-    const ColumnValues &v = shared.nutval;
+    const ColumnValues &v = values.nutval;
 
     const double energy = energySum(v);
     if (energy > 0) {
-        shared.pcenprot = 100 * 17 * number(v, col::protein) / energy;
-        shared.pcencarb = 100 * 16 * number(v, col::carbohydrate) / energy;
-        shared.pcenfat = 100 * 37 * number(v, col::fat) / energy;
+        values.pcenprot = 100 * 17 * numberAt(v, col::protein) / energy;
+        values.pcencarb = 100 * 16 * numberAt(v, col::carbohydrate) / energy;
+        values.pcenfat = 100 * 37 * numberAt(v, col::fat) / energy;
     } else {
-        shared.pcenprot = 0;
-        shared.pcencarb = 0;
-        shared.pcenfat = 0;
+        values.pcenprot = 0;
+        values.pcencarb = 0;
+        values.pcenfat = 0;
     }
 
-    const double sat = number(v, col::satfat);
-    const double mono = number(v, col::monofat);
-    const double poly = number(v, col::polyfat);
+    const double sat = numberAt(v, col::satfat);
+    const double mono = numberAt(v, col::monofat);
+    const double poly = numberAt(v, col::polyfat);
     const double sumfa = sat + mono + poly;
-    shared.sumfa = sumfa;
+    values.sumfa = sumfa;
     if (sumfa > 0) {
-        const double fat = number(v, col::fat);
-        shared.satshare = fat * sat / sumfa;
-        shared.monoshare = fat * mono / sumfa;
-        shared.polyshare = fat * poly / sumfa;
+        const double fat = numberAt(v, col::fat);
+        values.satshare = fat * sat / sumfa;
+        values.monoshare = fat * mono / sumfa;
+        values.polyshare = fat * poly / sumfa;
     } else {
-        shared.satshare = -1;
-        shared.monoshare = -1;
-        shared.polyshare = -1;
+        values.satshare = -1;
+        values.monoshare = -1;
+        values.polyshare = -1;
     }
 
     // A group outside the table has no reference, so no percentage either.
-    const bool knownGroup = shared.refgroup >= 1 && shared.refgroup <= populationGroups;
+    const bool knownGroup = refgroup >= 1 && refgroup <= populationGroups;
     for (const ReferenceColumn &nutrient : referenceColumns()) {
-        const double reference =
-            knownGroup ? std::as_const(shared.refint).at(shared.refgroup, nutrient.refColumn).toNumber() : 0.0;
-        Value &percent = shared.pcref[std::size_t(nutrient.column)];
+        const double reference = knownGroup ? refint.at(refgroup, nutrient.refColumn).toNumber() : 0.0;
+        Value &percent = values.pcref[std::size_t(nutrient.column)];
         if (reference > 0)
-            percent = common::intFloor(100 * number(v, nutrient.column) / reference);
+            percent = common::intFloor(100 * numberAt(v, nutrient.column) / reference);
         else
             percent = -1;
     }
@@ -123,16 +127,17 @@ QString shownTenths(double number)
     return common::formatMask(number, u"##0.0");
 }
 
-void makeAlcoholUnits(Shared &shared)
+std::optional<double> alcoholUnits(const ColumnValues &nutval)
 {
-    const double alcohol = number(shared.nutval, col::alcohol);
-    if (alcohol > 0)
-        shared.alcunits = roundedToTenths(alcohol / gramsOfAlcoholPerUnit);
+    const double alcohol = numberAt(nutval, col::alcohol);
+    if (!(alcohol > 0))
+        return std::nullopt;
+    return roundedToTenths(alcohol / gramsOfAlcoholPerUnit);
 }
 
-void makeSalt(Shared &shared)
+double saltOf(const ColumnValues &nutval)
 {
-    shared.saltg = roundedToTenths(number(shared.nutval, col::sodium) * saltWeight / sodiumWeight / 1000);
+    return roundedToTenths(numberAt(nutval, col::sodium) * saltWeight / sodiumWeight / 1000);
 }
 
 void analyseFood(Shared &shared)
@@ -142,24 +147,21 @@ void analyseFood(Shared &shared)
     const double food = shared.foodno.toNumber();
     const int row = food >= 0 && food < shared.foodtab.rows() ? int(food) : -1;
     shared.nutval = portionValues(shared.foodtab, row, shared.foodamount.toNumber());
-    derivenutval(shared);
+    derivenutval(shared, shared.refint, shared.refgroup);
     // The percentages keep the finer values; the screen and the meal get these.
     roundAsShown(shared.nutval);
-    makeAlcoholUnits(shared);
-    makeSalt(shared);
+    makeAlcoholAndSalt(shared);
 }
 
 void analyseMeal(Shared &shared)
 {
     shared.refunit = referenceUnit(shared.refgroup, shared.refset);
     for (const Nutrient &n : nutrients())
-        shared.nutval[std::size_t(n.column)] = shared.mealno >= 1 && shared.mealno <= 5
-            ? std::as_const(shared.mealtot).at(shared.mealno, n.column)
-            : Value(0);
-    derivenutval(shared);
+        shared.nutval[std::size_t(n.column)] =
+            isMealOrTotal(shared.mealno) ? std::as_const(shared.mealtot).at(shared.mealno, n.column) : Value(0);
+    derivenutval(shared, shared.refint, shared.refgroup);
     roundAsShown(shared.nutval);
-    makeAlcoholUnits(shared);
-    makeSalt(shared);
+    makeAlcoholAndSalt(shared);
 }
 
 QString referenceUnit(int refgroup, ReferenceSet refset)

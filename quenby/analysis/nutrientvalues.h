@@ -3,6 +3,7 @@
 
 #include "quenby/shared.h"
 
+#include <optional>
 #include <vector>
 
 // The working values of a food portion or a meal and the values derived from them: the
@@ -28,11 +29,11 @@ ColumnValues portionValues(const common::ValueTable &foodtab, int foodno, double
 /// The energy from protein, carbohydrate, fat and alcohol, in kJ.
 double energySum(const ColumnValues &values);
 
-/// Fills pcenprot, pcencarb, pcenfat, sumfa, the three fat shares and pcref from nutval,
-/// against row refgroup of refint. Shares of energy are 0 when the energy sum is not
-/// positive; fat shares are -1 when the fatty acids do not add up to more than 0; a
-/// percentage is -1 when its reference is not above 0.
-void derivenutval(Shared &shared);
+/// Fills pcenprot, pcencarb, pcenfat, sumfa, the three fat shares and pcref of the values
+/// from their nutval, against row refgroup of refint. Shares of energy are 0 when the
+/// energy sum is not positive; fat shares are -1 when the fatty acids do not add up to more
+/// than 0; a percentage is -1 when its reference is not above 0.
+void derivenutval(WorkingValues &values, const common::ValueTable &refint, int refgroup);
 
 /// Rounds the working values to the masks the analyses show them with: niacin, folate and
 /// vitamin C to whole units, vitamin B6 to tenths, and so on. The fatty acids stay as they
@@ -45,17 +46,17 @@ double roundedToTenths(double number);
 /// The same as the analyses show it ("0.5", "12.0").
 QString shownTenths(double number);
 
-/// alcunits from nutval's alcohol, to tenths, only when there is alcohol; otherwise it
-/// keeps its value.
-void makeAlcoholUnits(Shared &shared);
-/// saltg, the salt that nutval's sodium makes, in g to tenths.
-void makeSalt(Shared &shared);
+/// The units of alcohol in the values' alcohol, to tenths; none when there is no alcohol.
+std::optional<double> alcoholUnits(const ColumnValues &nutval);
+/// The salt that the values' sodium makes, in g to tenths.
+double saltOf(const ColumnValues &nutval);
 
 /// The portion of the current food (foodno, foodamount) analysed against the
 /// food-labelling reference, leaving the working values as the food analysis shows them.
+/// alcunits keeps its value when the food has no alcohol.
 void analyseFood(Shared &shared);
 
-/// The meal `mealno` of mealtot (1..4, or 5 the total to date) analysed against row
+/// The meal `mealno` of mealtot (a meal, or totalToDate) analysed against row
 /// refgroup of refint: the working values take the totals, the derived values are made
 /// from them, and then the totals are rounded for the screen. refunit names the reference.
 void analyseMeal(Shared &shared);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "populationgroups.h"
 
+#include "quenby/columns.h"
+
 namespace quenby {
 
 const std::array<PopulationGroup, 19> &populationGroupOptions()
@@ -29,6 +31,13 @@ const std::array<PopulationGroup, 19> &populationGroupOptions()
         {u"Option24", u"food labelling RDA", 19, u"comparison with RDA for food labelling", 3, 7},
     }};
     return groups;
+}
+
+QString comparisonText(int refgroup, const QString &grouplabel)
+{
+    if (refgroup != labelgroup)
+        return grouplabel;
+    return QString::fromUtf16(populationGroupOptions()[std::size_t(labelgroup - 1)].label);
 }
 
 } // namespace quenby

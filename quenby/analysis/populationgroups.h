@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 #include <array>
 
 namespace quenby {
@@ -20,5 +22,10 @@ struct PopulationGroup {
 /// The 19 population groups in the order of their rows of refint; the last is the
 /// food-labelling reference.
 const std::array<PopulationGroup, 19> &populationGroupOptions();
+
+/// Names the comparison with row refgroup of refint: the food-labelling group's own label
+/// for that group, which the meal analysis compares with until another is chosen, else
+/// grouplabel.
+QString comparisonText(int refgroup, const QString &grouplabel);
 
 } // namespace quenby

@@ -26,7 +26,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int totalToDate = 5;
+// Option5 chooses meal 1, the others follow it up to the total to date.
+constexpr int firstMealOption = 5;
 
 // The group options: three columns of the sexes, the last three groups apart.
 constexpr int groupColumnLefts[] = {120, 1680, 3240, 2880};
@@ -57,7 +58,7 @@ void Seemeal::createMealChoice()
     common::placeTwips(Frame2, 120, 360, 2652, 2532);
     for (int meal = 1; meal <= totalToDate; ++meal) {
         const QString caption = meal == totalToDate ? u"total to date"_s : u"meal %1"_s.arg(meal);
-        QRadioButton *option = common::makeOption(Frame2, u"Option%1"_s.arg(4 + meal), caption);
+        QRadioButton *option = common::makeOption(Frame2, u"Option%1"_s.arg(firstMealOption - 1 + meal), caption);
         common::setBackColor(option, meal == totalToDate ? common::colour::cyan : common::colour::green);
         common::placeTwips(option, 1200, 240 + 360 * (meal - 1), 1212, 252);
         option->setVisible(meal == totalToDate);
@@ -131,7 +132,7 @@ void Seemeal::Form_Load()
     common::setNormalPointer();
     m_shared.mealno = totalToDate;
     m_shared.refgroup = labelgroup;
-    for (int meal = 1; meal <= 4; ++meal)
+    for (int meal = 1; meal <= mealCount; ++meal)
         mealOptions[std::size_t(meal)]->setVisible(std::as_const(m_shared.mealtot).at(meal, col::nfoods).toNumber() >
                                                    0);
     mealOptions[totalToDate]->setChecked(true);
@@ -147,7 +148,7 @@ void Seemeal::settleMeal()
 {
     // A food analysis in between may have left a meal number of 0 (a food not added): the
     // meal then is the one whose option is selected.
-    if (m_shared.mealno >= 1 && m_shared.mealno <= totalToDate)
+    if (isMealOrTotal(m_shared.mealno))
         return;
     m_shared.mealno = totalToDate;
     for (int meal = 1; meal <= totalToDate; ++meal)
@@ -183,8 +184,7 @@ void Seemeal::Command2_Click()
     // meal number since the meal was chosen.
     settleMeal();
     showMealLabel();
-    if (m_shared.refgroup == labelgroup)
-        Label2->setText(u"comparison with RDA for food labelling"_s);
+    Label2->setText(comparisonText(m_shared.refgroup, m_shared.grouplabel));
     Label2->show();
     {
         const common::BusyPointerGuard busy;

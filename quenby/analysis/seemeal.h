@@ -23,7 +23,7 @@ public:
     Seemeal(Shared &shared, common::WindowRegistry &windows);
 
     void Form_Load() override;
-    /// Option5..Option8 choose meal 1..4, Option9 the total to date (5).
+    /// Option5..Option8 choose meal 1..4, Option9 the total to date (totalToDate).
     void mealOption_Click(int meal);
     void choosemeal_Click();
     void groupOption_Click(const PopulationGroup &group);
@@ -44,7 +44,7 @@ private:
     Shared &m_shared;
 
     QGroupBox *Frame2;
-    std::array<QRadioButton *, 6> mealOptions {}; // meal 1..4 and the total (5)
+    std::array<QRadioButton *, totalToDate + 1> mealOptions {}; // the meals and the total, by mealno
     QPushButton *choosemeal;
     QGroupBox *Frame1;
     QRadioButton *labelGroupOption = nullptr;

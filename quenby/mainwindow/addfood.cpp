@@ -26,8 +26,6 @@ namespace {
 
 constexpr int padTop = 720;
 constexpr int optionPitch = 300;
-// The database has a printed list on one side of this count; at the count itself neither.
-constexpr int listBoundary = 500;
 
 QLabel *framedLabel(QWidget *parent, const QString &name, const QColor &text, const QColor &back)
 {
@@ -97,12 +95,16 @@ void Addfood::addColumn(const QString &frameName, int left, int firstOption, int
 void Addfood::Form_Load()
 {
     const int foodcount = m_shared.foodcount;
+    // The hundreds offered stop below the number limit of the smallest database that the
+    // count fits in; beyond the largest one every hundred is offered.
     const common::PadColumn &hundreds = numberPad.column(0);
-    if (foodcount < 900)
-        hundreds.option(9)->hide();
-    if (foodcount < 500)
-        for (int d = 5; d <= 9; ++d)
+    for (const Database database : databases) {
+        if (foodcount >= numberLimitOf(database))
+            continue;
+        for (int d = numberLimitOf(database) / 100; d <= 9; ++d)
             hundreds.option(d)->hide();
+        break;
+    }
 
     // Each column starts at 0, its digit and the button shown alike.
     numberPad.reset();
@@ -113,9 +115,8 @@ void Addfood::Form_Load()
                     "If not, \n  enter another number and click 'OK' above again."_s);
     Label5->setText(u"You have information about the composition of %1 foods"_s.arg(foodcount));
 
-    const DatabaseTexts *list = foodcount > listBoundary ? &textsOf(Database::foods856)
-        : foodcount < listBoundary                       ? &textsOf(Database::foods470)
-                                                         : nullptr;
+    const Database database = databaseOfCount(foodcount);
+    const DatabaseTexts *list = database == Database::unchosen ? nullptr : &textsOf(database);
     const QString title = list ? list->bookTitle : QString();
     const QString file = list ? list->listFile : QString();
     Picture1->line(u"The numbers for the foods are those used in the book ", title);

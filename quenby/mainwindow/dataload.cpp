@@ -27,7 +27,8 @@ using namespace Qt::StringLiterals;
 constexpr int compositionFields = col::count - 1;
 constexpr double endRecordNumber = 9000;
 constexpr int highestFoodNumber = 2000;
-constexpr int referenceFields = 15;
+// A row of rdatab.csv: the label of the group and one field per column of refint.
+constexpr int referenceFields = refcol::count;
 constexpr int aminoAcids = 9;
 constexpr int aminoAcidRecords = 31;
 constexpr int aminoAcidValues = 11;
@@ -199,7 +200,7 @@ void loadCompositionFile(FieldReader &file, Shared &shared)
 
 void clearMealTotals(Shared &shared)
 {
-    for (int row = 1; row <= 5; ++row)
+    for (int row = 1; row <= totalToDate; ++row)
         for (int column = 1; column < col::count; ++column)
             shared.mealtot.at(row, column) = 0;
 }

@@ -27,7 +27,7 @@ QString createResultsFiles(Shared &shared, const QString &folder, const QString 
 /// that no food can have (common/text/nutrientlimits.h), or a file that ends too soon.
 void loadCompositionFile(common::FieldReader &file, Shared &shared);
 
-/// Rows 1..5, columns 1..37 of mealtot to the number 0.
+/// Rows 1..totalToDate, columns 1..37 of mealtot to the number 0.
 void clearMealTotals(Shared &shared);
 
 /// Reads the block of refset in rdatab.csv into refint rows 1..19, columns 1..14.

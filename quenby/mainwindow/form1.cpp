@@ -146,20 +146,23 @@ void Form1::createReferenceChoice()
     Frame2 = common::makeFrame(
         this, u"Frame2"_s, u"You may use one of the following sets of Reference Intakes to evaluate meals and diets"_s,
         common::colour::yellow);
-    common::placeTwips(Frame2, 240, 3120, 6495, 1815);
-    Option3 = common::makeOption(Frame2, u"Option3"_s, wordsOf(ReferenceSet::uk).option);
-    common::placeTwips(Option3, 120, 360, 4215, 375);
-    Option4 = common::makeOption(Frame2, u"Option4"_s, wordsOf(ReferenceSet::usa).option);
-    common::placeTwips(Option4, 120, 840, 4215, 375);
-    Option5 = common::makeOption(Frame2, u"Option5"_s, wordsOf(ReferenceSet::eu).option);
-    common::placeTwips(Option5, 120, 1320, 4215, 375);
-    Command5 = common::makeButtonAt(Frame2, u"Command5"_s, u"OK"_s, 5160, 1320, 1215);
+    // One option per set, down the frame; "OK" beside the last one.
+    constexpr int firstTop = 360;
+    constexpr int pitch = 480;
+    int top = firstTop;
+    for (const ReferenceSet set : referenceSets) {
+        const ReferenceSetWords &words = wordsOf(set);
+        QRadioButton *option = common::makeOption(Frame2, words.control, words.option);
+        common::placeTwips(option, 120, top, 4215, 375);
+        common::onSelected(option, this, [this, set] { referenceOption_Click(set); });
+        top += pitch;
+    }
+    const int lastTop = top - pitch;
+    common::placeTwips(Frame2, 240, 3120, 6495, lastTop + 495);
+    Command5 = common::makeButtonAt(Frame2, u"Command5"_s, u"OK"_s, 5160, lastTop, 1215);
     Command5->hide();
     Frame2->hide();
 
-    common::onSelected(Option3, this, [this] { referenceOption_Click(ReferenceSet::uk); });
-    common::onSelected(Option4, this, [this] { referenceOption_Click(ReferenceSet::usa); });
-    common::onSelected(Option5, this, [this] { referenceOption_Click(ReferenceSet::eu); });
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
 }
 

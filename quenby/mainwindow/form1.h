@@ -70,9 +70,6 @@ private:
     QRadioButton *Option2;
     QPushButton *Command4;
     QGroupBox *Frame2;
-    QRadioButton *Option3;
-    QRadioButton *Option4;
-    QRadioButton *Option5;
     QPushButton *Command5;
     common::PictureBox *Picture1;
     QPushButton *goactivity;

@@ -40,9 +40,6 @@ constexpr int frameTop = 420;
 constexpr int frameWidth = 1800;
 constexpr int navigationPitch = 420;
 
-// Below this many foods the database has none of the take-away chains.
-constexpr int chainsFoodCount = 500;
-
 } // namespace
 
 SectionForm::SectionForm(Shared &shared, common::WindowRegistry &windows, const Section &section)
@@ -102,7 +99,8 @@ void SectionForm::createNavigation()
 void SectionForm::Form_Load()
 {
     common::setNormalPointer();
-    if (m_section.window == window::prepare && m_shared.foodcount < chainsFoodCount) {
+    if (m_section.window == window::prepare && databaseOfCount(m_shared.foodcount) == Database::foods470) {
+        // The 470-food database has none of the take-away chains.
         for (const char16_t *chain : {u"BK", u"McD", u"KFC"}) {
             const auto found = m_shelves.find(QString::fromUtf16(chain));
             if (found == m_shelves.end())

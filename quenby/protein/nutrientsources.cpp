@@ -48,11 +48,6 @@ QString referenceName(ReferenceSet refset)
     return wordsOf(refset).name;
 }
 
-QString referenceUnit(ReferenceSet refset)
-{
-    return wordsOf(refset).unit;
-}
-
 void chooseNutrient(Shared &shared, const Nutrient &nutrient)
 {
     shared.nutrientword = wordOf(nutrient);

@@ -17,13 +17,11 @@ class TextOutput;
 // reference intake of a vitamin or mineral.
 namespace quenby::nutrientsources {
 
-/// Below this many foods (the 470-food database) some nutrients have no values.
-inline constexpr int largeDatabase = 500;
-
 struct Nutrient {
     QString option; // "Option1"
     int column; // of foodtab: its word and its column of refint are the nutrient table's
     std::vector<int> pictures;
+    // The 470-food database has no values of it.
     bool needsLargeDatabase;
 };
 
@@ -46,8 +44,6 @@ const std::vector<Band> &bands();
 
 /// The name of the kind of reference intake of refset.
 QString referenceName(ReferenceSet refset);
-/// "% RNI", "% RDA" or "% PRI".
-QString referenceUnit(ReferenceSet refset);
 
 /// Sets nutrientword, nutrientcol and nutrientref for the nutrient.
 void chooseNutrient(Shared &shared, const Nutrient &nutrient);

@@ -156,8 +156,8 @@ void Source::Form_Load()
     Picture20->line();
     Picture20->line(
         u"  It is calculated on the basis of 2 x standard deviations above the observed average requirement.");
-    m_shared.refunit = ns::referenceUnit(m_shared.refset);
-    if (m_shared.foodcount < ns::largeDatabase)
+    m_shared.refunit = wordsOf(m_shared.refset).unit;
+    if (databaseOfCount(m_shared.foodcount) == Database::foods470)
         for (const ns::Nutrient &nutrient : ns::nutrients())
             if (nutrient.needsLargeDatabase)
                 nutrientOptions[nutrient.option]->hide();

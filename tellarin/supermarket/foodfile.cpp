@@ -188,7 +188,6 @@ void loadFoodFile(common::FieldReader &file, FoodTable &foods, CurrentFood &curr
         current.servingdesc = table.at(lastRow, col::servingtext);
         current.foodamount = table.at(lastRow, col::avgserving);
         current.servingunit = table.at(lastRow, col::unit);
-        nutval[col::shelf] = table.at(lastRow, col::shelf);
         for (int column = 7; column < col::count; ++column)
             nutval[std::size_t(column)] = table.at(lastRow, column);
     }

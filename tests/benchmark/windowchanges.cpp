@@ -186,7 +186,7 @@ std::vector<WindowChange> quenbyChanges(const QString &dataFolder, const QString
         shared.foodamount = 100;
         analyseFood(shared);
         shared.mealno = 1 + food % 2;
-        addToMeal(shared);
+        addToMeal(shared, shared);
     }
     common::WindowRegistry windows;
     windows.setQuitFunction([] {});

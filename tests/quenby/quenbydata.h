@@ -36,13 +36,13 @@ inline Food food(int number, const QString &name = {})
     return f;
 }
 
-/// The 37 fields of the record, as one line.
+/// The fields of the record, one per column from col::number on, as one line.
 inline QByteArray record(const Food &food)
 {
     QStringList fields {QString::number(food.number), QString::number(food.shelf1),    QString::number(food.shelf2),
                         QString::number(food.shelf3), u'"' + food.name + u'"',         u'"' + food.servingtext + u'"',
                         u'"' + food.unit + u'"',      QString::number(food.avgserving)};
-    for (int column = 9; column <= 37; ++column) {
+    for (int column = 9; column < quenby::col::count; ++column) {
         const auto found = food.fields.find(column);
         fields.append(found == food.fields.end() ? u"0"_s : found->second);
     }
@@ -52,14 +52,14 @@ inline QByteArray record(const Food &food)
 inline QByteArray heading()
 {
     QStringList fields {u"0"_s};
-    for (int column = 2; column <= 37; ++column)
+    for (int column = 2; column < quenby::col::count; ++column)
         fields.append(u"\"heading %1\""_s.arg(column));
     return fields.join(u',').toUtf8() + '\n';
 }
 
 inline QByteArray endRecord()
 {
-    return QByteArray("9000") + QByteArray(",0").repeated(36) + '\n';
+    return QByteArray("9000") + QByteArray(",0").repeated(quenby::col::count - 2) + '\n';
 }
 
 inline QByteArray compositionFile(const std::vector<Food> &foods, bool withEnd = true)

@@ -239,7 +239,6 @@ void TestFoodFile::readBufferHoldsTheLastRecord()
     QCOMPARE(shared.current.servingdesc.toText(), u"1 cup"_s);
     QCOMPARE(shared.current.foodamount.toNumber(), 240.0);
     QCOMPARE(shared.current.servingunit.toText(), u"ml"_s);
-    QCOMPARE(shared.working.nutval[col::shelf].toNumber(), 1.0);
     QCOMPARE(shared.working.nutval[col::kj].toNumber(), 418.0);
     QCOMPARE(shared.working.nutval[col::vitamink].toNumber(), 3.5);
 }

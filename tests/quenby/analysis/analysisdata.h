@@ -140,7 +140,7 @@ public:
         s.foodamount = amount;
         analyseFood(s);
         s.mealno = meal;
-        addToMeal(s);
+        addToMeal(s, s);
     }
 
     QStringList section()

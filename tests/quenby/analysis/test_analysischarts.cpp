@@ -32,7 +32,7 @@ std::unique_ptr<Shared> derived(double protein, double carbohydrate, double fat,
     shared.nutval[col::satfat] = acids[0];
     shared.nutval[col::monofat] = acids[1];
     shared.nutval[col::polyfat] = acids[2];
-    derivenutval(shared);
+    derivenutval(shared, shared.refint, shared.refgroup);
     return state;
 }
 

@@ -3,6 +3,7 @@
 
 #include "quenby/analysis/foodsection.h"
 #include "quenby/mainwindow/dataload.h"
+#include "quenby/mainwindow/resultssections.h"
 
 #include "common/text/csvfield.h"
 
@@ -217,8 +218,11 @@ void TestFoodSection::everySectionHasTwentyLines()
     QFETCH(double, amount);
     Meals meals;
     meals.add(food, amount, 3);
+    // The code line and the lines that the printout copies after it.
+    const int copied = quenby::section::length(quenby::section::food);
     const QStringList section = meals.section();
-    QCOMPARE(section.size(), 21);
+    QCOMPARE(copied, 20);
+    QCOMPARE(section.size(), 1 + copied);
     QCOMPARE(section[0], u" 1 "_s);
     QCOMPARE(section[2], rule75);
     QCOMPARE(section[18], rule75);

@@ -3,6 +3,7 @@
 
 #include "quenby/analysis/mealsection.h"
 #include "quenby/mainwindow/printout.h"
+#include "quenby/mainwindow/resultssections.h"
 
 #include "common/text/fieldreader.h"
 #include "common/text/resultsfile.h"
@@ -276,8 +277,11 @@ void TestMealSection::alwaysThirtyFiveLinesAndTwoBlank()
     QFETCH(Change, change);
     MealAnalysis meal = mealTwo();
     change(meal);
+    // The code line, the lines that the printout copies after it, and two blank lines.
+    const int copied = quenby::section::length(quenby::section::meal);
     const QStringList section = written(meal);
-    QCOMPARE(section.size(), 38);
+    QCOMPARE(copied, 35);
+    QCOMPARE(section.size(), 1 + copied + 2);
     QCOMPARE(section[0], u" 2 "_s);
     QCOMPARE(section[35], rule75);
     QCOMPARE(section[36], QString());

@@ -133,7 +133,7 @@ void TestNutrientSources::referenceNames()
     QFETCH(QString, name);
     QFETCH(QString, unit);
     QCOMPARE(ns::referenceName(refset), name);
-    QCOMPARE(ns::referenceUnit(refset), unit);
+    QCOMPARE(wordsOf(refset).unit, unit);
 }
 
 void TestNutrientSources::headings_data()
@@ -164,7 +164,7 @@ void TestNutrientSources::headings()
     QFETCH(QString, heading);
     Shared shared;
     fill(shared, {});
-    shared.refunit = ns::referenceUnit(ReferenceSet::usa);
+    shared.refunit = wordsOf(ReferenceSet::usa).unit;
     ns::chooseBand(shared, band(option));
     QCOMPARE(band(option).caption, caption);
     common::LineBuffer out;
