@@ -159,7 +159,7 @@ void Protq::choose(int which, common::ListBox *list)
     aa::drawChart(which == 1 ? *Picture4 : *Picture5, m_shared, which,
                   which == 1 ? common::colour::red : common::colour::blue);
 
-    const common::Value &other = which == 1 ? m_shared.food2protein : m_shared.food1protein;
+    const common::Value &other = aa::chosenFood(m_shared.proteinquality, which == 1 ? 2 : 1).protein;
     if (other.toNumber() != 0)
         showMixture();
 }
