@@ -103,7 +103,7 @@ void TestBodyMass::bmiText()
     QFETCH(double, weight);
     QFETCH(int, height);
     QFETCH(QString, text);
-    QCOMPARE(quenby::bmiText(weight, height), text);
+    QCOMPARE(quenby::bmiText(quenby::bodyMassIndex(weight, height)), text);
 }
 
 void TestBodyMass::heightConversions_data()

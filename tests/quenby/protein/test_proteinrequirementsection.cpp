@@ -20,15 +20,15 @@ struct Week {
 
 void fill(Shared &shared, const QList<Week> &weeks)
 {
-    shared.persontype = PersonKind::man;
-    shared.age = 25;
-    shared.startweight = u"67.0"_s;
-    shared.weight = 66.1;
+    shared.person.persontype = PersonKind::man;
+    shared.person.age = 25;
+    shared.experiment.startweight = u"67.0"_s;
+    shared.person.weight = 66.1;
     for (int w = 1; w <= 10; ++w) {
         const Week &week = weeks[w - 1];
-        shared.expttable.at(w, 1) = week.intake;
+        shared.experiment.expttable.at(w, 1) = week.intake;
         for (int d = 1; d <= 7; ++d)
-            shared.expttable.at(w, d + 1) = week.balances[d - 1];
+            shared.experiment.expttable.at(w, d + 1) = week.balances[d - 1];
     }
 }
 
@@ -119,7 +119,7 @@ void TestProteinRequirementSection::theWeightIsTheStartWeightRoundedDown()
     QFETCH(QString, line);
     Shared shared;
     fill(shared, edgeWeeks());
-    shared.startweight = startweight;
+    shared.experiment.startweight = startweight;
     QCOMPARE(proteinRequirementSection(shared).value(3), line);
 }
 
