@@ -156,7 +156,7 @@ void Source::Form_Load()
     Picture20->line();
     Picture20->line(
         u"  It is calculated on the basis of 2 x standard deviations above the observed average requirement.");
-    search.refunit = ns::referenceUnit(m_shared.refset);
+    m_search.refunit = ns::referenceUnit(m_shared.refset);
     if (m_shared.foodcount < ns::largeDatabase)
         for (const ns::Nutrient &nutrient : ns::nutrients())
             if (nutrient.needsLargeDatabase)
@@ -166,7 +166,7 @@ void Source::Form_Load()
 void Source::nutrient_Click(const ns::Nutrient &nutrient)
 {
     m_nutrient = &nutrient;
-    ns::chooseNutrient(search, nutrient, m_shared.refint);
+    ns::chooseNutrient(m_search, nutrient, m_shared.refint);
     chosennut->show();
     const ns::NutrientTexts texts = ns::nutrientTexts(nutrient.column);
     for (const QString &line : texts.first)
@@ -177,7 +177,7 @@ void Source::nutrient_Click(const ns::Nutrient &nutrient)
 
 void Source::chosennut_Click()
 {
-    Label1->setText(u"sources of "_s + search.nutrientword);
+    Label1->setText(u"sources of "_s + m_search.nutrientword);
     Frame2->show();
     Frame1->hide();
     if (m_nutrient)
@@ -192,7 +192,7 @@ void Source::chosennut_Click()
 
 void Source::band_Click(const ns::Band &band)
 {
-    ns::chooseBand(search, band);
+    ns::chooseBand(m_search, band);
     chosenrange->show();
 }
 
@@ -201,17 +201,17 @@ void Source::chosenrange_Click()
     {
         const common::BusyPointerGuard busy;
         Picture5->clear();
-        ns::printHeading(*Picture5, search);
+        ns::printHeading(*Picture5, m_search);
         Picture5->endLine();
-        if (!(search.nutrientref.toNumber() > 0))
-            Picture5->line(u"  There is no reference intake for ", search.nutrientword,
+        if (!(m_search.nutrientref.toNumber() > 0))
+            Picture5->line(u"  There is no reference intake for ", m_search.nutrientword,
                            u" in this set, so no food can be compared with it.");
         Picture5->show();
         List1->clear();
         List1->show();
         chosenrange->hide();
         choosenut->hide();
-        const ns::Sources found = ns::findSources(search, m_shared.foodtab, m_shared.foodcount);
+        const ns::Sources found = ns::findSources(m_search, m_shared.foodtab, m_shared.foodcount);
         if (found.lastfood)
             m_shared.foodname = *found.lastfood;
         List1->addItems(found.foods);

@@ -21,6 +21,8 @@ public:
     Source(Shared &shared, common::WindowRegistry &windows);
 
     void Form_Load() override;
+    /// The nutrient, band and reference unit chosen so far.
+    const nutrientsources::SourceSearch &search() const { return m_search; }
     /// The Click of a nutrient option (Option1 to Option13).
     void nutrient_Click(const nutrientsources::Nutrient &nutrient);
     void chosennut_Click();
@@ -39,7 +41,7 @@ private:
     Shared &m_shared;
     const nutrientsources::Nutrient *m_nutrient = nullptr;
     // The search as chosen so far; it is this window's alone.
-    nutrientsources::SourceSearch search;
+    nutrientsources::SourceSearch m_search;
 
     QGroupBox *Frame1;
     std::map<QString, QRadioButton *> nutrientOptions;

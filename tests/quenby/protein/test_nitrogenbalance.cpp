@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/protein/nitrogenbalance.h"
+#include "quenby/shared.h"
 
 #include "common/ui/randomsource.h"
 
@@ -18,12 +19,12 @@ namespace {
 // The random number that adds no scatter.
 constexpr double noScatter = 0.5;
 
-void startFor(Shared &shared, PersonKind type, int age, const common::Value &weight)
+void startFor(Shared &shared, PersonKind type, int age, const BodyWeight &weight)
 {
     shared.person.persontype = type;
     shared.person.age = age;
     shared.person.weight = weight;
-    nb::startExperiment(shared);
+    nb::startExperiment(shared.person, shared.experiment, shared.nitrogen);
 }
 
 // Simulates week weekno at the intake, without scatter; returns the seven balances.
@@ -33,7 +34,7 @@ QList<int> week(Shared &shared, int intake)
     shared.experiment.expttable.at(shared.experiment.weekno, 1) = intake;
     QList<int> balances;
     for (int day = 1; day <= nb::days; ++day)
-        balances.append(nb::simulateDay(shared, day, noScatter));
+        balances.append(nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, day, noScatter));
     return balances;
 }
 
@@ -110,7 +111,7 @@ void TestNitrogenBalance::startFromAWeightHeldAsText()
 {
     // The person window leaves the weight as the text of "###.0".
     Shared shared;
-    startFor(shared, PersonKind::man, 25, u"67.0"_s);
+    startFor(shared, PersonKind::man, 25, BodyWeight::masked(67, u"###.0"));
     QCOMPARE(shared.experiment.startweight.shown(), common::Value(u"67.0"_s));
     QCOMPARE(shared.nitrogen.balancecap, 551);
     QCOMPARE(nb::usualIntake(shared.nitrogen.proteinreq), 80);
@@ -126,7 +127,7 @@ void TestNitrogenBalance::startClearsTheEarlierExperiment()
     shared.experiment.expttable.at(0, 1) = u"2,500"_s; // the weight simulation's row 0 is left alone
     shared.nitrogen.ndeficit = -400;
     shared.experiment.weekno = 9;
-    nb::startExperiment(shared);
+    nb::startExperiment(shared.person, shared.experiment, shared.nitrogen);
     for (int w = 1; w <= 10; ++w)
         for (int c = 1; c <= 10; ++c)
             QCOMPARE(std::as_const(shared.experiment.expttable).at(w, c), common::Value(0));
@@ -175,13 +176,13 @@ void TestNitrogenBalance::aDayWithoutProtein()
     startFor(shared, PersonKind::man, 25, 67);
     shared.nitrogen.proteinintake = 0;
     // -40.2 g protein is about -459.4 mmol N.
-    QCOMPARE(nb::simulateDay(shared, 1, noScatter), -460);
+    QCOMPARE(nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, 1, noScatter), -460);
     QCOMPARE(std::as_const(shared.experiment.expttable).at(1, 2), common::Value(-460));
     QVERIFY(qFuzzyCompare(shared.person.weight.kg(), 67 - 0.268));
     QVERIFY(qFuzzyCompare(shared.nitrogen.proteinreq, 0.6 * (67 - 0.268)));
     QVERIFY(qFuzzyCompare(shared.nitrogen.ndeficit, -40.2 * 1000 / 6.25 / 14));
     // The second day starts from the lower requirement.
-    QCOMPARE(nb::simulateDay(shared, 2, noScatter), int(std::floor(-0.6 * (67 - 0.268) * 1000 / 87.5)));
+    QCOMPARE(nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, 2, noScatter), int(std::floor(-0.6 * (67 - 0.268) * 1000 / 87.5)));
     QCOMPARE(shared.experiment.startweight.shown(), common::Value(67));
 }
 
@@ -193,7 +194,7 @@ void TestNitrogenBalance::anAdultFedAboveTheRequirementStaysInBalance()
     common::RandomSource random(7);
     for (int day = 1; day <= nb::days; ++day) {
         const double r = random.next();
-        QCOMPARE(nb::simulateDay(shared, day, r), nb::scatter(r));
+        QCOMPARE(nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, day, r), nb::scatter(r));
         QCOMPARE(shared.person.weight.shown(), common::Value(67));
         QCOMPARE(shared.nitrogen.ndeficit, 0.0);
     }
@@ -246,7 +247,7 @@ void TestNitrogenBalance::aBalanceAboveTheCapIsCutAndRepaysTheDeficit()
     shared.nitrogen.ndeficit = -1000;
     shared.nitrogen.proteinintake = 299;
     // 258.8 g over the requirement would be 2958 mmol N; the cap 551 gives 0.8 x 551 = 440.
-    const int balance = nb::simulateDay(shared, 1, noScatter);
+    const int balance = nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, 1, noScatter);
     QCOMPARE(shared.nitrogen.ndeficit, -560.0);
     // What is left of the deficit scales the balance down: 440 x 560 / 1000.
     QCOMPARE(balance, 246);
@@ -259,7 +260,7 @@ void TestNitrogenBalance::aWeightOfNothingDoesNotBreakTheExperiment()
     QCOMPARE(shared.nitrogen.balancecap, 0);
     QCOMPARE(shared.nitrogen.growthallowance, 0.0);
     shared.nitrogen.proteinintake = 20;
-    const int balance = nb::simulateDay(shared, 1, noScatter);
+    const int balance = nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, 1, noScatter);
     QCOMPARE(balance, 0);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/protein/nitrogenbalance.h"
+#include "quenby/shared.h"
 #include "quenby/protein/nitrogenchart.h"
 
 #include "common/ui/picturebox.h"
@@ -28,9 +29,9 @@ void TestNitrogenChart::aWeightOfNothingDrawsAFiniteChart()
     shared.person.persontype = PersonKind::girl;
     shared.person.age = 5;
     shared.person.weight = 0;
-    nb::startExperiment(shared);
+    nb::startExperiment(shared.person, shared.experiment, shared.nitrogen);
     shared.nitrogen.proteinintake = 20;
-    const int balance = nb::simulateDay(shared, 1, 0.5);
+    const int balance = nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, 1, 0.5);
     QCOMPARE(nitrogenchart::barTop(balance, shared.nitrogen.balancecap), nitrogenchart::zeroLine);
     QCOMPARE(nitrogenchart::barTop(-300, 0), nitrogenchart::zeroLine);
 

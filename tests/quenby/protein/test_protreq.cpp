@@ -19,7 +19,7 @@ const QString lf = u"\n"_s;
 // The program at the nitrogen balance experiment for a person, its random numbers seeded.
 class Experiment {
 public:
-    explicit Experiment(PersonKind type = PersonKind::man, int age = 25, const common::Value &weight = 67,
+    explicit Experiment(PersonKind type = PersonKind::man, int age = 25, const BodyWeight &weight = 67,
                         unsigned seed = 42)
     {
         program.shared.nitrogen.randomseed = [seed] { return seed; };
@@ -292,10 +292,10 @@ void TestProtreq::leaving()
     QFETCH(QString, button);
     QFETCH(QString, target);
     QFETCH(bool, weightBack);
-    Experiment e(PersonKind::man, 25, u"67.0"_s);
+    Experiment e(PersonKind::man, 25, BodyWeight::masked(67, u"###.0"));
     for (int w = 1; w <= (finish ? 10 : 1); ++w)
         e.week(0);
-    const common::Value lowered = e.program.shared.person.weight;
+    const common::Value lowered = e.program.shared.person.weight.shown();
     QVERIFY(lowered.toNumber() < 67);
     e.click(button);
     QVERIFY(fixture::isVisible(*e.program.windows, target));
@@ -327,7 +327,7 @@ void TestProtreq::theTheoryAndBackStartsAgainFromTheLowerWeight()
 
 void TestProtreq::savingTheSectionGivesTheWeightBack()
 {
-    Experiment e(PersonKind::man, 25, u"67.0"_s);
+    Experiment e(PersonKind::man, 25, BodyWeight::masked(67, u"###.0"));
     for (int w = 1; w <= 10; ++w)
         e.week(w <= 7 ? 80 : 0);
     QVERIFY(e.program.shared.person.weight.kg() < 67);
