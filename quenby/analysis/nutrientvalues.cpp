@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nutrientvalues.h"
 
+#include "quenby/energyfactors.h"
 #include "quenby/nutrients.h"
 
 #include "common/text/numberformat.h"
@@ -56,8 +57,8 @@ ColumnValues portionValues(const common::ValueTable &foodtab, int foodno, double
 
 double energySum(const ColumnValues &values)
 {
-    return 17 * number(values, col::protein) + 16 * number(values, col::carbohydrate) + 37 * number(values, col::fat) +
-        29 * number(values, col::alcohol);
+    return proteinKjPerGram * number(values, col::protein) + carbohydrateKjPerGram * number(values, col::carbohydrate) +
+        fatKjPerGram * number(values, col::fat) + alcoholKjPerGram * number(values, col::alcohol);
 }
 
 void derivenutval(Shared &shared)
@@ -66,9 +67,9 @@ void derivenutval(Shared &shared)
 
     const double energy = energySum(v);
     if (energy > 0) {
-        shared.pcenprot = 100 * 17 * number(v, col::protein) / energy;
-        shared.pcencarb = 100 * 16 * number(v, col::carbohydrate) / energy;
-        shared.pcenfat = 100 * 37 * number(v, col::fat) / energy;
+        shared.pcenprot = 100 * proteinKjPerGram * number(v, col::protein) / energy;
+        shared.pcencarb = 100 * carbohydrateKjPerGram * number(v, col::carbohydrate) / energy;
+        shared.pcenfat = 100 * fatKjPerGram * number(v, col::fat) / energy;
     } else {
         shared.pcenprot = 0;
         shared.pcencarb = 0;

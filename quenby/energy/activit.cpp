@@ -92,7 +92,7 @@ common::PadColumnSpec minuteColumn()
 common::PictureBox *refusalBox(QWidget *parent, const QString &name, const QColor &text)
 {
     auto *box = new common::PictureBox(parent, name);
-    box->setBackColor(common::colour::red);
+    box->setBackColor(common::colour::warning);
     box->setForeColor(text);
     box->setTextFont(common::boldFont());
     common::placeTwips(box, resultsLeft, 4620, 6180, 855);

@@ -73,8 +73,7 @@ void printWeekRow(common::TextOutput &out, int week, double intake, EnergyUnit e
              u" kg");
 }
 
-WeightSimulation::WeightSimulation(PersonKind persontype, int age, int height, double weightKg, double bmr,
-                                   double pal)
+WeightSimulation::WeightSimulation(PersonKind persontype, int age, int height, double weightKg, double bmr, double pal)
     : m_persontype(persontype), m_age(age), m_height(height), m_pal(pal), m_energyreq(common::intFloor(pal * bmr)),
       m_energyreqmj(calcbmr(persontype, age, weightKg, height) * pal), m_simweight(weightKg)
 {

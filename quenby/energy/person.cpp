@@ -71,7 +71,7 @@ void Person::createSummary()
     common::placeTwips(Picture1, 240, 600, 6600, 1740);
 
     Picture2 = new common::PictureBox(this, u"Picture2"_s);
-    Picture2->setForeColor(common::colour::red);
+    Picture2->setForeColor(common::colour::instruction);
     Picture2->setTextFont(common::boldFont());
     Picture2->setBorder(true);
     common::placeTwips(Picture2, 240, 600, 6600, 1100);

@@ -13,9 +13,9 @@ namespace quenby {
 QStringList proteinRequirementSection(const Shared &shared)
 {
     common::LineBuffer out;
-    savedsection::beginSection(out, u"Nitrogen balance studies for a ", personWord(shared.person.persontype),
-                               u" age", shared.person.age, u"weighing ",
-                               common::intFloor(shared.experiment.startweight.kg()), u" kg");
+    savedsection::beginSection(out, u"Nitrogen balance studies for a ", personWord(shared.person.persontype), u" age",
+                               shared.person.age, u"weighing ", common::intFloor(shared.experiment.startweight.kg()),
+                               u" kg");
     out.line(u" week", common::Tab {14}, u"intake", common::Tab {33}, u"daily N balance, mmol N");
     for (int week = 1; week <= nitrogenbalance::weeks; ++week) {
         const double intake = std::as_const(shared.experiment.expttable).at(week, 1).toNumber();

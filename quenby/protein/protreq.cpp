@@ -143,7 +143,8 @@ void Protreq::Form_Load()
                    u"years old, who is still growing.");
 
     nb::startExperiment(m_shared.person, m_shared.experiment, m_shared.nitrogen);
-    m_random = m_shared.nitrogen.randomseed ? common::RandomSource(m_shared.nitrogen.randomseed()) : common::RandomSource();
+    m_random =
+        m_shared.nitrogen.randomseed ? common::RandomSource(m_shared.nitrogen.randomseed()) : common::RandomSource();
 
     Picture2->put(u" week", common::Tab {10}, u"intake");
     Picture3->put(u"daily N balance (mmol N /day)");
@@ -187,7 +188,8 @@ void Protreq::Command3_Click()
     printWeekRow();
     int column = 1;
     for (int day = 1; day <= nb::days; ++day, column += 10) {
-        const int balance = nb::simulateDay(m_shared.person.weight, m_shared.experiment, m_shared.nitrogen, day, m_random.next());
+        const int balance =
+            nb::simulateDay(m_shared.person.weight, m_shared.experiment, m_shared.nitrogen, day, m_random.next());
         Picture3->put(common::Tab {nb::alignedColumn(column + 2, balance)}, balance);
         nitrogenchart::drawDay(*Picture4, m_shared.experiment.weekno, day, balance, m_shared.nitrogen.balancecap);
     }

@@ -408,7 +408,8 @@ void TestPerson::theUnitButtonsGiveTheDiaryTheBmr_data()
     QTest::addColumn<QString>("unitButton");
     QTest::addColumn<EnergyUnit>("energyunit");
     QTest::addColumn<double>("bmrPerMinute");
-    // 0.063 * 67 - 0.042 * 1.72 + 2.953 = 7.10176 MJ: 7101.76 kJ a day over 1440 minutes; in kcal, 1696.5504 kcal a day.
+    // 0.063 * 67 - 0.042 * 1.72 + 2.953 = 7.10176 MJ: 7101.76 kJ a day over 1440 minutes; in kcal, 1696.5504 kcal a
+    // day.
     QTest::newRow("kJ") << u"usekJ"_s << EnergyUnit::kJ << 4.93177777777778;
     QTest::newRow("kcal") << u"usekcal"_s << EnergyUnit::kcal << 1.17816000424696;
 }

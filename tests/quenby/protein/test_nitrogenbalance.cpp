@@ -182,7 +182,8 @@ void TestNitrogenBalance::aDayWithoutProtein()
     QVERIFY(qFuzzyCompare(shared.nitrogen.proteinreq, 0.6 * (67 - 0.268)));
     QVERIFY(qFuzzyCompare(shared.nitrogen.ndeficit, -40.2 * 1000 / 6.25 / 14));
     // The second day starts from the lower requirement.
-    QCOMPARE(nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, 2, noScatter), int(std::floor(-0.6 * (67 - 0.268) * 1000 / 87.5)));
+    QCOMPARE(nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, 2, noScatter),
+             int(std::floor(-0.6 * (67 - 0.268) * 1000 / 87.5)));
     QCOMPARE(shared.experiment.startweight.shown(), common::Value(67));
 }
 

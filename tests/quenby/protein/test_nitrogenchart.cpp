@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/protein/nitrogenbalance.h"
-#include "quenby/shared.h"
 #include "quenby/protein/nitrogenchart.h"
+#include "quenby/shared.h"
 
 #include "common/ui/picturebox.h"
 

@@ -2,8 +2,8 @@
 #include "proteinfixture.h"
 
 #include "quenby/protein/nutrientsources.h"
-#include "quenby/protein/source.h"
 #include "quenby/protein/nutrienttexts.h"
+#include "quenby/protein/source.h"
 
 #include <QGroupBox>
 #include <QPushButton>
