@@ -303,7 +303,7 @@ void TestMainWindow::comingBackShowsTheWindowAsLeft()
     common::Form *main = program.windows->find(window::Form1);
     program.click(window::Form1, u"goactivity"_s);
     // The study changes the person under study, then goes back to the main menu.
-    program.shared.person.weight = u"70.0"_s;
+    program.shared.person.weight = BodyWeight::masked(70, u"###.0");
     program.shared.person.age = 40;
     program.shared.diary.acthours[1] = 20;
     program.windows->show(window::Form1);
