@@ -58,7 +58,7 @@ Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
 
 void Zendform::Form_Load()
 {
-    m_shared.resultsClosed = true;
+    m_shared.meals.resultsClosed = true;
     const QString summariesFailure = closeSummariesFile();
     const QString exportFailure = writeExport();
     if (exportFailure.isEmpty())
@@ -80,7 +80,7 @@ void Zendform::tellWhereTheExportLies()
     Picture1->endLine();
     // After a failed start-up the results went to another folder: the user has to be
     // told which, or the file is looked for where it is not.
-    if (!m_shared.resultsInFallback) {
+    if (!m_shared.results.resultsInFallback) {
         Picture1->line(common::Tab {5},
                        u"Data for individual foods have been saved in the file foodout.csv in your "
                        u"temporary file storage area");
@@ -88,7 +88,7 @@ void Zendform::tellWhereTheExportLies()
         Picture1->line(common::Tab {5},
                        u"Data for individual foods have been saved in the file foodout.csv in the "
                        u"folder");
-        Picture1->line(common::Tab {5}, QDir::toNativeSeparators(QFileInfo(m_shared.csvpath).absolutePath()));
+        Picture1->line(common::Tab {5}, QDir::toNativeSeparators(QFileInfo(m_shared.results.csvpath).absolutePath()));
     }
     Picture1->line(common::Tab {5},
                    u"You can open this file with spreadsheet software to print out detailed "
@@ -97,7 +97,7 @@ void Zendform::tellWhereTheExportLies()
 
 QString Zendform::closeSummariesFile()
 {
-    common::ResultsFile &file = m_shared.summariesFile;
+    common::ResultsFile &file = m_shared.results.summariesFile;
     QString failure = common::appendSection(file, QStringList {QString::fromUtf16(finishedLine)});
     if (!file.close() && failure.isEmpty())
         failure = file.errorString();
@@ -106,8 +106,8 @@ QString Zendform::closeSummariesFile()
 
 QString Zendform::writeExport()
 {
-    return common::appendSection(m_shared.exportFile,
-                                 [this](common::TextOutput &out) { writeMealExport(out, m_shared); });
+    return common::appendSection(m_shared.results.exportFile,
+                                 [this](common::TextOutput &out) { writeMealExport(out, m_shared.meals); });
 }
 
 void Zendform::Command1_Click()
@@ -122,7 +122,7 @@ bool Zendform::print(const QString &name)
 {
     std::optional<common::FieldReader> summaries;
     try {
-        summaries.emplace(m_shared.txtpath);
+        summaries.emplace(m_shared.results.txtpath);
     } catch (const common::DataFileError &error) {
         showPrintFailure(u"The saved results could not be read back for printing: %1"_s.arg(error.message()));
         return false;
@@ -165,7 +165,7 @@ void Zendform::end_Click()
 
 void Zendform::endTheProgram()
 {
-    m_shared.exportFile.close();
+    m_shared.results.exportFile.close();
     windows().endProgram();
 }
 

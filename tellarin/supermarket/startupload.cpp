@@ -17,23 +17,24 @@ namespace {
 // Why the results files could not be created or the food file loaded, or the empty text.
 QString failureOf(Shared &shared, const QString &foodFilePath)
 {
-    if (!shared.exportFile.create(shared.csvpath))
-        return shared.exportFile.errorString();
-    if (!shared.summariesFile.create(shared.txtpath))
-        return shared.summariesFile.errorString();
+    ResultsFiles &results = shared.results;
+    if (!results.exportFile.create(results.csvpath))
+        return results.exportFile.errorString();
+    if (!results.summariesFile.create(results.txtpath))
+        return results.summariesFile.errorString();
     try {
         common::FieldReader foodFile(foodFilePath);
-        loadFoodFile(foodFile, shared);
+        loadFoodFile(foodFile, shared.foods, shared.current, shared.working.nutval);
     } catch (const common::DataFileError &error) {
         return error.message();
     }
     return {};
 }
 
-void setPaths(Shared &shared, const QString &folder)
+void setPaths(ResultsFiles &results, const QString &folder)
 {
-    shared.csvpath = common::joinPath(folder, u"foodout.csv"_s);
-    shared.txtpath = common::joinPath(folder, u"foodout2.txt"_s);
+    results.csvpath = common::joinPath(folder, u"foodout.csv"_s);
+    results.txtpath = common::joinPath(folder, u"foodout2.txt"_s);
 }
 
 } // namespace
@@ -42,22 +43,24 @@ StartupOutcome runStartupLoad(Shared &shared, const QString &foodFilePath, const
                               const QString &fallbackFolder)
 {
     StartupOutcome outcome;
-    shared.resultsInFallback = false;
-    setPaths(shared, temporaryFolder);
+    ResultsFiles &results = shared.results;
+    results.resultsInFallback = false;
+    setPaths(results, temporaryFolder);
     outcome.firstFailure = failureOf(shared, foodFilePath);
     if (!outcome.firstFailure.isEmpty()) {
-        shared.resultsInFallback = true;
-        shared.exportFile.close();
-        shared.summariesFile.close();
-        setPaths(shared, fallbackFolder);
+        results.resultsInFallback = true;
+        results.exportFile.close();
+        results.summariesFile.close();
+        setPaths(results, fallbackFolder);
         outcome.retryFailure = failureOf(shared, foodFilePath);
         if (!outcome.retryFailure.isEmpty()) {
-            shared.exportFile.close();
-            shared.summariesFile.close();
+            results.exportFile.close();
+            results.summariesFile.close();
             return outcome;
         }
     }
-    setReferenceValues(shared);
+    shared.foods.dailyvalues = referenceValues(ReferenceSet::DailyValues);
+    shared.foods.eulabelrda = referenceValues(ReferenceSet::EuRda);
     outcome.ok = true;
     return outcome;
 }
