@@ -10,7 +10,7 @@
 #include "common/text/sectionsave.h"
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
-#include "common/ui/deviceprinter.h"
+#include "common/ui/endprintout.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/inputdialog.h"
@@ -21,8 +21,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-
-#include <optional>
 
 namespace tellarin {
 
@@ -120,31 +118,29 @@ void Zendform::Command1_Click()
 
 bool Zendform::print(const QString &name)
 {
-    std::optional<common::FieldReader> summaries;
-    try {
-        summaries.emplace(m_shared.results.txtpath);
-    } catch (const common::DataFileError &error) {
-        showPrintFailure(u"The saved results could not be read back for printing: %1"_s.arg(error.message()));
-        return false;
-    }
-
+    common::PrintoutResult printed =
+        common::printAtTheEnd(this, programTitle,
+                              {.savedPath = m_shared.results.txtpath,
+                               .openPrinter = m_shared.openPrinter,
+                               .compose = [&name](common::ReportPrinter &printer, common::FieldReader &summaries) {
+                                   printSavedSummaries(printer, summaries, name);
+                               }});
     // The print job lives with this window until the program ends.
-    printer = m_shared.openPrinter ? m_shared.openPrinter() : nullptr;
-    if (!printer || !printer->isOpen()) {
-        showPrintFailure(
-            u"Nothing could be printed: %1"_s.arg(printer ? printer->errorString() : u"no printer is available."_s));
-        printer.reset();
-        return false;
+    printer = std::move(printed.printer);
+    switch (printed.failure) {
+    case common::PrintoutFailure::none:
+        return true;
+    case common::PrintoutFailure::unreadable:
+        showPrintFailure(u"The saved results could not be read back for printing: %1"_s.arg(printed.why));
+        break;
+    case common::PrintoutFailure::noPrinter:
+        showPrintFailure(u"Nothing could be printed: %1"_s.arg(printed.why));
+        break;
+    case common::PrintoutFailure::unfinished:
+        showPrintFailure(u"The printout could not be completed: %1"_s.arg(printed.why));
+        break;
     }
-
-    printSavedSummaries(*printer, *summaries, name);
-    if (!printer->finish()) {
-        showPrintFailure(u"The printout could not be completed: %1"_s.arg(printer->errorString()));
-        return false;
-    }
-    if (printer->printsToFile())
-        common::showPrintoutFile(this, programTitle, printer->destination());
-    return true;
+    return false;
 }
 
 void Zendform::showPrintFailure(const QString &message)

@@ -71,20 +71,20 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
 void Xselection::addPadColumn(const QString &frameName, int left, const QList<int> &numbers, int zeros)
 {
     amountPad.addColumn(Frame2,
-                        common::PadColumnSpec {.name = frameName,
-                                               .numbers = numbers,
-                                               .captions = common::digitCaptions(int(numbers.size()), zeros),
-                                               .layout = {.left = left,
-                                                          .top = 240,
-                                                          .width = 1920,
-                                                          .height = 2760,
-                                                          .optionLeft = 120,
-                                                          .optionTop = 240,
-                                                          .optionWidth = 1680,
-                                                          .optionHeight = 240,
-                                                          .pitch = 246},
-                                               .frame = common::colour::peach},
-                        this, zeros);
+                        common::DigitColumnSpec {.name = frameName,
+                                                 .numbers = numbers,
+                                                 .zeros = zeros,
+                                                 .layout = {.left = left,
+                                                            .top = 240,
+                                                            .width = 1920,
+                                                            .height = 2760,
+                                                            .optionLeft = 120,
+                                                            .optionTop = 240,
+                                                            .optionWidth = 1680,
+                                                            .optionHeight = 240,
+                                                            .pitch = 246},
+                                                 .frame = common::colour::peach},
+                        this);
 }
 
 void Xselection::Form_Load()
