@@ -68,6 +68,54 @@ inline constexpr QColor polyunsaturatedShare = cyan;
 inline constexpr QColor barGround = silver;
 inline constexpr QColor barReached = red;
 inline constexpr QColor barRule = white;
+/// The protein quality study: the first food, the second food and their mixture, in their
+/// lists, lines and charts.
+inline constexpr QColor firstFood = red;
+inline constexpr QColor secondFood = blue;
+inline constexpr QColor foodMixture = green;
+
+/// The pictures of the sources of nutrients, by what each colour paints.
+/// Skin.
+inline constexpr QColor skin(240, 200, 160);
+/// A sore or lesion on the skin.
+inline constexpr QColor lesion(170, 60, 40);
+/// Bone, and the lines of a skeleton.
+inline constexpr QColor bone(235, 230, 210);
+inline constexpr QColor boneLine(120, 110, 90);
+/// A bottle of pills and the pills beside it.
+inline constexpr QColor pillBottle(180, 120, 60);
+inline constexpr QColor redPill(255, 80, 80);
+inline constexpr QColor bluePill(80, 160, 255);
+/// The iris of an eye.
+inline constexpr QColor iris(60, 130, 200);
+/// The veins and arteries of the heart, and the heart.
+inline constexpr QColor vein(0, 0, 160);
+inline constexpr QColor artery(200, 0, 0);
+inline constexpr QColor heartMuscle(200, 30, 30);
+/// The brain: its folds and its ground.
+inline constexpr QColor brainLine(150, 80, 90);
+inline constexpr QColor brainTissue(240, 180, 190);
+/// The womb around a foetus.
+inline constexpr QColor wombLine(150, 60, 80);
+inline constexpr QColor womb(250, 200, 210);
+/// Sores at the corners of a mouth.
+inline constexpr QColor mouthSore(180, 40, 40);
+/// A cell: its wall, its inside, its nucleus and what floats in it.
+inline constexpr QColor cellWall(0, 120, 0);
+inline constexpr QColor cellInside(210, 240, 200);
+inline constexpr QColor nucleus(150, 110, 200);
+inline constexpr QColor organelle(240, 160, 80);
+/// A bag of blood and its tube.
+inline constexpr QColor blood(180, 0, 0);
+inline constexpr QColor bloodTube(140, 0, 0);
+/// A map of the world: the frame, the sea and the land.
+inline constexpr QColor coast(0, 0, 120);
+inline constexpr QColor sea(170, 210, 255);
+inline constexpr QColor land(90, 170, 80);
+/// The two strands of a double helix and the rungs between them.
+inline constexpr QColor dnaStrand(0, 0, 200);
+inline constexpr QColor dnaOtherStrand(200, 0, 0);
+inline constexpr QColor dnaRung(120, 120, 120);
 
 } // namespace colour
 

@@ -3,6 +3,7 @@
 
 #include "shownvalues.h"
 
+#include "quenby/energyfactors.h"
 #include "quenby/nutrients.h"
 
 #include "common/text/numberformat.h"
@@ -61,8 +62,9 @@ ColumnValues portionValues(const common::ValueTable &foodtab, int foodno, double
 
 double energySum(const ColumnValues &values)
 {
-    return 17 * numberAt(values, col::protein) + 16 * numberAt(values, col::carbohydrate) +
-        37 * numberAt(values, col::fat) + 29 * numberAt(values, col::alcohol);
+    return proteinKjPerGram * numberAt(values, col::protein) +
+        carbohydrateKjPerGram * numberAt(values, col::carbohydrate) + fatKjPerGram * numberAt(values, col::fat) +
+        alcoholKjPerGram * numberAt(values, col::alcohol);
 }
 
 void derivenutval(WorkingValues &values, const common::ValueTable &refint, int refgroup)
@@ -71,9 +73,9 @@ void derivenutval(WorkingValues &values, const common::ValueTable &refint, int r
 
     const double energy = energySum(v);
     if (energy > 0) {
-        values.pcenprot = 100 * 17 * numberAt(v, col::protein) / energy;
-        values.pcencarb = 100 * 16 * numberAt(v, col::carbohydrate) / energy;
-        values.pcenfat = 100 * 37 * numberAt(v, col::fat) / energy;
+        values.pcenprot = 100 * proteinKjPerGram * numberAt(v, col::protein) / energy;
+        values.pcencarb = 100 * carbohydrateKjPerGram * numberAt(v, col::carbohydrate) / energy;
+        values.pcenfat = 100 * fatKjPerGram * numberAt(v, col::fat) / energy;
     } else {
         values.pcenprot = 0;
         values.pcencarb = 0;

@@ -92,7 +92,7 @@ common::PadColumnSpec minuteColumn()
 common::PictureBox *refusalBox(QWidget *parent, const QString &name, const QColor &text)
 {
     auto *box = new common::PictureBox(parent, name);
-    box->setBackColor(common::colour::red);
+    box->setBackColor(common::colour::warning);
     box->setForeColor(text);
     box->setTextFont(common::boldFont());
     common::placeTwips(box, resultsLeft, 4620, 6180, 855);
@@ -261,12 +261,13 @@ void Activit::createButtons()
 
 void Activit::Form_Load()
 {
-    takeDiaryBmr(m_shared);
+    const PersonRecord &person = m_shared.person;
+    takeDiaryBmr(m_shared.person, m_shared.diary);
 
-    Label23->setText(u"Activity diary for a "_s + personWord(m_shared.persontype) + u" age "_s +
-                     QString::number(m_shared.age) + u" :  wt = "_s + m_shared.weight.toText() + u" kg :  ht = "_s +
-                     QString::number(m_shared.height) + u" cm  :  BMR = "_s + bmrText(m_shared) +
-                     unitText(m_shared.energyunit));
+    Label23->setText(u"Activity diary for a "_s + personWord(person.persontype) + u" age "_s +
+                     QString::number(person.age) + u" :  wt = "_s + person.weight.text() + u" kg :  ht = "_s +
+                     QString::number(person.height) + u" cm  :  BMR = "_s + bmrText(person.bmr) +
+                     unitText(person.energyunit));
     for (int k = 1; k <= activityClasses; ++k)
         classLabels[std::size_t(k)]->setText(activityClass(k).name + u'\n' + activityClass(k).rangeLine);
     showDiary();
@@ -283,14 +284,16 @@ void Activit::Form_Load()
 // The times, the energies, the total and the PAL as the diary holds them.
 void Activit::showDiary()
 {
-    updateDiaryResults(m_shared);
+    ActivityDiary &diary = m_shared.diary;
+    const QString unit = unitText(m_shared.person.energyunit);
+    updateDiaryResults(diary, m_shared.person.bmr);
     for (int k = 1; k <= activityClasses; ++k) {
         const std::size_t i = std::size_t(k);
-        timeLabels[i]->setText(timeText(m_shared.acthours[i], m_shared.actmins[i]));
-        energyLabels[i]->setText(energyText(m_shared.actenergy[i]) + unitText(m_shared.energyunit));
+        timeLabels[i]->setText(timeText(diary.acthours[i], diary.actmins[i]));
+        energyLabels[i]->setText(energyText(diary.actenergy[i]) + unit);
     }
-    Label24->setText(energyText(m_shared.totalenergy) + unitText(m_shared.energyunit));
-    Label28->setText(palText(m_shared) + u" x BMR"_s);
+    Label24->setText(energyText(diary.totalenergy) + unit);
+    Label28->setText(palText(diary.pal) + u" x BMR"_s);
 }
 
 void Activit::setHighlight(int k, const QColor &colour)
@@ -363,7 +366,7 @@ void Activit::settime_Click()
     }
     Frame1->hide();
 
-    if (enterActivityTime(m_shared, k, hours, minutes) != TimeEntry::Accepted) {
+    if (enterActivityTime(m_shared.diary, k, hours, minutes) != TimeEntry::Accepted) {
         common::beep();
         emit beeped();
         refuse(Picture3);
@@ -372,7 +375,7 @@ void Activit::settime_Click()
     showDiary();
     clearHighlights();
     showEntryButtons();
-    drawDiaryPie(*Picture1, m_shared);
+    drawDiaryPie(*Picture1, m_shared.diary);
     govaryfood->show();
     printit->show();
 }

@@ -4,10 +4,9 @@
 #include "energyunit.h"
 #include "personkind.h"
 
-namespace quenby {
+#include "quenby/energyfactors.h"
 
-/// kJ in a kcal.
-inline constexpr double kjPerKcal = 4.186;
+namespace quenby {
 
 /// The basal metabolic rate in MJ per day, unrounded: a × weight + b × height in metres + c,
 /// with the coefficients of the person's sex and age band (under 3, 3-9, 10-17, 18-29,

@@ -47,12 +47,19 @@ std::optional<BmiBounds> bmirange(int age)
     return found;
 }
 
-QString bmiText(double weightKg, int heightCm)
+std::optional<double> bodyMassIndex(double weightKg, int heightCm)
 {
     if (heightCm == 0)
-        return u"-"_s;
+        return std::nullopt;
     const double metres = heightCm / 100.0;
-    return common::formatMask(weightKg / (metres * metres), u"#0.0");
+    return weightKg / (metres * metres);
+}
+
+QString bmiText(std::optional<double> bmi)
+{
+    if (!bmi)
+        return u"-"_s;
+    return common::formatMask(*bmi, u"#0.0");
 }
 
 int weightAtBmi(int heightCm, int bmi)

@@ -196,11 +196,11 @@ void Convert::showResult(QGroupBox *pad)
 
 void Convert::Command2_Click()
 {
-    m_shared.height = centimetresFromFeet(feet, inches);
+    m_shared.person.height = centimetresFromFeet(feet, inches);
     Picture1->clear();
     Picture1->line();
     Picture1->line(Tab {3}, feet, u"feet", inches, u"inches");
-    Picture1->line(Tab {10}, u"= ", m_shared.height, u"cm");
+    Picture1->line(Tab {10}, u"= ", m_shared.person.height, u"cm");
     showResult(Frame2);
 }
 
@@ -208,7 +208,7 @@ void Convert::Command3_Click()
 {
     const int stones = stonesPad.value();
     const int kg = kilogramsFromStones(stones, stonepounds);
-    m_shared.weight = kg;
+    m_shared.person.weight = kg;
     Picture1->clear();
     Picture1->line();
     Picture1->line(Tab {3}, stones, u"stone", stonepounds, u"pounds");
@@ -220,7 +220,7 @@ void Convert::Command6_Click()
 {
     const int pounds = poundsPad.value();
     const int kg = kilogramsFromPounds(pounds);
-    m_shared.weight = kg;
+    m_shared.person.weight = kg;
     Picture1->clear();
     Picture1->line();
     Picture1->line(Tab {3}, pounds, u"pounds");
@@ -230,7 +230,8 @@ void Convert::Command6_Click()
 
 void Convert::Command7_Click()
 {
-    windows().unload(window::convert);
+    // The person window stays loaded underneath, in its edit mode.
+    windows().moveTo(window::person, window::convert, common::Leave::Unload);
 }
 
 } // namespace quenby

@@ -9,9 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace quenby {
 
-int classMinutes(const Shared &shared, int k)
+int classMinutes(const ActivityDiary &diary, int k)
 {
-    return 60 * shared.acthours[std::size_t(k)] + shared.actmins[std::size_t(k)];
+    return 60 * diary.acthours[std::size_t(k)] + diary.actmins[std::size_t(k)];
 }
 
 QString timeText(int hours, int minutes)
@@ -19,16 +19,15 @@ QString timeText(int hours, int minutes)
     return QString::number(hours) + u" h : "_s + QString::number(minutes) + u" min"_s;
 }
 
-void takeDiaryBmr(Shared &shared)
+void takeDiaryBmr(PersonRecord &person, ActivityDiary &diary)
 {
-    const double perDay = shared.bmr.toNumber();
-    shared.bmrperminute = perDay / minutesInADay;
-    shared.bmr = common::roundedTo(perDay, 0);
+    diary.bmrperminute = person.bmr / minutesInADay;
+    person.bmr = common::roundedTo(person.bmr, 0);
 }
 
-QString bmrText(const Shared &shared)
+QString bmrText(double bmr)
 {
-    return common::formatMask(shared.bmr.toNumber(), u"##,##0");
+    return common::formatMask(bmr, u"##,##0");
 }
 
 QString energyText(double energy)
@@ -36,30 +35,29 @@ QString energyText(double energy)
     return common::formatMask(energy, u"##,##0");
 }
 
-QString palText(const Shared &shared)
+QString palText(std::optional<double> pal)
 {
-    return shared.pal.isEmpty() ? u"-"_s : common::formatMask(shared.pal.toNumber(), u"##.#0");
+    return pal ? common::formatMask(*pal, u"##.#0") : u"-"_s;
 }
 
-double classEnergy(const Shared &shared, int k)
+double classEnergy(const ActivityDiary &diary, int k)
 {
-    return activityClass(k).par * shared.bmrperminute.toNumber() * classMinutes(shared, k);
+    return activityClass(k).par * diary.bmrperminute * classMinutes(diary, k);
 }
 
-void updateDiaryResults(Shared &shared)
+void updateDiaryResults(ActivityDiary &diary, double bmr)
 {
     double total = 0;
     for (int k = 1; k <= activityClasses; ++k) {
-        const double energy = classEnergy(shared, k);
-        shared.actenergy[std::size_t(k)] = common::roundedTo(energy, 0);
+        const double energy = classEnergy(diary, k);
+        diary.actenergy[std::size_t(k)] = common::roundedTo(energy, 0);
         total += energy;
     }
-    shared.totalenergy = common::roundedTo(total, 0);
-    const double bmr = shared.bmr.toNumber();
-    shared.pal = bmr == 0 ? common::Value() : common::Value(common::roundedTo(total / bmr, 2));
+    diary.totalenergy = common::roundedTo(total, 0);
+    diary.pal = bmr == 0 ? std::nullopt : std::optional<double>(common::roundedTo(total / bmr, 2));
 }
 
-TimeEntry enterActivityTime(Shared &shared, int k, int hours, int minutes)
+TimeEntry enterActivityTime(ActivityDiary &diary, int k, int hours, int minutes)
 {
     const int entry = 60 * hours + minutes;
     if (entry > minutesInADay)
@@ -67,15 +65,15 @@ TimeEntry enterActivityTime(Shared &shared, int k, int hours, int minutes)
     int classesTwoToSeven = entry;
     for (int j = 2; j <= activityClasses; ++j)
         if (j != k)
-            classesTwoToSeven += classMinutes(shared, j);
+            classesTwoToSeven += classMinutes(diary, j);
     if (classesTwoToSeven > minutesInADay)
         return TimeEntry::ClassesOverADay;
 
-    shared.acthours[std::size_t(k)] = hours;
-    shared.actmins[std::size_t(k)] = minutes;
+    diary.acthours[std::size_t(k)] = hours;
+    diary.actmins[std::size_t(k)] = minutes;
     const int rest = minutesInADay - classesTwoToSeven;
-    shared.acthours[1] = rest / 60;
-    shared.actmins[1] = rest - 60 * shared.acthours[1];
+    diary.acthours[1] = rest / 60;
+    diary.actmins[1] = rest - 60 * diary.acthours[1];
     return TimeEntry::Accepted;
 }
 

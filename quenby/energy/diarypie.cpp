@@ -17,11 +17,11 @@ namespace {
 
 // The pie sectors of the day: each class's share of the day in whole degrees, rounded
 // down, in its colour.
-std::vector<PieSector> diaryPieSectors(const Shared &shared)
+std::vector<PieSector> diaryPieSectors(const ActivityDiary &diary)
 {
     std::vector<PieSector> sectors;
     for (int k = 1; k <= activityClasses; ++k) {
-        const int degrees = 360 * classMinutes(shared, k) / minutesInADay;
+        const int degrees = 360 * classMinutes(diary, k) / minutesInADay;
         sectors.push_back({degrees * std::numbers::pi / 180, activityColour(k)});
     }
     return sectors;
@@ -34,14 +34,14 @@ QColor activityColour(int k)
     return common::paletteColor(activityClass(k).colour);
 }
 
-void drawDiaryPie(common::PictureBox &picture, const Shared &shared)
+void drawDiaryPie(common::PictureBox &picture, const ActivityDiary &diary)
 {
     picture.clear();
     PieStyle style;
     style.skipEmptySectors = true;
     style.endLines = true;
     style.outlineSectors = true;
-    drawPie(picture, QPointF(800, 800), 600, 5, diaryPieSectors(shared), style);
+    drawPie(picture, QPointF(800, 800), 600, 5, diaryPieSectors(diary), style);
 }
 
 } // namespace quenby

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "quenby/shared.h"
+#include "diarystate.h"
 
 #include <QColor>
 
@@ -15,6 +15,6 @@ namespace quenby {
 QColor activityColour(int k);
 
 /// Clears the picture and draws the pie of the day in it, in twips.
-void drawDiaryPie(common::PictureBox &picture, const Shared &shared);
+void drawDiaryPie(common::PictureBox &picture, const ActivityDiary &diary);
 
 } // namespace quenby

@@ -2,6 +2,7 @@
 #include "diarysection.h"
 
 #include "activityclasses.h"
+#include "bodymass.h"
 #include "diary.h"
 
 #include "quenby/mainwindow/resultssections.h"
@@ -37,26 +38,28 @@ void writeDiarySection(common::TextOutput &out, const Shared &shared)
     section::begin(out, section::diary);
     out.line(common::rule(75));
     out.line();
-    out.line(u"Activity diary for a ", personWord(shared.persontype), u" age ", shared.age, u" : weight = ",
-             shared.weight, u" kg: height = ", shared.height, u" cm");
-    out.line(u"Body Mass Index (BMI) = ", shared.bmi, u" : Basal Metabolic Rate (BMR) = ", bmrText(shared),
-             unitText(shared.energyunit));
+    const PersonRecord &person = shared.person;
+    const ActivityDiary &diary = shared.diary;
+    out.line(u"Activity diary for a ", personWord(person.persontype), u" age ", person.age, u" : weight = ",
+             person.weight.shown(), u" kg: height = ", person.height, u" cm");
+    out.line(u"Body Mass Index (BMI) = ", bmiText(person.bmi), u" : Basal Metabolic Rate (BMR) = ", bmrText(person.bmr),
+             unitText(person.energyunit));
     out.line();
     for (int k = 1; k <= activityClasses; ++k) {
         const ActivityClass &activity = activityClass(k);
-        const int hours = shared.acthours[std::size_t(k)];
-        const int minutes = shared.actmins[std::size_t(k)];
-        out.put(activity.sectionText, Tab {hours < 10 ? 35 : 34}, hours, u"h :", Tab {minutes < 10 ? 42 : 41}, minutes,
-                activity.parText);
-        putEnergy(out, shared.actenergy[std::size_t(k)], shared.energyunit);
+        const int hours = diary.acthours[std::size_t(k)];
+        const int minutes = diary.actmins[std::size_t(k)];
+        out.put(activity.sectionText, Tab {common::steppedColumn(hours, {35, 34})}, hours, u"h :",
+                Tab {common::steppedColumn(minutes, {42, 41})}, minutes, activity.parText);
+        putEnergy(out, diary.actenergy[std::size_t(k)], person.energyunit);
         out.endLine();
     }
     out.line();
     out.put(Tab {20}, u"Total daily energy expenditure");
-    putEnergy(out, shared.totalenergy, shared.energyunit);
+    putEnergy(out, diary.totalenergy, person.energyunit);
     out.endLine();
-    out.line(Tab {20}, u"Physical Activity Level (PAL)", Tab {shared.energyunit == EnergyUnit::kJ ? 63 : 64},
-             palText(shared), u" x BMR");
+    out.line(Tab {20}, u"Physical Activity Level (PAL)", Tab {person.energyunit == EnergyUnit::kJ ? 63 : 64},
+             palText(diary.pal), u" x BMR");
     out.line();
     out.line(common::rule(75));
     for (int i = 0; i < closingBlankLines; ++i)

@@ -73,12 +73,9 @@ void printWeekRow(common::TextOutput &out, int week, double intake, EnergyUnit e
              u" kg");
 }
 
-WeightSimulation::WeightSimulation(PersonKind persontype, int age, int height, const common::Value &weight,
-                                   const common::Value &bmr, const common::Value &pal)
-    : m_persontype(persontype), m_age(age), m_height(height), m_pal(pal.toNumber()),
-      m_energyreq(common::intFloor(pal.toNumber() * bmr.toNumber())),
-      m_energyreqmj(calcbmr(persontype, age, weight.toNumber(), height) * pal.toNumber()),
-      m_simweight(weight.toNumber())
+WeightSimulation::WeightSimulation(PersonKind persontype, int age, int height, double weightKg, double bmr, double pal)
+    : m_persontype(persontype), m_age(age), m_height(height), m_pal(pal), m_energyreq(common::intFloor(pal * bmr)),
+      m_energyreqmj(calcbmr(persontype, age, weightKg, height) * pal), m_simweight(weightKg)
 {
 }
 

@@ -56,8 +56,8 @@ public:
         double weight = 0; // at the end of the week, to a tenth as it is shown
     };
 
-    WeightSimulation(PersonKind persontype, int age, int height, const common::Value &weight, const common::Value &bmr,
-                     const common::Value &pal);
+    /// bmr is per day in the energy unit, pal the physical activity level (0 when none).
+    WeightSimulation(PersonKind persontype, int age, int height, double weightKg, double bmr, double pal);
 
     /// The daily requirement in the energy unit, rounded down.
     double energyreq() const { return m_energyreq; }

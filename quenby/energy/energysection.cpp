@@ -28,12 +28,14 @@ void writeEnergyBalanceSection(common::TextOutput &out, const Shared &shared, in
     section::begin(out, section::energyBalance);
     out.line(common::rule(75));
     out.line();
-    out.line(u"Energy balance studies for a ", personWord(shared.persontype), u" age", shared.age, u"weighing ",
-             shared.weight, u" kg");
-    out.line(u"BMR = ", bmrText(shared), unitText(shared.energyunit), u" : PAL = ", palText(shared), u" x BMR ");
+    const PersonRecord &person = shared.person;
+    out.line(u"Energy balance studies for a ", personWord(person.persontype), u" age", person.age, u"weighing ",
+             person.weight.shown(), u" kg");
+    out.line(u"BMR = ", bmrText(person.bmr), unitText(person.energyunit), u" : PAL = ", palText(shared.diary.pal),
+             u" x BMR ");
     out.line(common::rule(75));
     out.line(u" week", Tab {14}, u"intake", Tab {36}, u"weight");
-    const common::ValueTable &table = std::as_const(shared.expttable);
+    const common::ValueTable &table = std::as_const(shared.experiment.expttable);
     for (int w = 0; w < weeks; ++w) {
         // An experiment that stopped early has no rows for the weeks it did not reach.
         if (w > lastWeek) {
@@ -43,7 +45,7 @@ void writeEnergyBalanceSection(common::TextOutput &out, const Shared &shared, in
         const double intake = table.at(w, 1).toNumber();
         const common::Value &percent = table.at(w, 2);
         const double weight = table.at(w, 3).toNumber();
-        out.line(Tab {4}, w, Tab {intakeColumn(intake)}, intakeText(intake), unitText(shared.energyunit),
+        out.line(Tab {4}, w, Tab {intakeColumn(intake)}, intakeText(intake), unitText(person.energyunit),
                  Tab {percentColumn(percent.toNumber())}, percent, u"%", Tab {weightColumn(weight) - weightShift},
                  common::formatMask(weight, u"###.0"), u" kg");
     }

@@ -71,7 +71,7 @@ void Person::createSummary()
     common::placeTwips(Picture1, 240, 600, 6600, 1740);
 
     Picture2 = new common::PictureBox(this, u"Picture2"_s);
-    Picture2->setForeColor(common::colour::red);
+    Picture2->setForeColor(common::colour::instruction);
     Picture2->setTextFont(common::boldFont());
     Picture2->setBorder(true);
     common::placeTwips(Picture2, 240, 600, 6600, 1100);
@@ -157,15 +157,17 @@ void Person::createPictures()
 void Person::Form_Load()
 {
     Picture10->line(u"BMI is Body Mass Index; it is the ratio of weight (in kg) / height (in m) squared");
-    m_shared.weight = common::formatMask(m_shared.weight.toNumber(), u"###.0");
+    PersonRecord &person = m_shared.person;
+    person.weight = BodyWeight::masked(person.weight.kg(), u"###.0");
     showSummary(SummaryForm::AtLoad);
 }
 
 void Person::showSummary(SummaryForm form)
 {
     Picture1->clear();
-    m_shared.bmi = bmiText(m_shared.weight.toNumber(), m_shared.height);
-    printPersonSummary(*Picture1, m_shared, form);
+    PersonRecord &person = m_shared.person;
+    person.bmi = bodyMassIndex(person.weight.kg(), person.height);
+    printPersonSummary(*Picture1, person, form);
 }
 
 void Person::studythis_Click()
@@ -193,14 +195,14 @@ void Person::changepers_Click()
     Command2->show();
 
     for (std::size_t i = 0; i < persontypes.size(); ++i)
-        if (m_shared.persontype == personKinds[i])
+        if (m_shared.person.persontype == personKinds[i])
             common::setSelected(persontypes[i]);
 
     // The pads hold the digits of the record, so that OK with the pads untouched keeps the
     // person as they were; a digit with no button (200 kg from the conversion) still counts.
-    agePad.setValue(std::max(m_shared.age, 0));
-    heightPad.setValue(std::max(m_shared.height, 0));
-    weightAtEdit = std::max(m_shared.weight.toNumber(), 0.0);
+    agePad.setValue(std::max(m_shared.person.age, 0));
+    heightPad.setValue(std::max(m_shared.person.height, 0));
+    weightAtEdit = std::max(m_shared.person.weight.kg(), 0.0);
     weightPad.setValue(int(common::intFloor(weightAtEdit)));
     refusal->hide();
 
@@ -210,7 +212,7 @@ void Person::changepers_Click()
 
 void Person::persontype_Click(int option)
 {
-    m_shared.persontype = personKinds[option - 1];
+    m_shared.person.persontype = personKinds[option - 1];
 }
 
 void Person::Command2_Click()
@@ -224,9 +226,9 @@ void Person::Command2_Click()
         return;
     }
     refusal->hide();
-    m_shared.age = agePad.value();
-    m_shared.height = heightPad.value();
-    m_shared.weight = weight;
+    m_shared.person.age = agePad.value();
+    m_shared.person.height = heightPad.value();
+    m_shared.person.weight = weight;
 
     changepers->hide();
     Command2->hide();
@@ -260,11 +262,18 @@ void Person::refuse(const QString &text)
     refusal->raise();
 }
 
+// The BMR in MJ per day of the record as it stands.
+double Person::bmrOfRecord() const
+{
+    const PersonRecord &person = m_shared.person;
+    return calcbmr(person.persontype, person.age, person.weight.kg(), person.height);
+}
+
 // The refusal of an energy study of the record as it stands, or nothing when it can be
 // studied: no BMR, energy or weight of it may come out at 0 or below.
 QString Person::energyStudyRefusal(double bmr) const
 {
-    if (weighsNothing(m_shared.weight.toNumber()))
+    if (weighsNothing(m_shared.person.weight.kg()))
         return noWeight();
     if (bmr <= 0)
         return u"There is no energy study for this person: for a child this small the basal metabolic rate "
@@ -275,8 +284,7 @@ QString Person::energyStudyRefusal(double bmr) const
 void Person::goactiv_Click()
 {
     const common::BusyPointerGuard busy;
-    const double bmr = calcbmr(m_shared.persontype, m_shared.age, m_shared.weight.toNumber(), m_shared.height);
-    if (const QString refused = energyStudyRefusal(bmr); !refused.isEmpty()) {
+    if (const QString refused = energyStudyRefusal(bmrOfRecord()); !refused.isEmpty()) {
         refuse(refused);
         return;
     }
@@ -284,7 +292,6 @@ void Person::goactiv_Click()
     goprot->hide();
     goactiv->hide();
     gomain->hide();
-    m_shared.bmr = bmr;
     usekcal->show();
     usekJ->show();
     Picture9->hide();
@@ -294,13 +301,13 @@ void Person::chooseUnit(EnergyUnit energyunit)
 {
     // From the record as it stands now: the unit buttons stay usable while the person is
     // being changed, and the diary must get the BMR of the person it names.
-    const double mj = calcbmr(m_shared.persontype, m_shared.age, m_shared.weight.toNumber(), m_shared.height);
+    const double mj = bmrOfRecord();
     if (const QString refused = energyStudyRefusal(mj); !refused.isEmpty()) {
         refuse(refused);
         return;
     }
-    m_shared.energyunit = energyunit;
-    m_shared.bmr = fromMegajoules(mj, energyunit);
+    m_shared.person.energyunit = energyunit;
+    m_shared.person.bmr = fromMegajoules(mj, energyunit);
     windows().moveTo(window::Activit, window::person, common::Leave::Unload, common::Pointer::Busy);
 }
 

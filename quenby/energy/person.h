@@ -43,6 +43,7 @@ private:
     void chooseUnit(EnergyUnit energyunit);
     static QString noWeight();
     void refuse(const QString &text);
+    double bmrOfRecord() const;
     QString energyStudyRefusal(double bmr) const;
 
     Shared &m_shared;

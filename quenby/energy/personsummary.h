@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "quenby/shared.h"
+#include "personstate.h"
 
 #include "common/text/textoutput.h"
 
@@ -13,6 +13,6 @@ enum class SummaryForm { AtLoad, AfterOk };
 
 /// Prints the summary of the person under study: who it is, the BMI (`bmi` as set) and the
 /// BMI and weight expected for the age and height.
-void printPersonSummary(common::TextOutput &out, const Shared &shared, SummaryForm form);
+void printPersonSummary(common::TextOutput &out, const PersonRecord &person, SummaryForm form);
 
 } // namespace quenby

@@ -118,28 +118,31 @@ void Varyen::startExperiment()
     Frame1->show();
     common::setSelected(options[0]);
 
-    common::ValueTable &table = m_shared.expttable;
+    PersonRecord &person = m_shared.person;
+    ExperimentTables &experiment = m_shared.experiment;
+    const std::optional<double> pal = m_shared.diary.pal;
+    common::ValueTable &table = experiment.expttable;
     for (int w = 0; w <= lastWeek; ++w)
         for (int c = 1; c <= 3; ++c)
             table.at(w, c) = 0;
-    m_shared.startweight = m_shared.weight;
-    simulation.emplace(m_shared.persontype, m_shared.age, m_shared.height, m_shared.weight, m_shared.bmr, m_shared.pal);
-    m_shared.weekno = 0;
+    experiment.startweight = person.weight;
+    simulation.emplace(person.persontype, person.age, person.height, person.weight.kg(), person.bmr, pal.value_or(0));
+    experiment.weekno = 0;
 
-    Label1->setText(u"Energy balance studies for a "_s + personWord(m_shared.persontype) + u" age "_s +
-                    QString::number(m_shared.age) + u" weighing "_s + m_shared.weight.toText() + u" kg"_s);
-    Label2->setText(u"BMR = "_s + bmrText(m_shared) + unitText(m_shared.energyunit) + u" : PAL "_s + palText(m_shared) +
+    Label1->setText(u"Energy balance studies for a "_s + personWord(person.persontype) + u" age "_s +
+                    QString::number(person.age) + u" weighing "_s + person.weight.text() + u" kg"_s);
+    Label2->setText(u"BMR = "_s + bmrText(person.bmr) + unitText(person.energyunit) + u" : PAL "_s + palText(pal) +
                     u" x BMR : energy requirement = "_s + common::shortestDecimal(simulation->energyreq()) +
-                    unitText(m_shared.energyunit));
+                    unitText(person.energyunit));
 
     Picture1->line(Tab {4}, u"week", Tab {14}, u"intake:", Tab {26}, u"% of requirement", Tab {46},
                    u"weight at end of week");
     intakefactor = 1;
-    m_shared.weekintake = simulation->intake(intakefactor);
-    m_shared.weight = common::formatMask(m_shared.weight.toNumber(), u"##0.0");
-    printWeekRow(*Picture1, 0, m_shared.weekintake.toNumber(), m_shared.energyunit,
-                 WeightSimulation::percentOf(intakefactor), m_shared.weight.toNumber());
-    table.at(0, 1) = m_shared.weekintake;
+    experiment.weekintake = simulation->intake(intakefactor);
+    person.weight = BodyWeight::masked(person.weight.kg(), u"##0.0");
+    printWeekRow(*Picture1, 0, experiment.weekintake, person.energyunit, WeightSimulation::percentOf(intakefactor),
+                 person.weight.kg());
+    table.at(0, 1) = experiment.weekintake;
     table.at(0, 2) = WeightSimulation::percentOf(intakefactor);
     table.at(0, 3) = simulation->simweight();
 
@@ -153,13 +156,14 @@ void Varyen::intake_Click(int option)
 
 void Varyen::Command2_Click()
 {
-    if (m_shared.weekno >= lastWeek)
+    ExperimentTables &experiment = m_shared.experiment;
+    if (experiment.weekno >= lastWeek)
         return; // expttable has rows for nine weeks only
     Frame1->hide();
     Picture3->show();
     Picture1->show();
 
-    const int weekno = m_shared.weekno + 1;
+    const int weekno = experiment.weekno + 1;
     const std::optional<WeightSimulation::Week> simulated = simulation->runWeek(weekno, intakefactor);
     if (!simulated) {
         // No week may end at a weight of nothing: the experiment ends with the weeks done.
@@ -172,21 +176,21 @@ void Varyen::Command2_Click()
         return;
     }
     const WeightSimulation::Week &week = *simulated;
-    m_shared.weekno = weekno;
-    m_shared.weekintake = week.intake;
+    experiment.weekno = weekno;
+    experiment.weekintake = week.intake;
     drawWeek(*Picture2, week);
-    printWeekRow(*Picture1, m_shared.weekno, week.intake, m_shared.energyunit, week.percent, week.weight);
+    printWeekRow(*Picture1, weekno, week.intake, m_shared.person.energyunit, week.percent, week.weight);
 
-    if (m_shared.weekno < lastWeek) {
+    if (weekno < lastWeek) {
         anotherweek->show();
     } else {
         newexpt->show();
         printit->show();
     }
-    common::ValueTable &table = m_shared.expttable;
-    table.at(m_shared.weekno, 1) = week.intake;
-    table.at(m_shared.weekno, 2) = week.percent;
-    table.at(m_shared.weekno, 3) = week.weight;
+    common::ValueTable &table = experiment.expttable;
+    table.at(weekno, 1) = week.intake;
+    table.at(weekno, 2) = week.percent;
+    table.at(weekno, 3) = week.weight;
 }
 
 void Varyen::anotherweek_Click()
@@ -199,7 +203,7 @@ void Varyen::anotherweek_Click()
 
 void Varyen::newexpt_Click()
 {
-    m_shared.weight = m_shared.startweight;
+    m_shared.person.weight = m_shared.experiment.startweight;
     // A new experiment from the same start; the results of this one stay saved if they were.
     startExperiment();
 }
@@ -208,7 +212,7 @@ void Varyen::printit_Click()
 {
     const common::BusyPointerGuard busy;
     const QString failure = common::appendSection(m_shared.resultsFile, [this](common::TextOutput &out) {
-        writeEnergyBalanceSection(out, m_shared, m_shared.weekno);
+        writeEnergyBalanceSection(out, m_shared, m_shared.experiment.weekno);
     });
     savefailure->setVisible(!failure.isEmpty());
     if (failure.isEmpty())
@@ -219,7 +223,7 @@ void Varyen::printit_Click()
 
 void Varyen::leaveFor(const QString &target)
 {
-    m_shared.weight = m_shared.startweight;
+    m_shared.person.weight = m_shared.experiment.startweight;
     windows().moveTo(target, window::varyen, common::Leave::Unload, common::Pointer::Busy);
 }
 

@@ -217,13 +217,13 @@ void Form1::Form_Load()
     common::setNormalPointer();
 
     // The person under study and the diary start so once per run; the studies change them.
-    m_shared.persontype = PersonKind::man;
-    m_shared.age = 25;
-    m_shared.height = 172;
-    m_shared.weight = 67;
-    m_shared.acthours.fill(0);
-    m_shared.actmins.fill(0);
-    m_shared.acthours[1] = 24;
+    m_shared.person.persontype = PersonKind::man;
+    m_shared.person.age = 25;
+    m_shared.person.height = 172;
+    m_shared.person.weight = 67;
+    m_shared.diary.acthours.fill(0);
+    m_shared.diary.actmins.fill(0);
+    m_shared.diary.acthours[1] = 24;
 }
 
 void Form1::printIntroductionTexts()

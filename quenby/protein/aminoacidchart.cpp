@@ -29,7 +29,7 @@ void drawChart(common::PictureBox &picture, const Shared &shared, int row, const
         picture.drawFilledBox(QPointF(barStart, rowHeight * (k - 1)), QPointF(rowEnd, rowHeight * k),
                               common::colour::black);
     for (int k = 1; k <= count; ++k) {
-        const double r = std::as_const(shared.scoretable).at(row, k + 2).toNumber();
+        const double r = std::as_const(shared.proteinquality.scoretable).at(row, k + 2).toNumber();
         const QPointF corner1(barStart, rowHeight * (k - 1));
         const QPointF corner2(barStart + barPerRatio * r, rowHeight * k);
         picture.drawFilledBox(corner1, corner2, colour);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aminoacidscore.h"
 
+#include "common/text/columnsteps.h"
 #include "common/text/numberformat.h"
 #include "common/text/textoutput.h"
 
@@ -27,8 +28,9 @@ Lowest storeRatios(Shared &shared, int row, const std::array<double, lastColumn 
 {
     Lowest lowest;
     for (int i = firstColumn; i <= lastColumn; ++i) {
-        const double r = ratio(amounts[std::size_t(i)], std::as_const(shared.scoretable).at(0, i).toNumber());
-        shared.scoretable.at(row, i) = r;
+        common::ValueTable &scoretable = shared.proteinquality.scoretable;
+        const double r = ratio(amounts[std::size_t(i)], std::as_const(scoretable).at(0, i).toNumber());
+        scoretable.at(row, i) = r;
         if (r < lowest.ratio) {
             lowest.ratio = r;
             lowest.column = i;
@@ -52,13 +54,14 @@ void printScoreLine(common::TextOutput &out, const Shared &shared, const common:
 
 } // namespace
 
-ChosenFood chosenFood(Shared &shared, int which)
+ChosenFood &chosenFood(ProteinQuality &study, int which)
 {
-    if (which == 2)
-        return {shared.food2no,      shared.food2name,  shared.food2serving,
-                shared.food2protein, shared.food2score, shared.food2limit};
-    return {shared.food1no,      shared.food1name,  shared.food1serving,
-            shared.food1protein, shared.food1score, shared.food1limit};
+    return which == 2 ? study.food2 : study.food1;
+}
+
+const ChosenFood &chosenFood(const ProteinQuality &study, int which)
+{
+    return which == 2 ? study.food2 : study.food1;
 }
 
 double ratio(double amount, double requirement)
@@ -91,12 +94,12 @@ QString listText(int n, const QString &name)
 void copyRequirement(Shared &shared)
 {
     for (int column = 1; column <= lastColumn; ++column)
-        shared.scoretable.at(0, column) = aaValue(shared, 0, column);
+        shared.proteinquality.scoretable.at(0, column) = aaValue(shared, 0, column);
 }
 
 void chooseFood(Shared &shared, int which, int n)
 {
-    const ChosenFood food = chosenFood(shared, which);
+    ChosenFood &food = chosenFood(shared.proteinquality, which);
     food.no = n;
     food.name = shared.aafoodname[std::size_t(n)];
     food.serving = aaValue(shared, n, 1);
@@ -113,21 +116,22 @@ void chooseFood(Shared &shared, int which, int n)
 
 void workOutMixture(Shared &shared)
 {
-    const double p1 = shared.food1protein.toNumber();
-    const double p2 = shared.food2protein.toNumber();
-    shared.mixprotein = common::roundedTo(p1 + p2, 1);
+    ProteinQuality &study = shared.proteinquality;
+    const double p1 = study.food1.protein.toNumber();
+    const double p2 = study.food2.protein.toNumber();
+    study.mixprotein = common::roundedTo(p1 + p2, 1);
 
     std::array<double, lastColumn + 1> amounts {};
     for (int i = firstColumn; i <= lastColumn; ++i) {
         const double weighted =
-            p1 * aaValue(shared, shared.food1no, i).toNumber() + p2 * aaValue(shared, shared.food2no, i).toNumber();
+            p1 * aaValue(shared, study.food1.no, i).toNumber() + p2 * aaValue(shared, study.food2.no, i).toNumber();
         // Two foods whose proteins cancel out make no mixture to speak of.
         amounts[std::size_t(i)] = p1 + p2 == 0 ? 0 : weighted / (p1 + p2);
     }
     const Lowest lowest = storeRatios(shared, mixtureRow, amounts);
     if (lowest.column != 0)
-        shared.mixlimit = lowest.column;
-    shared.mixscore = scoreOf(lowest.ratio);
+        study.mixlimit = lowest.column;
+    study.mixscore = scoreOf(lowest.ratio);
 }
 
 QString chartName(const common::Value &name)
@@ -142,22 +146,22 @@ QString chartName(const common::Value &name)
 
 void printFoodLines(common::TextOutput &out, const Shared &shared, int which)
 {
-    const bool second = which == 2;
-    const int no = second ? shared.food2no : shared.food1no;
-    const common::Value &protein = second ? shared.food2protein : shared.food1protein;
-    out.line(second ? shared.food2serving : shared.food1serving, no == foodInMillilitres ? u"mL " : u"g ",
-             second ? shared.food2name : shared.food1name, common::Tab {protein.toNumber() < 10 ? 23 : 22},
-             common::formatMask(protein.toNumber(), u"#0.0"), u" g protein");
-    printScoreLine(out, shared, second ? shared.food2score : shared.food1score,
-                   second ? shared.food2limit : shared.food1limit);
+    const ChosenFood &food = chosenFood(shared.proteinquality, which);
+    const double protein = food.protein.toNumber();
+    out.line(food.serving, food.no == foodInMillilitres ? u"mL " : u"g ", food.name,
+             common::Tab {common::steppedColumn(protein, {23, 22})}, common::formatMask(protein, u"#0.0"),
+             u" g protein");
+    printScoreLine(out, shared, food.score, food.limit);
 }
 
 void printMixtureLines(common::TextOutput &out, const Shared &shared)
 {
     // The column follows the protein as shown, so 9.97 g, shown as 10.0, stands at 22.
-    const double protein = shared.mixprotein.toNumber();
-    out.line(u"  mixture", common::Tab {protein < 10 ? 23 : 22}, common::formatMask(protein, u"#0.0"), u" g protein");
-    printScoreLine(out, shared, shared.mixscore, shared.mixlimit);
+    const ProteinQuality &study = shared.proteinquality;
+    const double protein = study.mixprotein.toNumber();
+    out.line(u"  mixture", common::Tab {common::steppedColumn(protein, {23, 22})}, common::formatMask(protein, u"#0.0"),
+             u" g protein");
+    printScoreLine(out, shared, study.mixscore, study.mixlimit);
 }
 
 } // namespace quenby::aminoacids

@@ -24,18 +24,9 @@ inline constexpr int foodInMillilitres = 16;
 
 inline constexpr int mixtureRow = 3;
 
-/// The values of one of the two chosen foods, as program-wide values.
-struct ChosenFood {
-    int &no;
-    common::Value &name;
-    common::Value &serving;
-    common::Value &protein;
-    common::Value &score;
-    int &limit;
-};
-
 /// Food 1 or food 2 (which = 1 or 2).
-ChosenFood chosenFood(Shared &shared, int which);
+ChosenFood &chosenFood(ProteinQuality &study, int which);
+const ChosenFood &chosenFood(const ProteinQuality &study, int which);
 
 /// The ratio of an amount to its requirement. A requirement of 0 or less asks for
 /// nothing, so any amount meets it: the ratio is 1.

@@ -20,11 +20,6 @@ constexpr std::array<double, 18> maleFactor {0,     0.336, 0.304, 0.272, 0.248, 
 constexpr std::array<double, 18> femaleFactor {0,     0.336, 0.304, 0.272, 0.248, 0.216, 0.208, 0.208, 0.208,
                                                0.192, 0.2,   0.184, 0.168, 0.152, 0.12,  0.096, 0.064, 0.04};
 
-double weightOf(const Shared &shared)
-{
-    return shared.weight.toNumber();
-}
-
 } // namespace
 
 double mmolNitrogen(double gramsProtein)
@@ -68,43 +63,43 @@ int scatter(double r)
     return int(std::floor(spread));
 }
 
-void startExperiment(Shared &shared)
+void startExperiment(const PersonRecord &person, ExperimentTables &experiment, NitrogenBalance &nitrogen)
 {
     for (int week = 1; week <= weeks; ++week)
         for (int column = 1; column <= 10; ++column)
-            shared.expttable.at(week, column) = 0;
-    shared.startweight = shared.weight;
-    shared.weekintake = 0;
-    shared.ndeficit = 0;
-    shared.weekno = 1;
-    shared.proteinreq = requirementPerKg * weightOf(shared);
-    shared.balancecap = balanceCap(shared.proteinreq);
-    shared.growthallowance = growthAllowance(weightOf(shared), shared.age, shared.persontype);
+            experiment.expttable.at(week, column) = 0;
+    experiment.startweight = person.weight;
+    experiment.weekintake = 0;
+    experiment.weekno = 1;
+    nitrogen.ndeficit = 0;
+    nitrogen.proteinreq = requirementPerKg * person.weight.kg();
+    nitrogen.balancecap = balanceCap(nitrogen.proteinreq);
+    nitrogen.growthallowance = growthAllowance(person.weight.kg(), person.age, person.persontype);
 }
 
-int simulateDay(Shared &shared, int day, double r)
+int simulateDay(BodyWeight &weight, ExperimentTables &experiment, NitrogenBalance &nitrogen, int day, double r)
 {
-    const double surplus = shared.proteinintake - shared.proteinreq;
+    const double surplus = nitrogen.proteinintake - nitrogen.proteinreq;
 
     // The body loses tissue in a deficit and regains it, but never beyond where it began.
-    const double weight = weightOf(shared) + surplus * tissuePerProtein / 1000;
-    if (weight > shared.startweight.toNumber())
-        shared.weight = shared.startweight;
+    const double changed = weight.kg() + surplus * tissuePerProtein / 1000;
+    if (changed > experiment.startweight.kg())
+        weight = experiment.startweight;
     else
-        shared.weight = weight;
-    shared.proteinreq = requirementPerKg * weightOf(shared);
+        weight = changed;
+    nitrogen.proteinreq = requirementPerKg * weight.kg();
 
     double balance = mmolNitrogen(surplus);
-    if (balance > shared.balancecap)
-        balance = common::intFloor(0.8 * shared.balancecap);
+    if (balance > nitrogen.balancecap)
+        balance = common::intFloor(0.8 * nitrogen.balancecap);
 
-    const double previous = shared.ndeficit;
-    shared.ndeficit += balance;
-    if (shared.ndeficit > 0)
-        shared.ndeficit = 0;
+    const double previous = nitrogen.ndeficit;
+    nitrogen.ndeficit += balance;
+    if (nitrogen.ndeficit > 0)
+        nitrogen.ndeficit = 0;
 
-    const double allowance = shared.growthallowance;
-    const double deficit = shared.ndeficit;
+    const double allowance = nitrogen.growthallowance;
+    const double deficit = nitrogen.ndeficit;
     // An adult with nothing to repay stays in balance; a positive balance after a deficit
     // shrinks as the deficit is repaid; a child with nothing to repay grows at the allowance.
     // (previous is below 0 whenever the deficit is: a positive balance cannot make it so.)
@@ -118,7 +113,7 @@ int simulateDay(Shared &shared, int day, double r)
         balance = balance * deficit / previous;
 
     const int result = int(common::intFloor(balance + scatter(r)));
-    shared.expttable.at(shared.weekno, day + 1) = result;
+    experiment.expttable.at(experiment.weekno, day + 1) = result;
     return result;
 }
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "quenby/shared.h"
+#include "proteinstate.h"
+
+#include "quenby/energy/experimentstate.h"
+#include "quenby/energy/personstate.h"
 
 #include <QString>
 
@@ -41,12 +44,12 @@ int scatter(double r);
 /// Starts a new experiment from the person record: clears rows 1..10 of expttable, keeps
 /// the weight in startweight, sets the deficit and weekintake to 0, weekno to 1,
 /// and the requirement, the cap and the growth allowance.
-void startExperiment(Shared &shared);
+void startExperiment(const PersonRecord &person, ExperimentTables &experiment, NitrogenBalance &nitrogen);
 
 /// Simulates one day of week weekno at proteinintake: changes the weight (never above
 /// startweight), the requirement and the deficit, stores the balance in expttable and
 /// returns it. r is the day's random number in [0, 1).
-int simulateDay(Shared &shared, int day, double r);
+int simulateDay(BodyWeight &weight, ExperimentTables &experiment, NitrogenBalance &nitrogen, int day, double r);
 
 /// The column where a week, an intake or a balance of up to three digits starts, so that it
 /// ends where a one-digit number starting at onesColumn would; a minus sign stands before it.

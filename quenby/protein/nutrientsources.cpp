@@ -48,28 +48,28 @@ QString referenceName(ReferenceSet refset)
     return wordsOf(refset).name;
 }
 
-void chooseNutrient(Shared &shared, const Nutrient &nutrient)
+void chooseNutrient(SourceSearch &search, const Nutrient &nutrient, const common::ValueTable &refint)
 {
-    shared.nutrientword = wordOf(nutrient);
-    shared.nutrientcol = nutrient.column;
-    shared.nutrientref = std::as_const(shared.refint).at(labelgroup, nutrientAt(nutrient.column).refColumn);
+    search.nutrientword = wordOf(nutrient);
+    search.nutrientcol = nutrient.column;
+    search.nutrientref = refint.at(labelgroup, nutrientAt(nutrient.column).refColumn);
 }
 
-void chooseBand(Shared &shared, const Band &band)
+void chooseBand(SourceSearch &search, const Band &band)
 {
-    shared.bandword = band.word;
-    shared.bandlower = band.lower;
-    shared.bandupper = band.upper;
+    search.bandword = band.word;
+    search.bandlower = band.lower;
+    search.bandupper = band.upper;
 }
 
-void printHeading(common::TextOutput &out, const Shared &shared)
+void printHeading(common::TextOutput &out, const SourceSearch &search)
 {
-    out.put(shared.bandword, u"sources of ", shared.nutrientword);
-    if (shared.bandlower == 50)
-        out.put(u", providing >", shared.bandlower);
+    out.put(search.bandword, u"sources of ", search.nutrientword);
+    if (search.bandlower == 50)
+        out.put(u", providing >", search.bandlower);
     else
-        out.put(u", providing", shared.bandlower, u" - ", shared.bandupper);
-    out.put(shared.refunit, u" /serving");
+        out.put(u", providing", search.bandlower, u" - ", search.bandupper);
+    out.put(search.refunit, u" /serving");
 }
 
 std::optional<double> servingPercentage(double s, double v, double reference)
@@ -79,21 +79,20 @@ std::optional<double> servingPercentage(double s, double v, double reference)
     return 100 * v * (s / 100) / reference;
 }
 
-QStringList findSources(Shared &shared)
+Sources findSources(const SourceSearch &search, const common::ValueTable &foodtab, int foodcount)
 {
-    const common::ValueTable &foodtab = shared.foodtab;
-    const double reference = shared.nutrientref.toNumber();
-    const int last = std::min(shared.foodcount, foodtab.rows() - 1);
-    QStringList found;
+    const double reference = search.nutrientref.toNumber();
+    const int last = std::min(foodcount, foodtab.rows() - 1);
+    Sources found;
     for (int f = 1; f <= last; ++f) {
         const double s = foodtab.at(f, col::avgserving).toNumber();
-        const double v = foodtab.at(f, shared.nutrientcol).toNumber();
+        const double v = foodtab.at(f, search.nutrientcol).toNumber();
         if (!(s > 0) || !(v > 0))
             continue;
-        shared.foodname = foodtab.at(f, col::name);
+        found.lastfood = foodtab.at(f, col::name);
         const std::optional<double> p = servingPercentage(s, v, reference);
-        if (p && shared.bandlower <= *p && *p <= shared.bandupper)
-            found.append(QString::number(f) + u"  "_s + foodtab.at(f, col::name).toText());
+        if (p && search.bandlower <= *p && *p <= search.bandupper)
+            found.foods.append(QString::number(f) + u"  "_s + foodtab.at(f, col::name).toText());
     }
     return found;
 }

@@ -30,20 +30,21 @@ QStringList proteinQualitySection(const Shared &shared)
     common::LineBuffer out;
     savedsection::beginSection(out, u"Studies of protein quality");
 
-    out.put(common::Tab {columns[0]}, servingAndName(shared.food1serving, shared.food1name, columns[1] - columns[0]));
+    const ProteinQuality &study = shared.proteinquality;
+    out.put(common::Tab {columns[0]}, servingAndName(study.food1.serving, study.food1.name, columns[1] - columns[0]));
     tabWithinLine(out, columns[1]);
-    out.put(servingAndName(shared.food2serving, shared.food2name, columns[2] + 1 - columns[1]));
+    out.put(servingAndName(study.food2.serving, study.food2.name, columns[2] + 1 - columns[1]));
     tabWithinLine(out, columns[2] + 1);
     out.line(u"mixture");
 
-    const double sum = shared.food1protein.toNumber() + shared.food2protein.toNumber();
-    out.put(common::Tab {columns[0]}, shared.food1protein, u"g protein");
+    const double sum = study.food1.protein.toNumber() + study.food2.protein.toNumber();
+    out.put(common::Tab {columns[0]}, study.food1.protein, u"g protein");
     tabWithinLine(out, columns[1]);
-    out.put(shared.food2protein, u"g protein");
+    out.put(study.food2.protein, u"g protein");
     tabWithinLine(out, columns[2]);
     out.line(sum, u"g protein");
 
-    const common::Value *scores[3] = {&shared.food1score, &shared.food2score, &shared.mixscore};
+    const common::Value *scores[3] = {&study.food1.score, &study.food2.score, &study.mixscore};
     for (int f = 0; f < 3; ++f) {
         tabWithinLine(out, columns[f] + 1);
         out.put(u"score = ", aminoacids::scoreText(*scores[f]));
@@ -55,7 +56,7 @@ QStringList proteinQualitySection(const Shared &shared)
     for (int k = 1; k <= aminoacids::count; ++k) {
         out.put(common::Tab {5}, shared.aaname[std::size_t(k)]);
         for (int row = 1; row <= 3; ++row) {
-            const double r = std::as_const(shared.scoretable).at(row, k + 2).toNumber();
+            const double r = std::as_const(study.scoretable).at(row, k + 2).toNumber();
             tabWithinLine(out, r < 1 ? columns[row - 1] + 1 : columns[row - 1]);
             out.put(common::intFloor(100 * r));
         }

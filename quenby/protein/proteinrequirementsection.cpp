@@ -13,16 +13,17 @@ namespace quenby {
 QStringList proteinRequirementSection(const Shared &shared)
 {
     common::LineBuffer out;
-    savedsection::beginSection(out, u"Nitrogen balance studies for a ", personWord(shared.persontype), u" age",
-                               shared.age, u"weighing ", common::intFloor(shared.startweight.toNumber()), u" kg");
+    savedsection::beginSection(out, u"Nitrogen balance studies for a ", personWord(shared.person.persontype), u" age",
+                               shared.person.age, u"weighing ", common::intFloor(shared.experiment.startweight.kg()),
+                               u" kg");
     out.line(u" week", common::Tab {14}, u"intake", common::Tab {33}, u"daily N balance, mmol N");
     for (int week = 1; week <= nitrogenbalance::weeks; ++week) {
-        const double intake = std::as_const(shared.expttable).at(week, 1).toNumber();
+        const double intake = std::as_const(shared.experiment.expttable).at(week, 1).toNumber();
         out.put(common::Tab {nitrogenbalance::alignedColumn(4, week)}, week);
         tabWithinLine(out, nitrogenbalance::alignedColumn(15, intake));
         out.put(intake, u"g");
         for (int day = 1; day <= nitrogenbalance::days; ++day) {
-            const double balance = std::as_const(shared.expttable).at(week, day + 1).toNumber();
+            const double balance = std::as_const(shared.experiment.expttable).at(week, day + 1).toNumber();
             // Each day has a cell of six columns.
             tabWithinLine(out, nitrogenbalance::alignedColumn(6 * day + 28, balance));
             out.put(balance);

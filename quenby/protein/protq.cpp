@@ -91,14 +91,14 @@ void Protq::createTexts()
 
 void Protq::createFoods()
 {
-    List1 = foodList(this, u"List1"_s, common::colour::red, 840);
-    List2 = foodList(this, u"List2"_s, common::colour::blue, 3240);
+    List1 = foodList(this, u"List1"_s, common::colour::firstFood, 840);
+    List2 = foodList(this, u"List2"_s, common::colour::secondFood, 3240);
     connect(List1, &common::ListBox::itemChosen, this, &Protq::List1_Click);
     connect(List2, &common::ListBox::itemChosen, this, &Protq::List2_Click);
 
-    Picture1 = textBox(this, u"Picture1"_s, common::colour::red, foodColumnLeft, 840);
+    Picture1 = textBox(this, u"Picture1"_s, common::colour::firstFood, foodColumnLeft, 840);
     Picture4 = chartBox(this, u"Picture4"_s, foodColumnLeft, 1500, 2532, 1932);
-    Picture2 = textBox(this, u"Picture2"_s, common::colour::blue, mixColumnLeft, 840);
+    Picture2 = textBox(this, u"Picture2"_s, common::colour::secondFood, mixColumnLeft, 840);
     Picture5 = chartBox(this, u"Picture5"_s, mixColumnLeft, 1500, 2532, 1932);
     Picture3 = textBox(this, u"Picture3"_s, common::colour::text, foodColumnLeft, 3600);
     Picture3->hide();
@@ -157,9 +157,9 @@ void Protq::choose(int which, common::ListBox *list)
     aa::chooseFood(m_shared, which, n);
     aa::printFoodLines(*lines, m_shared, which);
     aa::drawChart(which == 1 ? *Picture4 : *Picture5, m_shared, which,
-                  which == 1 ? common::colour::red : common::colour::blue);
+                  which == 1 ? common::colour::firstFood : common::colour::secondFood);
 
-    const common::Value &other = which == 1 ? m_shared.food2protein : m_shared.food1protein;
+    const common::Value &other = aa::chosenFood(m_shared.proteinquality, which == 1 ? 2 : 1).protein;
     if (other.toNumber() != 0)
         showMixture();
 }
@@ -170,7 +170,7 @@ void Protq::showMixture()
     Picture3->show();
     aa::workOutMixture(m_shared);
     aa::printMixtureLines(*Picture3, m_shared);
-    aa::drawChart(*Picture6, m_shared, aa::mixtureRow, common::colour::green);
+    aa::drawChart(*Picture6, m_shared, aa::mixtureRow, common::colour::foodMixture);
 }
 
 void Protq::List1_Click()

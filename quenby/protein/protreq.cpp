@@ -139,20 +139,21 @@ void Protreq::createButtons()
 void Protreq::Form_Load()
 {
     Picture1->line(u"  The white band in the graph above represents the amount of positive nitrogen balance");
-    Picture1->line(u"  that we would expect for a ", personWord(m_shared.persontype), m_shared.age,
+    Picture1->line(u"  that we would expect for a ", personWord(m_shared.person.persontype), m_shared.person.age,
                    u"years old, who is still growing.");
 
-    nb::startExperiment(m_shared);
-    m_random = m_shared.randomseed ? common::RandomSource(m_shared.randomseed()) : common::RandomSource();
+    nb::startExperiment(m_shared.person, m_shared.experiment, m_shared.nitrogen);
+    m_random =
+        m_shared.nitrogen.randomseed ? common::RandomSource(m_shared.nitrogen.randomseed()) : common::RandomSource();
 
     Picture2->put(u" week", common::Tab {10}, u"intake");
     Picture3->put(u"daily N balance (mmol N /day)");
 
-    const QString usual = QString::number(nb::usualIntake(m_shared.proteinreq));
-    Label1->setText(u"Studies of protein requirements for a "_s + personWord(m_shared.persontype) + u" age "_s +
-                    QString::number(m_shared.age) + u" : usual intake = "_s + usual + u" g protein /day"_s);
-    const QString pronoun = pronounOf(m_shared.persontype);
-    const QString possessive = possessiveOf(m_shared.persontype);
+    const QString usual = QString::number(nb::usualIntake(m_shared.nitrogen.proteinreq));
+    Label1->setText(u"Studies of protein requirements for a "_s + personWord(m_shared.person.persontype) + u" age "_s +
+                    QString::number(m_shared.person.age) + u" : usual intake = "_s + usual + u" g protein /day"_s);
+    const QString pronoun = pronounOf(m_shared.person.persontype);
+    const QString possessive = possessiveOf(m_shared.person.persontype);
     const QString paragraph = u"\n\n"_s;
     Label2->setText(u"In this experiment you will vary your subject's protein intake until "_s + pronoun +
                     u" is just able to maintain nitrogen balance. This level of intake is just enough to meet "_s +
@@ -162,7 +163,7 @@ void Protreq::Form_Load()
                     u" requirement after a period of inadequate intake."_s + paragraph + u"You should start using "_s +
                     possessive + u" usual intake, which is "_s + usual + u" grams of protein per day."_s);
 
-    nitrogenchart::drawFrame(*Picture4, m_shared.growthallowance, m_shared.balancecap);
+    nitrogenchart::drawFrame(*Picture4, m_shared.nitrogen.growthallowance, m_shared.nitrogen.balancecap);
 }
 
 void Protreq::Command2_Click()
@@ -176,9 +177,9 @@ void Protreq::Command2_Click()
 void Protreq::Command3_Click()
 {
     const common::BusyPointerGuard busy;
-    if (m_shared.age < 18)
+    if (m_shared.person.age < 18)
         Picture1->show();
-    m_shared.proteinintake = intakePad.value();
+    m_shared.nitrogen.proteinintake = intakePad.value();
     Frame1->hide();
     goperson->hide();
     for (QWidget *shown : std::initializer_list<QWidget *> {Picture2, Picture3, Picture4, Label3, Label4})
@@ -187,13 +188,14 @@ void Protreq::Command3_Click()
     printWeekRow();
     int column = 1;
     for (int day = 1; day <= nb::days; ++day, column += 10) {
-        const int balance = nb::simulateDay(m_shared, day, m_random.next());
+        const int balance =
+            nb::simulateDay(m_shared.person.weight, m_shared.experiment, m_shared.nitrogen, day, m_random.next());
         Picture3->put(common::Tab {nb::alignedColumn(column + 2, balance)}, balance);
-        nitrogenchart::drawDay(*Picture4, m_shared.weekno, day, balance, m_shared.balancecap);
+        nitrogenchart::drawDay(*Picture4, m_shared.experiment.weekno, day, balance, m_shared.nitrogen.balancecap);
     }
     Picture2->endLine();
 
-    if (m_shared.weekno < nb::weeks) {
+    if (m_shared.experiment.weekno < nb::weeks) {
         Command4->show();
     } else {
         printit->show();
@@ -205,16 +207,16 @@ void Protreq::Command3_Click()
 
 void Protreq::printWeekRow()
 {
-    const int intake = m_shared.proteinintake;
-    Picture2->put(common::Tab {nb::alignedColumn(5, m_shared.weekno)}, m_shared.weekno,
+    const int intake = m_shared.nitrogen.proteinintake;
+    Picture2->put(common::Tab {nb::alignedColumn(5, m_shared.experiment.weekno)}, m_shared.experiment.weekno,
                   common::Tab {nb::alignedColumn(11, intake)}, intake, u"g");
-    m_shared.expttable.at(m_shared.weekno, 1) = intake;
+    m_shared.experiment.expttable.at(m_shared.experiment.weekno, 1) = intake;
 }
 
 void Protreq::Command4_Click()
 {
     Command4->hide();
-    ++m_shared.weekno;
+    ++m_shared.experiment.weekno;
     Picture2->hide();
     Picture3->hide();
     Picture4->hide();
@@ -226,7 +228,7 @@ void Protreq::Command4_Click()
 
 void Protreq::leaveForPerson()
 {
-    m_shared.weight = m_shared.startweight;
+    m_shared.person.weight = m_shared.experiment.startweight;
     Picture1->hide();
     windows().moveTo(window::person, window::protreq, common::Leave::Unload, common::Pointer::Busy);
 }
@@ -243,7 +245,7 @@ void Protreq::goperson_Click()
 
 void Protreq::gomain_Click()
 {
-    m_shared.weight = m_shared.startweight;
+    m_shared.person.weight = m_shared.experiment.startweight;
     Picture1->hide();
     windows().moveTo(window::Form1, window::protreq, common::Leave::Unload, common::Pointer::Busy);
 }
@@ -256,7 +258,7 @@ void Protreq::gotheory_Click()
 
 void Protreq::printit_Click()
 {
-    m_shared.weight = m_shared.startweight;
+    m_shared.person.weight = m_shared.experiment.startweight;
     QString error;
     {
         const common::BusyPointerGuard busy;

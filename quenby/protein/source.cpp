@@ -156,7 +156,7 @@ void Source::Form_Load()
     Picture20->line();
     Picture20->line(
         u"  It is calculated on the basis of 2 x standard deviations above the observed average requirement.");
-    m_shared.refunit = wordsOf(m_shared.refset).unit;
+    m_search.refunit = wordsOf(m_shared.refset).unit;
     if (databaseOfCount(m_shared.foodcount) == Database::foods470)
         for (const ns::Nutrient &nutrient : ns::nutrients())
             if (nutrient.needsLargeDatabase)
@@ -166,7 +166,7 @@ void Source::Form_Load()
 void Source::nutrient_Click(const ns::Nutrient &nutrient)
 {
     m_nutrient = &nutrient;
-    ns::chooseNutrient(m_shared, nutrient);
+    ns::chooseNutrient(m_search, nutrient, m_shared.refint);
     chosennut->show();
     const ns::NutrientTexts texts = ns::nutrientTexts(nutrient.column);
     for (const QString &line : texts.first)
@@ -177,7 +177,7 @@ void Source::nutrient_Click(const ns::Nutrient &nutrient)
 
 void Source::chosennut_Click()
 {
-    Label1->setText(u"sources of "_s + m_shared.nutrientword);
+    Label1->setText(u"sources of "_s + m_search.nutrientword);
     Frame2->show();
     Frame1->hide();
     if (m_nutrient)
@@ -192,7 +192,7 @@ void Source::chosennut_Click()
 
 void Source::band_Click(const ns::Band &band)
 {
-    ns::chooseBand(m_shared, band);
+    ns::chooseBand(m_search, band);
     chosenrange->show();
 }
 
@@ -201,17 +201,20 @@ void Source::chosenrange_Click()
     {
         const common::BusyPointerGuard busy;
         Picture5->clear();
-        ns::printHeading(*Picture5, m_shared);
+        ns::printHeading(*Picture5, m_search);
         Picture5->endLine();
-        if (!(m_shared.nutrientref.toNumber() > 0))
-            Picture5->line(u"  There is no reference intake for ", m_shared.nutrientword,
+        if (!(m_search.nutrientref.toNumber() > 0))
+            Picture5->line(u"  There is no reference intake for ", m_search.nutrientword,
                            u" in this set, so no food can be compared with it.");
         Picture5->show();
         List1->clear();
         List1->show();
         chosenrange->hide();
         choosenut->hide();
-        List1->addItems(ns::findSources(m_shared));
+        const ns::Sources found = ns::findSources(m_search, m_shared.foodtab, m_shared.foodcount);
+        if (found.lastfood)
+            m_shared.foodname = *found.lastfood;
+        List1->addItems(found.foods);
     }
     choosenut->show();
     clearBands();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "nutrientsources.h"
+
 #include "quenby/shared.h"
 
 #include "common/ui/controlsfwd.h"
@@ -9,11 +11,6 @@
 #include <map>
 
 namespace quenby {
-
-namespace nutrientsources {
-struct Nutrient;
-struct Band;
-} // namespace nutrientsources
 
 /// The sources of nutrients: a vitamin or mineral with its texts and pictures, then a band
 /// of the food-labelling reference intake, and the foods whose average serving gives it.
@@ -24,6 +21,8 @@ public:
     Source(Shared &shared, common::WindowRegistry &windows);
 
     void Form_Load() override;
+    /// The nutrient, band and reference unit chosen so far.
+    const nutrientsources::SourceSearch &search() const { return m_search; }
     /// The Click of a nutrient option (Option1 to Option13).
     void nutrient_Click(const nutrientsources::Nutrient &nutrient);
     void chosennut_Click();
@@ -41,6 +40,8 @@ private:
 
     Shared &m_shared;
     const nutrientsources::Nutrient *m_nutrient = nullptr;
+    // The search as chosen so far; it is this window's alone.
+    nutrientsources::SourceSearch m_search;
 
     QGroupBox *Frame1;
     std::map<QString, QRadioButton *> nutrientOptions;

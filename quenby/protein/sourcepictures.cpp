@@ -12,10 +12,6 @@ namespace quenby::nutrientsources {
 
 namespace {
 
-const QColor skin(240, 200, 160);
-const QColor lesion(170, 60, 40);
-const QColor bone(235, 230, 210);
-
 // The largest square centred in the rectangle, so that drawings keep their shape.
 QRectF square(const QRectF &r)
 {
@@ -48,7 +44,7 @@ void skull(QPainter &p, const QRectF &r)
     p.drawLine(at(s, 0.15, 0.55), at(s, 0.85, 0.95));
     p.drawLine(at(s, 0.85, 0.55), at(s, 0.15, 0.95));
     pen(p, common::colour::outline);
-    p.setBrush(bone);
+    p.setBrush(common::colour::bone);
     p.drawEllipse(box(s, 0.25, 0.05, 0.5, 0.5));
     p.drawRect(box(s, 0.35, 0.45, 0.3, 0.2));
     p.setBrush(common::colour::black);
@@ -60,14 +56,14 @@ void pills(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
     pen(p, common::colour::outline);
-    p.setBrush(QColor(180, 120, 60));
+    p.setBrush(common::colour::pillBottle);
     p.drawRoundedRect(box(s, 0.3, 0.25, 0.4, 0.7), 4, 4);
     p.setBrush(common::colour::white);
     p.drawRect(box(s, 0.35, 0.08, 0.3, 0.17));
     p.drawRect(box(s, 0.33, 0.45, 0.34, 0.25));
-    p.setBrush(QColor(255, 80, 80));
+    p.setBrush(common::colour::redPill);
     p.drawEllipse(box(s, 0.05, 0.8, 0.2, 0.12));
-    p.setBrush(QColor(80, 160, 255));
+    p.setBrush(common::colour::bluePill);
     p.drawEllipse(box(s, 0.75, 0.82, 0.2, 0.12));
 }
 
@@ -75,7 +71,7 @@ void pills(QPainter &p, const QRectF &r)
 void figure(QPainter &p, const QRectF &s, double x, double scale, double bow)
 {
     pen(p, common::colour::outline, 2);
-    p.setBrush(skin);
+    p.setBrush(common::colour::skin);
     p.drawEllipse(QPointF(s.left() + x * s.width(), s.top() + 0.2 * s.height() * scale + 0.1 * s.height()),
                   0.08 * s.width() * scale, 0.08 * s.width() * scale);
     const QPointF neck = at(s, x, 0.3);
@@ -100,7 +96,7 @@ void bowedLegs(QPainter &p, const QRectF &r)
 void spots(QPainter &p, const QRectF &s, std::initializer_list<QPointF> places)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(lesion);
+    p.setBrush(common::colour::lesion);
     for (const QPointF &place : places)
         p.drawEllipse(at(s, place.x(), place.y()), s.width() * 0.05, s.width() * 0.035);
 }
@@ -108,7 +104,7 @@ void spots(QPainter &p, const QRectF &s, std::initializer_list<QPointF> places)
 void face(QPainter &p, const QRectF &s)
 {
     pen(p, common::colour::outline);
-    p.setBrush(skin);
+    p.setBrush(common::colour::skin);
     p.drawEllipse(box(s, 0.2, 0.1, 0.6, 0.8));
     p.setBrush(common::colour::black);
     p.drawEllipse(box(s, 0.35, 0.38, 0.06, 0.06));
@@ -128,7 +124,7 @@ void chest(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
     pen(p, common::colour::outline);
-    p.setBrush(skin);
+    p.setBrush(common::colour::skin);
     QPainterPath body;
     body.moveTo(at(s, 0.1, 1));
     body.lineTo(at(s, 0.15, 0.2));
@@ -144,9 +140,9 @@ void skeleton(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
     pen(p, common::colour::outline);
-    p.setBrush(bone);
+    p.setBrush(common::colour::bone);
     p.drawEllipse(box(s, 0.42, 0.02, 0.16, 0.16));
-    pen(p, QColor(120, 110, 90), 2.5);
+    pen(p, common::colour::boneLine, 2.5);
     p.drawLine(at(s, 0.5, 0.18), at(s, 0.5, 0.58));
     for (int i = 0; i < 4; ++i)
         p.drawLine(at(s, 0.38, 0.25 + 0.06 * i), at(s, 0.62, 0.25 + 0.06 * i));
@@ -167,7 +163,7 @@ void eye(QPainter &p, const QRectF &r)
     lids.quadTo(at(s, 0.5, 0.1), at(s, 0.95, 0.5));
     lids.quadTo(at(s, 0.5, 0.9), at(s, 0.05, 0.5));
     p.drawPath(lids);
-    p.setBrush(QColor(60, 130, 200));
+    p.setBrush(common::colour::iris);
     p.drawEllipse(at(s, 0.5, 0.5), s.width() * 0.17, s.width() * 0.17);
     p.setBrush(common::colour::black);
     p.drawEllipse(at(s, 0.5, 0.5), s.width() * 0.07, s.width() * 0.07);
@@ -176,12 +172,12 @@ void eye(QPainter &p, const QRectF &r)
 void heart(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
-    pen(p, QColor(0, 0, 160), 3);
+    pen(p, common::colour::vein, 3);
     p.drawLine(at(s, 0.45, 0.3), at(s, 0.4, 0.02));
-    pen(p, QColor(200, 0, 0), 3);
+    pen(p, common::colour::artery, 3);
     p.drawLine(at(s, 0.55, 0.3), at(s, 0.62, 0.02));
     pen(p, common::colour::outline);
-    p.setBrush(QColor(200, 30, 30));
+    p.setBrush(common::colour::heartMuscle);
     QPainterPath shape;
     shape.moveTo(at(s, 0.5, 0.95));
     shape.cubicTo(at(s, 0.0, 0.6), at(s, 0.1, 0.15), at(s, 0.5, 0.35));
@@ -192,8 +188,8 @@ void heart(QPainter &p, const QRectF &r)
 void brain(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
-    pen(p, QColor(150, 80, 90));
-    p.setBrush(QColor(240, 180, 190));
+    pen(p, common::colour::brainLine);
+    p.setBrush(common::colour::brainTissue);
     p.drawEllipse(box(s, 0.08, 0.15, 0.84, 0.6));
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 5; ++i)
@@ -204,11 +200,11 @@ void brain(QPainter &p, const QRectF &r)
 void foetus(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
-    pen(p, QColor(150, 60, 80));
-    p.setBrush(QColor(250, 200, 210));
+    pen(p, common::colour::wombLine);
+    p.setBrush(common::colour::womb);
     p.drawEllipse(box(s, 0.1, 0.05, 0.8, 0.9));
     pen(p, common::colour::outline);
-    p.setBrush(skin);
+    p.setBrush(common::colour::skin);
     p.drawEllipse(box(s, 0.4, 0.22, 0.3, 0.28));
     p.drawEllipse(box(s, 0.28, 0.42, 0.38, 0.38));
 }
@@ -217,7 +213,7 @@ void mouthSores(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
     face(p, s);
-    pen(p, QColor(180, 40, 40), 2);
+    pen(p, common::colour::mouthSore, 2);
     p.drawLine(at(s, 0.4, 0.68), at(s, 0.6, 0.68));
     spots(p, s, {{0.37, 0.68}, {0.63, 0.68}});
 }
@@ -225,13 +221,13 @@ void mouthSores(QPainter &p, const QRectF &r)
 void cell(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
-    pen(p, QColor(0, 120, 0), 2);
-    p.setBrush(QColor(210, 240, 200));
+    pen(p, common::colour::cellWall, 2);
+    p.setBrush(common::colour::cellInside);
     p.drawEllipse(box(s, 0.05, 0.15, 0.9, 0.7));
     pen(p, common::colour::outline);
-    p.setBrush(QColor(150, 110, 200));
+    p.setBrush(common::colour::nucleus);
     p.drawEllipse(box(s, 0.38, 0.35, 0.24, 0.24));
-    p.setBrush(QColor(240, 160, 80));
+    p.setBrush(common::colour::organelle);
     p.drawEllipse(box(s, 0.15, 0.45, 0.12, 0.07));
     p.drawEllipse(box(s, 0.7, 0.3, 0.12, 0.07));
 }
@@ -240,20 +236,20 @@ void bloodBag(QPainter &p, const QRectF &r)
 {
     const QRectF s = square(r);
     pen(p, common::colour::outline);
-    p.setBrush(QColor(180, 0, 0));
+    p.setBrush(common::colour::blood);
     p.drawRoundedRect(box(s, 0.25, 0.1, 0.5, 0.6), 6, 6);
     p.setBrush(common::colour::white);
     p.drawRect(box(s, 0.33, 0.25, 0.34, 0.15));
-    pen(p, QColor(140, 0, 0), 2);
+    pen(p, common::colour::bloodTube, 2);
     p.drawLine(at(s, 0.5, 0.7), at(s, 0.5, 0.95));
 }
 
 void worldMap(QPainter &p, const QRectF &r)
 {
-    pen(p, QColor(0, 0, 120));
-    p.setBrush(QColor(170, 210, 255));
+    pen(p, common::colour::coast);
+    p.setBrush(common::colour::sea);
     p.drawRect(r.adjusted(1, 1, -1, -1));
-    p.setBrush(QColor(90, 170, 80));
+    p.setBrush(common::colour::land);
     p.setPen(Qt::NoPen);
     const auto land = [&](double x, double y, double w, double h) {
         p.drawEllipse(QRectF(r.left() + x * r.width(), r.top() + y * r.height(), w * r.width(), h * r.height()));
@@ -271,7 +267,7 @@ void doubleHelix(QPainter &p, const QRectF &r)
     const QRectF s = square(r);
     constexpr int steps = 40;
     for (int strand = 0; strand < 2; ++strand) {
-        pen(p, strand == 0 ? QColor(0, 0, 200) : QColor(200, 0, 0), 2);
+        pen(p, strand == 0 ? common::colour::dnaStrand : common::colour::dnaOtherStrand, 2);
         QPainterPath path;
         for (int i = 0; i <= steps; ++i) {
             const double t = double(i) / steps;
@@ -284,7 +280,7 @@ void doubleHelix(QPainter &p, const QRectF &r)
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }
-    pen(p, QColor(120, 120, 120));
+    pen(p, common::colour::dnaRung);
     for (int i = 1; i < 16; ++i) {
         const double t = i / 16.0;
         const double dx = 0.3 * std::sin(2 * std::numbers::pi * 2 * t);
@@ -299,7 +295,7 @@ void outstretchedFigure(QPainter &p, const QRectF &r)
     p.setBrush(Qt::NoBrush);
     p.drawRect(box(s, 0.12, 0.12, 0.76, 0.76));
     p.drawEllipse(box(s, 0.05, 0.05, 0.9, 0.9));
-    p.setBrush(skin);
+    p.setBrush(common::colour::skin);
     p.drawEllipse(box(s, 0.44, 0.14, 0.12, 0.12));
     pen(p, common::colour::outline, 2);
     p.drawLine(at(s, 0.5, 0.26), at(s, 0.5, 0.58));

@@ -113,12 +113,12 @@ void TestMainWindow::loadSetsTheDefaultsAndTheIntroduction()
     fixture::Program program;
     program.start();
     const Shared &s = program.shared;
-    QCOMPARE(s.persontype, PersonKind::man);
-    QCOMPARE(s.age, 25);
-    QCOMPARE(s.height, 172);
-    QCOMPARE(s.weight, common::Value(67));
-    QCOMPARE(s.acthours, (PerActivityClass<int> {0, 24, 0, 0, 0, 0, 0, 0}));
-    QCOMPARE(s.actmins, (PerActivityClass<int> {}));
+    QCOMPARE(s.person.persontype, PersonKind::man);
+    QCOMPARE(s.person.age, 25);
+    QCOMPARE(s.person.height, 172);
+    QCOMPARE(s.person.weight.shown(), common::Value(67));
+    QCOMPARE(s.diary.acthours, (PerActivityClass<int> {0, 24, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(s.diary.actmins, (PerActivityClass<int> {}));
     QVERIFY(!fixture::isBusyPointer());
 
     QCOMPARE(pictureText(program, u"Picture7"_s),
@@ -302,18 +302,18 @@ void TestMainWindow::comingBackShowsTheWindowAsLeft()
     common::Form *main = program.windows->find(window::Form1);
     program.click(window::Form1, u"goactivity"_s);
     // The study changes the person under study, then goes back to the main menu.
-    program.shared.weight = u"70.0"_s;
-    program.shared.age = 40;
-    program.shared.acthours[1] = 20;
+    program.shared.person.weight = BodyWeight::masked(70, u"###.0");
+    program.shared.person.age = 40;
+    program.shared.diary.acthours[1] = 20;
     program.windows->show(window::Form1);
     program.windows->unload(window::person);
     QCOMPARE(program.windows->find(window::Form1), main);
     for (const QString &button : studyButtonNames)
         QVERIFY(shown(program, button));
     QVERIFY(shown(program, u"Label1"_s));
-    QCOMPARE(program.shared.weight, common::Value(u"70.0"_s));
-    QCOMPARE(program.shared.age, 40);
-    QCOMPARE(program.shared.acthours[1], 20);
+    QCOMPARE(program.shared.person.weight.shown(), common::Value(u"70.0"_s));
+    QCOMPARE(program.shared.person.age, 40);
+    QCOMPARE(program.shared.diary.acthours[1], 20);
 }
 
 void TestMainWindow::aFailedLoadIsReportedAndTheProgramStillEnds_data()

@@ -121,8 +121,8 @@ void TestActivit::theDefaultDiaryInKj()
     QCOMPARE(study.label(diary, u"Label23"_s),
              u"Activity diary for a man age 25 :  wt = 67.0 kg :  ht = 172 cm  :  BMR = 7,102 kJ "_s);
     // The diary goes on with the BMR it shows.
-    QCOMPARE(study.shared().bmr, common::Value(7102));
-    QCOMPARE(study.shared().bmrperminute.toNumber(), 7101.76 / 1440);
+    QCOMPARE(study.shared().person.bmr, common::Value(7102));
+    QCOMPARE(study.shared().diary.bmrperminute, 7101.76 / 1440);
 
     const QStringList names {u"Rest"_s,
                              u"Light work"_s,
@@ -142,10 +142,10 @@ void TestActivit::theDefaultDiaryInKj()
     QCOMPARE(study.label(diary, u"Label24"_s), u"8,522 kJ "_s);
     QCOMPARE(study.label(diary, u"Label27"_s), u"Physical Activity Level (PAL)"_s);
     QCOMPARE(study.label(diary, u"Label28"_s), u"1.20 x BMR"_s);
-    QCOMPARE(study.shared().actenergy[1], 8522.0);
-    QCOMPARE(study.shared().actenergy[7], 0.0);
-    QCOMPARE(study.shared().totalenergy, 8522.0);
-    QCOMPARE(study.shared().pal, common::Value(1.2));
+    QCOMPARE(study.shared().diary.actenergy[1], 8522.0);
+    QCOMPARE(study.shared().diary.actenergy[7], 0.0);
+    QCOMPARE(study.shared().diary.totalenergy, 8522.0);
+    QCOMPARE(study.shared().diary.pal, common::Value(1.2));
 
     QCOMPARE(
         study.lines(diary, u"Picture11"_s),
@@ -285,8 +285,8 @@ void TestActivit::timeEntries()
     QCOMPARE(study.shown(diary, u"govaryfood"_s), refusal.isEmpty());
 
     if (refusal.isEmpty()) {
-        QCOMPARE(study.shared().acthours[std::size_t(last.k)], last.tens + last.units);
-        QCOMPARE(study.shared().actmins[std::size_t(last.k)], last.minutes);
+        QCOMPARE(study.shared().diary.acthours[std::size_t(last.k)], last.tens + last.units);
+        QCOMPARE(study.shared().diary.actmins[std::size_t(last.k)], last.minutes);
         QVERIFY(study.shown(diary, u"printit"_s));
         QVERIFY(!pie(study).empty());
         return;
@@ -311,9 +311,9 @@ void TestActivit::energiesTotalAndPalAfterAnEntry()
         (QStringList {u"7,812 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"0 kJ "_s, u"4,113 kJ "_s}));
     QCOMPARE(study.label(diary, u"Label24"_s), u"11,925 kJ "_s);
     QCOMPARE(study.label(diary, u"Label28"_s), u"1.68 x BMR"_s);
-    QCOMPARE(study.shared().actenergy[7], 4113.0);
-    QCOMPARE(study.shared().totalenergy, 11925.0);
-    QCOMPARE(study.shared().pal, common::Value(1.68));
+    QCOMPARE(study.shared().diary.actenergy[7], 4113.0);
+    QCOMPARE(study.shared().diary.totalenergy, 11925.0);
+    QCOMPARE(study.shared().diary.pal, common::Value(1.68));
 }
 
 void TestActivit::aWholeDayOfOneClassIsOneDisc()
@@ -489,7 +489,7 @@ void TestActivit::aSecondVisitStartsFromTheRoundedBmr()
     study.click(diary, u"govaryfood"_s);
     study.click(window::varyen, u"godiary"_s);
     QCOMPARE(fixture::visibleNames(study.windows()), QStringList {diary});
-    QCOMPARE(study.shared().bmrperminute.toNumber(), 7102.0 / 1440);
+    QCOMPARE(study.shared().diary.bmrperminute, 7102.0 / 1440);
     QCOMPARE(study.label(diary, u"Label23"_s),
              u"Activity diary for a man age 25 :  wt = 67.0 kg :  ht = 172 cm  :  BMR = 7,102 kJ "_s);
     QCOMPARE(timeLabels(study).mid(0, 2), (QStringList {u"23 h : 0 min"_s, u"1 h : 0 min"_s}));
@@ -502,15 +502,15 @@ void TestActivit::aSecondVisitStartsFromTheRoundedBmr()
 void TestActivit::aBmrThatRoundsToZeroHasNoPal()
 {
     Shared shared;
-    shared.acthours[1] = 24;
-    shared.bmr = 0.4;
-    takeDiaryBmr(shared);
-    QCOMPARE(shared.bmr, common::Value(0));
-    updateDiaryResults(shared);
-    QVERIFY(shared.pal.isEmpty());
-    QCOMPARE(palText(shared), u"-"_s);
-    QCOMPARE(shared.actenergy[1], 0.0);
-    QCOMPARE(shared.totalenergy, 0.0);
+    shared.diary.acthours[1] = 24;
+    shared.person.bmr = 0.4;
+    takeDiaryBmr(shared.person, shared.diary);
+    QCOMPARE(shared.person.bmr, 0.0);
+    updateDiaryResults(shared.diary, shared.person.bmr);
+    QVERIFY(!shared.diary.pal);
+    QCOMPARE(palText(shared.diary.pal), u"-"_s);
+    QCOMPARE(shared.diary.actenergy[1], 0.0);
+    QCOMPARE(shared.diary.totalenergy, 0.0);
 }
 
 void TestActivit::theDiaryRoundsTheBmrAsItShowsIt_data()
@@ -535,11 +535,11 @@ void TestActivit::theDiaryRoundsTheBmrAsItShowsIt()
     QFETCH(double, rounded);
     QFETCH(QString, shown);
     Shared shared;
-    shared.bmr = perDay;
-    takeDiaryBmr(shared);
-    QCOMPARE(shared.bmrperminute.toNumber(), perDay / 1440);
-    QCOMPARE(shared.bmr.toNumber(), rounded);
-    QCOMPARE(bmrText(shared), shown);
+    shared.person.bmr = perDay;
+    takeDiaryBmr(shared.person, shared.diary);
+    QCOMPARE(shared.diary.bmrperminute, perDay / 1440);
+    QCOMPARE(shared.person.bmr, rounded);
+    QCOMPARE(bmrText(shared.person.bmr), shown);
 }
 
 void TestActivit::waysOut_data()

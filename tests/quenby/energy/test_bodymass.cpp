@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/energy/bodymass.h"
 #include "quenby/energy/imperial.h"
+#include "quenby/energy/personstate.h"
 
 #include <QTest>
 
@@ -18,6 +19,8 @@ private slots:
     void weightAtBmi();
     void bmiText_data();
     void bmiText();
+    void aWeightKeepsTheFormItWasStoredIn_data();
+    void aWeightKeepsTheFormItWasStoredIn();
     void heightConversions_data();
     void heightConversions();
     void weightConversions_data();
@@ -103,7 +106,37 @@ void TestBodyMass::bmiText()
     QFETCH(double, weight);
     QFETCH(int, height);
     QFETCH(QString, text);
-    QCOMPARE(quenby::bmiText(weight, height), text);
+    QCOMPARE(quenby::bmiText(quenby::bodyMassIndex(weight, height)), text);
+}
+
+void TestBodyMass::aWeightKeepsTheFormItWasStoredIn_data()
+{
+    QTest::addColumn<double>("kg");
+    QTest::addColumn<QString>("mask"); // empty: stored as a number
+    QTest::addColumn<double>("held"); // the number later steps use
+    QTest::addColumn<QString>("printed"); // in a line
+    QTest::addColumn<QString>("joined"); // in a caption
+    QTest::newRow("a number") << 67.0 << QString() << 67.0 << u" 67 "_s << u"67"_s;
+    QTest::newRow("a number with tenths") << 66.12 << QString() << 66.12 << u" 66.12 "_s << u"66.12"_s;
+    QTest::newRow("the person window's text") << 67.0 << u"###.0"_s << 67.0 << u"67.0"_s << u"67.0"_s;
+    QTest::newRow("rounded as the mask shows it") << 66.25 << u"###.0"_s << 66.3 << u"66.3"_s << u"66.3"_s;
+    QTest::newRow("below a kilogram, person window") << 0.45 << u"###.0"_s << 0.5 << u".5"_s << u".5"_s;
+    QTest::newRow("below a kilogram, simulation") << 0.45 << u"##0.0"_s << 0.5 << u"0.5"_s << u"0.5"_s;
+}
+
+void TestBodyMass::aWeightKeepsTheFormItWasStoredIn()
+{
+    QFETCH(double, kg);
+    QFETCH(QString, mask);
+    QFETCH(double, held);
+    QFETCH(QString, printed);
+    QFETCH(QString, joined);
+    const BodyWeight weight = mask.isEmpty() ? BodyWeight(kg) : BodyWeight::masked(kg, mask);
+    QCOMPARE(weight.kg(), held);
+    QCOMPARE(weight.shown().printed(), printed);
+    QCOMPARE(weight.text(), joined);
+    // Stored again as a number, it is shown as one.
+    QCOMPARE(BodyWeight(weight.kg()).shown(), common::Value(held));
 }
 
 void TestBodyMass::heightConversions_data()

@@ -118,8 +118,8 @@ void TestConvert::conversions()
     w.pick(options);
     w.study.click(convert, ok);
     QCOMPARE(w.study.lines(convert, u"Picture1"_s), result);
-    QCOMPARE(w.study.shared().height, height);
-    QCOMPARE(w.study.shared().weight, weight == 67 ? common::Value(u"67.0"_s) : common::Value(weight));
+    QCOMPARE(w.study.shared().person.height, height);
+    QCOMPARE(w.study.shared().person.weight.shown(), weight == 67 ? common::Value(u"67.0"_s) : common::Value(weight));
     for (const QString &name : {u"Frame1"_s, u"Picture1"_s, u"Picture5"_s})
         QVERIFY2(w.study.shown(convert, name), qPrintable(name));
     for (const QString &name : {u"Frame2"_s, u"Frame4"_s, u"Frame8"_s})
@@ -132,29 +132,29 @@ void TestConvert::openingAPadShowsItReset()
     w.study.click(convert, u"Command1"_s);
     w.pick({u"Option9"_s, u"Option15"_s});
     w.study.click(convert, u"Command2"_s);
-    QCOMPARE(w.study.shared().height, 195);
+    QCOMPARE(w.study.shared().person.height, 195);
 
     // Opened again, the pad shows 0 feet 0 inches and takes them so.
     w.study.click(convert, u"Command1"_s);
     QCOMPARE(w.checkedIn(u"Frame2"_s), QStringList {u"0 in"_s});
     w.study.click(convert, u"Command2"_s);
-    QCOMPARE(w.study.shared().height, 0);
+    QCOMPARE(w.study.shared().person.height, 0);
 
     w.study.click(convert, u"Command5"_s);
     w.pick({u"Option3"_s, u"Option53"_s, u"Option64"_s});
     w.study.click(convert, u"Command6"_s);
-    QCOMPARE(w.study.shared().weight, common::Value(96)); // 212 lb
+    QCOMPARE(w.study.shared().person.weight.shown(), common::Value(96)); // 212 lb
     w.study.click(convert, u"Command5"_s);
     QCOMPARE(w.checkedIn(u"Frame8"_s), (QStringList {u"000"_s, u"00"_s, u"0"_s}));
     w.pick({u"Option63"_s});
     w.study.click(convert, u"Command6"_s);
     QCOMPARE(w.study.lines(convert, u"Picture1"_s).value(1), u"   1 pounds"_s);
-    QCOMPARE(w.study.shared().weight, common::Value(0));
+    QCOMPARE(w.study.shared().person.weight.shown(), common::Value(0));
 
     w.study.click(convert, u"Command4"_s);
     w.pick({u"Option25"_s, u"Option27"_s, u"Option42"_s});
     w.study.click(convert, u"Command3"_s);
-    QCOMPARE(w.study.shared().weight, common::Value(200)); // 31 st 6 lb
+    QCOMPARE(w.study.shared().person.weight.shown(), common::Value(200)); // 31 st 6 lb
     w.study.click(convert, u"Command4"_s);
     QCOMPARE(w.checkedIn(u"Frame4"_s), (QStringList {u"0"_s, u"0"_s}));
     w.study.click(convert, u"Command3"_s);
@@ -170,17 +170,17 @@ void TestConvert::goBackReturnsToThePersonBeingChanged()
     w.study.click(convert, u"Command7"_s);
     QVERIFY(!fixture::isLoaded(w.study.windows(), convert));
     QVERIFY(!fixture::isBusyPointer());
-    QCOMPARE(w.study.shared().height, 170);
+    QCOMPARE(w.study.shared().person.height, 170);
     // The person window's OK takes the height from its own pads, which still show 172.
     w.study.click(window::person, u"Command2"_s);
-    QCOMPARE(w.study.shared().height, 172);
+    QCOMPARE(w.study.shared().person.height, 172);
 
     // Shown again, the window starts afresh.
     w.study.click(window::person, u"changepers"_s);
     w.study.click(window::person, u"convertit"_s);
     w.study.click(convert, u"Command1"_s);
     w.study.click(convert, u"Command2"_s);
-    QCOMPARE(w.study.shared().height, 0);
+    QCOMPARE(w.study.shared().person.height, 0);
 }
 
 QTEST_MAIN(TestConvert)

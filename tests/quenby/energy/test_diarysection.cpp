@@ -106,10 +106,10 @@ void TestDiarySection::classLines()
     QFETCH(double, energy);
     QFETCH(QString, line);
     Shared shared;
-    shared.energyunit = EnergyUnit::kJ;
-    shared.acthours[std::size_t(k)] = hours;
-    shared.actmins[std::size_t(k)] = minutes;
-    shared.actenergy[std::size_t(k)] = energy;
+    shared.person.energyunit = EnergyUnit::kJ;
+    shared.diary.acthours[std::size_t(k)] = hours;
+    shared.diary.actmins[std::size_t(k)] = minutes;
+    shared.diary.actenergy[std::size_t(k)] = energy;
     QCOMPARE(sectionOf(shared).value(5 + k), line);
 }
 
@@ -141,12 +141,12 @@ void TestDiarySection::anEnergyStandsAsItIsShown()
 {
     // 8 minutes at PAR 1.2 of 1 kJ a minute: 9.6 kJ, shown as 10 and so aligned as 10.
     Shared shared;
-    shared.bmr = 1440;
-    shared.bmrperminute = 1;
-    shared.actmins[1] = 8;
-    updateDiaryResults(shared);
+    shared.person.bmr = 1440;
+    shared.diary.bmrperminute = 1;
+    shared.diary.actmins[1] = 8;
+    updateDiaryResults(shared.diary, shared.person.bmr);
     const QString line = sectionOf(shared).value(6);
-    shared.actenergy[1] = 10;
+    shared.diary.actenergy[1] = 10;
     QCOMPARE(line, sectionOf(shared).value(6));
     QVERIFY(line.endsWith(u"PAR 1.2        10 kJ "_s));
 }

@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(quenby::EnergyUnit)
 namespace {
 
 // The default person in kJ as the diary leaves them.
-WeightSimulation defaultPerson(const common::Value &weight = u"67.0"_s)
+WeightSimulation defaultPerson(double weight = 67.0)
 {
     return WeightSimulation(PersonKind::man, 25, 172, weight, 7102, 1.2);
 }
@@ -135,11 +135,11 @@ void TestEnergyBalance::intakeOptions()
 
 void TestEnergyBalance::aFullRequirementKeepsTheWeight()
 {
-    for (const common::Value &start : {common::Value(u"67.0"_s), common::Value(67), common::Value(u"58.3"_s)}) {
+    for (const double start : {67.0, 58.3}) {
         WeightSimulation simulation = defaultPerson(start);
         for (int week = 1; week <= 9; ++week) {
             const WeightSimulation::Week result = simulation.runWeek(week, 1).value();
-            QCOMPARE(result.weight, start.toNumber());
+            QCOMPARE(result.weight, start);
             QCOMPARE(result.percent, 100);
             for (const WeightSimulation::Day &day : result.days) {
                 QCOMPARE(day.from.y(), 1000.0);
@@ -181,7 +181,7 @@ void TestEnergyBalance::noWeekEndsAtAWeightOfNothing()
 {
     // A man of 1 kg starving loses about 0.12 kg a day: week 1 leaves 0.2 kg, week 2
     // would take him below 0 kg.
-    WeightSimulation simulation(PersonKind::man, 25, 172, u"1.0"_s, 2944, 1.2);
+    WeightSimulation simulation(PersonKind::man, 25, 172, 1.0, 2944, 1.2);
     const WeightSimulation::Week first = simulation.runWeek(1, 0).value();
     QCOMPARE(first.weight, 0.2);
     QVERIFY(!simulation.runWeek(2, 0));

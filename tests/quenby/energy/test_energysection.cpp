@@ -86,15 +86,15 @@ void TestEnergySection::nineWeeksSavedFromTheWindow()
 void TestEnergySection::rowsAreRightAligned()
 {
     Shared shared;
-    shared.energyunit = EnergyUnit::kcal;
+    shared.person.energyunit = EnergyUnit::kcal;
     const Week weeks[] = {
         {9, 110, 9.5},    {55, 50, u"0.5"_s}, {100000, 150, 105.3},    {999, 99, u"100.0"_s}, {45678, 120, 10},
         {1000, 0, 99.94}, {0, 0, 0},          {99999, 130, u"10.0"_s}, {10, 100, 250},        {100, 1, u"64.3"_s},
     };
     for (int w = 0; w < 10; ++w) {
-        shared.expttable.at(w, 1) = weeks[w].intake;
-        shared.expttable.at(w, 2) = weeks[w].percent;
-        shared.expttable.at(w, 3) = weeks[w].weight;
+        shared.experiment.expttable.at(w, 1) = weeks[w].intake;
+        shared.experiment.expttable.at(w, 2) = weeks[w].percent;
+        shared.experiment.expttable.at(w, 3) = weeks[w].weight;
     }
     common::LineBuffer out;
     writeEnergyBalanceSection(out, shared);
@@ -116,12 +116,12 @@ void TestEnergySection::rowsAreRightAligned()
 void TestEnergySection::theWeightAsItIsHeld()
 {
     Shared shared;
-    shared.persontype = PersonKind::girl;
-    shared.age = 9;
-    shared.bmr = 1697;
-    shared.energyunit = EnergyUnit::kcal;
-    shared.pal = 1.55;
-    shared.weight = 31; // a number, as another experiment put back
+    shared.person.persontype = PersonKind::girl;
+    shared.person.age = 9;
+    shared.person.bmr = 1697;
+    shared.person.energyunit = EnergyUnit::kcal;
+    shared.diary.pal = 1.55;
+    shared.person.weight = 31; // a number, as another experiment put back
     common::LineBuffer out;
     writeEnergyBalanceSection(out, shared);
     QCOMPARE(out.lines().value(3), u"Energy balance studies for a girl age 9 weighing  31  kg"_s);

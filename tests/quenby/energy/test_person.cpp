@@ -2,6 +2,7 @@
 #include "energyfixture.h"
 
 #include "quenby/energy/bmr.h"
+#include "quenby/energy/bodymass.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -93,8 +94,8 @@ void TestPerson::firstShowingWithTheDefaults()
     QCOMPARE(study.lines(person, u"Picture10"_s),
              QStringList {u"BMI is Body Mass Index; it is the ratio of weight (in kg) / height (in m) squared"_s});
     QCOMPARE(study.lines(person, u"Picture1"_s), summaryAtLoad);
-    QCOMPARE(study.shared().weight, common::Value(u"67.0"_s));
-    QCOMPARE(study.shared().bmi, common::Value(u"22.6"_s));
+    QCOMPARE(study.shared().person.weight.shown(), common::Value(u"67.0"_s));
+    QCOMPARE(bmiText(study.shared().person.bmi), u"22.6"_s);
 
     check(study, {u"Picture10"_s, u"Picture1"_s, u"changepers"_s, u"studythis"_s, u"gomain"_s, u"Picture7"_s},
           {u"goactiv"_s, u"goprot"_s, u"usekcal"_s, u"usekJ"_s, u"Picture2"_s, u"Frame1"_s, u"Frame2"_s, u"Frame3"_s,
@@ -165,26 +166,26 @@ void TestPerson::editModeSetsThePadsFromTheRecord()
     QFETCH(common::Value, storedWeight);
 
     energy::Study study;
-    study.shared().persontype = persontype;
-    study.shared().age = age;
-    study.shared().height = height;
-    study.shared().weight = weight;
+    study.shared().person.persontype = persontype;
+    study.shared().person.age = age;
+    study.shared().person.height = height;
+    study.shared().person.weight = weight.toNumber();
     study.toPerson();
-    const common::Value weightAtLoad = study.shared().weight;
+    const common::Value weightAtLoad = study.shared().person.weight.shown();
     study.click(person, u"changepers"_s);
     QCOMPARE(selectedCaptions(study), selected);
 
     study.click(person, u"Command2"_s);
-    QCOMPARE(study.shared().persontype, persontype);
-    QCOMPARE(study.shared().age, age);
-    QCOMPARE(study.shared().height, height);
+    QCOMPARE(study.shared().person.persontype, persontype);
+    QCOMPARE(study.shared().person.age, age);
+    QCOMPARE(study.shared().person.height, height);
     if (storedWeight.isEmpty()) {
         QVERIFY(study.shown(person, u"refusal"_s));
         QVERIFY(study.shown(person, u"Command2"_s));
-        QCOMPARE(study.shared().weight, weightAtLoad);
+        QCOMPARE(study.shared().person.weight.shown(), weightAtLoad);
     } else {
         QVERIFY(!study.shown(person, u"refusal"_s));
-        QCOMPARE(study.shared().weight, storedWeight);
+        QCOMPARE(study.shared().person.weight.shown(), storedWeight);
     }
 }
 
@@ -198,8 +199,8 @@ void TestPerson::aWeightFromTheConversionIsKeptWhole()
     for (const QString &button : {u"Command1"_s, u"Option8"_s, u"Option17"_s, u"Command2"_s, u"Command4"_s,
                                   u"Option25"_s, u"Option35"_s, u"Option49"_s, u"Command3"_s, u"Command7"_s})
         study.press(convert, button);
-    QCOMPARE(study.shared().weight, common::Value(254));
-    QCOMPARE(study.shared().height, 170);
+    QCOMPARE(study.shared().person.weight.shown(), common::Value(254));
+    QCOMPARE(study.shared().person.height, 170);
     study.press(person, u"usekJ"_s);
     QVERIFY(study.label(window::Activit, u"Label23"_s).contains(u"wt = 254 kg :  ht = 170 cm"_s));
     study.press(window::Activit, u"gomain"_s);
@@ -210,8 +211,8 @@ void TestPerson::aWeightFromTheConversionIsKeptWhole()
     study.press(person, u"changepers"_s);
     QCOMPARE(selectedCaptions(study).value(3), u"50 4"_s);
     study.press(person, u"Command2"_s);
-    QCOMPARE(study.shared().weight, common::Value(254));
-    QCOMPARE(study.shared().bmi, common::Value(u"87.9"_s));
+    QCOMPARE(study.shared().person.weight.shown(), common::Value(254));
+    QCOMPARE(bmiText(study.shared().person.bmi), u"87.9"_s);
     QCOMPARE(study.lines(person, u"Picture1"_s).mid(1, 2),
              (QStringList {u"  You are studying a man,  25  years old, wt = 254 kg, ht = 170  cm tall."_s,
                            u"  his BMI (body mass index) = 87.9"_s}));
@@ -220,7 +221,7 @@ void TestPerson::aWeightFromTheConversionIsKeptWhole()
     study.press(person, u"changepers"_s);
     study.press(person, u"Option49"_s);
     study.press(person, u"Command2"_s);
-    QCOMPARE(study.shared().weight, common::Value(154));
+    QCOMPARE(study.shared().person.weight.shown(), common::Value(154));
 }
 
 void TestPerson::aPersonWithoutWeightOrBmrIsRefused()
@@ -237,23 +238,23 @@ void TestPerson::aPersonWithoutWeightOrBmrIsRefused()
     QCOMPARE(study.label(person, u"refusal"_s),
              u"A person must weigh more than 0 kg: choose the weight, then click 'OK' again"_s);
     // Nothing was taken; the pads stay offered.
-    QCOMPARE(study.shared().age, 25);
-    QCOMPARE(study.shared().weight, common::Value(u"67.0"_s));
+    QCOMPARE(study.shared().person.age, 25);
+    QCOMPARE(study.shared().person.weight.shown(), common::Value(u"67.0"_s));
     check(study, {u"Command2"_s, u"Frame4"_s, u"Picture2"_s}, {u"Picture1"_s, u"goactiv"_s, u"goprot"_s});
 
     // 1 kg is a weight; but a baby of 1 kg and 0 cm has a BMR below 0.
     study.press(person, u"Option61"_s);
     study.press(person, u"Command2"_s);
     QVERIFY(!study.shown(person, u"refusal"_s));
-    QCOMPARE(study.shared().weight, common::Value(1));
+    QCOMPARE(study.shared().person.weight.shown(), common::Value(1));
     QVERIFY(calcbmr(PersonKind::man, 0, 1, 0) < 0);
-    const common::Value bmrBefore = study.shared().bmr;
+    const double bmrBefore = study.shared().person.bmr;
     study.press(person, u"goactiv"_s);
     QVERIFY(study.shown(person, u"refusal"_s));
     QCOMPARE(study.label(person, u"refusal"_s),
              u"There is no energy study for this person: for a child this small the basal metabolic rate would "
              "come to 0 or less. Choose a greater height or weight."_s);
-    QCOMPARE(study.shared().bmr, bmrBefore);
+    QCOMPARE(study.shared().person.bmr, bmrBefore);
     check(study, {u"goactiv"_s, u"goprot"_s, u"changepers"_s}, {u"usekJ"_s, u"usekcal"_s});
 
     // A height of 50 cm gives a BMR above 0, and the study goes on.
@@ -263,7 +264,8 @@ void TestPerson::aPersonWithoutWeightOrBmrIsRefused()
     study.press(person, u"Command2"_s);
     study.press(person, u"goactiv"_s);
     QVERIFY(!study.shown(person, u"refusal"_s));
-    QCOMPARE(study.shared().bmr.toNumber(), calcbmr(PersonKind::man, 0, 1, 50));
+    QVERIFY(calcbmr(PersonKind::man, 0, 1, 50) > 0);
+    check(study, {u"usekJ"_s, u"usekcal"_s}, {u"goactiv"_s, u"goprot"_s});
     study.press(person, u"usekcal"_s);
     QCOMPARE(fixture::visibleNames(study.windows()), QStringList {window::Activit});
     QVERIFY(study.label(window::Activit, u"Label23"_s).endsWith(u"BMR = 143 kcal "_s));
@@ -276,13 +278,14 @@ void TestPerson::aUnitButtonRefusesAConvertedWeightOfNothing()
     openConversionInEditMode(study);
     for (const QString &button : {u"Command5"_s, u"Command6"_s, u"Command7"_s})
         study.press(window::convert, button);
-    QCOMPARE(study.shared().weight, common::Value(0));
+    QCOMPARE(study.shared().person.weight.shown(), common::Value(0));
+    const double bmrBefore = study.shared().person.bmr;
     study.press(person, u"usekJ"_s);
     QCOMPARE(fixture::visibleNames(study.windows()), QStringList {person});
     QCOMPARE(study.label(person, u"refusal"_s),
              u"A person must weigh more than 0 kg: choose the weight, then click 'OK' again"_s);
     QVERIFY(study.shown(person, u"refusal"_s));
-    QCOMPARE(study.shared().bmr.toNumber(), calcbmr(PersonKind::man, 25, 67, 172));
+    QCOMPARE(study.shared().person.bmr, bmrBefore);
 }
 
 void TestPerson::okTakesThePadsIntoTheRecord()
@@ -304,17 +307,17 @@ void TestPerson::okTakesThePadsIntoTheRecord()
     QStringList afterOk = summaryAtLoad;
     afterOk[1] = u"  You are studying a man,  25  years old, wt = 67 kg, ht = 172  cm tall."_s;
     QCOMPARE(study.lines(person, u"Picture1"_s), afterOk);
-    QCOMPARE(study.shared().weight, common::Value(67));
+    QCOMPARE(study.shared().person.weight.shown(), common::Value(67));
 
     // A person of 13 years, 158 cm and 41 kg.
     study.click(person, u"changepers"_s);
     for (int option : {6, 18, 26, 33, 46, 48, 54, 61})
         study.option(person, u"Option%1"_s.arg(option));
     study.click(person, u"Command2"_s);
-    QCOMPARE(study.shared().age, 13);
-    QCOMPARE(study.shared().height, 158);
-    QCOMPARE(study.shared().weight, common::Value(41));
-    QCOMPARE(study.shared().bmi, common::Value(u"16.4"_s));
+    QCOMPARE(study.shared().person.age, 13);
+    QCOMPARE(study.shared().person.height, 158);
+    QCOMPARE(study.shared().person.weight.shown(), common::Value(41));
+    QCOMPARE(bmiText(study.shared().person.bmi), u"16.4"_s);
     QCOMPARE(study.lines(person, u"Picture1"_s),
              (QStringList {QString(), u"  You are studying a man,  13  years old, wt = 41 kg, ht = 158  cm tall."_s,
                            u"  his BMI (body mass index) = 16.4"_s, QString(),
@@ -343,7 +346,7 @@ void TestPerson::choosingAPersonTypeChangesTheRecordAtOnce()
           Type {u"Option3"_s, PersonKind::woman, u"  You are studying a woman,"_s, u"  her BMI"_s}}) {
         study.click(person, u"changepers"_s);
         study.option(person, type.option);
-        QCOMPARE(study.shared().persontype, type.persontype);
+        QCOMPARE(study.shared().person.persontype, type.persontype);
         study.click(person, u"Command2"_s);
         const QStringList summary = study.lines(person, u"Picture1"_s);
         QVERIFY2(summary.value(1).startsWith(type.summary), qPrintable(summary.value(1)));
@@ -373,7 +376,7 @@ void TestPerson::summaryForEveryAge()
     QFETCH(QString, bmiLine);
     QFETCH(QString, weightLine);
     energy::Study study;
-    study.shared().age = age;
+    study.shared().person.age = age;
     study.toPerson();
     const QStringList summary = study.lines(person, u"Picture1"_s);
     QCOMPARE(summary.size(), 6);
@@ -384,9 +387,9 @@ void TestPerson::summaryForEveryAge()
 void TestPerson::aHeightOfZeroHasNoBmi()
 {
     energy::Study study;
-    study.shared().height = 0;
+    study.shared().person.height = 0;
     study.toPerson();
-    QCOMPARE(study.shared().bmi, common::Value(u"-"_s));
+    QCOMPARE(bmiText(study.shared().person.bmi), u"-"_s);
     const QStringList summary = study.lines(person, u"Picture1"_s);
     QCOMPARE(summary.value(1), u"  You are studying a man,  25  years old, wt =67.0 kg, ht = 0  cm tall."_s);
     QCOMPARE(summary.value(2), u"  his BMI (body mass index) = -"_s);
@@ -394,7 +397,10 @@ void TestPerson::aHeightOfZeroHasNoBmi()
     // The energy study goes on with it.
     study.click(person, u"studythis"_s);
     study.click(person, u"goactiv"_s);
-    QCOMPARE(study.shared().bmr.toNumber(), 7.174);
+    check(study, {u"usekJ"_s, u"usekcal"_s}, {u"goactiv"_s});
+    study.click(person, u"usekJ"_s);
+    // 0.063 * 67 + 2.953 MJ a day, over 1440 minutes in kJ
+    QCOMPARE(study.shared().diary.bmrperminute, 7174.0 / 1440);
 }
 
 void TestPerson::theUnitButtonsGiveTheDiaryTheBmr_data()
@@ -402,7 +408,8 @@ void TestPerson::theUnitButtonsGiveTheDiaryTheBmr_data()
     QTest::addColumn<QString>("unitButton");
     QTest::addColumn<EnergyUnit>("energyunit");
     QTest::addColumn<double>("bmrPerMinute");
-    // 7101.76 kJ a day over 1440 minutes; in kcal, 1696.5504 kcal a day.
+    // 0.063 * 67 - 0.042 * 1.72 + 2.953 = 7.10176 MJ: 7101.76 kJ a day over 1440 minutes; in kcal, 1696.5504 kcal a
+    // day.
     QTest::newRow("kJ") << u"usekJ"_s << EnergyUnit::kJ << 4.93177777777778;
     QTest::newRow("kcal") << u"usekcal"_s << EnergyUnit::kcal << 1.17816000424696;
 }
@@ -416,16 +423,14 @@ void TestPerson::theUnitButtonsGiveTheDiaryTheBmr()
     study.toPerson();
     study.click(person, u"studythis"_s);
     study.click(person, u"goactiv"_s);
-    // 0.063 * 67 - 0.042 * 1.72 + 2.953 MJ
-    QCOMPARE(study.shared().bmr.toNumber(), 7.10176);
     check(study, {u"usekcal"_s, u"usekJ"_s, u"Picture8"_s}, {u"goprot"_s, u"goactiv"_s, u"gomain"_s, u"Picture9"_s});
     QVERIFY(!fixture::isBusyPointer());
 
     // The diary window rounds the BMR it is given; what the unit button handed it is the
     // BMR per minute.
     study.click(person, unitButton);
-    QCOMPARE(study.shared().energyunit, energyunit);
-    QCOMPARE(study.shared().bmrperminute.toNumber(), bmrPerMinute);
+    QCOMPARE(study.shared().person.energyunit, energyunit);
+    QCOMPARE(study.shared().diary.bmrperminute, bmrPerMinute);
     QCOMPARE(fixture::visibleNames(study.windows()), QStringList {window::Activit});
     QVERIFY(!fixture::isLoaded(study.windows(), person));
     QVERIFY(!fixture::isBusyPointer());
@@ -445,7 +450,7 @@ void TestPerson::theBmrIsOfThePersonAsTheUnitIsChosen()
     study.option(person, u"Option3"_s); // woman
     study.click(person, u"usekJ"_s);
     // 0.057 * 67 + 1.184 * 1.72 + 0.411 = 6.26648 MJ a day, over 1440 minutes in kJ
-    QCOMPARE(study.shared().bmrperminute.toNumber(), 4.35172222222222);
+    QCOMPARE(study.shared().diary.bmrperminute, 4.35172222222222);
     QCOMPARE(study.label(window::Activit, u"Label23"_s),
              u"Activity diary for a woman age 25 :  wt = 67 kg :  ht = 172 cm  :  BMR = 6,266 kJ "_s);
 }
@@ -487,7 +492,7 @@ void TestPerson::waysOut()
     QVERIFY(!fixture::isLoaded(study.windows(), person));
     QVERIFY(!fixture::isBusyPointer());
     // The record keeps the weight as the window left it.
-    QCOMPARE(study.shared().weight, common::Value(u"67.0"_s));
+    QCOMPARE(study.shared().person.weight.shown(), common::Value(u"67.0"_s));
 }
 
 QTEST_MAIN(TestPerson)

@@ -52,8 +52,8 @@ private slots:
 void TestVaryen::aNewExperimentAsTheWindowOpens()
 {
     energy::Study study;
-    study.shared().expttable.at(4, 2) = 55; // left by another experiment
-    study.shared().expttable.at(10, 8) = -3;
+    study.shared().experiment.expttable.at(4, 2) = 55; // left by another experiment
+    study.shared().experiment.expttable.at(10, 8) = -3;
     study.toVaryen();
     QCOMPARE(fixture::visibleNames(study.windows()), QStringList {varyen});
     QCOMPARE(study.windows().find(varyen)->windowTitle(), u"Quenby: Experiments varying energy intake"_s);
@@ -67,11 +67,11 @@ void TestVaryen::aNewExperimentAsTheWindowOpens()
     QCOMPARE(study.control<QRadioButton>(varyen, u"Option7"_s)->text(), u"starvation"_s);
 
     Shared &s = study.shared();
-    QCOMPARE(s.weekno, 0);
-    QCOMPARE(s.startweight, common::Value(u"67.0"_s));
-    QCOMPARE(s.weight, common::Value(u"67.0"_s));
-    QCOMPARE(s.weekintake, common::Value(8522));
-    const common::ValueTable &table = std::as_const(s.expttable);
+    QCOMPARE(s.experiment.weekno, 0);
+    QCOMPARE(s.experiment.startweight.shown(), common::Value(u"67.0"_s));
+    QCOMPARE(s.person.weight.shown(), common::Value(u"67.0"_s));
+    QCOMPARE(s.experiment.weekintake, 8522.0);
+    const common::ValueTable &table = std::as_const(s.experiment.expttable);
     QCOMPARE(table.at(0, 1), common::Value(8522));
     QCOMPARE(table.at(0, 2), common::Value(100));
     QCOMPARE(table.at(0, 3), common::Value(67));
@@ -105,13 +105,13 @@ void TestVaryen::aWeekOfStarvation()
     study.click(varyen, u"Command2"_s);
     QCOMPARE(study.lines(varyen, u"Picture1"_s),
              (QStringList {heading, startRow, u"     1           0 kJ       0                65.0 kg"_s}));
-    QCOMPARE(study.shared().weekno, 1);
-    QCOMPARE(study.shared().weekintake, common::Value(0));
-    QCOMPARE(std::as_const(study.shared().expttable).at(1, 1), common::Value(0));
-    QCOMPARE(std::as_const(study.shared().expttable).at(1, 2), common::Value(0));
-    QCOMPARE(std::as_const(study.shared().expttable).at(1, 3), common::Value(65));
+    QCOMPARE(study.shared().experiment.weekno, 1);
+    QCOMPARE(study.shared().experiment.weekintake, 0.0);
+    QCOMPARE(std::as_const(study.shared().experiment.expttable).at(1, 1), common::Value(0));
+    QCOMPARE(std::as_const(study.shared().experiment.expttable).at(1, 2), common::Value(0));
+    QCOMPARE(std::as_const(study.shared().experiment.expttable).at(1, 3), common::Value(65));
     // The person's weight is not changed by the simulation.
-    QCOMPARE(study.shared().weight, common::Value(u"67.0"_s));
+    QCOMPARE(study.shared().person.weight.shown(), common::Value(u"67.0"_s));
 
     const std::vector<Primitive> boxes = ofKind(study, Primitive::Kind::FilledBox);
     QCOMPARE(boxes.size(), std::size_t(7));
@@ -140,7 +140,7 @@ void TestVaryen::nineWeeksFillTheTableAndTheGraph()
     study.toVaryen();
     for (int option : {7, 2, 1, 1, 1, 1, 1, 12, 1})
         runWeek(study, option);
-    QCOMPARE(study.shared().weekno, 9);
+    QCOMPARE(study.shared().experiment.weekno, 9);
     QCOMPARE(study.lines(varyen, u"Picture1"_s),
              (QStringList {heading, startRow, u"     1           0 kJ       0                65.0 kg"_s,
                            u"     2       7,669 kJ      90                64.8 kg"_s,
@@ -162,11 +162,11 @@ void TestVaryen::nineWeeksFillTheTableAndTheGraph()
         QVERIFY2(study.shown(varyen, name), qPrintable(name));
     for (const QString &name : {u"anotherweek"_s, u"Frame1"_s})
         QVERIFY2(!study.shown(varyen, name), qPrintable(name));
-    const common::ValueTable &table = std::as_const(study.shared().expttable);
+    const common::ValueTable &table = std::as_const(study.shared().experiment.expttable);
     QCOMPARE(table.at(8, 1), common::Value(12783));
     QCOMPARE(table.at(8, 2), common::Value(150));
     QCOMPARE(table.at(9, 3), common::Value(65.8));
-    QCOMPARE(study.shared().weekintake, common::Value(8522));
+    QCOMPARE(study.shared().experiment.weekintake, 8522.0);
 }
 
 void TestVaryen::aFullRequirementKeepsTheWeightForNineWeeks()
@@ -211,7 +211,7 @@ void TestVaryen::theExperimentStopsBeforeTheWeightFallsToNothing()
     QCOMPARE(study.label(varyen, u"weightstop"_s),
              u"At this intake the weight would fall to 0 kg or below in week 2: the experiment ends with week 1."_s);
     QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList {heading, start, starved}));
-    QCOMPARE(study.shared().weekno, 1);
+    QCOMPARE(study.shared().experiment.weekno, 1);
     QCOMPARE(ofKind(study, Primitive::Kind::FilledBox).size(), std::size_t(7));
     for (const QString &name : {u"Picture1"_s, u"printit"_s, u"newexpt"_s})
         QVERIFY2(study.shown(varyen, name), qPrintable(name));
@@ -253,15 +253,15 @@ void TestVaryen::leavingRestoresTheWeight()
     energy::Study study;
     study.toDiaryAfterOk();
     study.click(window::Activit, u"govaryfood"_s);
-    QCOMPARE(study.shared().weight, common::Value(u"67.0"_s));
+    QCOMPARE(study.shared().person.weight.shown(), common::Value(u"67.0"_s));
     runWeek(study, 7);
     study.click(varyen, button);
-    QCOMPARE(study.shared().weight, weight);
+    QCOMPARE(study.shared().person.weight.shown(), weight);
     QCOMPARE(fixture::visibleNames(study.windows()), QStringList {target});
     QVERIFY(!fixture::isLoaded(study.windows(), varyen));
     QVERIFY(!fixture::isBusyPointer());
     // The results stay for the section until a new experiment is loaded.
-    QCOMPARE(std::as_const(study.shared().expttable).at(1, 3), common::Value(65));
+    QCOMPARE(std::as_const(study.shared().experiment.expttable).at(1, 3), common::Value(65));
 }
 
 void TestVaryen::comingBackStartsAgainFromTheWeightThen()
@@ -271,10 +271,10 @@ void TestVaryen::comingBackStartsAgainFromTheWeightThen()
     runWeek(study, 7);
     study.click(varyen, u"godiary"_s);
     study.click(window::Activit, u"govaryfood"_s);
-    QCOMPARE(study.shared().weekno, 0);
+    QCOMPARE(study.shared().experiment.weekno, 0);
     QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList {heading, startRow}));
     QVERIFY(ofKind(study, Primitive::Kind::FilledBox).empty());
-    QCOMPARE(std::as_const(study.shared().expttable).at(1, 3), common::Value(0));
+    QCOMPARE(std::as_const(study.shared().experiment.expttable).at(1, 3), common::Value(0));
 }
 
 void TestVaryen::anotherExperimentStartsAgain()
@@ -285,8 +285,8 @@ void TestVaryen::anotherExperimentStartsAgain()
         runWeek(study, 3);
     QCOMPARE(study.lines(varyen, u"Picture1"_s).value(10).right(7), u"63.7 kg"_s);
     study.click(varyen, u"newexpt"_s);
-    QCOMPARE(study.shared().weight, common::Value(u"67.0"_s));
-    QCOMPARE(study.shared().weekno, 0);
+    QCOMPARE(study.shared().person.weight.shown(), common::Value(u"67.0"_s));
+    QCOMPARE(study.shared().experiment.weekno, 0);
     QCOMPARE(study.lines(varyen, u"Picture1"_s), (QStringList {heading, startRow}));
     QVERIFY(ofKind(study, Primitive::Kind::FilledBox).empty());
     QCOMPARE(ofKind(study, Primitive::Kind::Line).size(), std::size_t(24));

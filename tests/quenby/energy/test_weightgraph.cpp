@@ -19,7 +19,7 @@ private slots:
 
 void TestWeightGraph::aWeekIsItsDaysInRed()
 {
-    WeightSimulation simulation(PersonKind::man, 25, 172, u"67.0"_s, 7102, 1.2);
+    WeightSimulation simulation(PersonKind::man, 25, 172, 67.0, 7102, 1.2);
     WeightSimulation::Week week;
     for (int n = 1; n <= 9; ++n)
         week = simulation.runWeek(n, 1.2).value();

@@ -106,7 +106,7 @@ inline void prepare(quenby::Shared &shared, const QList<std::pair<int, Record>> 
 /// The ratio of amino acid k (1..9) in scoretable row.
 inline double ratioOf(const quenby::Shared &shared, int row, int k)
 {
-    return std::as_const(shared.scoretable).at(row, k + 2).toNumber();
+    return std::as_const(shared.proteinquality.scoretable).at(row, k + 2).toNumber();
 }
 
 } // namespace aminoacidtable

@@ -80,9 +80,9 @@ void TestAminoAcidScore::theRequirementIsCopied()
 {
     Shared shared;
     prepare(shared);
-    QCOMPARE(std::as_const(shared.scoretable).at(0, 1), common::Value(0));
-    QCOMPARE(std::as_const(shared.scoretable).at(0, 3), common::Value(20));
-    QCOMPARE(std::as_const(shared.scoretable).at(0, 11), common::Value(10));
+    QCOMPARE(std::as_const(shared.proteinquality.scoretable).at(0, 1), common::Value(0));
+    QCOMPARE(std::as_const(shared.proteinquality.scoretable).at(0, 3), common::Value(20));
+    QCOMPARE(std::as_const(shared.proteinquality.scoretable).at(0, 11), common::Value(10));
 }
 
 void TestAminoAcidScore::choosingAFood()
@@ -90,18 +90,18 @@ void TestAminoAcidScore::choosingAFood()
     Shared shared;
     prepare(shared);
     aa::chooseFood(shared, 2, 2);
-    QCOMPARE(shared.food2no, 2);
-    QCOMPARE(shared.food2name, common::Value(u"food two"_s));
-    QCOMPARE(shared.food2serving, common::Value(100));
-    QCOMPARE(shared.food2protein, common::Value(15));
-    QCOMPARE(shared.food2score, common::Value(0.5));
-    QCOMPARE(shared.food2limit, 5);
+    QCOMPARE(shared.proteinquality.food2.no, 2);
+    QCOMPARE(shared.proteinquality.food2.name, common::Value(u"food two"_s));
+    QCOMPARE(shared.proteinquality.food2.serving, common::Value(100));
+    QCOMPARE(shared.proteinquality.food2.protein, common::Value(15));
+    QCOMPARE(shared.proteinquality.food2.score, common::Value(0.5));
+    QCOMPARE(shared.proteinquality.food2.limit, 5);
     const QList<double> ratios {2, 2, 0.5, 2, 2, 2, 2, 2, 2};
     for (int k = 1; k <= 9; ++k)
         QCOMPARE(ratioOf(shared, 2, k), ratios[k - 1]);
     // Food 1's values stay as they were.
-    QCOMPARE(shared.food1no, 0);
-    QVERIFY(shared.food1protein.isEmpty());
+    QCOMPARE(shared.proteinquality.food1.no, 0);
+    QVERIFY(shared.proteinquality.food1.protein.isEmpty());
 }
 
 void TestAminoAcidScore::ofEqualLowestRatiosTheFirstIsNamed()
@@ -110,9 +110,9 @@ void TestAminoAcidScore::ofEqualLowestRatiosTheFirstIsNamed()
     prepare(shared);
     aa::chooseFood(shared, 1, 1);
     // 0.5 for isoleucine, leucine and methionine: isoleucine comes first.
-    QCOMPARE(shared.food1limit, 3);
-    QCOMPARE(shared.food1score, common::Value(0.5));
-    QCOMPARE(shared.food1protein, common::Value(5));
+    QCOMPARE(shared.proteinquality.food1.limit, 3);
+    QCOMPARE(shared.proteinquality.food1.score, common::Value(0.5));
+    QCOMPARE(shared.proteinquality.food1.protein, common::Value(5));
 }
 
 void TestAminoAcidScore::aRequirementOfNothingIsAlwaysMet()
@@ -124,9 +124,9 @@ void TestAminoAcidScore::aRequirementOfNothingIsAlwaysMet()
     prepare(shared, {{0, requirement}, {2, food}});
     aa::chooseFood(shared, 2, 2);
     QCOMPARE(ratioOf(shared, 2, 3), 1.0);
-    QCOMPARE(shared.food2score, common::Value(1));
-    QCOMPARE(shared.food2limit, 5); // the lowest ratio, 1, but not limiting
-    QVERIFY(!aa::isLimited(shared.food2score.toNumber()));
+    QCOMPARE(shared.proteinquality.food2.score, common::Value(1));
+    QCOMPARE(shared.proteinquality.food2.limit, 5); // the lowest ratio, 1, but not limiting
+    QVERIFY(!aa::isLimited(shared.proteinquality.food2.score.toNumber()));
 }
 
 void TestAminoAcidScore::theMixtureWeighsEachFoodByItsProtein()
@@ -136,18 +136,18 @@ void TestAminoAcidScore::theMixtureWeighsEachFoodByItsProtein()
     aa::chooseFood(shared, 1, 1);
     aa::chooseFood(shared, 2, 2);
     aa::workOutMixture(shared);
-    QCOMPARE(shared.mixprotein, common::Value(20));
+    QCOMPARE(shared.proteinquality.mixprotein, common::Value(20));
     // 5 g of food 1 and 15 g of food 2: lysine (5 x 15 + 15 x 5) / 20 = 7.5 of 10.
     const QList<double> ratios {1.625, 1.625, 0.75, 1.625, 2, 1.75, 1.75, 1.75, 1.75};
     for (int k = 1; k <= 9; ++k)
         QCOMPARE(ratioOf(shared, 3, k), ratios[k - 1]);
-    QCOMPARE(shared.mixscore, common::Value(0.75));
-    QCOMPARE(shared.mixlimit, 5);
+    QCOMPARE(shared.proteinquality.mixscore, common::Value(0.75));
+    QCOMPARE(shared.proteinquality.mixlimit, 5);
 
     // Choosing food 1 again works out the mixture with the same food 2.
     aa::chooseFood(shared, 1, 3);
     aa::workOutMixture(shared);
-    QCOMPARE(shared.mixprotein, common::Value(25));
+    QCOMPARE(shared.proteinquality.mixprotein, common::Value(25));
     QCOMPARE(ratioOf(shared, 3, 3), (10 * 20.0 + 15 * 5.0) / 25 / 10);
 }
 

@@ -20,7 +20,7 @@ class TheoryPage {
 public:
     TheoryPage()
     {
-        program.shared.randomseed = [] { return 1u; };
+        program.shared.nitrogen.randomseed = [] { return 1u; };
         program.load();
         program.click(window::Form1, u"goprotreq"_s);
         program.click(window::protreq, u"gotheory"_s);
@@ -226,7 +226,7 @@ void TestNbal::goingBackStartsANewExperiment()
     t.program.click(window::nbal, u"goback"_s);
     QVERIFY(fixture::isVisible(*t.program.windows, window::protreq));
     QVERIFY(!fixture::isLoaded(*t.program.windows, window::nbal));
-    QCOMPARE(t.program.shared.weekno, 1);
+    QCOMPARE(t.program.shared.experiment.weekno, 1);
     QVERIFY(proteinfixture::shown(t.program, window::protreq, u"Command2"_s));
 }
 

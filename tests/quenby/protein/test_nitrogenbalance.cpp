@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/protein/nitrogenbalance.h"
+#include "quenby/shared.h"
 
 #include "common/ui/randomsource.h"
 
@@ -18,22 +19,22 @@ namespace {
 // The random number that adds no scatter.
 constexpr double noScatter = 0.5;
 
-void startFor(Shared &shared, PersonKind type, int age, const common::Value &weight)
+void startFor(Shared &shared, PersonKind type, int age, const BodyWeight &weight)
 {
-    shared.persontype = type;
-    shared.age = age;
-    shared.weight = weight;
-    nb::startExperiment(shared);
+    shared.person.persontype = type;
+    shared.person.age = age;
+    shared.person.weight = weight;
+    nb::startExperiment(shared.person, shared.experiment, shared.nitrogen);
 }
 
 // Simulates week weekno at the intake, without scatter; returns the seven balances.
 QList<int> week(Shared &shared, int intake)
 {
-    shared.proteinintake = intake;
-    shared.expttable.at(shared.weekno, 1) = intake;
+    shared.nitrogen.proteinintake = intake;
+    shared.experiment.expttable.at(shared.experiment.weekno, 1) = intake;
     QList<int> balances;
     for (int day = 1; day <= nb::days; ++day)
-        balances.append(nb::simulateDay(shared, day, noScatter));
+        balances.append(nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, day, noScatter));
     return balances;
 }
 
@@ -96,43 +97,43 @@ void TestNitrogenBalance::startForTheDefaultMan()
 {
     Shared shared;
     startFor(shared, PersonKind::man, 25, 67);
-    QVERIFY(qFuzzyCompare(shared.proteinreq, 40.2));
-    QCOMPARE(shared.balancecap, 551);
-    QCOMPARE(nb::usualIntake(shared.proteinreq), 80);
-    QCOMPARE(shared.growthallowance, 0.0);
-    QCOMPARE(shared.startweight, common::Value(67));
-    QCOMPARE(shared.weekno, 1);
-    QCOMPARE(shared.weekintake, common::Value(0));
-    QCOMPARE(shared.ndeficit, 0.0);
+    QVERIFY(qFuzzyCompare(shared.nitrogen.proteinreq, 40.2));
+    QCOMPARE(shared.nitrogen.balancecap, 551);
+    QCOMPARE(nb::usualIntake(shared.nitrogen.proteinreq), 80);
+    QCOMPARE(shared.nitrogen.growthallowance, 0.0);
+    QCOMPARE(shared.experiment.startweight.shown(), common::Value(67));
+    QCOMPARE(shared.experiment.weekno, 1);
+    QCOMPARE(shared.experiment.weekintake, 0.0);
+    QCOMPARE(shared.nitrogen.ndeficit, 0.0);
 }
 
 void TestNitrogenBalance::startFromAWeightHeldAsText()
 {
     // The person window leaves the weight as the text of "###.0".
     Shared shared;
-    startFor(shared, PersonKind::man, 25, u"67.0"_s);
-    QCOMPARE(shared.startweight, common::Value(u"67.0"_s));
-    QCOMPARE(shared.balancecap, 551);
-    QCOMPARE(nb::usualIntake(shared.proteinreq), 80);
+    startFor(shared, PersonKind::man, 25, BodyWeight::masked(67, u"###.0"));
+    QCOMPARE(shared.experiment.startweight.shown(), common::Value(u"67.0"_s));
+    QCOMPARE(shared.nitrogen.balancecap, 551);
+    QCOMPARE(nb::usualIntake(shared.nitrogen.proteinreq), 80);
 }
 
 void TestNitrogenBalance::startClearsTheEarlierExperiment()
 {
     Shared shared;
-    shared.persontype = PersonKind::man;
-    shared.age = 30;
-    shared.weight = 70;
-    shared.expttable.at(4, 9) = 123;
-    shared.expttable.at(0, 1) = u"2,500"_s; // the weight simulation's row 0 is left alone
-    shared.ndeficit = -400;
-    shared.weekno = 9;
-    nb::startExperiment(shared);
+    shared.person.persontype = PersonKind::man;
+    shared.person.age = 30;
+    shared.person.weight = 70;
+    shared.experiment.expttable.at(4, 9) = 123;
+    shared.experiment.expttable.at(0, 1) = u"2,500"_s; // the weight simulation's row 0 is left alone
+    shared.nitrogen.ndeficit = -400;
+    shared.experiment.weekno = 9;
+    nb::startExperiment(shared.person, shared.experiment, shared.nitrogen);
     for (int w = 1; w <= 10; ++w)
         for (int c = 1; c <= 10; ++c)
-            QCOMPARE(std::as_const(shared.expttable).at(w, c), common::Value(0));
-    QCOMPARE(std::as_const(shared.expttable).at(0, 1), common::Value(u"2,500"_s));
-    QCOMPARE(shared.ndeficit, 0.0);
-    QCOMPARE(shared.weekno, 1);
+            QCOMPARE(std::as_const(shared.experiment.expttable).at(w, c), common::Value(0));
+    QCOMPARE(std::as_const(shared.experiment.expttable).at(0, 1), common::Value(u"2,500"_s));
+    QCOMPARE(shared.nitrogen.ndeficit, 0.0);
+    QCOMPARE(shared.experiment.weekno, 1);
 }
 
 void TestNitrogenBalance::scatter_data()
@@ -173,29 +174,30 @@ void TestNitrogenBalance::aDayWithoutProtein()
 {
     Shared shared;
     startFor(shared, PersonKind::man, 25, 67);
-    shared.proteinintake = 0;
+    shared.nitrogen.proteinintake = 0;
     // -40.2 g protein is about -459.4 mmol N.
-    QCOMPARE(nb::simulateDay(shared, 1, noScatter), -460);
-    QCOMPARE(std::as_const(shared.expttable).at(1, 2), common::Value(-460));
-    QVERIFY(qFuzzyCompare(shared.weight.toNumber(), 67 - 0.268));
-    QVERIFY(qFuzzyCompare(shared.proteinreq, 0.6 * (67 - 0.268)));
-    QVERIFY(qFuzzyCompare(shared.ndeficit, -40.2 * 1000 / 6.25 / 14));
+    QCOMPARE(nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, 1, noScatter), -460);
+    QCOMPARE(std::as_const(shared.experiment.expttable).at(1, 2), common::Value(-460));
+    QVERIFY(qFuzzyCompare(shared.person.weight.kg(), 67 - 0.268));
+    QVERIFY(qFuzzyCompare(shared.nitrogen.proteinreq, 0.6 * (67 - 0.268)));
+    QVERIFY(qFuzzyCompare(shared.nitrogen.ndeficit, -40.2 * 1000 / 6.25 / 14));
     // The second day starts from the lower requirement.
-    QCOMPARE(nb::simulateDay(shared, 2, noScatter), int(std::floor(-0.6 * (67 - 0.268) * 1000 / 87.5)));
-    QCOMPARE(shared.startweight, common::Value(67));
+    QCOMPARE(nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, 2, noScatter),
+             int(std::floor(-0.6 * (67 - 0.268) * 1000 / 87.5)));
+    QCOMPARE(shared.experiment.startweight.shown(), common::Value(67));
 }
 
 void TestNitrogenBalance::anAdultFedAboveTheRequirementStaysInBalance()
 {
     Shared shared;
     startFor(shared, PersonKind::man, 25, 67);
-    shared.proteinintake = 150;
+    shared.nitrogen.proteinintake = 150;
     common::RandomSource random(7);
     for (int day = 1; day <= nb::days; ++day) {
         const double r = random.next();
-        QCOMPARE(nb::simulateDay(shared, day, r), nb::scatter(r));
-        QCOMPARE(shared.weight, common::Value(67));
-        QCOMPARE(shared.ndeficit, 0.0);
+        QCOMPARE(nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, day, r), nb::scatter(r));
+        QCOMPARE(shared.person.weight.shown(), common::Value(67));
+        QCOMPARE(shared.nitrogen.ndeficit, 0.0);
     }
 }
 
@@ -206,9 +208,9 @@ void TestNitrogenBalance::aDeficitIsRepaidByShrinkingBalances()
     const QList<int> starved = week(shared, 0);
     for (int b : starved)
         QVERIFY(b < -440);
-    QVERIFY(shared.weight.toNumber() < 67 - 1.8);
+    QVERIFY(shared.person.weight.kg() < 67 - 1.8);
 
-    ++shared.weekno;
+    ++shared.experiment.weekno;
     const QList<int> refed = week(shared, 80);
     QVERIFY2(refed[0] > 0, qPrintable(QString::number(refed[0])));
     bool repaid = false;
@@ -221,33 +223,33 @@ void TestNitrogenBalance::aDeficitIsRepaidByShrinkingBalances()
         }
     }
     QVERIFY2(repaid, "a week at twice the requirement repays one week without protein");
-    QCOMPARE(shared.ndeficit, 0.0);
+    QCOMPARE(shared.nitrogen.ndeficit, 0.0);
     // The weight came back, and no further.
-    QCOMPARE(shared.weight, common::Value(67));
+    QCOMPARE(shared.person.weight.shown(), common::Value(67));
 }
 
 void TestNitrogenBalance::aGrowingChildIsHeldAtTheGrowthAllowance()
 {
     Shared shared;
     startFor(shared, PersonKind::boy, 12, 40);
-    QCOMPARE(shared.balancecap, 329);
+    QCOMPARE(shared.nitrogen.balancecap, 329);
     const double allowance = 40 * 0.2 * 1000 / 87.5; // 91.4
-    QCOMPARE(shared.growthallowance, allowance);
+    QCOMPARE(shared.nitrogen.growthallowance, allowance);
     const QList<int> balances = week(shared, 200);
     for (int b : balances)
         QCOMPARE(b, 91);
-    QCOMPARE(shared.weight, common::Value(40));
+    QCOMPARE(shared.person.weight.shown(), common::Value(40));
 }
 
 void TestNitrogenBalance::aBalanceAboveTheCapIsCutAndRepaysTheDeficit()
 {
     Shared shared;
     startFor(shared, PersonKind::man, 25, 67);
-    shared.ndeficit = -1000;
-    shared.proteinintake = 299;
+    shared.nitrogen.ndeficit = -1000;
+    shared.nitrogen.proteinintake = 299;
     // 258.8 g over the requirement would be 2958 mmol N; the cap 551 gives 0.8 x 551 = 440.
-    const int balance = nb::simulateDay(shared, 1, noScatter);
-    QCOMPARE(shared.ndeficit, -560.0);
+    const int balance = nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, 1, noScatter);
+    QCOMPARE(shared.nitrogen.ndeficit, -560.0);
     // What is left of the deficit scales the balance down: 440 x 560 / 1000.
     QCOMPARE(balance, 246);
 }
@@ -256,10 +258,10 @@ void TestNitrogenBalance::aWeightOfNothingDoesNotBreakTheExperiment()
 {
     Shared shared;
     startFor(shared, PersonKind::girl, 5, 0);
-    QCOMPARE(shared.balancecap, 0);
-    QCOMPARE(shared.growthallowance, 0.0);
-    shared.proteinintake = 20;
-    const int balance = nb::simulateDay(shared, 1, noScatter);
+    QCOMPARE(shared.nitrogen.balancecap, 0);
+    QCOMPARE(shared.nitrogen.growthallowance, 0.0);
+    shared.nitrogen.proteinintake = 20;
+    const int balance = nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, 1, noScatter);
     QCOMPARE(balance, 0);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenby/protein/nitrogenbalance.h"
 #include "quenby/protein/nitrogenchart.h"
+#include "quenby/shared.h"
 
 #include "common/ui/picturebox.h"
 
@@ -25,17 +26,17 @@ private slots:
 void TestNitrogenChart::aWeightOfNothingDrawsAFiniteChart()
 {
     Shared shared;
-    shared.persontype = PersonKind::girl;
-    shared.age = 5;
-    shared.weight = 0;
-    nb::startExperiment(shared);
-    shared.proteinintake = 20;
-    const int balance = nb::simulateDay(shared, 1, 0.5);
-    QCOMPARE(nitrogenchart::barTop(balance, shared.balancecap), nitrogenchart::zeroLine);
+    shared.person.persontype = PersonKind::girl;
+    shared.person.age = 5;
+    shared.person.weight = 0;
+    nb::startExperiment(shared.person, shared.experiment, shared.nitrogen);
+    shared.nitrogen.proteinintake = 20;
+    const int balance = nb::simulateDay(shared.person.weight, shared.experiment, shared.nitrogen, 1, 0.5);
+    QCOMPARE(nitrogenchart::barTop(balance, shared.nitrogen.balancecap), nitrogenchart::zeroLine);
     QCOMPARE(nitrogenchart::barTop(-300, 0), nitrogenchart::zeroLine);
 
     common::PictureBox picture;
-    nitrogenchart::drawFrame(picture, shared.growthallowance, shared.balancecap);
+    nitrogenchart::drawFrame(picture, shared.nitrogen.growthallowance, shared.nitrogen.balancecap);
     for (const common::Primitive &p : fixture::shapes(picture))
         QVERIFY(std::isfinite(p.a.y()) && std::isfinite(p.b.y()));
 }

@@ -19,9 +19,16 @@ struct TestFood {
     double value;
 };
 
+// The food table and reference intakes the search reads, and the search.
+struct Search {
+    Shared shared;
+    ns::SourceSearch search;
+};
+
 // Foods with their average serving and vitamin C per 100 g, against a reference of 100.
-void fill(Shared &shared, const QList<TestFood> &foods, double reference = 100)
+void fill(Search &s, const QList<TestFood> &foods, double reference = 100)
 {
+    Shared &shared = s.shared;
     for (const TestFood &f : foods) {
         shared.foodtab.at(f.number, col::name) = f.name;
         shared.foodtab.at(f.number, col::avgserving) = f.serving;
@@ -29,7 +36,7 @@ void fill(Shared &shared, const QList<TestFood> &foods, double reference = 100)
         shared.foodcount = f.number;
     }
     shared.refint.at(labelgroup, refcol::vitaminc) = reference;
-    ns::chooseNutrient(shared, ns::nutrients()[8]);
+    ns::chooseNutrient(s.search, ns::nutrients()[8], shared.refint);
 }
 
 const ns::Band &band(const QString &option)
@@ -40,10 +47,15 @@ const ns::Band &band(const QString &option)
     qFatal("no band %s", qPrintable(option));
 }
 
-QStringList search(Shared &shared, const QString &option)
+ns::Sources found(Search &s, const QString &option)
 {
-    ns::chooseBand(shared, band(option));
-    return ns::findSources(shared);
+    ns::chooseBand(s.search, band(option));
+    return ns::findSources(s.search, s.shared.foodtab, s.shared.foodcount);
+}
+
+QStringList search(Search &s, const QString &option)
+{
+    return found(s, option).foods;
 }
 
 } // namespace
@@ -91,10 +103,11 @@ void TestNutrientSources::theNutrients()
     Shared shared;
     shared.refint.at(labelgroup, refcol::iron) = 14;
     shared.refint.at(1, refcol::iron) = 99;
-    ns::chooseNutrient(shared, ns::nutrients()[10]);
-    QCOMPARE(shared.nutrientword, u"iron"_s);
-    QCOMPARE(shared.nutrientcol, col::iron);
-    QCOMPARE(shared.nutrientref, common::Value(14));
+    ns::SourceSearch search;
+    ns::chooseNutrient(search, ns::nutrients()[10], shared.refint);
+    QCOMPARE(search.nutrientword, u"iron"_s);
+    QCOMPARE(search.nutrientcol, col::iron);
+    QCOMPARE(search.nutrientref, common::Value(14));
 }
 
 void TestNutrientSources::everyNutrientHasItsTexts()
@@ -162,13 +175,13 @@ void TestNutrientSources::headings()
     QFETCH(QString, option);
     QFETCH(QString, caption);
     QFETCH(QString, heading);
-    Shared shared;
-    fill(shared, {});
-    shared.refunit = wordsOf(ReferenceSet::usa).unit;
-    ns::chooseBand(shared, band(option));
+    Search s;
+    fill(s, {});
+    s.search.refunit = wordsOf(ReferenceSet::usa).unit;
+    ns::chooseBand(s.search, band(option));
     QCOMPARE(band(option).caption, caption);
     common::LineBuffer out;
-    ns::printHeading(out, shared);
+    ns::printHeading(out, s.search);
     // The heading's line stays open for what the window prints after it.
     QVERIFY(out.lines().isEmpty());
     QCOMPARE(out.pendingLine(), heading);
@@ -221,20 +234,20 @@ void TestNutrientSources::bands()
 {
     QFETCH(double, percentage);
     QFETCH(QStringList, bands);
-    Shared shared;
+    Search s;
     // A serving of 100 g against a reference of 100: the value is the percentage.
-    fill(shared, {{1, u"the food"_s, 100, percentage}});
+    fill(s, {{1, u"the food"_s, 100, percentage}});
     QStringList listedIn;
     for (const ns::Band &b : ns::bands())
-        if (search(shared, b.option) == QStringList {u"1  the food"_s})
+        if (search(s, b.option) == QStringList {u"1  the food"_s})
             listedIn << b.option;
     QCOMPARE(listedIn, bands);
 }
 
 void TestNutrientSources::onlyFoodsWithAServingAndAValue()
 {
-    Shared shared;
-    fill(shared,
+    Search s;
+    fill(s,
          {{1, u"Orange"_s, 100, 60},
           {2, u"No serving"_s, -1, 80},
           {3, u"No value"_s, 100, -1},
@@ -242,10 +255,10 @@ void TestNutrientSources::onlyFoodsWithAServingAndAValue()
           {5, u"Serving of nothing"_s, 0, 90},
           {8, u"Guava"_s, 200, 100},
           {9, u"Lemon"_s, 10, 50}});
-    QCOMPARE(search(shared, u"Option14"_s), (QStringList {u"1  Orange"_s, u"8  Guava"_s}));
-    QCOMPARE(search(shared, u"Option20"_s), QStringList {});
-    shared.foodtab.at(9, col::avgserving) = 30; // 15 %
-    QCOMPARE(search(shared, u"Option20"_s), QStringList {u"9  Lemon"_s});
+    QCOMPARE(search(s, u"Option14"_s), (QStringList {u"1  Orange"_s, u"8  Guava"_s}));
+    QCOMPARE(search(s, u"Option20"_s), QStringList {});
+    s.shared.foodtab.at(9, col::avgserving) = 30; // 15 %
+    QCOMPARE(search(s, u"Option20"_s), QStringList {u"9  Lemon"_s});
 }
 
 void TestNutrientSources::noReferenceListsNothing_data()
@@ -258,19 +271,20 @@ void TestNutrientSources::noReferenceListsNothing_data()
 void TestNutrientSources::noReferenceListsNothing()
 {
     QFETCH(double, reference);
-    Shared shared;
-    fill(shared, {{1, u"Orange"_s, 100, 60}, {2, u"Kiwi"_s, 100, 12}}, reference);
+    Search s;
+    fill(s, {{1, u"Orange"_s, 100, 60}, {2, u"Kiwi"_s, 100, 12}}, reference);
     for (const ns::Band &b : ns::bands())
-        QCOMPARE(search(shared, b.option), QStringList {});
+        QCOMPARE(search(s, b.option), QStringList {});
 }
 
 void TestNutrientSources::theSearchLeavesItsLastFood()
 {
-    Shared shared;
-    fill(shared, {{1, u"Orange"_s, 100, 60}, {2, u"Kiwi"_s, 100, 12}, {3, u"No value"_s, 100, -1}});
-    search(shared, u"Option14"_s);
+    Search s;
+    fill(s, {{1, u"Orange"_s, 100, 60}, {2, u"Kiwi"_s, 100, 12}, {3, u"No value"_s, 100, -1}});
     // The last food with a serving and a value, though not in the band.
-    QCOMPARE(shared.foodname, common::Value(u"Kiwi"_s));
+    QCOMPARE(found(s, u"Option14"_s).lastfood, common::Value(u"Kiwi"_s));
+    fill(s, {{1, u"No serving"_s, 0, 60}, {2, u"No value"_s, 100, -1}});
+    QVERIFY(!found(s, u"Option14"_s).lastfood);
 }
 
 QTEST_MAIN(TestNutrientSources)

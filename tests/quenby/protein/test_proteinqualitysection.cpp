@@ -88,9 +88,9 @@ void TestProteinQualitySection::theColumnOfAPercentage()
     prepare(shared);
     chooseBoth(shared);
     // Just below the requirement, the requirement itself and a twentieth of it.
-    shared.scoretable.at(1, 3) = 0.995;
-    shared.scoretable.at(2, 3) = 1;
-    shared.scoretable.at(3, 3) = 0.05;
+    shared.proteinquality.scoretable.at(1, 3) = 0.995;
+    shared.proteinquality.scoretable.at(2, 3) = 1;
+    shared.proteinquality.scoretable.at(3, 3) = 0.05;
     QCOMPARE(proteinQualitySection(shared).value(11), u"    Isoleucine  99                 100                  5 "_s);
 }
 
@@ -129,9 +129,9 @@ void TestProteinQualitySection::savingLeavesTheScoresAsShown()
     prepare(shared);
     chooseBoth(shared);
     proteinQualitySection(shared);
-    QCOMPARE(shared.food1score, common::Value(0.5));
-    QCOMPARE(shared.food2score, common::Value(0.5));
-    QCOMPARE(shared.mixscore, common::Value(0.75));
+    QCOMPARE(shared.proteinquality.food1.score, common::Value(0.5));
+    QCOMPARE(shared.proteinquality.food2.score, common::Value(0.5));
+    QCOMPARE(shared.proteinquality.mixscore, common::Value(0.75));
     // A second save writes the same section.
     QCOMPARE(proteinQualitySection(shared), proteinQualitySection(shared));
 }

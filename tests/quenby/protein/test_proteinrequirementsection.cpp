@@ -20,15 +20,15 @@ struct Week {
 
 void fill(Shared &shared, const QList<Week> &weeks)
 {
-    shared.persontype = PersonKind::man;
-    shared.age = 25;
-    shared.startweight = u"67.0"_s;
-    shared.weight = 66.1;
+    shared.person.persontype = PersonKind::man;
+    shared.person.age = 25;
+    shared.experiment.startweight = BodyWeight::masked(67, u"###.0");
+    shared.person.weight = 66.1;
     for (int w = 1; w <= 10; ++w) {
         const Week &week = weeks[w - 1];
-        shared.expttable.at(w, 1) = week.intake;
+        shared.experiment.expttable.at(w, 1) = week.intake;
         for (int d = 1; d <= 7; ++d)
-            shared.expttable.at(w, d + 1) = week.balances[d - 1];
+            shared.experiment.expttable.at(w, d + 1) = week.balances[d - 1];
     }
 }
 
@@ -103,23 +103,25 @@ void TestProteinRequirementSection::theWholeSection()
 
 void TestProteinRequirementSection::theWeightIsTheStartWeightRoundedDown_data()
 {
-    QTest::addColumn<common::Value>("startweight");
+    QTest::addColumn<double>("startweight");
+    QTest::addColumn<QString>("mask"); // the person window's, or none for a number
     QTest::addColumn<QString>("line");
-    QTest::newRow("a whole number") << common::Value(67)
+    QTest::newRow("a whole number") << 67.0 << QString()
                                     << u"Nitrogen balance studies for a man age 25 weighing  67  kg"_s;
     QTest::newRow("the text of the person window")
-        << common::Value(u"67.9"_s) << u"Nitrogen balance studies for a man age 25 weighing  67  kg"_s;
-    QTest::newRow("a hundred") << common::Value(100.2)
+        << 67.9 << u"###.0"_s << u"Nitrogen balance studies for a man age 25 weighing  67  kg"_s;
+    QTest::newRow("a hundred") << 100.2 << QString()
                                << u"Nitrogen balance studies for a man age 25 weighing  100  kg"_s;
 }
 
 void TestProteinRequirementSection::theWeightIsTheStartWeightRoundedDown()
 {
-    QFETCH(common::Value, startweight);
+    QFETCH(double, startweight);
+    QFETCH(QString, mask);
     QFETCH(QString, line);
     Shared shared;
     fill(shared, edgeWeeks());
-    shared.startweight = startweight;
+    shared.experiment.startweight = mask.isEmpty() ? BodyWeight(startweight) : BodyWeight::masked(startweight, mask);
     QCOMPARE(proteinRequirementSection(shared).value(3), line);
 }
 

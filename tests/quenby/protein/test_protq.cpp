@@ -81,7 +81,7 @@ void TestProtq::theWindowAsItOpens()
     fixture::Program program;
     fixture::writeFile(program.data.filePath(u"aacomp.csv"_s), aminoacidtable::file());
     program.load();
-    program.shared.food1name = u"chosen before"_s;
+    program.shared.proteinquality.food1.name = u"chosen before"_s;
     program.click(window::Form1, u"goprotq"_s);
     QVERIFY(fixture::waitUntilActive(program.windows->find(window::protq)));
     QCOMPARE(fixture::visibleNames(*program.windows), QStringList {window::protq});
@@ -103,12 +103,12 @@ void TestProtq::theWindowAsItOpens()
         QVERIFY(list->selectedItems().isEmpty());
         QCOMPARE(list->currentRow(), -1);
     }
-    QVERIFY(program.shared.food1protein.isEmpty());
+    QVERIFY(program.shared.proteinquality.food1.protein.isEmpty());
     QVERIFY(proteinfixture::pictureLines(program, window::protq, u"Picture1"_s).isEmpty());
-    QCOMPARE(std::as_const(program.shared.scoretable).at(0, 3), common::Value(20));
+    QCOMPARE(std::as_const(program.shared.proteinquality.scoretable).at(0, 3), common::Value(20));
     // Filling the lists leaves the chosen foods' names alone.
-    QCOMPARE(program.shared.food1name, common::Value(u"chosen before"_s));
-    QVERIFY(program.shared.food2name.isEmpty());
+    QCOMPARE(program.shared.proteinquality.food1.name, common::Value(u"chosen before"_s));
+    QVERIFY(program.shared.proteinquality.food2.name.isEmpty());
     QVERIFY(!proteinfixture::shown(program, window::protq, u"Picture3"_s));
     for (const QString &name : {u"printit"_s, u"gotheroy"_s, u"gomain"_s, u"Picture6"_s, u"Picture4"_s})
         QVERIFY2(proteinfixture::shown(program, window::protq, name), qPrintable(name));
@@ -135,14 +135,14 @@ void TestProtq::theKeysChooseFromTheListWithTheFocus()
     QVERIFY(q.list(1)->hasFocus());
     // The first key down picks the first food, as in any list.
     QTest::keyClick(q.list(1), Qt::Key_Down);
-    QCOMPARE(q.program.shared.food1no, 1);
+    QCOMPARE(q.program.shared.proteinquality.food1.no, 1);
     QCOMPARE(q.lines(u"Picture1"_s), foodOneLines);
     QTest::keyClick(q.list(1), Qt::Key_Tab);
     QVERIFY(q.list(2)->hasFocus());
     QVERIFY(q.lines(u"Picture2"_s).isEmpty());
     QTest::keyClick(q.list(2), Qt::Key_Down);
     QTest::keyClick(q.list(2), Qt::Key_Down);
-    QCOMPARE(q.program.shared.food2no, 2);
+    QCOMPARE(q.program.shared.proteinquality.food2.no, 2);
     QCOMPARE(q.lines(u"Picture2"_s), foodTwoLines);
     QCOMPARE(q.lines(u"Picture3"_s), mixtureLines);
 }
@@ -171,7 +171,7 @@ void TestProtq::anotherFirstFoodWithTheSameSecond()
     q.choose(1, 5);
     QCOMPARE(q.lines(u"Picture1"_s), (QStringList {u" 100 g food 5        10.0 g protein"_s, u"  score = 1.00"_s}));
     QCOMPARE(q.lines(u"Picture3"_s).value(0), u"  mixture            25.0 g protein"_s);
-    QCOMPARE(q.program.shared.food2no, 2);
+    QCOMPARE(q.program.shared.proteinquality.food2.no, 2);
     // Picture3 was cleared, not added to.
     QCOMPARE(q.lines(u"Picture3"_s).size(), 2);
 }

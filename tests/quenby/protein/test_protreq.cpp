@@ -19,14 +19,14 @@ const QString lf = u"\n"_s;
 // The program at the nitrogen balance experiment for a person, its random numbers seeded.
 class Experiment {
 public:
-    explicit Experiment(PersonKind type = PersonKind::man, int age = 25, const common::Value &weight = 67,
+    explicit Experiment(PersonKind type = PersonKind::man, int age = 25, const BodyWeight &weight = 67,
                         unsigned seed = 42)
     {
-        program.shared.randomseed = [seed] { return seed; };
+        program.shared.nitrogen.randomseed = [seed] { return seed; };
         program.load();
-        program.shared.persontype = type;
-        program.shared.age = age;
-        program.shared.weight = weight;
+        program.shared.person.persontype = type;
+        program.shared.person.age = age;
+        program.shared.person.weight = weight;
         program.click(window::Form1, u"goprotreq"_s);
     }
 
@@ -59,7 +59,7 @@ public:
     {
         QList<int> result;
         for (int d = 1; d <= 7; ++d)
-            result.append(int(std::as_const(program.shared.expttable).at(week, d + 1).toNumber()));
+            result.append(int(std::as_const(program.shared.experiment.expttable).at(week, d + 1).toNumber()));
         return result;
     }
 
@@ -126,8 +126,8 @@ void TestProtreq::theWindowAsItOpens()
                                 u"printit"_s, u"Command5"_s})
         QVERIFY2(!e.isShown(name), qPrintable(name));
     QCOMPARE(e.program.control<QPushButton>(window::protreq, u"Command2"_s)->text(), u"Start the experiments"_s);
-    QCOMPARE(e.program.shared.weekno, 1);
-    QCOMPARE(e.program.shared.startweight, common::Value(67));
+    QCOMPARE(e.program.shared.experiment.weekno, 1);
+    QCOMPARE(e.program.shared.experiment.startweight.shown(), common::Value(67));
     // An adult's white band has no height.
     const std::vector<common::Primitive> frame = fixture::shapes(*e.picture(u"Picture4"_s));
     QCOMPARE(frame.size(), std::size_t(13));
@@ -155,7 +155,7 @@ void TestProtreq::startingShowsThePads()
     e.option(23)->click();
     // OK takes the number the three pads compose.
     e.click(u"Command3"_s);
-    QCOMPARE(e.program.shared.proteinintake, 299);
+    QCOMPARE(e.program.shared.nitrogen.proteinintake, 299);
     QCOMPARE(e.lines(u"Picture2"_s).value(1), u"     1   299 g"_s);
 }
 
@@ -171,10 +171,10 @@ void TestProtreq::aWeekWithoutProtein()
     QCOMPARE(table.size(), 2);
     QCOMPARE(table[0], u"daily N balance (mmol N /day)"_s);
     checkBalanceRow(table[1], balances);
-    QCOMPARE(std::as_const(e.program.shared.expttable).at(1, 1), common::Value(0));
+    QCOMPARE(std::as_const(e.program.shared.experiment.expttable).at(1, 1), common::Value(0));
     // A week without protein costs about 7 x 0.268 kg.
-    QVERIFY(e.program.shared.weight.toNumber() < 67 - 1.8);
-    QVERIFY(e.program.shared.weight.toNumber() > 67 - 1.9);
+    QVERIFY(e.program.shared.person.weight.kg() < 67 - 1.8);
+    QVERIFY(e.program.shared.person.weight.kg() > 67 - 1.9);
 
     // Seven bars after the frame, each down to its balance.
     const std::vector<common::Primitive> shapes = fixture::shapes(*e.picture(u"Picture4"_s));
@@ -204,16 +204,16 @@ void TestProtreq::theSeedDecidesTheScatter()
     QVERIFY(first.balances(1) != other.balances(1));
     for (int b : first.balances(1))
         QVERIFY2(b >= -10 && b <= 9, qPrintable(QString::number(b)));
-    QCOMPARE(first.program.shared.weight, common::Value(67));
+    QCOMPARE(first.program.shared.person.weight.shown(), common::Value(67));
 }
 
 void TestProtreq::anotherWeekSetsThePadsBackToNothing()
 {
     Experiment e;
     e.week(123);
-    QCOMPARE(e.program.shared.proteinintake, 123);
+    QCOMPARE(e.program.shared.nitrogen.proteinintake, 123);
     e.click(u"Command4"_s);
-    QCOMPARE(e.program.shared.weekno, 2);
+    QCOMPARE(e.program.shared.experiment.weekno, 2);
     QVERIFY(e.isShown(u"Frame1"_s));
     for (const QString &name : {u"Command4"_s, u"Picture2"_s, u"Picture3"_s, u"Picture4"_s})
         QVERIFY2(!e.isShown(name), qPrintable(name));
@@ -266,11 +266,11 @@ void TestProtreq::tenWeeksAndNoMore()
     const QStringList table = e.lines(u"Picture3"_s);
     QCOMPARE(table.size(), 11);
     for (int w = 1; w <= 10; ++w) {
-        QCOMPARE(std::as_const(e.program.shared.expttable).at(w, 1), common::Value(intakes[w - 1]));
+        QCOMPARE(std::as_const(e.program.shared.experiment.expttable).at(w, 1), common::Value(intakes[w - 1]));
         checkBalanceRow(table[w], e.balances(w));
     }
     // The weight never rises above where it began.
-    QVERIFY(e.program.shared.weight.toNumber() <= 67);
+    QVERIFY(e.program.shared.person.weight.kg() <= 67);
     QCOMPARE(fixture::shapes(*e.picture(u"Picture4"_s)).size(), std::size_t(13 + 140));
 }
 
@@ -292,15 +292,15 @@ void TestProtreq::leaving()
     QFETCH(QString, button);
     QFETCH(QString, target);
     QFETCH(bool, weightBack);
-    Experiment e(PersonKind::man, 25, u"67.0"_s);
+    Experiment e(PersonKind::man, 25, BodyWeight::masked(67, u"###.0"));
     for (int w = 1; w <= (finish ? 10 : 1); ++w)
         e.week(0);
-    const common::Value lowered = e.program.shared.weight;
+    const common::Value lowered = e.program.shared.person.weight.shown();
     QVERIFY(lowered.toNumber() < 67);
     e.click(button);
     QVERIFY(fixture::isVisible(*e.program.windows, target));
     QVERIFY(!fixture::isLoaded(*e.program.windows, window::protreq));
-    QCOMPARE(e.program.shared.weight, weightBack ? common::Value(u"67.0"_s) : lowered);
+    QCOMPARE(e.program.shared.person.weight.shown(), weightBack ? common::Value(u"67.0"_s) : lowered);
     QVERIFY(!fixture::isBusyPointer());
 }
 
@@ -310,13 +310,13 @@ void TestProtreq::theTheoryAndBackStartsAgainFromTheLowerWeight()
     e.week(0);
     e.click(u"Command4"_s);
     e.click(u"gotheory"_s);
-    const double lowered = e.program.shared.weight.toNumber();
+    const double lowered = e.program.shared.person.weight.kg();
     e.program.click(window::nbal, u"goback"_s);
     QVERIFY(fixture::isVisible(*e.program.windows, window::protreq));
     QVERIFY(!fixture::isLoaded(*e.program.windows, window::nbal));
-    QCOMPARE(e.program.shared.weekno, 1);
-    QCOMPARE(e.program.shared.startweight.toNumber(), lowered);
-    QCOMPARE(std::as_const(e.program.shared.expttable).at(1, 2), common::Value(0));
+    QCOMPARE(e.program.shared.experiment.weekno, 1);
+    QCOMPARE(e.program.shared.experiment.startweight.kg(), lowered);
+    QCOMPARE(std::as_const(e.program.shared.experiment.expttable).at(1, 2), common::Value(0));
     QVERIFY(e.isShown(u"Command2"_s));
     QCOMPARE(e.lines(u"Picture2"_s), QStringList {u" week    intake"_s});
     // The usual intake is now twice the requirement of the lower weight.
@@ -327,12 +327,12 @@ void TestProtreq::theTheoryAndBackStartsAgainFromTheLowerWeight()
 
 void TestProtreq::savingTheSectionGivesTheWeightBack()
 {
-    Experiment e(PersonKind::man, 25, u"67.0"_s);
+    Experiment e(PersonKind::man, 25, BodyWeight::masked(67, u"###.0"));
     for (int w = 1; w <= 10; ++w)
         e.week(w <= 7 ? 80 : 0);
-    QVERIFY(e.program.shared.weight.toNumber() < 67);
+    QVERIFY(e.program.shared.person.weight.kg() < 67);
     e.click(u"printit"_s);
-    QCOMPARE(e.program.shared.weight, common::Value(u"67.0"_s));
+    QCOMPARE(e.program.shared.person.weight.shown(), common::Value(u"67.0"_s));
     QVERIFY(!e.isShown(u"printit"_s));
     QVERIFY(!e.isShown(u"saveerror"_s));
     QVERIFY(!fixture::isBusyPointer());
@@ -372,7 +372,7 @@ void TestProtreq::aFullDiskIsToldInTheWindow()
     QCOMPARE(proteinfixture::labelText(e.program, window::protreq, u"saveerror"_s),
              u"These results for the printout could not be saved (/dev/full could not be written: No space left on "
              u"device)."_s);
-    QCOMPARE(e.program.shared.weight, common::Value(67));
+    QCOMPARE(e.program.shared.person.weight.shown(), common::Value(67));
     QVERIFY(!fixture::isBusyPointer());
 }
 

@@ -3,6 +3,7 @@
 
 #include "quenby/protein/nutrientsources.h"
 #include "quenby/protein/nutrienttexts.h"
+#include "quenby/protein/source.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -76,6 +77,8 @@ public:
         click(band);
         click(u"chosenrange"_s);
     }
+    /// What the window holds of the search.
+    const ns::SourceSearch &chosen() const { return program.windows->find<Source>(window::source)->search(); }
     QList<int> picturesShown() const
     {
         QList<int> numbers;
@@ -121,7 +124,7 @@ void TestSource::theWindowAsItOpens()
     // The main window stays visible beneath.
     QVERIFY(fixture::isVisible(*s.program.windows, window::Form1));
     QVERIFY(fixture::isVisible(*s.program.windows, window::source));
-    QCOMPARE(s.program.shared.refunit, u"% RNI"_s);
+    QCOMPARE(s.chosen().refunit, u"% RNI"_s);
     QCOMPARE(s.program.control<QGroupBox>(window::source, u"Frame1"_s)->title(), u"Select a nutrient"_s);
     QCOMPARE(s.program.control<QGroupBox>(window::source, u"Frame2"_s)->title(), u"Look for"_s);
     for (const QString &name : {u"Frame1"_s, u"Picture20"_s, u"gomain"_s})
@@ -164,7 +167,7 @@ void TestSource::theDefinitionFollowsTheReferenceIntakes()
                            u"  of more or less everyone in the population."_s, QString(),
                            u"  It is calculated on the basis of 2 x standard deviations above the observed average "
                            "requirement."_s}));
-    QCOMPARE(s.program.shared.refunit, unit);
+    QCOMPARE(s.chosen().refunit, unit);
 }
 
 void TestSource::theSmallDatabaseOffersFewerNutrients_data()
@@ -189,7 +192,7 @@ void TestSource::eachOptionClickedPrintsItsTexts()
     Sources s;
     s.click(u"Option1"_s);
     QVERIFY(s.isShown(u"chosennut"_s));
-    QCOMPARE(s.program.shared.nutrientword, u"vitamin A"_s);
+    QCOMPARE(s.chosen().nutrientword, u"vitamin A"_s);
     s.click(u"Option2"_s);
     s.click(u"Option4"_s); // vitamin B1 has no second text
     const ns::NutrientTexts a = ns::nutrientTexts(col::vitamina);
@@ -200,9 +203,9 @@ void TestSource::eachOptionClickedPrintsItsTexts()
     QCOMPARE(s.lines(u"Picture1"_s).value(0),
              u"Vitamin A is required for vision - it is part of the system that leads to"_s);
     QCOMPARE(s.lines(u"Picture2"_s).value(4), u"Vitamin D in excess is toxic, at intakes"_s);
-    QCOMPARE(s.program.shared.nutrientword, u"vitamin B1"_s);
-    QCOMPARE(s.program.shared.nutrientcol, col::vitaminb1);
-    QCOMPARE(s.program.shared.nutrientref, common::Value(100));
+    QCOMPARE(s.chosen().nutrientword, u"vitamin B1"_s);
+    QCOMPARE(s.chosen().nutrientcol, col::vitaminb1);
+    QCOMPARE(s.chosen().nutrientref, common::Value(100));
     // The texts wait for the nutrient to be confirmed.
     QVERIFY(!s.isShown(u"Picture1"_s));
 }
@@ -253,7 +256,7 @@ void TestSource::searchingABand()
     s.click(u"chosennut"_s);
     s.click(u"Option14"_s);
     QVERIFY(s.isShown(u"chosenrange"_s));
-    QCOMPARE(s.program.shared.bandword, u"extremely rich "_s);
+    QCOMPARE(s.chosen().bandword, u"extremely rich "_s);
     s.click(u"chosenrange"_s);
     QCOMPARE(s.lines(u"Picture5"_s),
              QStringList {u"extremely rich sources of vitamin C, providing > 50 % RNI /serving"_s});
