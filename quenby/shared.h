@@ -7,6 +7,7 @@
 #include "quenby/energy/personkind.h"
 
 #include "common/text/resultsfile.h"
+#include "common/text/resultsfolder.h"
 #include "common/text/value.h"
 #include "common/text/valuetable.h"
 
@@ -155,7 +156,12 @@ struct Shared : WorkingValues {
     int mixlimit = 0;
     common::Value mixprotein;
 
-    // --- The results files, created by the data load and closed by "End the program".
+    // Where the data files are when the current folder does not hold them.
+    QString installedDataFolder;
+
+    // --- The results files, created by the data load and closed by "End the program", in
+    // the folder that this run holds from its start; the files close before it is let go.
+    common::ResultsFolder resultsFolder {QStringLiteral("quenby.lock")};
     QString txtpath;
     QString csvpath;
     // File 6, foodout.txt: the saved sections, each a code line, its lines and blank lines.

@@ -5,6 +5,7 @@
 #include "referenceset.h"
 
 #include "common/text/resultsfile.h"
+#include "common/text/resultsfolder.h"
 #include "common/text/value.h"
 #include "common/text/valuetable.h"
 
@@ -65,7 +66,12 @@ struct Shared {
     // True when the start-up load failed twice: the program cannot go on.
     bool startupFailed = false;
 
-    // The results files: foodout2.txt (the saved summaries) and foodout.csv (the export).
+    // Where the data files are when the current folder does not hold them.
+    QString installedDataFolder;
+
+    // The results files: foodout2.txt (the saved summaries) and foodout.csv (the export),
+    // in the folder that this run holds; the files close before the folder is let go.
+    common::ResultsFolder resultsFolder {QStringLiteral("tellarin.lock")};
     QString txtpath;
     QString csvpath;
     // True when the start-up load had to put them in the fallback folder.

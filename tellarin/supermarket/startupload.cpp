@@ -42,20 +42,27 @@ StartupOutcome runStartupLoad(Shared &shared, const QString &foodFilePath, const
                               const QString &fallbackFolder)
 {
     StartupOutcome outcome;
-    shared.resultsInFallback = false;
-    setPaths(shared, temporaryFolder);
-    outcome.firstFailure = failureOf(shared, foodFilePath);
-    if (!outcome.firstFailure.isEmpty()) {
-        shared.resultsInFallback = true;
-        shared.exportFile.close();
-        shared.summariesFile.close();
-        setPaths(shared, fallbackFolder);
-        outcome.retryFailure = failureOf(shared, foodFilePath);
-        if (!outcome.retryFailure.isEmpty()) {
-            shared.exportFile.close();
-            shared.summariesFile.close();
-            return outcome;
-        }
+    const common::ResultsFolder::Result placed =
+        shared.resultsFolder.place({temporaryFolder, fallbackFolder}, [&](const QString &folder) {
+            setPaths(shared, folder);
+            const QString failure = failureOf(shared, foodFilePath);
+            if (!failure.isEmpty()) {
+                shared.exportFile.close();
+                shared.summariesFile.close();
+            }
+            return failure;
+        });
+    shared.resultsInFallback = !placed.failures.isEmpty();
+    outcome.firstFailure = placed.failures.value(0);
+    outcome.retryFailure = placed.failures.value(1);
+    switch (placed.outcome) {
+    case common::ResultsFolder::Outcome::HeldByAnotherRun:
+        outcome.runningWithResultsIn = placed.folder;
+        return outcome;
+    case common::ResultsFolder::Outcome::Failed:
+        return outcome;
+    case common::ResultsFolder::Outcome::Created:
+        break;
     }
     setReferenceValues(shared);
     outcome.ok = true;
