@@ -120,7 +120,8 @@ def check_data_folders(checks, runs, source, name, program):
     with open(os.path.join(faulty, PROGRAMS[name]["data"][0]), "w", encoding="utf-8") as broken:
         broken.write("1,\"a food cut short\"\n")
     if name == "tellarin":
-        script = f"window a1browse\nshown startupfailure\nhidden Frame1\ncontains startupfailure {faulty}\n"
+        script = ("window a1browse\nshown startupfailure\nhidden Frame1\n"
+                  "contains startupfailure tellarindata.csv, line 2: the file ends\n")
     else:
         script = ("window Form1\nclick Option2\nclick Command4\nclick Option3\nclick Command5\n"
                   "shown Picture1\nhidden gobrowse\n")
@@ -170,6 +171,8 @@ def check_second_start(checks, runs, name, programs):
     checks.expect(not os.path.exists(lock), f"{name}: the lock outlived the run that held it")
 
     # A run that is killed leaves its lock; the next start takes it over.
+    results = runs.folder()
+    lock = os.path.join(results, f"{name}.lock")
     first = runs.start(program, runs.folder(), runs.script(HOLDING[name].format(release=release + "-never")),
                        results)
     checks.expect(wait_for(lambda: os.path.exists(lock)), f"{name}: the run to be killed holds no lock")

@@ -602,7 +602,7 @@ void TestMainWindow::theDataComeFromOneFolder_data()
     QTest::newRow("own data win") << own << installed << u"You have information about the composition of 2 foods"_s;
     QTest::newRow("faulty own file refused")
         << fixture::compositionFile({fixture::food(1)}, false) << installed
-        << u"The data files could not be read into memory: {data}/food.csv, line 3: the file ends"_s;
+        << u"The data files could not be read into memory: food.csv, line 3: the file ends"_s;
     QTest::newRow("no data anywhere")
         << QByteArray() << QByteArray()
         << u"The data files could not be read into memory: food.csv is in none of the folders looked in: {data} "

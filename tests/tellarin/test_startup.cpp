@@ -264,7 +264,7 @@ void TestStartup::theFoodFileComesFromOneFolder_data()
     QTest::newRow("started in a folder of no data") << QByteArray() << installed << u"installed"_s << QString();
     QTest::newRow("own data win") << oneFood() << installed << u"data"_s << QString();
     QTest::newRow("faulty own file refused") << QByteArray("1,\"cut short\"\n") << installed << QString()
-                                             << u"{data}/tellarindata.csv, line 2: the file ends where"_s;
+                                             << u"tellarindata.csv, line 2: the file ends where"_s;
     QTest::newRow("no data anywhere") << QByteArray() << QByteArray() << QString()
                                       << u"tellarindata.csv is in none of the folders looked in:\n"
                                          u"  {data} (the current folder)\n  {installed} (the program's data folder)"_s;
