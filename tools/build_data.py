@@ -189,8 +189,8 @@ def nutrients_of(item, sr, recipes):
 def check_item(item, v, sr):
     where = "foods.tsv line %d (%s)" % (item["line"], item["ndb"])
     if not item["ndb"].startswith("R"):
-        wrong = servings.fault(item["serving"], item["amount"], item["unit"], sr[item["ndb"]].measures,
-                               item.get("density"))
+        args = (item["serving"], item["amount"], item["unit"], sr[item["ndb"]].measures, item.get("density"))
+        wrong = servings.fault(*args) or servings.named_fault(*args)
         if wrong:
             raise BuildError(where + ": " + wrong)
     if len(item["name"]) > 60:

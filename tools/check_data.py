@@ -17,6 +17,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import composition  # noqa: E402
+import pieces  # noqa: E402
 import portions  # noqa: E402
 import servings  # noqa: E402
 
@@ -30,10 +31,11 @@ COMPOSITION = "sr24composition.tsv"
 COMPOSITION_HEADING = ["ndb", "water", "protein", "fat", "carbohydrate", "fibre", "ash", "alcohol",
                        "kcal", "sodium", "calcium"]
 KEPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "kept.tsv")
+KEPT_RULES = ("density", "large", "named", "piece")
 # where a record holds its serving and the values that tell its density and its size
-TELLARIN_AT = dict(text=3, amount=4, unit=5, ndb=6, kcal=8, protein=9, fat=10, alcohol=18,
+TELLARIN_AT = dict(name=1, text=3, amount=4, unit=5, ndb=6, kcal=8, protein=9, fat=10, alcohol=18,
                    calcium=19, sodium=24)
-QUENBY_AT = dict(text=5, unit=6, amount=7, ndb=8, kcal=9, protein=11, fat=15, sodium=32,
+QUENBY_AT = dict(name=4, text=5, unit=6, amount=7, ndb=8, kcal=9, protein=11, fat=15, sodium=32,
                  calcium=33, alcohol=36)
 FILES = ["tellarindata.csv", "food.csv", "mtwcomp.csv", "rdatab.csv", "aacomp.csv", MEASURES, COMPOSITION,
          os.path.join("KRLcomp", "mtwnum.doc"), os.path.join("KRLcomp", "mtnum.doc")]
@@ -118,7 +120,7 @@ def read_composition(path):
 
 def read_kept(path):
     """The foods kept against a rule, with the reason: {"density": {1110: "a shake holds air"}}."""
-    kept = {"density": {}, "large": {}}
+    kept = {rule: {} for rule in KEPT_RULES}
     with open(path, encoding="utf-8") as fh:
         for lineno, line in enumerate(fh, 1):
             if not line.strip() or line.startswith("#"):
@@ -139,6 +141,12 @@ class Checker:
         self.measures = None
         self.composition = None
         self.kept = read_kept(kept) if isinstance(kept, str) else kept
+        self.forms = []
+
+    def kept_fault(self, rule, ndb, name, msg):
+        """A fault of a rule that a food may be kept against by a row of kept.tsv."""
+        if ndb not in self.kept.get(rule, {}):
+            self.fault(name, msg)
 
     def fault(self, name, msg):
         self.faults.append("%s: %s" % (name, msg))
@@ -221,6 +229,32 @@ class Checker:
         wrong = servings.ounce_fault(text, amount, unit, measures)
         if wrong:
             self.fault(name, "line %d: ounce: %s" % (lineno, wrong))
+        # an ounce written as 28 g is one fault, not two
+        wrong = None if wrong else servings.named_fault(text, amount, unit, measures, rho)
+        if wrong:
+            self.kept_fault("named", ndb, name, "line %d: named: %s" % (lineno, wrong))
+        wrong = pieces.yield_fault(text, amount, unit, measures)
+        if wrong:
+            self.kept_fault("piece", ndb, name, "line %d: piece: %s" % (lineno, wrong))
+
+    def note_form(self, lineno, shelves, values, at):
+        """Keep a record's name and serving for the check of one piece across a food's forms."""
+        text, amount, unit, ndb = (values[at[k]] for k in ("text", "amount", "unit", "ndb"))
+        if not (isinstance(text, str) and isinstance(unit, str) and isinstance(values[at["name"]], str)
+                and isinstance(amount, float) and isinstance(ndb, float)):
+            return
+        for shelf in shelves:
+            if isinstance(shelf, float) and shelf:
+                self.forms.append(pieces.Form(lineno, int(shelf), values[at["name"]], text, amount, unit,
+                                              int(ndb)))
+
+    def check_pieces(self, name):
+        """The forms of one food on one shelf weigh the same piece."""
+        if self.measures is not None:
+            ndb_at = {f.lineno: f.ndb for f in self.forms}
+            for lineno, wrong in pieces.group_faults(self.forms, self.measures):
+                self.kept_fault("piece", ndb_at[lineno], name, "line %d: piece: %s" % (lineno, wrong))
+        self.forms = []
 
     def check_name(self, name, lineno, value, quoted, what="name"):
         if not isinstance(value, str) or not quoted:
@@ -271,6 +305,8 @@ class Checker:
                 if isinstance(values[k], float) and values[k] < 0:
                     self.fault(name, "line %d: %s not available" % (lineno, what))
             self.check_serving(name, lineno, values, TELLARIN_AT)
+            self.note_form(lineno, [shelf], values, TELLARIN_AT)
+        self.check_pieces(name)
         if not ended:
             self.fault(name, "no end record -999")
         missing = sorted(TELLARIN_SHELVES - stocked)
@@ -316,6 +352,8 @@ class Checker:
                 if not isinstance(values[k], float):
                     self.fault(name, "line %d: field %d is not a number" % (lineno, k + 1))
             self.check_serving(name, lineno, values, QUENBY_AT)
+            self.note_form(lineno, shelves, values, QUENBY_AT)
+        self.check_pieces(name)
         if not ended:
             self.fault(name, "no end record 9000")
         if expected - 1 != count:

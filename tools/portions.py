@@ -24,8 +24,11 @@ def measures_used(text, amount, unit, measures, rho=None):
     allowed = servings.allowed_amounts(text, unit, measures, rho)
     if allowed is None:
         return [m for m in measures if unit == "g" and servings.as_written(amount, m[2])]
-    sources = {s[len(servings.FROM_CUP):] if s.startswith(servings.FROM_CUP) else s
-               for a, s in allowed if servings.as_written(amount, a)}
+    sources = set()
+    for a, s in allowed:
+        if servings.as_written(amount, a):
+            sources.update((s[len(servings.FROM_CUP):] if s.startswith(servings.FROM_CUP) else s)
+                           .split(servings.PLUS))
     return [m for m in measures if servings.sr24_text(*m) in sources]
 
 

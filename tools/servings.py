@@ -33,6 +33,7 @@ WEIGHT = re.compile(r"(?<![\w./-])(%s)\s*(oz|lb|g)\b" % NUMBER)
 VOLUME = re.compile(r"(?<![\w./-])(%s)\s*(fl oz|fluid ounces?|ml)\b" % NUMBER)
 SYNONYMS = {"tablespoon": "tbsp", "teaspoon": "tsp"}
 FROM_CUP = "from "    # the source of a spoon worked out from SR24's cup or other spoon
+PLUS = " + "          # joins the sources of a piece weighed as the sum of its parts
 
 
 def number(text):
@@ -203,6 +204,18 @@ def made_for(phrase, measures):
     return out
 
 
+def parts_named(phrase, measures):
+    """(grams, source) of a piece named with its parts, "leg (thigh and drumstick)": the sum of
+    SR24's measure of each part, where SR24 weighs every part of the food."""
+    m = re.search(r"\(([a-z ]+ and [a-z ]+)\)", phrase.lower())
+    if not m:
+        return []
+    found = [per_measure(part.strip(), measures) for part in m.group(1).split(" and ")]
+    if not all(found):
+        return []
+    return [(sum(f[0][0] for f in found), PLUS.join(f[0][1] for f in found))]
+
+
 def allowed_amounts(text, unit, measures, rho=None):
     """[(amount in `unit`, where it comes from)] that a serving text allows, or None when the
     text names nothing that can be weighed.  A drink's density `rho` is SR24's unless given."""
@@ -229,6 +242,7 @@ def allowed_amounts(text, unit, measures, rho=None):
         head = words(phrase)[0][1] if words(phrase) else None
         head = SYNONYMS.get(head, head)
         matches = made_for(phrase, measures) or per_measure(phrase, measures)
+        matches = matches + parts_named(phrase, measures)
         if not matches and head in VOLUME_ML:
             matches = [(grams, FROM_CUP + source) for grams, source in per_volume(head, measures)]
         allowed = [(in_unit(count * grams), source) for grams, source in matches]
@@ -295,3 +309,47 @@ def ounce_fault(text, amount, unit, measures):
     if not ounces:
         return None
     return '"%s" is %s g, not %s' % (text, written(amount), listed(ounces, "g"))
+
+
+NAMED_WITHIN = 0.01
+
+
+def named(text):
+    """[("g" or "ml", amount)] of each weight or volume that a serving text names: "2 oz",
+    "half an oz", "1 pot (150 g)", "1 small (12 fl oz)"."""
+    out = []
+    for m in VOLUME.finditer(text.lower()):
+        out.append(("ml", number(m.group(1)) * (1.0 if m.group(2) == "ml" else FL_OZ_ML)))
+    for m in WEIGHT.finditer(text.lower()):
+        out.append(("g", number(m.group(1)) * WEIGHT_G[m.group(2)]))
+    if not out:
+        q = quantity(*split_count(text))
+        if q is not None:
+            out.append(q)
+    return out
+
+
+def cup_size_density(measures):
+    """g per ml from a measure that counts fluid ounces first ("16 fl oz cup small"), which
+    density() takes for a number of cups."""
+    for amount, name, grams in measures:
+        if re.match(r"(fl oz|fluid ounces?)\b", name.lower()):
+            return grams / (amount * FL_OZ_ML)
+    return None
+
+
+def named_fault(text, amount, unit, measures, rho=None):
+    """A weight or volume that the text names is the serving's within 1%: "1 pot (4 oz)" is no
+    108 g pot, whatever SR24 calls its container.  None when it is, or when the text names none
+    (or names a volume of a food weighed in g that SR24 gives no density for)."""
+    rho = rho or cup_size_density(measures) or density(measures)
+    for kind, total in named(text):
+        if kind != unit:
+            if not rho:
+                continue
+            total = total * rho if kind == "ml" else total / rho
+        if abs(float(amount) - total) > NAMED_WITHIN * total:
+            return '"%s" names %s %s, the serving is %s %s' % (
+                text, written(str(Decimal(repr(total)).quantize(Decimal("0.01"), ROUND_HALF_UP))), unit,
+                written(amount), unit)
+    return None

@@ -36,9 +36,13 @@ SWEETS = [(1, "serving", 21), (1, "box (1.48 oz)", 42)]
 CARROT = [(1, "cup", 74)]
 NUTS = [(1, "cup", 144), (1, "oz (6 kernels)", 28.35)]
 PUDDING = [(1, "oz", 28.35), (1, "container refrigerated, 4 oz container", 108)]
+LUNCHEON_MEAT = [(1, "serving 2 oz", 56), (1, "cup", 135)]
+SHAKE_CUPS = [(12, "fl oz cup child size", 267), (16, "fl oz cup small", 356)]
+WING = [(1, "wing, bone removed (yield from 1 lb ready-to-cook chicken)", 29), (1, "wing, bone removed", 49)]
 
 NO_KEPT = {"density": {}, "large": {}}
-KEPT = {"density": {1110: "a shake holds air"}, "large": {21255: "one sandwich as sold"}}
+KEPT = {"density": {1110: "a shake holds air"}, "large": {21255: "one sandwich as sold"},
+        "named": {19204: "sold as a 4 oz pot"}, "piece": {5100: "a small bird's wing"}}
 
 # rule that must fault (None: none may), text, amount, unit, NDB number, values per 100 g or ml,
 # SR24 measures, SR24 parts, foods kept
@@ -80,7 +84,17 @@ CASES = [
     ("ounce", "2 oz", 57, "g", 12061, {}, [], None, NO_KEPT),
     ("ounce", "6 kernels", 28.4, "g", 12061, {}, NUTS, None, NO_KEPT),
     (None, "3 oz (85 g)", 85, "g", 12061, {}, [], None, NO_KEPT),
-    (None, "1 pot (4 oz)", 108, "g", 19204, {}, PUDDING, None, NO_KEPT),
+    # a weight or volume that the text names is the serving's within 1%, whatever SR24 calls it
+    ("named", "1 pot (4 oz)", 108, "g", 19204, {}, PUDDING, None, NO_KEPT),
+    (None, "1 pot (4 oz)", 108, "g", 19204, {}, PUDDING, None, KEPT),
+    (None, "1 pot (108 g)", 108, "g", 19204, {}, PUDDING, None, NO_KEPT),
+    ("named", "2 oz", 56, "g", 7908, {}, LUNCHEON_MEAT, None, NO_KEPT),
+    (None, "2 oz", 56.7, "g", 7908, {}, LUNCHEON_MEAT, None, NO_KEPT),
+    (None, "1 small (16 fl oz)", 356, "g", 21331, {}, SHAKE_CUPS, None, NO_KEPT),  # at its density
+    # a piece is weighed as it is, not as the yield of a 1-lb bird where SR24 weighs both
+    ("piece", "1 wing", 29, "g", 5100, {}, WING, None, NO_KEPT),
+    (None, "1 wing", 29, "g", 5100, {}, WING, None, KEPT),
+    (None, "1 wing", 49, "g", 5100, {}, WING, None, NO_KEPT),
 ]
 
 
@@ -126,10 +140,75 @@ class CheckerRules(unittest.TestCase):
         self.assertIn('"1 packet" holds 2622 mg sodium', fault_of("large", "1 packet"))
         self.assertIn('"1 tbsp" is 5 g, more than 2% from 4.63 g', fault_of("precision", "1 tbsp"))
         self.assertIn('"1 oz" is 28.4 g, not 28.35 g', fault_of("ounce", "1 oz"))
+        self.assertIn('"1 pot (4 oz)" names 113.4 g, the serving is 108 g', fault_of("named", "1 pot (4 oz)"))
+        self.assertIn('"1 wing" is SR24 "1 wing, bone removed (yield from 1 lb ready-to-cook chicken)" 29 g, '
+                      'a 1-lb bird\'s piece; SR24 weighs the piece at SR24 "1 wing, bone removed" 49 g',
+                      fault_of("piece", "1 wing"))
 
     def test_a_drink_without_its_composition_is_a_fault(self):
         faults = faults_of("1 mug", 250, "ml", 14194, dict(kcal=60), COCOA_MEASURES, None, NO_KEPT)
         self.assertEqual(faults, ["tellarindata.csv: line 7: density: no composition of food 14194 in sr24composition.tsv"])
+
+
+# SR24 measures of the forms of the fixtures below
+LEG_RAW = [(1, "leg, with skin (Sum of drumstick+thigh+back)", 344), (1, "drumstick with skin", 111),
+           (1, "thigh with skin", 185), (1, "back with skin", 49)]
+LEG_FRIED = [(1, "unit (yield from 1 lb ready-to-cook chicken)", 67), (1, "leg, bone removed", 112)]
+WING_ROAST = [(1, "cup, chopped or diced", 140), (1, "wing, bone removed", 34)]
+LEG_IN_FLOUR = ("Chicken leg, with skin, fried in flour", "1 leg (thigh and drumstick)", 112, 5077, LEG_FRIED)
+
+# rule that must fault on the second form (None: none may), foods kept, then each form:
+# shelf, name, serving, amount, NDB number, SR24 measures
+FORM_CASES = [
+    # a leg with the back raw beside one without it fried: the piece changes, not the cooking
+    ("piece", NO_KEPT, (67, "Chicken leg, with skin, raw", "1 leg", 344, 5075, LEG_RAW), (67,) + LEG_IN_FLOUR),
+    (None, NO_KEPT, (67, "Chicken leg, with skin, raw", "1 leg (thigh and drumstick)", 296, 5075, LEG_RAW),
+     (67,) + LEG_IN_FLOUR),
+    (None, dict(NO_KEPT, piece={5077: "fried legs come without the back"}),
+     (67, "Chicken leg, with skin, raw", "1 leg", 344, 5075, LEG_RAW), (67,) + LEG_IN_FLOUR),
+    (None, NO_KEPT, (67, "Chicken leg, with skin, raw", "1 leg", 344, 5075, LEG_RAW), (53,) + LEG_IN_FLOUR),
+    # served by the cup though SR24 weighs the wing that its raw form is served by
+    ("piece", NO_KEPT, (67, "Chicken wings, raw", "1 wing", 49, 5100, WING),
+     (67, "Chicken wings, roast", "1 cup, diced", 140, 5103, WING_ROAST)),
+    (None, NO_KEPT, (67, "Chicken wings, raw", "1 wing", 49, 5100, WING),
+     (67, "Chicken wings, roast", "1 wing", 34, 5103, WING_ROAST)),
+    # one food, two pieces
+    ("piece", NO_KEPT, (67, "Chicken wings, raw", "1 wing", 49, 5100, WING),
+     (67, "Chicken wings, fried", "1 leg", 112, 5077, LEG_FRIED)),
+]
+
+
+def tellarin_faults(kept, *forms):
+    """The checker's faults on a tellarin file of the given forms, numbered from line 1."""
+    checker = check_data.Checker(None, kept)
+    checker.measures = {ndb: measures for _, _, _, _, ndb, measures in forms}
+    checker.composition = {}
+    at = check_data.TELLARIN_AT
+    for lineno, (shelf, name, text, amount, ndb, _) in enumerate(forms, 1):
+        values = record(at, 42, text, amount, "g", ndb, dict(name=name))
+        checker.check_serving("tellarindata.csv", lineno, values, at)
+        checker.note_form(lineno, [float(shelf)], values, at)
+    checker.check_pieces("tellarindata.csv")
+    return checker.faults
+
+
+class OnePieceAcrossTheFormsOfAFood(unittest.TestCase):
+    def test_cases(self):
+        for rule, kept, *forms in FORM_CASES:
+            with self.subTest(rule=rule, forms=[f[1:4] for f in forms]):
+                faults = tellarin_faults(kept, *forms)
+                if rule is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertEqual(len(faults), 1, faults)
+                    self.assertTrue(faults[0].startswith("tellarindata.csv: line 2: %s: " % rule), faults[0])
+
+    def test_the_faults_say_what_differs(self):
+        self.assertIn('shelf 67: the leg of "Chicken leg, with skin, fried in flour" is drumstick and thigh, '
+                      'that of "Chicken leg, with skin, raw" (line 1) back and drumstick and thigh',
+                      tellarin_faults(NO_KEPT, *FORM_CASES[0][2:])[0])
+        self.assertIn('shelf 67: "Chicken wings, roast" is served as "1 cup, diced", though SR24 weighs its wing',
+                      tellarin_faults(NO_KEPT, *FORM_CASES[4][2:])[0])
 
 
 class CompositionDensity(unittest.TestCase):

@@ -23,6 +23,8 @@ MILK_POWDER = [(1, "cup", 68), (1, "envelope (1-1/3 cup)", 91),
 MILK = [(1, "cup", 244), (1, "fl oz", 30.5), (1, "quart", 976)]
 THICK_SHAKE = [(1, "fl oz", 28.4), (1, "container (10.6 oz)", 300)]
 PUDDING = [(1, "oz", 28.35), (1, "container refrigerated, 4 oz container", 108)]
+LEG = [(1, "leg, with skin (Sum of drumstick+thigh+back)", 344), (1, "drumstick with skin", 111),
+       (1, "thigh with skin", 185), (1, "back with skin", 49)]
 LEMON = [(1, "cup, sections", 212), (1, "fruit (2-1/8\" dia)", 58),
          (1, "wedge or slice (1/8 of one 2-1/8\" dia lemon)", 7)]
 
@@ -59,6 +61,10 @@ CASES = [
     ("1 regular", "348", "g", [(12, "fl oz cup regular", 348)], True),
     ("1 medium croissant", "57", "g", [(1, "croissant, medium", 57), (1, "croissant, large", 67)], True),
     ("1 medium croissant", "67", "g", [(1, "croissant, medium", 57), (1, "croissant, large", 67)], False),
+    # a piece named with its parts: the sum of SR24's parts
+    ("1 leg (thigh and drumstick)", "296", "g", LEG, True),
+    ("1 leg (thigh and drumstick)", "300", "g", LEG, False),
+    ("1 leg (thigh and wing)", "296", "g", LEG, False),
     # a spoon from SR24's cup when SR24 has no spoon of the food
     ("2 tbsp", "30.6", "g", [(1, "cup", 245)], True),
     ("2 tbsp", "30", "g", [(1, "cup", 245)], False),
@@ -102,6 +108,16 @@ class ServingRules(unittest.TestCase):
         wrong = servings.fault("1 envelope", 9.1, "g", MILK_POWDER)
         self.assertEqual(wrong, '"1 envelope" is 9.1 g, not 91 g (SR24 "1 envelope (1-1/3 cup)" 91 g)')
 
+    def test_the_amounts_a_text_names(self):
+        for text, amounts in (("3 oz (85 g)", [("g", 85.05), ("g", 85)]), ("half an oz", [("g", 14.175)]),
+                              ("1 small (12 fl oz)", [("ml", 12 * servings.FL_OZ_ML)]),
+                              ("1 patty, 4 oz", [("g", 113.4)]), ("2 pancakes (4 in)", []), ("1 cup", [])):
+            with self.subTest(text=text):
+                found = servings.named(text)
+                self.assertEqual([k for k, _ in found], [k for k, _ in amounts])
+                for (_, a), (_, b) in zip(found, amounts):
+                    self.assertAlmostEqual(a, b)
+
     def test_density_of_a_cream_comes_from_its_fluid_cup_not_the_whipped(self):
         cream = [(1, "cup, whipped", 120), (1, "cup, fluid (yields 2 cups whipped)", 239), (1, "tbsp", 15)]
         self.assertAlmostEqual(servings.density(cream), 239 / servings.CUP_ML)
@@ -125,6 +141,13 @@ class BuilderRefusesAWrongServing(unittest.TestCase):
         with self.assertRaisesRegex(build_data.BuildError, r'foods.tsv line 7 \(01092\): "1 envelope" is 9.1 g'):
             build_data.check_item(self.item("1 envelope", 9.1), values, sr)
         build_data.check_item(self.item("1 envelope", 91.0), values, sr)
+
+    def test_refused_when_the_text_names_another_weight(self):
+        sr = {"01092": Food(PUDDING)}
+        values = dict(kcal=130, protein=2.9, fat=3.6, carbdiff=22.2)
+        with self.assertRaisesRegex(build_data.BuildError, r'"1 pot \(4 oz\)" names 113.4 g, the serving is 108 g'):
+            build_data.check_item(self.item("1 pot (4 oz)", 108.0), values, sr)
+        build_data.check_item(self.item("1 pot (108 g)", 108.0), values, sr)
 
 
 class CheckerFindsAWrongServing(unittest.TestCase):
