@@ -56,15 +56,19 @@ build() { # folder, cmake options...
     cmake --build "$dir" -j"$jobs"
 }
 
+# The folder build/ is configured alike by every command, so that none of them compiles again
+# what another one built. Of the debug information the tests need line tables alone, for the
+# backtraces of a crash or a sanitizer; the full information would make each build a quarter
+# slower.
+gcc_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+    -DWARNINGS_AS_ERRORS=ON -DBUILD_TESTING=ON)
+
 case "${1:-}" in
 test)
     install_packages "${packages[@]}" "${test_packages[@]}"
     check_format
     check_licence_lines
-    # Of the debug information the tests need line tables alone, for the backtraces of a crash or
-    # a sanitizer; the full information would make each build a quarter slower.
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-        -DWARNINGS_AS_ERRORS=ON
+    build build "${gcc_options[@]}"
     ctest --test-dir build --output-on-failure -j"$jobs"
     # One clang build serves both: every test under AddressSanitizer and UBSan, and the fuzz
     # targets, whose coverage needs the readers built the same way.
@@ -76,22 +80,28 @@ test)
     ;;
 package)
     install_packages "${packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build "${gcc_options[@]}"
     cpack --config build/CPackConfig.cmake -G DEB -B build
     ;;
 run)
     program=${2:-tellarin}
     case "$program" in tellarin | quenby) ;; *) echo "usage: $0 run tellarin|quenby" >&2; exit 2 ;; esac
     install_packages "${packages[@]}"
-    # A newer compiler's new warnings must not keep a user from running the program.
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DWARNINGS_AS_ERRORS=OFF
+    # The program alone: the tests are built when they are run.
+    cmake -S . -B build "${gcc_options[@]}"
+    if ! cmake --build build -j"$jobs" --target "$program"; then
+        # A newer compiler's new warnings must not keep a user from running the program.
+        echo "$0: building $program again, with warnings not counted as errors" >&2
+        cmake -S . -B build -DWARNINGS_AS_ERRORS=OFF
+        cmake --build build -j"$jobs" --target "$program"
+    fi
     cd data
     exec "../build/$program/$program"
     ;;
 benchmark)
     shift
     install_packages "${packages[@]}" xvfb
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build "${gcc_options[@]}"
     if [ -z "${DISPLAY:-}" ]; then
         displayfile=$(mktemp)
         Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <span>
 
 namespace tellarin {
@@ -59,6 +60,16 @@ struct Nutrient {
     const char16_t *header = u"";
     int unitsIndent = 0;
     const char16_t *units = nullptr;
+};
+
+/// The columns that the analysis listing and the saved summary show, in the order both
+/// show them; each view puts its own spacer lines between them.
+inline constexpr std::array listingOrder {
+    col::kcal,         col::kj,        col::protein,  col::fat,        col::satfat,      col::monofat,   col::polyfat,
+    col::carbohydrate, col::sugars,    col::fibre,    col::alcohol,    col::cholesterol, col::calcium,   col::iron,
+    col::magnesium,    col::potassium, col::sodium,   col::zinc,       col::manganese,   col::selenium,  col::vitamina,
+    col::retinol,      col::carotene,  col::vitamine, col::vitamink,   col::vitaminb1,   col::vitaminb2, col::niacin,
+    col::pantothenate, col::vitaminb6, col::folate,   col::vitaminb12, col::vitaminc,
 };
 
 /// Every column from kcal to vitaminc, in the order of the columns.

@@ -26,19 +26,19 @@ void defineWindows(common::WindowRegistry &windows, Shared &shared)
     windows.define(window::zendform, [&] { return new Zendform(shared, windows); });
 
     // A close box never loses the meals: it does what "end" does.
-    windows.setCloseHandler([&](common::Form &) {
-        if (shared.startupFailed) {
+    windows.setCloseHandler([&](common::Form &form) {
+        if (shared.results.startupFailed) {
             windows.endProgram();
             return true;
         }
-        windows.show(window::zendform);
+        windows.moveTo(window::zendform, form.objectName(), common::Leave::Stay);
         return false;
     });
 }
 
 std::unique_ptr<common::ReportPrinter> openDefaultPrinter(const Shared &shared)
 {
-    return common::openPrinterBeside(shared.txtpath, programTitle);
+    return common::openPrinterBeside(shared.results.txtpath, programTitle);
 }
 
 } // namespace tellarin

@@ -5,15 +5,19 @@ using namespace Qt::StringLiterals;
 
 namespace tellarin {
 
-QString referenceSetName(ReferenceSet set)
+const ReferenceSetWords &referenceSetWords(ReferenceSet set)
 {
+    static const ReferenceSetWords dailyValues {u"US / Canadian Daily Values"_s, u"Daily Value"_s, u"DV"_s,
+                                                u"US/Canadian Daily Value"_s};
+    static const ReferenceSetWords euRda {u"EU labelling RDA"_s, u"EU labelling RDA"_s, u"RDA"_s,
+                                          u"EU labelling RDA"_s};
     switch (set) {
     case ReferenceSet::EuRda:
-        return u"EU labelling RDA"_s;
+        return euRda;
     case ReferenceSet::DailyValues:
-        return u"US / Canadian Daily Values"_s;
+        break;
     }
-    return {};
+    return dailyValues;
 }
 
 } // namespace tellarin

@@ -58,15 +58,24 @@ void PadColumn::clear() const
     clearSelection(m_options);
 }
 
-const PadColumn &DigitPad::addColumn(QWidget *parent, const PadColumnSpec &spec, QObject *context, int zeros,
-                                     int firstDigit)
+PadColumnSpec DigitColumnSpec::padColumn() const
+{
+    return {.name = name,
+            .numbers = numbers,
+            .captions = digitCaptions(int(numbers.size()), zeros, suffix, firstDigit),
+            .layout = layout,
+            .frame = frame,
+            .reaction = reaction};
+}
+
+const PadColumn &DigitPad::addColumn(QWidget *parent, const DigitColumnSpec &spec, QObject *context)
 {
     auto held = std::make_unique<Place>();
     Place *kept = held.get();
-    for (int z = 0; z < zeros; ++z)
+    for (int z = 0; z < spec.zeros; ++z)
         kept->worth *= 10;
-    kept->firstDigit = firstDigit;
-    kept->column = std::make_unique<PadColumn>(parent, spec, context,
+    kept->firstDigit = spec.firstDigit;
+    kept->column = std::make_unique<PadColumn>(parent, spec.padColumn(), context,
                                                [kept](int picked) { kept->digit = kept->firstDigit + picked; });
     m_places.push_back(std::move(held));
     return *kept->column;
@@ -113,20 +122,20 @@ QList<int> optionNumbers(int first, int count)
     return numbers;
 }
 
-QStringList digitCaptions(int count, int zeros, const QString &suffix)
+QStringList digitCaptions(int count, int zeros, const QString &suffix, int firstDigit)
 {
     QStringList captions;
-    for (int d = 0; d < count; ++d)
+    for (int d = firstDigit; d < firstDigit + count; ++d)
         captions.append(QString::number(d) + QString(zeros, u'0') + suffix);
     return captions;
 }
 
-PadColumnSpec digitColumn(const QString &name, int firstOption, int count, int zeros, const PadLayout &layout,
-                          std::optional<QColor> frame)
+DigitColumnSpec digitColumn(const QString &name, int firstOption, int count, int zeros, const PadLayout &layout,
+                            std::optional<QColor> frame)
 {
     return {.name = name,
             .numbers = optionNumbers(firstOption, count),
-            .captions = digitCaptions(count, zeros),
+            .zeros = zeros,
             .layout = layout,
             .frame = std::move(frame)};
 }

@@ -76,16 +76,34 @@ private:
     std::function<void(int)> m_picked;
 };
 
+/// A column of a digit pad: its box and buttons, and the place of its digits, which their
+/// captions show.
+struct DigitColumnSpec {
+    QString name = {};
+    /// Button n is named "Option<n>", in this order from the top.
+    QList<int> numbers = {};
+    /// The place: the digits are written with this many zeros after them (2 for the hundreds).
+    int zeros = 0;
+    /// The digit of the top button; each button below it is one more.
+    int firstDigit = 0;
+    /// Written after every caption, as " h".
+    QString suffix = {};
+    PadLayout layout = {};
+    std::optional<QColor> frame = std::nullopt;
+    PadReaction reaction = PadReaction::WhenSelected;
+
+    /// The column as a pad column: each button captioned with its digit at the place ("300").
+    PadColumnSpec padColumn() const;
+};
+
 /// Pad columns that compose one whole number, a column for each place (1000, 100, 10, 1):
 /// each column holds the digit of its button picked, and the pad's value is the sum of the
 /// digits at their places.
 class DigitPad {
 public:
-    /// Adds the column of the digits written with `zeros` zeros after them (2 for the
-    /// hundreds); its button at p picks the digit firstDigit + p. Columns go from the highest
-    /// place down.
-    const PadColumn &addColumn(QWidget *parent, const PadColumnSpec &spec, QObject *context, int zeros,
-                               int firstDigit = 0);
+    /// Adds the column; its button at p picks the digit firstDigit + p at the column's place.
+    /// Columns go from the highest place down.
+    const PadColumn &addColumn(QWidget *parent, const DigitColumnSpec &spec, QObject *context);
     const PadColumn &column(int index) const { return *m_places.at(std::size_t(index))->column; }
     int size() const { return int(m_places.size()); }
 
@@ -113,14 +131,14 @@ private:
 /// The numbers first, first + 1, ... of count buttons.
 QList<int> optionNumbers(int first, int count);
 
-/// The captions of a column of digits 0..count-1 written in their place: each digit then
-/// `zeros` zeros, as "000", "100", "200" for the hundreds.
-QStringList digitCaptions(int count, int zeros, const QString &suffix = {});
+/// The captions of a column of count digits from firstDigit written in their place: each
+/// digit then `zeros` zeros, as "000", "100", "200" for the hundreds.
+QStringList digitCaptions(int count, int zeros, const QString &suffix = {}, int firstDigit = 0);
 
-/// A column of count digits written in their place (digitCaptions), its buttons numbered
-/// from firstOption.
-PadColumnSpec digitColumn(const QString &name, int firstOption, int count, int zeros, const PadLayout &layout,
-                          std::optional<QColor> frame = std::nullopt);
+/// A column of count digits from 0 at the place of `zeros`, its buttons numbered from
+/// firstOption.
+DigitColumnSpec digitColumn(const QString &name, int firstOption, int count, int zeros, const PadLayout &layout,
+                            std::optional<QColor> frame = std::nullopt);
 
 /// The layout of a column in a frame of its own: the buttons 120 twips inside it, 300 apart.
 PadLayout framedColumnLayout(int left, int top, int width);

@@ -113,19 +113,20 @@ void Analyse::createAmountPad()
 
     // A click stores the digit even when its button was selected already.
     amountPad.addColumn(Frame3,
-                        common::PadColumnSpec {.name = u"Frame4"_s,
-                                               .numbers = {16},
-                                               .captions = {u"1000"_s},
-                                               .layout = {.left = 120,
-                                                          .top = 360,
-                                                          .width = 975,
-                                                          .height = 615,
-                                                          .optionTop = 240,
-                                                          .optionWidth = 855,
-                                                          .optionHeight = 255},
-                                               .frame = common::colour::cyan,
-                                               .reaction = common::PadReaction::OnEveryClick},
-                        this, 3, 1);
+                        common::DigitColumnSpec {.name = u"Frame4"_s,
+                                                 .numbers = {16},
+                                                 .zeros = 3,
+                                                 .firstDigit = 1,
+                                                 .layout = {.left = 120,
+                                                            .top = 360,
+                                                            .width = 975,
+                                                            .height = 615,
+                                                            .optionTop = 240,
+                                                            .optionWidth = 855,
+                                                            .optionHeight = 255},
+                                                 .frame = common::colour::cyan,
+                                                 .reaction = common::PadReaction::OnEveryClick},
+                        this);
 
     addPadColumn(u"Frame7"_s, 1080, 1092, 6, 2);
     addPadColumn(u"Frame5"_s, 2160, 972, 17, 1);
@@ -144,20 +145,20 @@ void Analyse::addPadColumn(const QString &frameName, int left, int width, int fi
     // Each column is its own frame, so that one digit of each can be selected; the captions
     // show the digit in its place: "300", "30", "3".
     amountPad.addColumn(Frame3,
-                        common::PadColumnSpec {.name = frameName,
-                                               .numbers = common::optionNumbers(firstOption, 10),
-                                               .captions = common::digitCaptions(10, zeros),
-                                               .layout = {.left = left,
-                                                          .top = 360,
-                                                          .width = width,
-                                                          .height = 3852,
-                                                          .optionLeft = padOptionLeft,
-                                                          .optionTop = padOptionTop,
-                                                          .optionWidth = 732,
-                                                          .pitch = padOptionPitch},
-                                               .frame = common::colour::cyan,
-                                               .reaction = common::PadReaction::OnEveryClick},
-                        this, zeros);
+                        common::DigitColumnSpec {.name = frameName,
+                                                 .numbers = common::optionNumbers(firstOption, 10),
+                                                 .zeros = zeros,
+                                                 .layout = {.left = left,
+                                                            .top = 360,
+                                                            .width = width,
+                                                            .height = 3852,
+                                                            .optionLeft = padOptionLeft,
+                                                            .optionTop = padOptionTop,
+                                                            .optionWidth = 732,
+                                                            .pitch = padOptionPitch},
+                                                 .frame = common::colour::cyan,
+                                                 .reaction = common::PadReaction::OnEveryClick},
+                        this);
 }
 
 void Analyse::createAnalysis()

@@ -181,7 +181,8 @@ void Activit::createEntryPanel()
     whiteCaptions(hoursPad.addColumn(Frame1,
                                      {.name = u"Frame2"_s,
                                       .numbers = common::optionNumbers(1, 3),
-                                      .captions = common::digitCaptions(3, 1, u" h"_s),
+                                      .zeros = 1,
+                                      .suffix = u" h"_s,
                                       .layout = {.left = 120,
                                                  .top = 240,
                                                  .width = 960,
@@ -190,15 +191,16 @@ void Activit::createEntryPanel()
                                                  .optionTop = 180,
                                                  .optionWidth = 780},
                                       .frame = common::colour::navy},
-                                     this, 1));
+                                     this));
     whiteCaptions(hoursPad.addColumn(
         Frame1,
         {.name = u"hourunitsBox"_s,
          .numbers = common::optionNumbers(4, 10),
-         .captions = common::digitCaptions(10, 0, u" h"_s),
+         .zeros = 0,
+         .suffix = u" h"_s,
          .layout =
              {.left = 1140, .top = 420, .width = 2640, .height = 900, .optionWidth = 660, .places = hourUnitPlaces()}},
-        this, 0));
+        this));
     minutesColumn = std::make_unique<common::PadColumn>(
         Frame1, minuteColumn(), this, [this](int place) { entryminutes = minuteOptions[place].minutes; });
     minutesColumn->frame()->setTitle(u"minutes"_s);

@@ -103,9 +103,8 @@ void Convert::createStonesPad()
     common::placeTwips(Frame4, 240, 240, 5400, 4920);
     QGroupBox *stonesFrame = common::makeFrame(Frame4, u"stonesFrame"_s, u" stones "_s, common::colour::choiceFrame);
     common::placeTwips(stonesFrame, 120, 300, 1800, 3420);
-    stonesPad.addColumn(stonesFrame, common::digitColumn(u"stonetensColumn"_s, 22, 4, 1, columnAt(120, 720)), this, 1);
-    stonesPad.addColumn(stonesFrame, common::digitColumn(u"stoneunitsColumn"_s, 26, 10, 0, columnAt(960, 720)), this,
-                        0);
+    stonesPad.addColumn(stonesFrame, common::digitColumn(u"stonetensColumn"_s, 22, 4, 1, columnAt(120, 720)), this);
+    stonesPad.addColumn(stonesFrame, common::digitColumn(u"stoneunitsColumn"_s, 26, 10, 0, columnAt(960, 720)), this);
     QGroupBox *poundsFrame = common::makeFrame(Frame4, u"poundsFrame"_s, u" pounds "_s, common::colour::choiceFrame);
     common::placeTwips(poundsFrame, 2040, 300, 1080, 4560);
     poundsColumn = common::makeValueColumn(poundsFrame,
@@ -128,11 +127,11 @@ void Convert::createPoundsPad()
     poundsPad.addColumn(Frame8,
                         {.name = u"poundhundredsColumn"_s,
                          .numbers = QList<int> {1, 2, 3, 50, 51},
-                         .captions = common::digitCaptions(5, 2),
+                         .zeros = 2,
                          .layout = columnAt(120, 840)},
-                        this, 2);
-    poundsPad.addColumn(Frame8, common::digitColumn(u"poundtensColumn"_s, 52, 10, 1, columnAt(1080, 720)), this, 1);
-    poundsPad.addColumn(Frame8, common::digitColumn(u"poundunitsColumn"_s, 62, 10, 0, columnAt(1920, 720)), this, 0);
+                        this);
+    poundsPad.addColumn(Frame8, common::digitColumn(u"poundtensColumn"_s, 52, 10, 1, columnAt(1080, 720)), this);
+    poundsPad.addColumn(Frame8, common::digitColumn(u"poundunitsColumn"_s, 62, 10, 0, columnAt(1920, 720)), this);
     Command6 = common::makeButtonAt(Frame8, u"Command6"_s, u"OK"_s, 2760, 3240, 1215);
     common::makeArtworkBox(Frame8, u"poundsPicture"_s, u"scales"_s, 2760, 300, 1200, 1200);
     Frame8->hide();

@@ -120,20 +120,20 @@ void Person::createPads()
 
     Frame2 = common::makeFrame(this, u"Frame2"_s, u" age (years) "_s, common::colour::choiceFrame);
     common::placeTwips(Frame2, 1680, padTop, 1455, frameHeight);
-    agePad.addColumn(Frame2, common::digitColumn(u"agetensColumn"_s, 5, 10, 1, columnAt(120, 600)), this, 1);
-    agePad.addColumn(Frame2, common::digitColumn(u"ageunitsColumn"_s, 15, 10, 0, columnAt(780, 555)), this, 0);
+    agePad.addColumn(Frame2, common::digitColumn(u"agetensColumn"_s, 5, 10, 1, columnAt(120, 600)), this);
+    agePad.addColumn(Frame2, common::digitColumn(u"ageunitsColumn"_s, 15, 10, 0, columnAt(780, 555)), this);
 
     Frame3 = common::makeFrame(this, u"Frame3"_s, u" height (cm)"_s, common::colour::choiceFrame);
     common::placeTwips(Frame3, 3240, padTop, 2295, frameHeight);
-    heightPad.addColumn(Frame3, common::digitColumn(u"heighthundredsColumn"_s, 25, 3, 2, columnAt(120, 735)), this, 2);
-    heightPad.addColumn(Frame3, common::digitColumn(u"heighttensColumn"_s, 28, 10, 1, columnAt(960, 600)), this, 1);
-    heightPad.addColumn(Frame3, common::digitColumn(u"heightunitsColumn"_s, 38, 10, 0, columnAt(1620, 555)), this, 0);
+    heightPad.addColumn(Frame3, common::digitColumn(u"heighthundredsColumn"_s, 25, 3, 2, columnAt(120, 735)), this);
+    heightPad.addColumn(Frame3, common::digitColumn(u"heighttensColumn"_s, 28, 10, 1, columnAt(960, 600)), this);
+    heightPad.addColumn(Frame3, common::digitColumn(u"heightunitsColumn"_s, 38, 10, 0, columnAt(1620, 555)), this);
 
     Frame4 = common::makeFrame(this, u"Frame4"_s, u" weight (kg)"_s, common::colour::choiceFrame);
     common::placeTwips(Frame4, 5640, padTop, 2295, frameHeight);
-    weightPad.addColumn(Frame4, common::digitColumn(u"weighthundredsColumn"_s, 48, 2, 2, columnAt(120, 735)), this, 2);
-    weightPad.addColumn(Frame4, common::digitColumn(u"weighttensColumn"_s, 50, 10, 1, columnAt(960, 600)), this, 1);
-    weightPad.addColumn(Frame4, common::digitColumn(u"weightunitsColumn"_s, 60, 10, 0, columnAt(1620, 555)), this, 0);
+    weightPad.addColumn(Frame4, common::digitColumn(u"weighthundredsColumn"_s, 48, 2, 2, columnAt(120, 735)), this);
+    weightPad.addColumn(Frame4, common::digitColumn(u"weighttensColumn"_s, 50, 10, 1, columnAt(960, 600)), this);
+    weightPad.addColumn(Frame4, common::digitColumn(u"weightunitsColumn"_s, 60, 10, 0, columnAt(1620, 555)), this);
 
     // Each pad has a picture below its hundreds.
     common::makeArtworkBox(Frame3, u"heightPicture"_s, u"person"_s, 120, 1380, 735, 1200);

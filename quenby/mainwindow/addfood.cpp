@@ -91,7 +91,7 @@ void Addfood::addColumn(const QString &frameName, int left, int firstOption, int
     numberPad.addColumn(this,
                         common::digitColumn(frameName, firstOption, 10, zeros,
                                             common::framedColumnLayout(left, padTop, width), common::colour::yellow),
-                        this, zeros);
+                        this);
 }
 
 void Addfood::Form_Load()

@@ -8,7 +8,7 @@
 
 #include "quenby/windownames.h"
 
-#include "common/ui/deviceprinter.h"
+#include "common/ui/endprintout.h"
 #include "common/ui/inputdialog.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
@@ -90,46 +90,25 @@ void Form1::printAndReport()
     // Ended before the data load: there is nothing saved to print.
     if (m_shared.txtpath.isEmpty() || !QFileInfo::exists(m_shared.txtpath))
         return;
-    std::unique_ptr<common::ReportPrinter> printer;
-    if (m_shared.openPrinter)
-        printer = m_shared.openPrinter();
-    if (!printer)
-        return;
-    const auto tellPrintFailure = [this](const QString &why) {
+    QString name;
+    const auto askTheName = [this, &name](common::ReportPrinter &printer) {
+        printer.setFont(u"courier"_s, 10);
+        common::setNormalPointer();
+        name = common::inputBox(this, u"Please enter your name to identify your printout"_s, programTitle, QString(),
+                                500, 2800);
+        common::setBusyPointer();
+        Picture6->show();
+    };
+    const auto print = [this, &name](common::ReportPrinter &printer, common::FieldReader &results) {
+        printSavedResults(results, printchoice, name, printer);
+    };
+    const common::PrintoutResult printed = common::printAtTheEnd(
+        this, programTitle,
+        {.savedPath = m_shared.txtpath, .openPrinter = m_shared.openPrinter, .prepare = askTheName, .compose = print});
+    if (printed.failure != common::PrintoutFailure::none)
         tellUser(u"printfailure"_s,
                  u"The saved results could not be printed: %1\n\nThey are kept in %2."_s.arg(
-                     why, QDir::toNativeSeparators(m_shared.txtpath)));
-    };
-    if (!printer->isOpen()) {
-        tellPrintFailure(printer->errorString());
-        return;
-    }
-    printer->setFont(u"courier"_s, 10);
-
-    common::setNormalPointer();
-    const QString name = common::inputBox(this, u"Please enter your name to identify your printout"_s, programTitle,
-                                          QString(), 500, 2800);
-    common::setBusyPointer();
-    Picture6->show();
-
-    QString failure;
-    try {
-        common::FieldReader results(m_shared.txtpath);
-        printSavedResults(results, printchoice, name, *printer);
-    } catch (const common::DataFileError &error) {
-        failure = error.message();
-    }
-    if (!printer->finish() && failure.isEmpty())
-        failure = printer->errorString();
-
-    if (!failure.isEmpty()) {
-        tellPrintFailure(failure);
-        return;
-    }
-    if (printer->printsToFile()) {
-        common::setNormalPointer();
-        common::showPrintoutFile(this, programTitle, printer->destination());
-    }
+                     printed.why, QDir::toNativeSeparators(m_shared.txtpath)));
 }
 
 void Form1::tellUser(const QString &objectName, const QString &text)

@@ -117,8 +117,8 @@ void SectionForm::shelf_Click(const ShelfButton &shelf)
 {
     const common::BusyPointerGuard busy;
     // The analysis window reads both when it loads.
-    m_shared.shelfcode = qint16(shelf.code);
-    m_shared.shelfname = shelfName(shelf.code);
+    m_shared.shelfcode = qint16(shelf.shelfCode);
+    m_shared.shelfname = shelfName(shelf.shelfCode);
     windows().moveTo(window::analyse, m_section.window, common::Leave::Unload, common::Pointer::Busy);
 }
 

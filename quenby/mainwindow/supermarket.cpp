@@ -74,10 +74,8 @@ const std::array<const char16_t *, shelfCount + 1> shelfWords {
     u"puddings and desserts",
 };
 
-ShelfButton b(int column, int row, const char16_t *control, const char16_t *caption, int code, const char16_t *picture)
-{
-    return {column, row, QString::fromUtf16(control), QString::fromUtf16(caption), code, QString::fromUtf16(picture)};
-}
+// One letter for the long tables below.
+constexpr auto b = &common::shelfButton;
 
 QString topBar(const char16_t *text)
 {

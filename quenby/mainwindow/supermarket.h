@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/text/shelfbutton.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,16 +10,8 @@
 
 namespace quenby {
 
-/// A shelf button of a section window: its place in the grid (column 1..3, row from 1),
-/// its control name, caption and shelf code, and the subject of the picture above it.
-struct ShelfButton {
-    int column;
-    int row;
-    QString control;
-    QString caption;
-    int code;
-    QString picture;
-};
+/// A shelf button of a section window, in a grid of columns 1..3.
+using common::ShelfButton;
 
 /// A button of the navigation frame: the same control name and caption on every section.
 struct NavigationButton {

@@ -66,7 +66,7 @@ void Protreq::addPadColumn(const QString &frameName, int left, int width, int fi
     intakePad.addColumn(Frame1,
                         common::digitColumn(frameName, firstOption, count, zeros,
                                             common::framedColumnLayout(left, 300, width), common::colour::choiceFrame),
-                        this, zeros);
+                        this);
 }
 
 void Protreq::createPads()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listingbox.h"
 
+#include "meals.h"
 #include "portionvalues.h"
 
 #include "common/ui/artwork.h"
@@ -49,28 +50,29 @@ ListingScreen makeListingScreen(QWidget *parent, int headingHeight, int listingT
     return screen;
 }
 
-void showNutrientListing(Shared &shared, const ListingScreen &screen, const listing::PercentTexts &dailyValueTexts,
-                         const listing::PercentTexts &euRdaTexts)
+void showNutrientListing(const FoodTable &foods, WorkingValues &working, const ListingScreen &screen,
+                         const listing::PercentLeads &leads)
 {
-    listing::write(*screen.listing, shared.nutval);
+    listing::write(*screen.listing, working.nutval);
     screen.legend->line(u"   -  means data not available");
 
-    shared.pcdv = percentagesOf(shared.nutval, shared.dailyvalues);
-    listing::writePercentColumn(*screen.dailyValueColumn, shared.nutval, shared.pcdv, ReferenceSet::DailyValues,
-                                dailyValueTexts);
-    shared.pcrda = percentagesOf(shared.nutval, shared.eulabelrda);
-    listing::writePercentColumn(*screen.euRdaColumn, shared.nutval, shared.pcrda, ReferenceSet::EuRda, euRdaTexts);
+    working.pcdv = percentagesOf(working.nutval, foods.dailyvalues);
+    listing::writePercentColumn(*screen.dailyValueColumn, working.nutval, working.pcdv, ReferenceSet::DailyValues,
+                                listing::percentTexts(ReferenceSet::DailyValues, leads));
+    working.pcrda = percentagesOf(working.nutval, foods.eulabelrda);
+    listing::writePercentColumn(*screen.euRdaColumn, working.nutval, working.pcrda, ReferenceSet::EuRda,
+                                listing::percentTexts(ReferenceSet::EuRda, leads));
 
-    if (shared.refset == ReferenceSet::EuRda)
+    if (foods.refset == ReferenceSet::EuRda)
         screen.euRdaColumn->show();
-    else if (shared.refset == ReferenceSet::DailyValues)
+    else if (foods.refset == ReferenceSet::DailyValues)
         screen.dailyValueColumn->show();
 }
 
 QStringList mealCaptions(const QString &pattern)
 {
     QStringList captions;
-    for (int meal = 1; meal <= 4; ++meal)
+    for (int meal = 1; meal <= numberOfMeals; ++meal)
         captions << pattern.arg(meal);
     return captions;
 }

@@ -3,7 +3,8 @@
 
 #include "nutrientlisting.h"
 
-#include "tellarin/shared.h"
+#include "tellarin/analysis/workingvalues.h"
+#include "tellarin/supermarket/foodtable.h"
 
 #include "common/ui/controlsfwd.h"
 
@@ -43,11 +44,11 @@ struct ListingScreen {
 /// Places the boxes of a listing screen on the window, the listing from listingTop (twips).
 ListingScreen makeListingScreen(QWidget *parent, int headingHeight, int listingTop, const QString &cornerPicture);
 
-/// Writes shared.nutval on the screen: the listing, its legend and both percentage columns
-/// under their texts, keeping the percentages in shared.pcdv and shared.pcrda; then shows
-/// the column of the reference values chosen (refset).
-void showNutrientListing(Shared &shared, const ListingScreen &screen, const listing::PercentTexts &dailyValueTexts,
-                         const listing::PercentTexts &euRdaTexts);
+/// Writes nutval on the screen: the listing, its legend and both percentage columns
+/// under the screen's leads and each set's words, keeping the percentages in pcdv and
+/// pcrda; then shows the column of the reference values chosen (refset).
+void showNutrientListing(const FoodTable &foods, WorkingValues &working, const ListingScreen &screen,
+                         const listing::PercentLeads &leads);
 
 /// The captions "... meal 1" to "... meal 4" of a pattern such as "see meal %1".
 QStringList mealCaptions(const QString &pattern);

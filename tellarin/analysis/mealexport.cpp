@@ -73,18 +73,18 @@ void writeTotals(common::TextOutput &file, const common::ValueTable &meal, int r
 
 } // namespace
 
-void writeMealExport(common::TextOutput &file, const Shared &shared)
+void writeMealExport(common::TextOutput &file, const Meals &meals)
 {
-    for (int meal = 1; meal <= 4; ++meal) {
-        const common::ValueTable &table = shared.mealtab[std::size_t(meal)];
-        const int rows = mealRows(shared, meal);
-        if (shared.mealcount[std::size_t(meal)] > 0)
+    for (int meal = 1; meal <= numberOfMeals; ++meal) {
+        const common::ValueTable &table = meals.mealtab[std::size_t(meal)];
+        const int rows = mealRows(meals, meal);
+        if (meals.mealcount[std::size_t(meal)] > 0)
             file.line(u"meal %1"_s.arg(meal));
         writeHeaderLines(file);
         for (int row = 1; row <= rows; ++row)
             writeRow(file, table, row);
         writeTotals(file, table, rows);
-        if (meal < 4)
+        if (meal < numberOfMeals)
             file.endLine();
     }
 }

@@ -5,50 +5,41 @@
 
 namespace tellarin {
 
-namespace {
-
-bool isMeal(int meal)
-{
-    return meal >= 1 && meal <= 4;
-}
-
-} // namespace
-
-int mealRows(const Shared &shared, int meal)
+int mealRows(const Meals &meals, int meal)
 {
     if (!isMeal(meal))
         return 0;
-    return std::clamp(shared.mealcount[std::size_t(meal)], 0, mealCapacity);
+    return std::clamp(meals.mealcount[std::size_t(meal)], 0, mealCapacity);
 }
 
-bool mealIsFull(const Shared &shared, int meal)
+bool mealIsFull(const Meals &meals, int meal)
 {
-    return isMeal(meal) && shared.mealcount[std::size_t(meal)] >= mealCapacity;
+    return isMeal(meal) && meals.mealcount[std::size_t(meal)] >= mealCapacity;
 }
 
-bool countFoodForMeal(Shared &shared, int meal)
+bool countFoodForMeal(Meals &meals, int meal)
 {
-    if (!isMeal(meal) || mealIsFull(shared, meal))
+    if (!isMeal(meal) || mealIsFull(meals, meal))
         return false;
-    ++shared.mealcount[std::size_t(meal)];
+    ++meals.mealcount[std::size_t(meal)];
     return true;
 }
 
-bool storeCurrentFood(Shared &shared, int meal)
+bool storeFood(Meals &meals, int meal, const CurrentFood &food, const ColumnValues &portion)
 {
     if (!isMeal(meal))
         return false;
-    const int row = shared.mealcount[std::size_t(meal)];
+    const int row = meals.mealcount[std::size_t(meal)];
     if (row < 1 || row > mealCapacity)
         return false;
-    common::ValueTable &table = shared.mealtab[std::size_t(meal)];
+    common::ValueTable &table = meals.mealtab[std::size_t(meal)];
     table.at(row, col::number) = row;
-    table.at(row, col::name) = shared.foodname;
-    table.at(row, col::servingtext) = shared.servingdesc;
-    table.at(row, col::avgserving) = shared.foodamount;
-    table.at(row, col::unit) = shared.servingunit;
+    table.at(row, col::name) = food.foodname;
+    table.at(row, col::servingtext) = food.servingdesc;
+    table.at(row, col::avgserving) = food.foodamount;
+    table.at(row, col::unit) = food.servingunit;
     for (int column = col::kcal; column <= col::vitaminc; ++column)
-        table.at(row, column) = shared.nutval[std::size_t(column)];
+        table.at(row, column) = portion[std::size_t(column)];
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "tellarin/nutrients.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -13,48 +14,22 @@ namespace {
 
 constexpr int valueTab = 20;
 
-// The columns of the 39 lines in order; 0 is a blank line.
-constexpr std::array<int, lineCount> layout {
-    col::kcal,
-    col::kj,
-    0,
-    col::protein,
-    0,
-    col::fat,
-    col::satfat,
-    col::monofat,
-    col::polyfat,
-    0,
-    col::carbohydrate,
-    col::sugars,
-    0,
-    col::fibre,
-    col::alcohol,
-    col::cholesterol,
-    0,
-    col::calcium,
-    col::iron,
-    col::magnesium,
-    col::potassium,
-    col::sodium,
-    col::zinc,
-    col::manganese,
-    col::selenium,
-    0,
-    col::vitamina,
-    col::retinol,
-    col::carotene,
-    col::vitamine,
-    col::vitamink,
-    col::vitaminb1,
-    col::vitaminb2,
-    col::niacin,
-    col::pantothenate,
-    col::vitaminb6,
-    col::folate,
-    col::vitaminb12,
-    col::vitaminc,
-};
+// The nutrients that a blank line stands before.
+constexpr std::array blankBefore {col::protein, col::fat, col::carbohydrate, col::fibre, col::calcium, col::vitamina};
+
+// The columns of the lines in order; 0 is a blank line.
+constexpr std::array<int, lineCount> layout = [] {
+    std::array<int, lineCount> lines {};
+    std::size_t line = 0;
+    for (int column : listingOrder) {
+        if (std::ranges::find(blankBefore, column) != blankBefore.end())
+            lines.at(line++) = 0;
+        lines.at(line++) = column;
+    }
+    if (line != lines.size())
+        throw "lineCount is not the number of lines the listing writes";
+    return lines;
+}();
 
 QString labelOf(const Nutrient &nutrient)
 {
@@ -64,16 +39,9 @@ QString labelOf(const Nutrient &nutrient)
 
 } // namespace
 
-const std::vector<int> &columns()
+std::span<const int> columns()
 {
-    static const std::vector<int> all = [] {
-        std::vector<int> result;
-        for (int column : layout)
-            if (column != 0)
-                result.push_back(column);
-        return result;
-    }();
-    return all;
+    return listingOrder;
 }
 
 void write(common::TextOutput &out, const ColumnValues &values)
@@ -102,6 +70,12 @@ void write(common::TextOutput &out, const ColumnValues &values)
             break;
         }
     }
+}
+
+PercentTexts percentTexts(ReferenceSet set, const PercentLeads &leads)
+{
+    const ReferenceSetWords &words = referenceSetWords(set);
+    return {leads.heading + words.percentOf, leads.suffix + words.abbreviation};
 }
 
 void writePercentColumn(common::TextOutput &out, const ColumnValues &values, const ColumnValues &percentages,

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tellarin/columnvalues.h"
 #include "tellarin/referenceset.h"
-#include "tellarin/shared.h"
 
 #include "common/text/textoutput.h"
 
 #include <QString>
 
-#include <vector>
+#include <span>
 
 namespace tellarin {
 
@@ -20,7 +20,7 @@ namespace listing {
 inline constexpr int lineCount = 39;
 
 /// The listing's values (energy in kcal and kJ and the nutrients), by column.
-const std::vector<int> &columns();
+std::span<const int> columns();
 
 /// Prints the lines of the listing: labels at the left, values at tab column 20.
 void write(common::TextOutput &out, const ColumnValues &values);
@@ -30,6 +30,16 @@ struct PercentTexts {
     QString heading;
     QString suffix;
 };
+
+/// What a screen writes before a set's words: in the heading, before what the
+/// percentages are of; after each percentage, before the set's short form.
+struct PercentLeads {
+    QString heading;
+    QString suffix;
+};
+
+/// The texts of a set's percentage column, its words after the screen's leads.
+PercentTexts percentTexts(ReferenceSet set, const PercentLeads &leads);
 
 /// Prints a percentage column as long as the listing: its heading on line 1, then on
 /// each line of a nutrient with that reference value its percentage (only when the value

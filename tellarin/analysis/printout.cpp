@@ -2,6 +2,7 @@
 #include "printout.h"
 #include "savedsummary.h"
 
+#include "tellarin/referenceset.h"
 #include "tellarin/windownames.h"
 
 #include "common/text/textoutput.h"
@@ -28,8 +29,10 @@ void printFirstPageHeading(common::ReportPrinter &printer, const QString &name)
     printer.line(Tab {margin}, programTitle);
     printRule(printer);
     printer.line(Tab {margin}, u"The summary may be based on incomplete data for some foods");
-    printer.line(Tab {margin}, u"% DV is percentage of US/Canadian Daily Value");
-    printer.line(Tab {margin}, u"% RDA is percentage of EU labelling RDA");
+    for (ReferenceSet set : referenceSets) {
+        const ReferenceSetWords &words = referenceSetWords(set);
+        printer.line(Tab {margin}, u"% "_s + words.abbreviation + u" is percentage of "_s + words.meaning);
+    }
     printRule(printer);
     printer.endLine();
     printer.line(Tab {margin}, u"printout for ", name);

@@ -18,54 +18,27 @@ constexpr int dailyValueTab = 50;
 constexpr int euRdaTab = 65;
 constexpr int ruleLength = 80;
 
-// A nutrient's line, or a spacer line that holds only its text.
-struct Line {
-    int column = 0;
-    const char16_t *spacer = u"";
+// A spacer line before a nutrient's line, and the text it holds.
+struct Spacer {
+    int before;
+    const char16_t *text;
 };
 
-constexpr Line gap {0, u" "};
-constexpr Line empty {0, u""};
-
-// The lines after the energy line.
-constexpr Line layout[] = {
-    {col::protein},
-    gap,
-    {col::fat},
-    {col::satfat},
-    {col::monofat},
-    {col::polyfat},
-    gap,
-    {col::carbohydrate},
-    {col::sugars},
-    {col::fibre},
-    gap,
-    {col::alcohol},
-    {col::cholesterol},
-    gap,
-    {col::calcium},
-    {col::iron},
-    {col::magnesium},
-    {col::potassium},
-    {col::sodium},
-    {col::zinc},
-    {col::manganese},
-    {col::selenium},
-    empty,
-    {col::vitamina},
-    {col::retinol},
-    {col::carotene},
-    {col::vitamine},
-    {col::vitamink},
-    {col::vitaminb1},
-    {col::vitaminb2},
-    {col::niacin},
-    {col::pantothenate},
-    {col::vitaminb6},
-    {col::folate},
-    {col::vitaminb12},
-    {col::vitaminc},
+constexpr Spacer spacers[] = {
+    {col::fat, u" "}, {col::carbohydrate, u" "}, {col::alcohol, u" "}, {col::calcium, u" "}, {col::vitamina, u""},
 };
+
+// Energy in kcal and kJ stands on one line of its own, above the nutrients.
+bool isEnergy(int column)
+{
+    return column == col::kcal || column == col::kj;
+}
+
+// What follows a percentage: its set's short form, straight after the number's blank.
+QString percentSuffix(ReferenceSet set)
+{
+    return u'%' + referenceSetWords(set).abbreviation;
+}
 
 void writeNutrientLine(common::TextOutput &file, const Nutrient &nutrient, const SummaryContent &summary)
 {
@@ -85,9 +58,9 @@ void writeNutrientLine(common::TextOutput &file, const Nutrient &nutrient, const
     const bool euRda = referenceValue(nutrient, ReferenceSet::EuRda) > 0;
     if ((dailyValue || euRda) && value > 0) {
         if (dailyValue)
-            file.put(common::Tab {dailyValueTab}, summary.pcdv[column], u"%DV");
+            file.put(common::Tab {dailyValueTab}, summary.pcdv[column], percentSuffix(ReferenceSet::DailyValues));
         if (euRda)
-            file.put(common::Tab {euRdaTab}, summary.pcrda[column], u"%RDA");
+            file.put(common::Tab {euRdaTab}, summary.pcrda[column], percentSuffix(ReferenceSet::EuRda));
     } else {
         file.print(QString::fromUtf16(nutrient.savedEnding));
     }
@@ -113,11 +86,13 @@ void writeSavedSummary(common::TextOutput &file, const SummaryContent &summary)
               unitText(Unit::Kcal), u" = ", summary.totals[col::kj], unitText(Unit::Kj));
     file.endLine();
 
-    for (const Line &line : layout) {
-        if (line.column == 0)
-            file.line(QString::fromUtf16(line.spacer));
-        else
-            writeNutrientLine(file, nutrientOf(line.column), summary);
+    for (int column : listingOrder) {
+        if (isEnergy(column))
+            continue;
+        for (const Spacer &spacer : spacers)
+            if (spacer.before == column)
+                file.line(QString::fromUtf16(spacer.text));
+        writeNutrientLine(file, nutrientOf(column), summary);
     }
 
     file.endLine();

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tellarin/shared.h"
+#include "tellarin/columnvalues.h"
 
 #include "common/text/textoutput.h"
+#include "common/text/valuetable.h"
 
 namespace tellarin {
 

@@ -25,6 +25,13 @@ namespace {
 
 constexpr int listingTop = 600;
 
+// The option below the meals': "Ignore this food".
+constexpr int ignoreOption = numberOfMeals + 1;
+
+// The meal summary is offered once a meal counts more foods than this: the summary offers
+// only meals of two foods or more, so at least one is there to pick.
+constexpr int foodsBeforeSummary = 2;
+
 QString fullMealMessage(int meal)
 {
     return u"Meal %1 is full: it already holds %2 foods."_s.arg(meal).arg(mealCapacity);
@@ -44,10 +51,10 @@ Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     std::tie(Picture1, Picture2, Picture3, Picture4, Picture5) =
         makeListingScreen(this, 360, listingTop, u"scales"_s).boxes();
 
-    const auto chosen = [this](int option) { option < 5 ? Option_Click(option) : Option5_Click(); };
+    const auto chosen = [this](int option) { isMeal(option) ? Option_Click(option) : Option5_Click(); };
     Frame1 = makeListingChoice(this, QRect(7440, 1680, 4320, 2640), std::span(Option).subspan(1),
                                mealCaptions(u"Add this food to meal %1"_s) << u"Ignore this food"_s, 3840, chosen);
-    common::setTextColor(Option[5], common::colour::warning);
+    common::setTextColor(Option[ignoreOption], common::colour::warning);
     Command1 = common::makeButtonAt(Frame1, u"Command1"_s, u"OK"_s, 2880, 2160, 1215);
     Command1->hide();
 
@@ -81,14 +88,14 @@ void Yanalysis::Form_Load()
 
     // A full meal is not offered, nor any meal once the results are written.
     QStringList refusals;
-    for (int k = 1; k <= 4; ++k) {
-        if (!m_shared.resultsClosed && !mealIsFull(m_shared, k))
+    for (int k = 1; k <= numberOfMeals; ++k) {
+        if (!m_shared.meals.resultsClosed && !mealIsFull(m_shared.meals, k))
             continue;
         Option[std::size_t(k)]->setEnabled(false);
-        if (!m_shared.resultsClosed)
+        if (!m_shared.meals.resultsClosed)
             refusals << fullMealMessage(k);
     }
-    if (m_shared.resultsClosed)
+    if (m_shared.meals.resultsClosed)
         refusals = QStringList {endedMessage()};
     if (!refusals.isEmpty()) {
         mealmessage->setText(refusals.join(u'\n'));
@@ -98,29 +105,29 @@ void Yanalysis::Form_Load()
 
 void Yanalysis::printHeading()
 {
-    Picture1->line(m_shared.foodname, u" (no", m_shared.foodno, u")  portion = ", m_shared.foodamount,
-                   m_shared.servingunit);
+    Picture1->line(m_shared.current.foodname, u" (no", m_shared.current.foodno, u")  portion = ",
+                   m_shared.current.foodamount, m_shared.current.servingunit);
 }
 
 void Yanalysis::printAnalysis()
 {
-    const double food = m_shared.foodno.toNumber();
-    const int row = food >= 0 && food < m_shared.foodtab.rows() ? int(food) : -1;
-    const ColumnValues portion = portionValues(m_shared.foodtab, row, m_shared.foodamount.toNumber());
+    const double food = m_shared.current.foodno.toNumber();
+    const int row = food >= 0 && food < m_shared.foods.foodtab.rows() ? int(food) : -1;
+    const ColumnValues portion = portionValues(m_shared.foods.foodtab, row, m_shared.current.foodamount.toNumber());
     for (int column = col::kcal; column <= col::vitaminc; ++column)
-        m_shared.nutval[std::size_t(column)] = portion[std::size_t(column)];
+        m_shared.working.nutval[std::size_t(column)] = portion[std::size_t(column)];
 
-    showNutrientListing(m_shared, {Picture1, Picture2, Picture3, Picture4, Picture5},
-                        {u"% of Daily Value"_s, u"% DV"_s}, {u"% of EU labelling RDA"_s, u"% RDA"_s});
+    showNutrientListing(m_shared.foods, m_shared.working, {Picture1, Picture2, Picture3, Picture4, Picture5},
+                        {u"% of "_s, u"% "_s});
 }
 
 void Yanalysis::Option_Click(int meal)
 {
-    if (m_shared.resultsClosed) {
+    if (m_shared.meals.resultsClosed) {
         refuseOption(meal, endedMessage());
         return;
     }
-    if (!countFoodForMeal(m_shared, meal)) {
+    if (!countFoodForMeal(m_shared.meals, meal)) {
         refuseOption(meal, fullMealMessage(meal));
         return;
     }
@@ -138,7 +145,7 @@ void Yanalysis::refuseOption(int meal, const QString &message)
 {
     // The choice made before stands, and its count stays as it was.
     if (mealno) {
-        QRadioButton *before = Option[std::size_t(*mealno == 0 ? 5 : *mealno)];
+        QRadioButton *before = Option[std::size_t(*mealno == 0 ? ignoreOption : *mealno)];
         const QSignalBlocker blocker(before);
         before->setChecked(true);
     } else {
@@ -152,7 +159,7 @@ void Yanalysis::refuseOption(int meal, const QString &message)
 void Yanalysis::Command1_Click()
 {
     const int meal = mealno.value_or(0);
-    if (meal != 0 && m_shared.resultsClosed) {
+    if (meal != 0 && m_shared.meals.resultsClosed) {
         mealmessage->setText(endedMessage());
         mealmessage->show();
         return;
@@ -165,12 +172,12 @@ void Yanalysis::Command1_Click()
     }
 
     showCounts();
-    if (!storeCurrentFood(m_shared, meal)) {
+    if (!storeFood(m_shared.meals, meal, m_shared.current, m_shared.working.nutval)) {
         mealmessage->setText(fullMealMessage(meal));
         mealmessage->show();
     }
-    for (int k = 1; k <= 4; ++k)
-        if (m_shared.mealcount[std::size_t(k)] > 2)
+    for (int k = 1; k <= numberOfMeals; ++k)
+        if (m_shared.meals.mealcount[std::size_t(k)] > foodsBeforeSummary)
             seemeals->show();
     Frame11->show();
 }
@@ -178,8 +185,8 @@ void Yanalysis::Command1_Click()
 void Yanalysis::showCounts()
 {
     Picture12->clear();
-    for (int k = 1; k <= 4; ++k) {
-        const int count = m_shared.mealcount[std::size_t(k)];
+    for (int k = 1; k <= numberOfMeals; ++k) {
+        const int count = m_shared.meals.mealcount[std::size_t(k)];
         if (count > 0)
             Picture12->line(u"meal %1 "_s.arg(k), count, u" foods ");
     }
@@ -193,7 +200,7 @@ void Yanalysis::seemeals_Click()
 
 void Yanalysis::end_Click()
 {
-    windows().show(window::zendform);
+    windows().moveTo(window::zendform, window::yanalysis, common::Leave::Stay);
 }
 
 } // namespace tellarin

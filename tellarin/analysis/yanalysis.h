@@ -46,7 +46,8 @@ private:
     common::PictureBox *Picture4;
     common::PictureBox *Picture5;
     QGroupBox *Frame1;
-    std::array<QRadioButton *, 6> Option {}; // Option[1]..Option[5]
+    // Option[1]..Option[4] for the meals, then "Ignore this food".
+    std::array<QRadioButton *, numberOfMeals + 2> Option {};
     QPushButton *Command1;
     common::PictureBox *Picture12;
     QLabel *mealmessage;

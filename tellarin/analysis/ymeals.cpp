@@ -24,6 +24,9 @@ namespace {
 
 constexpr int listingTop = 840;
 
+// A meal of a single food is not offered.
+constexpr int smallestMealOffered = 2;
+
 } // namespace
 
 Ymeals::Ymeals(Shared &shared, common::WindowRegistry &windows)
@@ -35,7 +38,7 @@ Ymeals::Ymeals(Shared &shared, common::WindowRegistry &windows)
     Frame1 = makeListingChoice(this, QRect(7440, 1680, 3600, 2400), std::span(Option).subspan(1),
                                mealCaptions(u"see meal %1"_s), 2400, [this](int meal) { Option_Click(meal); });
     // Only meals of two foods or more are offered, when the window loads.
-    for (int meal = 1; meal <= 4; ++meal)
+    for (int meal = 1; meal <= numberOfMeals; ++meal)
         Option[std::size_t(meal)]->hide();
     Command1 = common::makeButtonAt(Frame1, u"Command1"_s, u"OK"_s, 2160, 1920, 1215);
     Command1->hide();
@@ -61,7 +64,7 @@ Ymeals::Ymeals(Shared &shared, common::WindowRegistry &windows)
 
 void Ymeals::Form_Load()
 {
-    common::clearSelection({Option[1], Option[2], Option[3], Option[4]});
+    clearMealChoice();
     Frame1->show();
     clearTotals();
     offerMeals();
@@ -76,16 +79,20 @@ void Ymeals::clearTotals()
 
 void Ymeals::offerMeals()
 {
-    // A meal of a single food is not offered.
-    for (int k = 1; k <= 4; ++k)
-        if (m_shared.mealcount[std::size_t(k)] >= 2)
+    for (int k = 1; k <= numberOfMeals; ++k)
+        if (m_shared.meals.mealcount[std::size_t(k)] >= smallestMealOffered)
             Option[std::size_t(k)]->show();
+}
+
+void Ymeals::clearMealChoice()
+{
+    common::clearSelection(QList<QRadioButton *>(Option.begin() + 1, Option.end()));
 }
 
 void Ymeals::Option_Click(int meal)
 {
     mealno = meal;
-    summarycount = m_shared.mealcount[std::size_t(meal)];
+    summarycount = m_shared.meals.mealcount[std::size_t(meal)];
     Command1->show();
 }
 
@@ -97,15 +104,16 @@ void Ymeals::Command1_Click()
     Picture1->line(u"Summary of meal ", mealno, u" with ", summarycount, u" foods");
     Picture1->line(u"This may be based on incomplete data for some foods");
 
-    const ColumnValues totals = mealTotals(m_shared.mealtab[std::size_t(mealno)], std::min(summarycount, mealCapacity));
+    const ColumnValues totals =
+        mealTotals(m_shared.meals.mealtab[std::size_t(mealno)], std::min(summarycount, mealCapacity));
     for (int column : listing::columns()) {
         const auto c = std::size_t(column);
         mealsums[c] = mealsums[c].toNumber() + totals[c].toNumber();
-        m_shared.nutval[c] = mealsums[c];
+        m_shared.working.nutval[c] = mealsums[c];
     }
 
-    showNutrientListing(m_shared, {Picture1, Picture2, Picture3, Picture4, Picture5}, {u"%of Daily Value"_s, u"%DV"_s},
-                        {u"%of EU labelling RDA"_s, u"%RDA"_s});
+    showNutrientListing(m_shared.foods, m_shared.working, {Picture1, Picture2, Picture3, Picture4, Picture5},
+                        {u"%of "_s, u"%"_s});
     seemeals->show();
 }
 
@@ -120,15 +128,15 @@ void Ymeals::seemeals_Click()
     Picture5->hide();
     Picture4->clear();
     Picture4->hide();
-    common::clearSelection({Option[1], Option[2], Option[3], Option[4]});
+    clearMealChoice();
     Command1->hide();
     Frame1->show();
 }
 
 void Ymeals::savethese_Click()
 {
-    common::ResultsFile &file = m_shared.summariesFile;
-    if (m_shared.resultsClosed || !file.isOpen()) {
+    common::ResultsFile &file = m_shared.results.summariesFile;
+    if (m_shared.meals.resultsClosed || !file.isOpen()) {
         savethese->hide();
         showSaveMessage(u"The saved results have already been closed for printing: this summary "
                         "can no longer be saved."_s);
@@ -137,8 +145,8 @@ void Ymeals::savethese_Click()
 
     const QString failure = common::appendSection(file, [this](common::TextOutput &out) {
         writeSavedSummary(out,
-                          {mealno, summarycount, m_shared.mealtab[std::size_t(mealno)], m_shared.nutval, m_shared.pcdv,
-                           m_shared.pcrda});
+                          {mealno, summarycount, m_shared.meals.mealtab[std::size_t(mealno)], m_shared.working.nutval,
+                           m_shared.working.pcdv, m_shared.working.pcrda});
     });
     savethese->hide();
 
@@ -154,7 +162,7 @@ void Ymeals::showSaveMessage(const QString &message)
 
 void Ymeals::end_Click()
 {
-    windows().show(window::zendform);
+    windows().moveTo(window::zendform, window::ymeals, common::Leave::Stay);
 }
 
 } // namespace tellarin

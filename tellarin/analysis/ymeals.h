@@ -35,6 +35,7 @@ public:
 
 private:
     void offerMeals();
+    void clearMealChoice();
     void clearTotals();
     void showSaveMessage(const QString &message);
 
@@ -45,7 +46,7 @@ private:
     common::PictureBox *Picture4;
     common::PictureBox *Picture5;
     QGroupBox *Frame1;
-    std::array<QRadioButton *, 5> Option {}; // Option[1]..Option[4]
+    PerMeal<QRadioButton *> Option {}; // Option[1]..Option[4]
     QPushButton *Command1;
     QPushButton *savethese;
     QPushButton *seemeals;

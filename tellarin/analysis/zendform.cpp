@@ -10,7 +10,7 @@
 #include "common/text/sectionsave.h"
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
-#include "common/ui/deviceprinter.h"
+#include "common/ui/endprintout.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/inputdialog.h"
@@ -21,8 +21,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-
-#include <optional>
 
 namespace tellarin {
 
@@ -58,7 +56,7 @@ Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
 
 void Zendform::Form_Load()
 {
-    m_shared.resultsClosed = true;
+    m_shared.meals.resultsClosed = true;
     const QString summariesFailure = closeSummariesFile();
     const QString exportFailure = writeExport();
     if (exportFailure.isEmpty())
@@ -80,7 +78,7 @@ void Zendform::tellWhereTheExportLies()
     Picture1->endLine();
     // After a failed start-up the results went to another folder: the user has to be
     // told which, or the file is looked for where it is not.
-    if (!m_shared.resultsInFallback) {
+    if (!m_shared.results.resultsInFallback) {
         Picture1->line(common::Tab {5},
                        u"Data for individual foods have been saved in the file foodout.csv in your "
                        u"temporary file storage area");
@@ -88,7 +86,7 @@ void Zendform::tellWhereTheExportLies()
         Picture1->line(common::Tab {5},
                        u"Data for individual foods have been saved in the file foodout.csv in the "
                        u"folder");
-        Picture1->line(common::Tab {5}, QDir::toNativeSeparators(QFileInfo(m_shared.csvpath).absolutePath()));
+        Picture1->line(common::Tab {5}, QDir::toNativeSeparators(QFileInfo(m_shared.results.csvpath).absolutePath()));
     }
     Picture1->line(common::Tab {5},
                    u"You can open this file with spreadsheet software to print out detailed "
@@ -97,7 +95,7 @@ void Zendform::tellWhereTheExportLies()
 
 QString Zendform::closeSummariesFile()
 {
-    common::ResultsFile &file = m_shared.summariesFile;
+    common::ResultsFile &file = m_shared.results.summariesFile;
     QString failure = common::appendSection(file, QStringList {QString::fromUtf16(finishedLine)});
     if (!file.close() && failure.isEmpty())
         failure = file.errorString();
@@ -106,8 +104,8 @@ QString Zendform::closeSummariesFile()
 
 QString Zendform::writeExport()
 {
-    return common::appendSection(m_shared.exportFile,
-                                 [this](common::TextOutput &out) { writeMealExport(out, m_shared); });
+    return common::appendSection(m_shared.results.exportFile,
+                                 [this](common::TextOutput &out) { writeMealExport(out, m_shared.meals); });
 }
 
 void Zendform::Command1_Click()
@@ -120,31 +118,29 @@ void Zendform::Command1_Click()
 
 bool Zendform::print(const QString &name)
 {
-    std::optional<common::FieldReader> summaries;
-    try {
-        summaries.emplace(m_shared.txtpath);
-    } catch (const common::DataFileError &error) {
-        showPrintFailure(u"The saved results could not be read back for printing: %1"_s.arg(error.message()));
-        return false;
-    }
-
+    common::PrintoutResult printed =
+        common::printAtTheEnd(this, programTitle,
+                              {.savedPath = m_shared.results.txtpath,
+                               .openPrinter = m_shared.openPrinter,
+                               .compose = [&name](common::ReportPrinter &printer, common::FieldReader &summaries) {
+                                   printSavedSummaries(printer, summaries, name);
+                               }});
     // The print job lives with this window until the program ends.
-    printer = m_shared.openPrinter ? m_shared.openPrinter() : nullptr;
-    if (!printer || !printer->isOpen()) {
-        showPrintFailure(
-            u"Nothing could be printed: %1"_s.arg(printer ? printer->errorString() : u"no printer is available."_s));
-        printer.reset();
-        return false;
+    printer = std::move(printed.printer);
+    switch (printed.failure) {
+    case common::PrintoutFailure::none:
+        return true;
+    case common::PrintoutFailure::unreadable:
+        showPrintFailure(u"The saved results could not be read back for printing: %1"_s.arg(printed.why));
+        break;
+    case common::PrintoutFailure::noPrinter:
+        showPrintFailure(u"Nothing could be printed: %1"_s.arg(printed.why));
+        break;
+    case common::PrintoutFailure::unfinished:
+        showPrintFailure(u"The printout could not be completed: %1"_s.arg(printed.why));
+        break;
     }
-
-    printSavedSummaries(*printer, *summaries, name);
-    if (!printer->finish()) {
-        showPrintFailure(u"The printout could not be completed: %1"_s.arg(printer->errorString()));
-        return false;
-    }
-    if (printer->printsToFile())
-        common::showPrintoutFile(this, programTitle, printer->destination());
-    return true;
+    return false;
 }
 
 void Zendform::showPrintFailure(const QString &message)
@@ -165,7 +161,7 @@ void Zendform::end_Click()
 
 void Zendform::endTheProgram()
 {
-    m_shared.exportFile.close();
+    m_shared.results.exportFile.close();
     windows().endProgram();
 }
 

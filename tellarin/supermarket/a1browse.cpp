@@ -35,6 +35,9 @@ struct AisleButton {
     const char16_t *artwork;
 };
 
+// The aisles' buttons stand in two columns.
+constexpr int buttonsPerColumn = 5;
+
 } // namespace
 
 A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
@@ -45,10 +48,15 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
 
     Frame1 = common::makeFrame(this, u"Frame1"_s, u"Compare nutrients with:"_s, common::colour::choiceFrame);
     common::placeTwips(Frame1, 4320, 2400, 6240, 2160);
-    Option1 = common::makeOption(Frame1, u"Option1"_s, referenceSetName(ReferenceSet::DailyValues));
-    common::placeTwips(Option1, 360, 480, 4200, 375);
-    Option2 = common::makeOption(Frame1, u"Option2"_s, referenceSetName(ReferenceSet::EuRda));
-    common::placeTwips(Option2, 360, 1080, 4200, 375);
+    int top = 480;
+    for (const ReferenceSet set : referenceSets) {
+        QRadioButton *option =
+            common::makeOption(Frame1, u"Option%1"_s.arg(Option.size() + 1), referenceSetWords(set).name);
+        common::placeTwips(option, 360, top, 4200, 375);
+        connect(option, &QRadioButton::clicked, this, [this, set] { Option_Click(set); });
+        Option << option;
+        top += 600;
+    }
     Command1 = common::makeButtonAt(Frame1, u"Command1"_s, u"OK"_s, 4800, 1560, 1215);
     Command1->hide();
 
@@ -75,14 +83,15 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
     };
     int index = 0;
     for (const AisleButton &a : buttons) {
-        const int left = index < 5 ? 3000 : 8160;
-        const int top = 2280 + (index % 5) * 1680;
+        const int left = index < buttonsPerColumn ? 3000 : 8160;
+        const int top = 2280 + (index % buttonsPerColumn) * 1680;
         common::PictureBox *picture = common::makeArtworkBox(
             this, QString::fromUtf16(a.picture), QString::fromUtf16(a.artwork), left + 1500, top, 1200, 1080);
         QPushButton *button = common::makeButtonAt(this, QString::fromUtf16(a.control), QString::fromUtf16(a.caption),
                                                    left, top + 1140, 4200);
         const QString target = a.target;
-        connect(button, &QPushButton::clicked, this, [this, target] { this->windows().show(target); });
+        connect(button, &QPushButton::clicked, this,
+                [this, target] { this->windows().moveTo(target, window::a1browse, common::Leave::Stay); });
         picture->hide();
         button->hide();
         aisleControls << picture << button;
@@ -94,15 +103,13 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
 
     QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end"_s, 13200, 10560, 1215);
 
-    connect(Option1, &QRadioButton::clicked, this, &A1browse::Option1_Click);
-    connect(Option2, &QRadioButton::clicked, this, &A1browse::Option2_Click);
     connect(Command1, &QPushButton::clicked, this, &A1browse::Command1_Click);
     connect(end, &QPushButton::clicked, this, &A1browse::end_Click);
 }
 
 void A1browse::Form_Load()
 {
-    common::clearSelection({Option1, Option2});
+    common::clearSelection(Option);
     // The user sees the window before the food file is read; the choice of reference values
     // waits for the load.
     Frame1->hide();
@@ -155,22 +162,16 @@ void A1browse::runStartupLoadOnce()
 
 void A1browse::showStartupFailure(const QString &why)
 {
-    m_shared.startupFailed = true;
+    m_shared.results.startupFailed = true;
     Frame1->hide();
     startupfailure->setText(
         u"Tellarin cannot start.\n\n%1\n\nClose this window or click \"end\" to leave the program."_s.arg(why));
     startupfailure->show();
 }
 
-void A1browse::Option1_Click()
+void A1browse::Option_Click(ReferenceSet set)
 {
-    m_shared.refset = ReferenceSet::DailyValues;
-    Command1->show();
-}
-
-void A1browse::Option2_Click()
-{
-    m_shared.refset = ReferenceSet::EuRda;
+    m_shared.foods.refset = set;
     Command1->show();
 }
 
@@ -186,11 +187,11 @@ void A1browse::end_Click()
 {
     // The end window writes to the results files, which the load opens.
     runStartupLoadOnce();
-    if (m_shared.startupFailed) {
+    if (m_shared.results.startupFailed) {
         windows().endProgram();
         return;
     }
-    windows().show(window::zendform);
+    windows().moveTo(window::zendform, window::a1browse, common::Leave::Stay);
 }
 
 void A1browse::closeEvent(QCloseEvent *event)

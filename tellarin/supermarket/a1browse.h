@@ -19,8 +19,8 @@ public:
     A1browse(Shared &shared, common::WindowRegistry &windows);
 
     void Form_Load() override;
-    void Option1_Click();
-    void Option2_Click();
+    /// Option1, Option2..., one for each set of reference values.
+    void Option_Click(ReferenceSet set);
     void Command1_Click();
     void end_Click();
 
@@ -36,8 +36,7 @@ private:
 
     Shared &m_shared;
     QGroupBox *Frame1;
-    QRadioButton *Option1;
-    QRadioButton *Option2;
+    QList<QRadioButton *> Option;
     QPushButton *Command1;
     QLabel *Label1;
     QLabel *startupfailure;

@@ -58,18 +58,18 @@ AisleForm::AisleForm(Shared &shared, common::WindowRegistry &windows, const Aisl
 
 void AisleForm::Form_Load()
 {
-    m_shared.aislename = m_aisle.aislename;
+    m_shared.walk.aislename = m_aisle.aislename;
 }
 
 void AisleForm::shelfButton_Click(int shelfCode)
 {
-    m_shared.shelfcode = qint16(shelfCode);
+    m_shared.walk.shelfcode = qint16(shelfCode);
     windows().moveTo(window::xselection, m_aisle.window, common::Leave::Unload);
 }
 
 void AisleForm::end_Click()
 {
-    windows().show(window::zendform);
+    windows().moveTo(window::zendform, m_aisle.window, common::Leave::Stay);
 }
 
 } // namespace tellarin

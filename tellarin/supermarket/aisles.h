@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/text/shelfbutton.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace tellarin {
 
-/// A shelf button of an aisle window: its place in the grid (column 1..3, row 1..6), its
-/// control name, caption and shelf code, and the subject of the picture above it.
-struct ShelfButton {
-    int column;
-    int row;
-    QString control;
-    QString caption;
-    int shelfCode;
-    QString picture;
-};
+/// A shelf button of an aisle window, in a grid of columns 1..3 and rows 1..6.
+using common::ShelfButton;
 
 /// One aisle window: its name, the aisle text it sets, its heading line, the shortcut
 /// button of its own aisle, and its shelf buttons.

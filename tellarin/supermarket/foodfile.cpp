@@ -83,19 +83,23 @@ void checkNumber(const common::FieldReader &file, int line, const Value &value, 
 
 double kilojoules(double kcal)
 {
-    return intFloor(kcal * 4.186);
+    return intFloor(kcal * kjPerKcal);
 }
 
 EnergyShares energyShares(double protein, double fat, double carbohydrate, double alcohol)
 {
-    const double total = 37 * fat + 17 * protein + 16 * carbohydrate + 29 * alcohol;
+    const double fromFat = kjPerGramFat * fat;
+    const double fromProtein = kjPerGramProtein * protein;
+    const double fromCarbohydrate = kjPerGramCarbohydrate * carbohydrate;
+    const double fromAlcohol = kjPerGramAlcohol * alcohol;
+    const double total = fromFat + fromProtein + fromCarbohydrate + fromAlcohol;
     if (!(total > 0))
         return {};
     EnergyShares shares;
-    shares.fat = intFloor(1000 * (37 * fat / total)) / 10;
-    shares.protein = intFloor(1000 * (17 * protein / total)) / 10;
-    shares.carbohydrate = intFloor(1000 * (16 * carbohydrate / total)) / 10;
-    shares.alcohol = intFloor(1000 * (29 * alcohol / total)) / 10;
+    shares.fat = intFloor(1000 * (fromFat / total)) / 10;
+    shares.protein = intFloor(1000 * (fromProtein / total)) / 10;
+    shares.carbohydrate = intFloor(1000 * (fromCarbohydrate / total)) / 10;
+    shares.alcohol = intFloor(1000 * (fromAlcohol / total)) / 10;
     return shares;
 }
 
@@ -117,10 +121,10 @@ FattyAcidShares fattyAcidShares(double fat, double satfat, double monofat, doubl
     return shares;
 }
 
-void loadFoodFile(common::FieldReader &file, Shared &shared)
+void loadFoodFile(common::FieldReader &file, FoodTable &foods, CurrentFood &current, ColumnValues &nutval)
 {
     constexpr double endRecord = -999;
-    common::ValueTable &foods = shared.foodtab;
+    common::ValueTable &table = foods.foodtab;
     const std::vector<Field> &record = fields();
     Value foodno;
     int lastRow = -1;
@@ -130,31 +134,31 @@ void loadFoodFile(common::FieldReader &file, Shared &shared)
         if (foodno.isNumber() && foodno.toNumber() == endRecord)
             break;
         const auto number = foodno.numeric();
-        if (!number || *number != intFloor(*number) || *number < 0 || *number > 4000)
+        if (!number || *number != intFloor(*number) || *number < 0 || *number > lastFoodNumber)
             file.refuse(startLine, u"the food number"_s,
-                        u"should be a whole number from 0 to 4000, but the file holds %1"_s.arg(
-                            common::FieldReader::quoted(foodno)));
+                        u"should be a whole number from 0 to %1, but the file holds %2"_s.arg(lastFoodNumber)
+                            .arg(common::FieldReader::quoted(foodno)));
         const int row = int(*number);
         // A number the reader kept as a text (a blank of another kind beside it) is stored as
         // the number it reads as, so that the row's number is a number.
         foodno = Value(double(row));
-        shared.foodcount = foodno;
+        foods.foodcount = foodno;
 
         // The fields go straight into the row: every column 1..50 is written again, so a
         // repeated food number replaces the whole earlier record.
-        foods.at(row, col::number) = foodno;
+        table.at(row, col::number) = foodno;
         for (int field = 2; field < int(record.size()); ++field) {
             // Only the end of the file can stop a field; describe the field only then.
             if (file.atEnd())
                 file.readField(fieldDescription(field, foodno));
             const int line = file.lineNumber();
-            Value &cell = foods.at(row, record[std::size_t(field)].column);
+            Value &cell = table.at(row, record[std::size_t(field)].column);
             cell = file.readField();
             checkNumber(file, line, cell, field, foodno);
         }
 
         // The load computes with these; an empty one counts as 0.
-        const auto value = [&](int column) { return foods.at(row, column).numeric().value_or(0); };
+        const auto value = [&](int column) { return table.at(row, column).numeric().value_or(0); };
         const double kcal = value(col::kcal);
         const double protein = value(col::protein);
         const double fat = value(col::fat);
@@ -164,29 +168,29 @@ void loadFoodFile(common::FieldReader &file, Shared &shared)
         const double carbohydrate = value(col::carbohydrate);
         const double alcohol = value(col::alcohol);
 
-        foods.at(row, col::kj) = kilojoules(kcal);
+        table.at(row, col::kj) = kilojoules(kcal);
         const EnergyShares energy = energyShares(protein, fat, carbohydrate, alcohol);
-        foods.at(row, col::pcenprot) = energy.protein;
-        foods.at(row, col::pcenfat) = energy.fat;
-        foods.at(row, col::pcencarb) = energy.carbohydrate;
-        foods.at(row, col::pcenalc) = energy.alcohol;
+        table.at(row, col::pcenprot) = energy.protein;
+        table.at(row, col::pcenfat) = energy.fat;
+        table.at(row, col::pcencarb) = energy.carbohydrate;
+        table.at(row, col::pcenalc) = energy.alcohol;
         const FattyAcidShares fatty = fattyAcidShares(fat, satfat, monofat, polyfat);
-        foods.at(row, col::pcsat) = fatty.saturated;
-        foods.at(row, col::pcmono) = fatty.mono;
-        foods.at(row, col::pcpoly) = fatty.poly;
+        table.at(row, col::pcsat) = fatty.saturated;
+        table.at(row, col::pcmono) = fatty.mono;
+        table.at(row, col::pcpoly) = fatty.poly;
         lastRow = row;
     }
-    shared.foodno = foodno;
+    current.foodno = foodno;
 
     // The read buffer keeps the last record read: the current food and the working values.
     if (lastRow >= 0) {
-        shared.foodname = foods.at(lastRow, col::name);
-        shared.servingdesc = foods.at(lastRow, col::servingtext);
-        shared.foodamount = foods.at(lastRow, col::avgserving);
-        shared.servingunit = foods.at(lastRow, col::unit);
-        shared.nutval[col::shelf] = foods.at(lastRow, col::shelf);
+        current.foodname = table.at(lastRow, col::name);
+        current.servingdesc = table.at(lastRow, col::servingtext);
+        current.foodamount = table.at(lastRow, col::avgserving);
+        current.servingunit = table.at(lastRow, col::unit);
+        nutval[col::shelf] = table.at(lastRow, col::shelf);
         for (int column = 7; column < col::count; ++column)
-            shared.nutval[std::size_t(column)] = foods.at(lastRow, column);
+            nutval[std::size_t(column)] = table.at(lastRow, column);
     }
 }
 

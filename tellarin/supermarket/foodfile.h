@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tellarin/shared.h"
+#include "currentfood.h"
+#include "foodtable.h"
+
+#include "tellarin/columnvalues.h"
 
 #include "common/text/fieldreader.h"
 
@@ -22,7 +25,15 @@ struct FattyAcidShares {
     double poly = -1;
 };
 
-/// Energy shares at 17, 37, 16 and 29 kJ per gram, each rounded down to 0.1 %.
+/// The energy of a gram of each, in kJ, by which the food load shares out a food's energy.
+inline constexpr double kjPerGramProtein = 17;
+inline constexpr double kjPerGramFat = 37;
+inline constexpr double kjPerGramCarbohydrate = 16;
+inline constexpr double kjPerGramAlcohol = 29;
+/// The kJ of a kcal.
+inline constexpr double kjPerKcal = 4.186;
+
+/// Energy shares at the kJ per gram above, each rounded down to 0.1 %.
 /// A missing value (-1) enters the total as it stands.
 EnergyShares energyShares(double protein, double fat, double carbohydrate, double alcohol);
 
@@ -30,14 +41,15 @@ EnergyShares energyShares(double protein, double fat, double carbohydrate, doubl
 /// the others are missing), each rounded down to 0.1 %.
 FattyAcidShares fattyAcidShares(double fat, double satfat, double monofat, double polyfat);
 
-/// kcal x 4.186, rounded down.
+/// kcal in kJ, rounded down.
 double kilojoules(double kcal);
 
 /// Reads the food file into foodtab: 42 fields a record, ended by the food number -999.
-/// Sets foodcount and leaves the last record read, with foodno -999, in the read buffer.
+/// Sets foodcount and leaves the last record read, with foodno -999, in the read buffer:
+/// the current food and the working values nutval.
 /// Throws common::DataFileError on the first record that cannot be loaded: a food number
 /// out of range, a numeric field that holds a text, a serving or nutrient value that no
 /// food can have (common/text/nutrientlimits.h), or a file that ends too soon.
-void loadFoodFile(common::FieldReader &file, Shared &shared);
+void loadFoodFile(common::FieldReader &file, FoodTable &foods, CurrentFood &current, ColumnValues &nutval);
 
 } // namespace tellarin

@@ -5,17 +5,13 @@
 
 namespace tellarin {
 
-void setReferenceValues(Shared &shared)
+ColumnValues referenceValues(ReferenceSet set)
 {
-    shared.dailyvalues.fill(common::Value());
-    shared.eulabelrda.fill(common::Value());
-    for (const Nutrient &nutrient : nutrients()) {
-        const auto column = std::size_t(nutrient.column);
-        if (const double value = referenceValue(nutrient, ReferenceSet::DailyValues); value > 0)
-            shared.dailyvalues[column] = value;
-        if (const double value = referenceValue(nutrient, ReferenceSet::EuRda); value > 0)
-            shared.eulabelrda[column] = value;
-    }
+    ColumnValues values;
+    for (const Nutrient &nutrient : nutrients())
+        if (const double value = referenceValue(nutrient, set); value > 0)
+            values[std::size_t(nutrient.column)] = value;
+    return values;
 }
 
 } // namespace tellarin

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tellarin/shared.h"
+#include "tellarin/columnvalues.h"
+#include "tellarin/referenceset.h"
 
 namespace tellarin {
 
-/// Sets the constant tables dailyvalues (US / Canadian Daily Values) and eulabelrda
-/// (EU labelling RDA), by nutrient column; a nutrient without a value stays empty.
-void setReferenceValues(Shared &shared);
+/// The constant table of a set of reference values (dailyvalues for the US / Canadian
+/// Daily Values, eulabelrda for the EU labelling RDA), by nutrient column; a nutrient
+/// without a value stays empty.
+ColumnValues referenceValues(ReferenceSet set);
 
 } // namespace tellarin

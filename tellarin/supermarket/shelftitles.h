@@ -5,7 +5,8 @@
 
 namespace tellarin {
 
-/// The shelf window's own title for a shelf code; empty for a code without a title.
+/// The title of a shelf: the shelf window heads its list with it, and the aisles' buttons
+/// show it unless aisles.cpp gives one a caption of its own. Empty for a code without a title.
 QString shelfTitle(int shelfCode);
 
 } // namespace tellarin

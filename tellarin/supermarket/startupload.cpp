@@ -17,23 +17,24 @@ namespace {
 // Why the results files could not be created or the food file loaded, or the empty text.
 QString failureOf(Shared &shared, const QString &foodFilePath)
 {
-    if (!shared.exportFile.create(shared.csvpath))
-        return shared.exportFile.errorString();
-    if (!shared.summariesFile.create(shared.txtpath))
-        return shared.summariesFile.errorString();
+    ResultsFiles &results = shared.results;
+    if (!results.exportFile.create(results.csvpath))
+        return results.exportFile.errorString();
+    if (!results.summariesFile.create(results.txtpath))
+        return results.summariesFile.errorString();
     try {
         common::FieldReader foodFile(foodFilePath);
-        loadFoodFile(foodFile, shared);
+        loadFoodFile(foodFile, shared.foods, shared.current, shared.working.nutval);
     } catch (const common::DataFileError &error) {
         return error.message();
     }
     return {};
 }
 
-void setPaths(Shared &shared, const QString &folder)
+void setPaths(ResultsFiles &results, const QString &folder)
 {
-    shared.csvpath = common::joinPath(folder, u"foodout.csv"_s);
-    shared.txtpath = common::joinPath(folder, u"foodout2.txt"_s);
+    results.csvpath = common::joinPath(folder, u"foodout.csv"_s);
+    results.txtpath = common::joinPath(folder, u"foodout2.txt"_s);
 }
 
 } // namespace
@@ -42,17 +43,18 @@ StartupOutcome runStartupLoad(Shared &shared, const QString &foodFilePath, const
                               const QString &fallbackFolder)
 {
     StartupOutcome outcome;
+    ResultsFiles &results = shared.results;
     const common::ResultsFolder::Result placed =
-        shared.resultsFolder.place({temporaryFolder, fallbackFolder}, [&](const QString &folder) {
-            setPaths(shared, folder);
+        results.resultsFolder.place({temporaryFolder, fallbackFolder}, [&](const QString &folder) {
+            setPaths(results, folder);
             const QString failure = failureOf(shared, foodFilePath);
             if (!failure.isEmpty()) {
-                shared.exportFile.close();
-                shared.summariesFile.close();
+                results.exportFile.close();
+                results.summariesFile.close();
             }
             return failure;
         });
-    shared.resultsInFallback = !placed.failures.isEmpty();
+    results.resultsInFallback = !placed.failures.isEmpty();
     outcome.firstFailure = placed.failures.value(0);
     outcome.retryFailure = placed.failures.value(1);
     switch (placed.outcome) {
@@ -64,7 +66,8 @@ StartupOutcome runStartupLoad(Shared &shared, const QString &foodFilePath, const
     case common::ResultsFolder::Outcome::Created:
         break;
     }
-    setReferenceValues(shared);
+    shared.foods.dailyvalues = referenceValues(ReferenceSet::DailyValues);
+    shared.foods.eulabelrda = referenceValues(ReferenceSet::EuRda);
     outcome.ok = true;
     return outcome;
 }

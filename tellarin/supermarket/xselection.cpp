@@ -71,31 +71,31 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
 void Xselection::addPadColumn(const QString &frameName, int left, const QList<int> &numbers, int zeros)
 {
     amountPad.addColumn(Frame2,
-                        common::PadColumnSpec {.name = frameName,
-                                               .numbers = numbers,
-                                               .captions = common::digitCaptions(int(numbers.size()), zeros),
-                                               .layout = {.left = left,
-                                                          .top = 240,
-                                                          .width = 1920,
-                                                          .height = 2760,
-                                                          .optionLeft = 120,
-                                                          .optionTop = 240,
-                                                          .optionWidth = 1680,
-                                                          .optionHeight = 240,
-                                                          .pitch = 246},
-                                               .frame = common::colour::peach},
-                        this, zeros);
+                        common::DigitColumnSpec {.name = frameName,
+                                                 .numbers = numbers,
+                                                 .zeros = zeros,
+                                                 .layout = {.left = left,
+                                                            .top = 240,
+                                                            .width = 1920,
+                                                            .height = 2760,
+                                                            .optionLeft = 120,
+                                                            .optionTop = 240,
+                                                            .optionWidth = 1680,
+                                                            .optionHeight = 240,
+                                                            .pitch = 246},
+                                                 .frame = common::colour::peach},
+                        this);
 }
 
 void Xselection::Form_Load()
 {
-    Picture1->line(m_shared.aislename, u" : ", shelfTitle(m_shared.shelfcode));
+    Picture1->line(m_shared.walk.aislename, u" : ", shelfTitle(m_shared.walk.shelfcode));
 
-    const int last = int(m_shared.foodcount.toNumber());
-    const common::ValueTable &foods = m_shared.foodtab;
+    const int last = int(m_shared.foods.foodcount.toNumber());
+    const common::ValueTable &foods = m_shared.foods.foodtab;
     for (int row = 1; row <= last && row < foods.rows(); ++row) {
         const common::Value &shelf = foods.at(row, col::shelf);
-        if (shelf.isEmpty() || shelf.toNumber() != m_shared.shelfcode)
+        if (shelf.isEmpty() || shelf.toNumber() != m_shared.walk.shelfcode)
             continue;
         // A food's row is its number.
         auto *item = new QListWidgetItem(common::zeroPadded(row, 4) + u' ' + foods.at(row, col::name).toText(), List1);
@@ -111,17 +111,17 @@ void Xselection::List1_Click()
         return;
     Picture2->clear();
     const int row = item->data(Qt::UserRole).toInt();
-    m_shared.foodno = row;
-    m_shared.foodname = m_shared.foodtab.at(row, col::name);
-    Picture2->line(m_shared.foodno.toText(), u"  ", m_shared.foodname.toText());
-    m_shared.servingdesc = m_shared.foodtab.at(row, col::servingtext);
-    m_shared.foodamount = m_shared.foodtab.at(row, col::avgserving);
-    m_shared.servingunit = m_shared.foodtab.at(row, col::unit);
-    if (m_shared.foodamount.toNumber() > 0)
-        Picture2->line(m_shared.servingdesc.toText(), u" = ", m_shared.foodamount.toText(), u" ",
-                       m_shared.servingunit.toText());
+    m_shared.current.foodno = row;
+    m_shared.current.foodname = m_shared.foods.foodtab.at(row, col::name);
+    Picture2->line(m_shared.current.foodno.toText(), u"  ", m_shared.current.foodname.toText());
+    m_shared.current.servingdesc = m_shared.foods.foodtab.at(row, col::servingtext);
+    m_shared.current.foodamount = m_shared.foods.foodtab.at(row, col::avgserving);
+    m_shared.current.servingunit = m_shared.foods.foodtab.at(row, col::unit);
+    if (m_shared.current.foodamount.toNumber() > 0)
+        Picture2->line(m_shared.current.servingdesc.toText(), u" = ", m_shared.current.foodamount.toText(), u" ",
+                       m_shared.current.servingunit.toText());
     for (int column = 0; column < amountPad.size(); ++column)
-        amountPad.column(column).frame()->setTitle(m_shared.servingunit.toText());
+        amountPad.column(column).frame()->setTitle(m_shared.current.servingunit.toText());
     thisfood->show();
 }
 
@@ -129,7 +129,7 @@ void Xselection::thisfood_Click()
 {
     Picture1->hide();
     List1->hide();
-    if (m_shared.foodamount.toNumber() > 0)
+    if (m_shared.current.foodamount.toNumber() > 0)
         avserving->show();
     serving->show();
     thisfood->hide();
@@ -143,7 +143,7 @@ void Xselection::serving_Click()
 
 void Xselection::thisamount_Click()
 {
-    m_shared.foodamount = amountPad.value();
+    m_shared.current.foodamount = amountPad.value();
     handOver();
 }
 
@@ -159,7 +159,7 @@ void Xselection::handOver()
 
 void Xselection::end_Click()
 {
-    windows().show(window::zendform);
+    windows().moveTo(window::zendform, window::xselection, common::Leave::Stay);
 }
 
 } // namespace tellarin

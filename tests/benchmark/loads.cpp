@@ -59,7 +59,8 @@ std::vector<LoadWork> loadWorks(const QString &dataFolder, const QString &result
         {u"tellarin-bundled"_s, u"tellarin food load, bundled tellarindata.csv"_s, freshTellarin,
          [tellarinState, dataFolder] {
              common::FieldReader reader(dataFolder + u"/tellarindata.csv"_s);
-             tellarin::loadFoodFile(reader, **tellarinState);
+             tellarin::Shared &shared = **tellarinState;
+             tellarin::loadFoodFile(reader, shared.foods, shared.current, shared.working.nutval);
          }},
         {u"tellarin-4001"_s, u"tellarin food load, 4001 records"_s,
          [freshTellarin, full] {
@@ -69,7 +70,8 @@ std::vector<LoadWork> loadWorks(const QString &dataFolder, const QString &result
          },
          [tellarinState, full] {
              common::FieldReader reader(*full, u"tellarindata.csv"_s);
-             tellarin::loadFoodFile(reader, **tellarinState);
+             tellarin::Shared &shared = **tellarinState;
+             tellarin::loadFoodFile(reader, shared.foods, shared.current, shared.working.nutval);
          }},
         {u"quenby-856"_s, u"quenby data load, 856 foods, results files made"_s, freshQuenby,
          [quenbyState, dataFolder, resultsFolder] {

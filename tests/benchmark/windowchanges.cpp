@@ -157,7 +157,7 @@ std::vector<WindowChange> tellarinChanges(int runs)
                                auto *list = control<QListWidget>(windows, window::xselection, u"List1"_s);
                                for (int row = 0; list && row < list->count(); ++row) {
                                    const int food = list->item(row)->text().left(4).toInt();
-                                   if (std::as_const(shared.foodtab).at(food, col::avgserving).toNumber() > 0) {
+                                   if (std::as_const(shared.foods.foodtab).at(food, col::avgserving).toNumber() > 0) {
                                        list->setCurrentRow(row);
                                        break;
                                    }

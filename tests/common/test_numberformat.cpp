@@ -105,6 +105,11 @@ void TestNumberFormat::roundedTo_data()
     QTest::addColumn<double>("rounded");
     QTest::addColumn<QString>("mask"); // of as many places, which shows both alike
     QTest::newRow("decimal halfway up") << 2.675 << 2 << 2.68 << u"##0.00"_s;
+    // In binary these lie just below the half (1.005 * 100 is 100.49999999999999), so
+    // rounding the product would give 1.00, 0.14 and -1.00.
+    QTest::newRow("decimal halfway up, binary below") << 1.005 << 2 << 1.01 << u"##0.00"_s;
+    QTest::newRow("small decimal halfway up") << 0.145 << 2 << 0.15 << u"###0.#0"_s;
+    QTest::newRow("decimal halfway away from zero") << -1.005 << 2 << -1.01 << u"##0.00"_s;
     QTest::newRow("halfway away from zero") << -0.25 << 1 << -0.3 << u"##0.0"_s;
     QTest::newRow("to whole units") << 999.5 << 0 << 1000.0 << u"###0"_s;
     QTest::newRow("small negative to zero") << -0.04 << 1 << 0.0 << u"##0.0"_s;

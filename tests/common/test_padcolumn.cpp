@@ -201,12 +201,14 @@ void TestPadColumn::captionsAndNumbers_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("zeros");
     QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("firstDigit");
     QTest::addColumn<QStringList>("captions");
 
-    QTest::newRow("units") << 3 << 0 << QString() << QStringList {u"0"_s, u"1"_s, u"2"_s};
-    QTest::newRow("hundreds") << 3 << 2 << QString() << QStringList {u"000"_s, u"100"_s, u"200"_s};
-    QTest::newRow("with a unit") << 2 << 1 << u" kg"_s << QStringList {u"00 kg"_s, u"10 kg"_s};
-    QTest::newRow("none") << 0 << 1 << QString() << QStringList {};
+    QTest::newRow("units") << 3 << 0 << QString() << 0 << QStringList {u"0"_s, u"1"_s, u"2"_s};
+    QTest::newRow("hundreds") << 3 << 2 << QString() << 0 << QStringList {u"000"_s, u"100"_s, u"200"_s};
+    QTest::newRow("with a unit") << 2 << 1 << u" kg"_s << 0 << QStringList {u"00 kg"_s, u"10 kg"_s};
+    QTest::newRow("from the digit 1") << 2 << 3 << QString() << 1 << QStringList {u"1000"_s, u"2000"_s};
+    QTest::newRow("none") << 0 << 1 << QString() << 0 << QStringList {};
 }
 
 void TestPadColumn::captionsAndNumbers()
@@ -214,9 +216,10 @@ void TestPadColumn::captionsAndNumbers()
     QFETCH(int, count);
     QFETCH(int, zeros);
     QFETCH(QString, suffix);
+    QFETCH(int, firstDigit);
     QFETCH(QStringList, captions);
 
-    QCOMPARE(digitCaptions(count, zeros, suffix), captions);
+    QCOMPARE(digitCaptions(count, zeros, suffix, firstDigit), captions);
     QList<int> numbers;
     for (int i = 0; i < count; ++i)
         numbers.append(48 + i);
@@ -231,7 +234,8 @@ void TestPadColumn::valueColumnKeepsTheNumberPicked()
     window.resize(400, 300);
     int value = -1;
     const auto column = makeValueColumn(
-        &window, digitColumn(u"hundredsColumn"_s, 7, 3, 2, framedColumnLayout(120, 240, 900), QColor(255, 255, 192)),
+        &window,
+        digitColumn(u"hundredsColumn"_s, 7, 3, 2, framedColumnLayout(120, 240, 900), QColor(255, 255, 192)).padColumn(),
         &window, value, 1);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window));
@@ -275,13 +279,14 @@ struct ThreeColumnPad {
     {
         window.resize(600, 400);
         pad.addColumn(&window,
-                      PadColumnSpec {.name = u"thousands"_s,
-                                     .numbers = {1},
-                                     .captions = {u"1000"_s},
-                                     .layout = {.left = 0, .top = 0, .width = 900}},
-                      &window, 3, 1);
-        pad.addColumn(&window, digitColumn(u"hundreds"_s, 2, 3, 2, {.left = 1000, .top = 0, .width = 900}), &window, 2);
-        pad.addColumn(&window, digitColumn(u"units"_s, 5, 10, 0, {.left = 2000, .top = 0, .width = 900}), &window, 0);
+                      DigitColumnSpec {.name = u"thousands"_s,
+                                       .numbers = {1},
+                                       .zeros = 3,
+                                       .firstDigit = 1,
+                                       .layout = {.left = 0, .top = 0, .width = 900}},
+                      &window);
+        pad.addColumn(&window, digitColumn(u"hundreds"_s, 2, 3, 2, {.left = 1000, .top = 0, .width = 900}), &window);
+        pad.addColumn(&window, digitColumn(u"units"_s, 5, 10, 0, {.left = 2000, .top = 0, .width = 900}), &window);
     }
 
     bool show()

@@ -56,11 +56,11 @@ void TestBundledQuenby::bothDatabasesLoadCompletely()
         // Every shelf that a button can reach with this database holds a food.
         for (const Section &section : sections())
             for (const ShelfButton &button : section.shelves) {
-                const bool brand = button.code == 51 || button.code == 52 || button.code == 54;
+                const bool brand = button.shelfCode == 51 || button.shelfCode == 52 || button.shelfCode == 54;
                 if (brand && foods < 500)
-                    QVERIFY2(!stocked.count(button.code), qPrintable(button.caption));
+                    QVERIFY2(!stocked.count(button.shelfCode), qPrintable(button.caption));
                 else
-                    QVERIFY2(stocked.count(button.code), qPrintable(button.caption));
+                    QVERIFY2(stocked.count(button.shelfCode), qPrintable(button.caption));
             }
     }
 }

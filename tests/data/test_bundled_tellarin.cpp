@@ -24,19 +24,19 @@ void TestBundledTellarin::everyFoodLoadsAndEveryReachableShelfHoldsFoods()
     Shared shared;
     common::FieldReader file(QString::fromUtf8(BUNDLED_DATA_DIR "/tellarindata.csv"));
     try {
-        loadFoodFile(file, shared);
+        loadFoodFile(file, shared.foods, shared.current, shared.working.nutval);
     } catch (const common::DataFileError &error) {
         QFAIL(qPrintable(error.message()));
     }
-    const int last = int(shared.foodcount.toNumber());
+    const int last = int(shared.foods.foodcount.toNumber());
     QVERIFY(last > 500);
     std::set<int> stocked;
     for (int row = 1; row <= last; ++row) {
-        const common::Value &name = shared.foodtab.at(row, col::name);
+        const common::Value &name = shared.foods.foodtab.at(row, col::name);
         QVERIFY2(name.isText() && !name.toText().isEmpty(), qPrintable(QString::number(row)));
         QVERIFY(!name.toText().contains(u'"'));
-        QVERIFY(shared.foodtab.at(row, col::kcal).isNumber());
-        stocked.insert(int(shared.foodtab.at(row, col::shelf).toNumber()));
+        QVERIFY(shared.foods.foodtab.at(row, col::kcal).isNumber());
+        stocked.insert(int(shared.foods.foodtab.at(row, col::shelf).toNumber()));
     }
     for (const Aisle &aisle : aisles())
         for (const ShelfButton &button : aisle.buttons)

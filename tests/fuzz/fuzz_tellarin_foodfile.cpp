@@ -24,14 +24,14 @@ bool isNumericColumn(int column)
 
 void checkFoodTable(const Shared &shared)
 {
-    const QList<int> loaded = fuzz::requireFoodRows(shared.foodtab, col::number, col::count, isNumericColumn);
-    const bool foodcountFilled = shared.foodcount.isEmpty() ||
-        (shared.foodcount.isNumber() &&
-         std::any_of(loaded.begin(), loaded.end(), [&](int row) { return shared.foodcount.toNumber() == row; }));
+    const QList<int> loaded = fuzz::requireFoodRows(shared.foods.foodtab, col::number, col::count, isNumericColumn);
+    const bool foodcountFilled = shared.foods.foodcount.isEmpty() ||
+        (shared.foods.foodcount.isNumber() &&
+         std::any_of(loaded.begin(), loaded.end(), [&](int row) { return shared.foods.foodcount.toNumber() == row; }));
     if (!foodcountFilled)
-        fuzz::fail(u"foodcount %1 names no food that was loaded"_s.arg(shared.foodcount.toText()));
-    if (shared.foodno.toNumber() != -999)
-        fuzz::fail(u"the load ended on food number %1, not on the end record"_s.arg(shared.foodno.toText()));
+        fuzz::fail(u"foodcount %1 names no food that was loaded"_s.arg(shared.foods.foodcount.toText()));
+    if (shared.current.foodno.toNumber() != -999)
+        fuzz::fail(u"the load ended on food number %1, not on the end record"_s.arg(shared.current.foodno.toText()));
 }
 
 } // namespace
@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray contents = fuzz::bytes(data, size);
     const auto shared = std::make_unique<Shared>();
-    if (fuzz::loads(contents, u"tellarindata.csv"_s, [&](common::FieldReader &file) { loadFoodFile(file, *shared); }))
+    if (fuzz::loads(contents, u"tellarindata.csv"_s, [&](common::FieldReader &file) {
+            loadFoodFile(file, shared->foods, shared->current, shared->working.nutval);
+        }))
         checkFoodTable(*shared);
     return 0;
 }

@@ -286,7 +286,7 @@ void TestAisles::eachAisleWindowHasItsHeadingAndButtons()
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCOMPARE(form->windowTitle(), u"Tellarin"_s);
     QCOMPARE(form->findChild<QLabel *>(u"Label1"_s)->text(), aisle.heading);
-    QCOMPARE(program.shared.aislename, aislename);
+    QCOMPARE(program.shared.walk.aislename, aislename);
     QVERIFY(form->findChild<QPushButton *>(u"end"_s));
     // No shelf button more than planned.
     QStringList shelfButtons;
@@ -307,7 +307,7 @@ void TestAisles::eachAisleWindowHasItsHeadingAndButtons()
         auto *button = form->findChild<QPushButton *>(shelf.control);
         QCOMPARE(button->text(), shelf.caption);
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(program.shared.shelfcode, qint16(shelf.code));
+        QCOMPARE(program.shared.walk.shelfcode, qint16(shelf.code));
         QVERIFY(fixture::isVisible(*program.windows, window::xselection));
         QVERIFY(!fixture::isLoaded(*program.windows, window));
         const QString shelfHeading = program.control<common::PictureBox>(window::xselection, u"Picture1"_s)->text();
@@ -321,9 +321,9 @@ void TestAisles::loadSetsTheAisleTextAndShelfButtonHandsOver()
     fixture::Program program(foods());
     toMainAisle(program);
     program.control<QPushButton>(window::a1browse, u"dairy"_s)->click();
-    QCOMPARE(program.shared.aislename, u"dairy, oils and fats"_s);
+    QCOMPARE(program.shared.walk.aislename, u"dairy, oils and fats"_s);
     program.control<QPushButton>(window::dairyform, u"Command11"_s)->click(); // cheese
-    QCOMPARE(program.shared.shelfcode, qint16(28));
+    QCOMPARE(program.shared.walk.shelfcode, qint16(28));
     QVERIFY(fixture::isVisible(*program.windows, window::xselection));
     QVERIFY(!fixture::isLoaded(*program.windows, window::dairyform));
     QCOMPARE(program.control<common::PictureBox>(window::xselection, u"Picture1"_s)->text(),
@@ -359,11 +359,11 @@ void TestAisles::shortcutsMoveAndUnload()
     program.control<QPushButton>(window::meatform, u"Command27"_s)->click(); // beverages
     QVERIFY(fixture::isVisible(*program.windows, window::beverform));
     QVERIFY(!fixture::isLoaded(*program.windows, window::meatform));
-    QCOMPARE(program.shared.aislename, u"beverages and soup"_s);
+    QCOMPARE(program.shared.walk.aislename, u"beverages and soup"_s);
     program.control<QPushButton>(window::beverform, u"Command30"_s)->click();
-    QCOMPARE(program.shared.aislename, u"food court"_s);
+    QCOMPARE(program.shared.walk.aislename, u"food court"_s);
     program.control<QPushButton>(window::foodcourtform, u"Command20"_s)->click();
-    QCOMPARE(program.shared.aislename, u"food court"_s); // the main aisle sets nothing
+    QCOMPARE(program.shared.walk.aislename, u"food court"_s); // the main aisle sets nothing
     QCOMPARE(fixture::visibleNames(*program.windows), QStringList {window::a1browse});
 }
 
@@ -395,7 +395,7 @@ void TestAisles::endLeavesTheAisleLoaded()
     program.control<QPushButton>(window::sauceform, u"end"_s)->click();
     QVERIFY(fixture::isVisible(*program.windows, window::zendform));
     QVERIFY(fixture::isLoaded(*program.windows, window::sauceform));
-    QCOMPARE(program.shared.aislename, u"sauces and condiments"_s);
+    QCOMPARE(program.shared.walk.aislename, u"sauces and condiments"_s);
 }
 
 QTEST_MAIN(TestAisles)

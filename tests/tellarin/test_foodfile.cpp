@@ -42,7 +42,7 @@ QByteArray recordWith(const Food &food, std::initializer_list<std::pair<int, QBy
 QString load(const QByteArray &contents, Shared &shared)
 {
     common::FieldReader reader(contents, u"tellarindata.csv"_s);
-    return fixture::refusalOf([&] { loadFoodFile(reader, shared); });
+    return fixture::refusalOf([&] { loadFoodFile(reader, shared.foods, shared.current, shared.working.nutval); });
 }
 
 } // namespace
@@ -147,7 +147,7 @@ void TestFoodFile::storesEveryFieldInItsColumn()
     f.servingtext = u"1 medium, 3\" dia"_s;
     Shared shared;
     QCOMPARE(load(fixture::foodFile({f}), shared), QString());
-    const auto &t = shared.foodtab;
+    const auto &t = shared.foods.foodtab;
     QCOMPARE(t.at(12, col::number).toNumber(), 12.0);
     QCOMPARE(t.at(12, col::name).toText(), u"Apples, raw, with skin"_s);
     QCOMPARE(t.at(12, col::shelf).toNumber(), 1.0);
@@ -173,7 +173,7 @@ void TestFoodFile::derivedColumnsAreStored()
                                            {col::polyfat, u"1"_s}})}),
                   shared),
              QString());
-    const auto &t = shared.foodtab;
+    const auto &t = shared.foods.foodtab;
     QCOMPARE(t.at(3, col::kj).toNumber(), -5.0);
     QCOMPARE(t.at(3, col::pcenprot).toNumber(), 27.1); // 170 / 626
     QCOMPARE(t.at(3, col::pcenfat).toNumber(), 47.2);
@@ -190,9 +190,9 @@ void TestFoodFile::recordOrderRepeatsAndFoodcount()
     repeated.name = u"second food 4"_s;
     Shared shared;
     QCOMPARE(load(fixture::foodFile({food(5), food(9), food(4), repeated, food(3)}), shared), QString());
-    QCOMPARE(shared.foodcount.toNumber(), 3.0); // the last record, not the largest number
-    QCOMPARE(shared.foodtab.at(4, col::name).toText(), u"second food 4"_s);
-    QCOMPARE(shared.foodtab.at(9, col::name).toText(), u"food 9"_s);
+    QCOMPARE(shared.foods.foodcount.toNumber(), 3.0); // the last record, not the largest number
+    QCOMPARE(shared.foods.foodtab.at(4, col::name).toText(), u"second food 4"_s);
+    QCOMPARE(shared.foods.foodtab.at(9, col::name).toText(), u"food 9"_s);
 }
 
 void TestFoodFile::aFoodNumberBesideANoBreakSpaceIsStoredAsANumber()
@@ -202,28 +202,28 @@ void TestFoodFile::aFoodNumberBesideANoBreakSpaceIsStoredAsANumber()
     file.prepend('\xa0');
     Shared shared;
     QCOMPARE(load(file, shared), QString());
-    QVERIFY(shared.foodtab.at(11, col::number).isNumber());
-    QCOMPARE(shared.foodtab.at(11, col::number).toNumber(), 11.0);
-    QCOMPARE(shared.foodtab.at(11, col::name).toText(), u"food 11"_s);
-    QVERIFY(shared.foodcount.isNumber());
-    QCOMPARE(shared.foodcount.toNumber(), 11.0);
+    QVERIFY(shared.foods.foodtab.at(11, col::number).isNumber());
+    QCOMPARE(shared.foods.foodtab.at(11, col::number).toNumber(), 11.0);
+    QCOMPARE(shared.foods.foodtab.at(11, col::name).toText(), u"food 11"_s);
+    QVERIFY(shared.foods.foodcount.isNumber());
+    QCOMPARE(shared.foods.foodcount.toNumber(), 11.0);
 }
 
 void TestFoodFile::foodNumberZeroFillsRowZero()
 {
     Shared shared;
     QCOMPARE(load(fixture::foodFile({food(0), food(4000)}), shared), QString());
-    QCOMPARE(shared.foodtab.at(0, col::name).toText(), u"food 0"_s);
-    QCOMPARE(shared.foodtab.at(4000, col::name).toText(), u"food 4000"_s);
-    QCOMPARE(shared.foodcount.toNumber(), 4000.0);
+    QCOMPARE(shared.foods.foodtab.at(0, col::name).toText(), u"food 0"_s);
+    QCOMPARE(shared.foods.foodtab.at(4000, col::name).toText(), u"food 4000"_s);
+    QCOMPARE(shared.foods.foodcount.toNumber(), 4000.0);
 }
 
 void TestFoodFile::onlyTheEndRecordLeavesFoodcountEmpty()
 {
     Shared shared;
     QCOMPARE(load(fixture::endRecord() + "these lines are never read\n", shared), QString());
-    QVERIFY(shared.foodcount.isEmpty());
-    QCOMPARE(shared.foodno.toNumber(), -999.0);
+    QVERIFY(shared.foods.foodcount.isEmpty());
+    QCOMPARE(shared.current.foodno.toNumber(), -999.0);
 }
 
 void TestFoodFile::readBufferHoldsTheLastRecord()
@@ -234,14 +234,14 @@ void TestFoodFile::readBufferHoldsTheLastRecord()
     last.unit = u"ml"_s;
     Shared shared;
     QCOMPARE(load(fixture::foodFile({food(2), last}), shared), QString());
-    QCOMPARE(shared.foodno.toNumber(), -999.0);
-    QCOMPARE(shared.foodname.toText(), u"food 7"_s);
-    QCOMPARE(shared.servingdesc.toText(), u"1 cup"_s);
-    QCOMPARE(shared.foodamount.toNumber(), 240.0);
-    QCOMPARE(shared.servingunit.toText(), u"ml"_s);
-    QCOMPARE(shared.nutval[col::shelf].toNumber(), 1.0);
-    QCOMPARE(shared.nutval[col::kj].toNumber(), 418.0);
-    QCOMPARE(shared.nutval[col::vitamink].toNumber(), 3.5);
+    QCOMPARE(shared.current.foodno.toNumber(), -999.0);
+    QCOMPARE(shared.current.foodname.toText(), u"food 7"_s);
+    QCOMPARE(shared.current.servingdesc.toText(), u"1 cup"_s);
+    QCOMPARE(shared.current.foodamount.toNumber(), 240.0);
+    QCOMPARE(shared.current.servingunit.toText(), u"ml"_s);
+    QCOMPARE(shared.working.nutval[col::shelf].toNumber(), 1.0);
+    QCOMPARE(shared.working.nutval[col::kj].toNumber(), 418.0);
+    QCOMPARE(shared.working.nutval[col::vitamink].toNumber(), 3.5);
 }
 
 void TestFoodFile::failures_data()
@@ -295,7 +295,7 @@ void TestFoodFile::aFieldTooManyShiftsLaterFields()
     QCOMPARE(load(shortRecord + "\n" + fixture::record(food(2)) + fixture::endRecord(), shifted),
              u"tellarindata.csv, line 2: the food number should be a whole number from 0 to 4000, but "
              "the file holds \"food 2\""_s);
-    QCOMPARE(shifted.foodtab.at(1, col::vitaminc).toNumber(), 2.0);
+    QCOMPARE(shifted.foods.foodtab.at(1, col::vitaminc).toNumber(), 2.0);
 }
 
 void TestFoodFile::emptyComputedFieldCountsAsZero()
@@ -303,8 +303,8 @@ void TestFoodFile::emptyComputedFieldCountsAsZero()
     QByteArray contents = fixture::record(food(1, {{col::protein, u"10"_s}, {col::alcohol, QString()}}));
     Shared shared;
     QCOMPARE(load(contents + fixture::endRecord(), shared), QString());
-    QVERIFY(shared.foodtab.at(1, col::alcohol).isEmpty());
-    QCOMPARE(shared.foodtab.at(1, col::pcenprot).toNumber(), 100.0);
+    QVERIFY(shared.foods.foodtab.at(1, col::alcohol).isEmpty());
+    QCOMPARE(shared.foods.foodtab.at(1, col::pcenprot).toNumber(), 100.0);
 }
 
 void TestFoodFile::badNumbersAreRefusedOnTheirOwnLine_data()
@@ -378,7 +378,7 @@ void TestFoodFile::valuesAFoodCanHoldStillLoad()
                                           {7, "\"an old code\""}});
     Shared shared;
     QCOMPARE(load(record + fixture::endRecord(), shared), QString());
-    const auto &t = shared.foodtab;
+    const auto &t = shared.foods.foodtab;
     QCOMPARE(t.at(1, col::kcal).toNumber(), 902.0);
     QCOMPARE(t.at(1, col::kj).toNumber(), 3775.0);
     QCOMPARE(t.at(1, col::fat).toNumber(), 150.0);

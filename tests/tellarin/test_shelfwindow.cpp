@@ -49,8 +49,8 @@ public:
     explicit ShelfProgram(int shelf = 28, const QByteArray &contents = shelfFile()) : Program(contents)
     {
         start();
-        shared.aislename = u"dairy, oils and fats"_s;
-        shared.shelfcode = qint16(shelf);
+        shared.walk.aislename = u"dairy, oils and fats"_s;
+        shared.walk.shelfcode = qint16(shelf);
         windows->show(window::xselection);
         QVERIFY(fixture::waitUntilActive(form()));
     }
@@ -133,13 +133,13 @@ void TestShelfWindow::nothingIsChosenUntilTheUserChooses()
 
     // The arrow keys choose, as in any list: the first key down picks the first food.
     QTest::keyClick(program.list(), Qt::Key_Down);
-    QCOMPARE(program.shared.foodno.toNumber(), 7.0);
+    QCOMPARE(program.shared.current.foodno.toNumber(), 7.0);
     QCOMPARE(program.picture(u"Picture2"_s), u"7  food 7\n1 portion = 150 g"_s);
     QVERIFY(program.shown(u"thisfood"_s));
     QTest::keyClick(program.list(), Qt::Key_Down);
-    QCOMPARE(program.shared.foodno.toNumber(), 10.0);
+    QCOMPARE(program.shared.current.foodno.toNumber(), 10.0);
     QTest::keyClick(program.list(), Qt::Key_End);
-    QCOMPARE(program.shared.foodno.toNumber(), 4000.0);
+    QCOMPARE(program.shared.current.foodno.toNumber(), 4000.0);
 }
 
 void TestShelfWindow::selectingAFoodMakesItTheCurrentFood_data()
@@ -155,11 +155,11 @@ void TestShelfWindow::selectingAFoodMakesItTheCurrentFood()
     ShelfProgram program;
     program.select(common::zeroPadded(number, 4) + u' ');
     const Shared &s = program.shared;
-    QCOMPARE(s.foodno.toNumber(), double(number));
-    QCOMPARE(s.foodname.toText(), u"food %1"_s.arg(number));
-    QCOMPARE(s.servingdesc.toText(), u"1 portion"_s);
-    QCOMPARE(s.foodamount.toNumber(), 150.0);
-    QCOMPARE(s.servingunit.toText(), u"g"_s);
+    QCOMPARE(s.current.foodno.toNumber(), double(number));
+    QCOMPARE(s.current.foodname.toText(), u"food %1"_s.arg(number));
+    QCOMPARE(s.current.servingdesc.toText(), u"1 portion"_s);
+    QCOMPARE(s.current.foodamount.toNumber(), 150.0);
+    QCOMPARE(s.current.servingunit.toText(), u"g"_s);
     QCOMPARE(program.picture(u"Picture2"_s), u"%1  food %1\n1 portion = 150 g"_s.arg(number));
     QVERIFY(program.shown(u"thisfood"_s));
     for (const QString &frame : {u"Frame3"_s, u"Frame4"_s, u"Frame5"_s, u"Frame6"_s})
@@ -186,7 +186,7 @@ void TestShelfWindow::thirdSelectionWins()
     program.select(u"0007 "_s);
     program.select(u"0014 "_s);
     program.select(u"0099 "_s);
-    QCOMPARE(program.shared.foodno.toNumber(), 99.0);
+    QCOMPARE(program.shared.current.foodno.toNumber(), 99.0);
     QCOMPARE(program.picture(u"Picture2"_s), u"99  food 99\n1 portion = 150 g"_s);
 
     program.select(u"0014 "_s);
@@ -217,8 +217,8 @@ void TestShelfWindow::padsHandOverTheirSum()
     for (const QString &option : options)
         program.click(option);
     program.click(u"thisamount"_s);
-    QCOMPARE(program.shared.foodamount.toNumber(), amount);
-    QCOMPARE(program.shared.foodno.toNumber(), 7.0);
+    QCOMPARE(program.shared.current.foodamount.toNumber(), amount);
+    QCOMPARE(program.shared.current.foodno.toNumber(), 7.0);
     QVERIFY(fixture::isVisible(*program.windows, window::yanalysis));
     QVERIFY(!fixture::isLoaded(*program.windows, window::xselection));
 }
@@ -235,7 +235,7 @@ void TestShelfWindow::servingResetsThePads()
     for (const QString &zero : {u"Option1"_s, u"Option4"_s, u"Option14"_s, u"Option24"_s})
         QVERIFY(program.control<QRadioButton>(window::xselection, zero)->isChecked());
     program.click(u"thisamount"_s);
-    QCOMPARE(program.shared.foodamount.toNumber(), 0.0);
+    QCOMPARE(program.shared.current.foodamount.toNumber(), 0.0);
 }
 
 void TestShelfWindow::standardServingIgnoresThePads()
@@ -247,7 +247,7 @@ void TestShelfWindow::standardServingIgnoresThePads()
     program.click(u"serving"_s);
     program.click(u"Option5"_s);
     program.click(u"avserving"_s);
-    QCOMPARE(program.shared.foodamount.toNumber(), 150.0);
+    QCOMPARE(program.shared.current.foodamount.toNumber(), 150.0);
     QVERIFY(fixture::isVisible(*program.windows, window::yanalysis));
 }
 

@@ -36,8 +36,8 @@ public:
     {
         if (event->type() == QEvent::Paint && !painted) {
             painted = true;
-            foodTableLoaded = !m_shared.foodcount.isEmpty();
-            resultsFilesOpen = m_shared.exportFile.isOpen() || m_shared.summariesFile.isOpen();
+            foodTableLoaded = !m_shared.foods.foodcount.isEmpty();
+            resultsFilesOpen = m_shared.results.exportFile.isOpen() || m_shared.results.summariesFile.isOpen();
             for (const QString &name : {u"Frame1"_s, u"startupfailure"_s, u"end"_s})
                 if (auto *control = watched->findChild<QWidget *>(name);
                     control && control->isVisibleTo(static_cast<QWidget *>(watched)))
@@ -105,10 +105,10 @@ void TestStartup::theWindowIsPaintedBeforeTheFoodFileIsRead()
     QCOMPARE(probe.visibleControls, QStringList {u"end"_s});
     QVERIFY(!program.control<QWidget>(window::a1browse, hiddenAfterTheLoad)->isVisible());
     // Later paints do not load again.
-    const double foodcount = program.shared.foodcount.toNumber();
+    const double foodcount = program.shared.foods.foodcount.toNumber();
     form->repaint();
     QCoreApplication::processEvents();
-    QCOMPARE(program.shared.foodcount.toNumber(), foodcount);
+    QCOMPARE(program.shared.foods.foodcount.toNumber(), foodcount);
 }
 
 void TestStartup::endBeforeTheLoadHasRunLoadsFirst()
@@ -117,11 +117,11 @@ void TestStartup::endBeforeTheLoadHasRunLoadsFirst()
     fixture::Program program(oneFood());
     program.windows->show(window::a1browse);
     program.control<QPushButton>(window::a1browse, u"end"_s)->click();
-    QVERIFY(program.shared.exportFile.isOpen());
-    QCOMPARE(program.shared.foodcount.toNumber(), 1.0);
+    QVERIFY(program.shared.results.exportFile.isOpen());
+    QCOMPARE(program.shared.foods.foodcount.toNumber(), 1.0);
     QVERIFY(fixture::isVisible(*program.windows, window::zendform));
     QTRY_VERIFY(program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
-    QCOMPARE(program.shared.foodcount.toNumber(), 1.0);
+    QCOMPARE(program.shared.foods.foodcount.toNumber(), 1.0);
 }
 
 void TestStartup::loadCreatesBothResultsFilesEmpty()
@@ -129,14 +129,14 @@ void TestStartup::loadCreatesBothResultsFilesEmpty()
     fixture::Program program(oneFood());
     program.start();
     const Shared &s = program.shared;
-    QCOMPARE(s.csvpath, program.temp.filePath(u"foodout.csv"_s));
-    QCOMPARE(s.txtpath, program.temp.filePath(u"foodout2.txt"_s));
-    QVERIFY(s.exportFile.isOpen());
-    QVERIFY(s.summariesFile.isOpen());
-    QCOMPARE(fixture::readFile(s.csvpath), QByteArray());
-    QCOMPARE(fixture::readFile(s.txtpath), QByteArray());
-    QCOMPARE(s.foodcount.toNumber(), 1.0);
-    QVERIFY(!s.refset);
+    QCOMPARE(s.results.csvpath, program.temp.filePath(u"foodout.csv"_s));
+    QCOMPARE(s.results.txtpath, program.temp.filePath(u"foodout2.txt"_s));
+    QVERIFY(s.results.exportFile.isOpen());
+    QVERIFY(s.results.summariesFile.isOpen());
+    QCOMPARE(fixture::readFile(s.results.csvpath), QByteArray());
+    QCOMPARE(fixture::readFile(s.results.txtpath), QByteArray());
+    QCOMPARE(s.foods.foodcount.toNumber(), 1.0);
+    QVERIFY(!s.foods.refset);
 }
 
 void TestStartup::aSecondRunReplacesTheResultsFiles()
@@ -145,8 +145,8 @@ void TestStartup::aSecondRunReplacesTheResultsFiles()
     fixture::writeFile(program.temp.filePath(u"foodout.csv"_s), "an earlier run\n");
     fixture::writeFile(program.temp.filePath(u"foodout2.txt"_s), "an earlier run\n");
     program.start();
-    QCOMPARE(fixture::readFile(program.shared.csvpath), QByteArray());
-    QCOMPARE(fixture::readFile(program.shared.txtpath), QByteArray());
+    QCOMPARE(fixture::readFile(program.shared.results.csvpath), QByteArray());
+    QCOMPARE(fixture::readFile(program.shared.results.txtpath), QByteArray());
 }
 
 void TestStartup::missingTemporaryFolderMovesResultsHome()
@@ -154,11 +154,11 @@ void TestStartup::missingTemporaryFolderMovesResultsHome()
     fixture::Program program(oneFood());
     qputenv("temp", program.temp.filePath(u"no such folder"_s).toUtf8());
     program.start();
-    QCOMPARE(program.shared.csvpath, program.home.filePath(u"foodout.csv"_s));
-    QCOMPARE(program.shared.txtpath, program.home.filePath(u"foodout2.txt"_s));
-    QVERIFY(program.shared.exportFile.isOpen());
-    QCOMPARE(program.shared.foodcount.toNumber(), 1.0);
-    QVERIFY(!program.shared.startupFailed);
+    QCOMPARE(program.shared.results.csvpath, program.home.filePath(u"foodout.csv"_s));
+    QCOMPARE(program.shared.results.txtpath, program.home.filePath(u"foodout2.txt"_s));
+    QVERIFY(program.shared.results.exportFile.isOpen());
+    QCOMPARE(program.shared.foods.foodcount.toNumber(), 1.0);
+    QVERIFY(!program.shared.results.startupFailed);
     QVERIFY(program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
 }
 
@@ -166,9 +166,9 @@ void TestStartup::failingFoodFileIsRetriedThenReported()
 {
     fixture::Program program(fixture::record(fixture::Food())); // no end record
     program.start();
-    QVERIFY(program.shared.startupFailed);
+    QVERIFY(program.shared.results.startupFailed);
     // The retry put the results files in the fallback folder before failing the same way.
-    QCOMPARE(program.shared.csvpath, program.home.filePath(u"foodout.csv"_s));
+    QCOMPARE(program.shared.results.csvpath, program.home.filePath(u"foodout.csv"_s));
     auto *message = program.control<QLabel>(window::a1browse, u"startupfailure"_s);
     QVERIFY(message->isVisible());
     QVERIFY2(message->text().contains(
@@ -188,12 +188,12 @@ void TestStartup::choosingTheReferenceValues()
     auto *ok = program.control<QPushButton>(window::a1browse, u"Command1"_s);
     QVERIFY(!ok->isVisible());
     program.control<QRadioButton>(window::a1browse, u"Option1"_s)->click();
-    QCOMPARE(program.shared.refset, ReferenceSet::DailyValues);
+    QCOMPARE(program.shared.foods.refset, ReferenceSet::DailyValues);
     QVERIFY(ok->isVisible());
     program.control<QRadioButton>(window::a1browse, u"Option2"_s)->click();
-    QCOMPARE(program.shared.refset, ReferenceSet::EuRda);
+    QCOMPARE(program.shared.foods.refset, ReferenceSet::EuRda);
     ok->click();
-    QCOMPARE(program.shared.refset, ReferenceSet::EuRda);
+    QCOMPARE(program.shared.foods.refset, ReferenceSet::EuRda);
     QVERIFY(!program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
     auto *label = program.control<QLabel>(window::a1browse, u"Label1"_s);
     QVERIFY(label->isVisible());
@@ -222,7 +222,7 @@ void TestStartup::endBeforeAChoiceShowsTheEndWindow()
     program.control<QPushButton>(window::a1browse, u"end"_s)->click();
     QVERIFY(fixture::isVisible(*program.windows, window::zendform));
     QVERIFY(fixture::isVisible(*program.windows, window::a1browse));
-    QVERIFY(!program.shared.refset);
+    QVERIFY(!program.shared.foods.refset);
 }
 
 void TestStartup::comingBackShowsTheMainAisleAsLeft()
@@ -239,14 +239,14 @@ void TestStartup::comingBackShowsTheMainAisleAsLeft()
     QVERIFY(!fixture::isLoaded(*program.windows, window::fishform));
     QVERIFY(!program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
     QVERIFY(program.control<QPushButton>(window::a1browse, u"fish"_s)->isVisible());
-    QCOMPARE(program.shared.foodcount.toNumber(), 1.0); // the load did not run again
+    QCOMPARE(program.shared.foods.foodcount.toNumber(), 1.0); // the load did not run again
 }
 
 void TestStartup::closeBoxAfterAFailedStartEndsTheProgram()
 {
     fixture::Program program(QByteArray("not a food file\n"));
     common::Form *form = program.start();
-    QVERIFY(program.shared.startupFailed);
+    QVERIFY(program.shared.results.startupFailed);
     QVERIFY(form->close());
     QCOMPARE(program.quits, 1);
 }
@@ -288,12 +288,12 @@ void TestStartup::theFoodFileComesFromOneFolder()
     auto *message = program.control<QLabel>(window::a1browse, u"startupfailure"_s);
     if (!loadedFrom.isEmpty()) {
         QVERIFY2(!message->isVisible(), qPrintable(message->text()));
-        QCOMPARE(program.shared.foodcount.toNumber(), loadedFrom == u"data" ? 1.0 : 7.0);
+        QCOMPARE(program.shared.foods.foodcount.toNumber(), loadedFrom == u"data" ? 1.0 : 7.0);
         return;
     }
     QVERIFY(message->isVisible());
     // Nothing of the installed food file was read.
-    QVERIFY(program.shared.foodtab.at(7, col::number).isEmpty());
+    QVERIFY(program.shared.foods.foodtab.at(7, col::number).isEmpty());
     const QString expected =
         QString(told).replace(u"{data}"_s, program.data.path()).replace(u"{installed}"_s, installedFolder.path());
     QVERIFY2(message->text().contains(expected), qPrintable(message->text()));

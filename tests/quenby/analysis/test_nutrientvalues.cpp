@@ -286,6 +286,10 @@ void TestNutrientValues::salt_data()
     QTest::newRow("none") << 0.0 << Value(0.0);
     QTest::newRow("missing") << -1.0 << Value(0.0);
     QTest::newRow("2400 mg") << 2400.0 << Value(6.1);
+    // Within a thousandth of a gram of a tenths boundary, where the salt's weight in its
+    // fourth digit decides: 58.44 g would give 1.5 g, 58.42 g would give 1.7 g.
+    QTest::newRow("570 mg, just below 1.45 g") << 570.0 << Value(1.4);
+    QTest::newRow("688 mg, just above 1.75 g") << 688.0 << Value(1.8);
 }
 
 void TestNutrientValues::salt()

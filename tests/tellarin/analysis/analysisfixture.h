@@ -107,11 +107,11 @@ public:
             windows->unload(window::yanalysis);
             flushUnloaded();
         }
-        shared.foodno = food;
-        shared.foodname = shared.foodtab.at(food, col::name);
-        shared.servingdesc = shared.foodtab.at(food, col::servingtext);
-        shared.foodamount = amount;
-        shared.servingunit = shared.foodtab.at(food, col::unit);
+        shared.current.foodno = food;
+        shared.current.foodname = shared.foods.foodtab.at(food, col::name);
+        shared.current.servingdesc = shared.foods.foodtab.at(food, col::servingtext);
+        shared.current.foodamount = amount;
+        shared.current.servingunit = shared.foods.foodtab.at(food, col::unit);
         windows->show(window::yanalysis);
     }
 

@@ -112,22 +112,22 @@ void TestAnalysisWindow::workingValuesHoldThePrintedPortion()
     Run program;
     program.analyse(7, 150);
     const Shared &s = program.shared;
-    QCOMPARE(s.nutval[col::kcal].toNumber(), 375.0);
-    QCOMPARE(s.nutval[col::kj].toNumber(), 1569.0);
-    QCOMPARE(s.nutval[col::protein].toNumber(), 4.7);
-    QCOMPARE(s.nutval[col::magnesium].toNumber(), -2.0);
-    QCOMPARE(s.nutval[col::pantothenate].toNumber(), 0.0);
+    QCOMPARE(s.working.nutval[col::kcal].toNumber(), 375.0);
+    QCOMPARE(s.working.nutval[col::kj].toNumber(), 1569.0);
+    QCOMPARE(s.working.nutval[col::protein].toNumber(), 4.7);
+    QCOMPARE(s.working.nutval[col::magnesium].toNumber(), -2.0);
+    QCOMPARE(s.working.nutval[col::pantothenate].toNumber(), 0.0);
     // Not on the screen, but carried on into the meal tables and the export.
-    QCOMPARE(s.nutval[col::phosphorus].toNumber(), 149.0);
-    QCOMPARE(s.nutval[col::copper].toNumber(), 0.1);
+    QCOMPARE(s.working.nutval[col::phosphorus].toNumber(), 149.0);
+    QCOMPARE(s.working.nutval[col::copper].toNumber(), 0.1);
     // The shares are the food's own, unscaled.
     for (int column : {col::pcenprot, col::pcenfat, col::pcsat, col::pcmono, col::pcpoly, col::pcencarb, col::pcenalc})
-        QCOMPARE(s.nutval[std::size_t(column)], s.foodtab.at(7, column));
-    QCOMPARE(s.nutval[col::pcsat].toNumber(), 50.0);
-    QCOMPARE(s.pcdv[col::protein].toNumber(), 9.4);
-    QCOMPARE(s.pcdv[col::vitamink].toNumber(), 37.5);
-    QCOMPARE(s.pcrda[col::calcium].toNumber(), 22.5);
-    QVERIFY(s.pcrda[col::protein].isEmpty());
+        QCOMPARE(s.working.nutval[std::size_t(column)], s.foods.foodtab.at(7, column));
+    QCOMPARE(s.working.nutval[col::pcsat].toNumber(), 50.0);
+    QCOMPARE(s.working.pcdv[col::protein].toNumber(), 9.4);
+    QCOMPARE(s.working.pcdv[col::vitamink].toNumber(), 37.5);
+    QCOMPARE(s.working.pcrda[col::calcium].toNumber(), 22.5);
+    QVERIFY(s.working.pcrda[col::protein].isEmpty());
 }
 
 void TestAnalysisWindow::missingValues()
@@ -151,8 +151,8 @@ void TestAnalysisWindow::missingValues()
     QCOMPARE(dv[10], u" -"_s); // the carbohydrate line itself is blank
     QCOMPARE(dv[17], u" 2 % DV"_s);
     QCOMPARE(dv[21], u" -"_s);
-    QCOMPARE(program.shared.nutval[col::protein].toNumber(), -0.4);
-    QCOMPARE(program.shared.nutval[col::cholesterol].toNumber(), -1.0);
+    QCOMPARE(program.shared.working.nutval[col::protein].toNumber(), -0.4);
+    QCOMPARE(program.shared.working.nutval[col::cholesterol].toNumber(), -1.0);
 }
 
 void TestAnalysisWindow::noAmountShowsNoPercentage()

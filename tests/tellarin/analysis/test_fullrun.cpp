@@ -206,9 +206,9 @@ void TestFullRun::fromStartToPrintout()
     user.click(window::ymeals, u"savethese"_s);
     user.click(window::ymeals, u"end"_s);
 
-    QCOMPARE(QString::fromUtf8(fixture::readFile(program.shared.txtpath)),
+    QCOMPARE(QString::fromUtf8(fixture::readFile(program.shared.results.txtpath)),
              asFile(savedMealOne + QStringList {u"finished"_s}));
-    QCOMPARE(QString::fromUtf8(fixture::readFile(program.shared.csvpath)), asFile(exportedMeals));
+    QCOMPARE(QString::fromUtf8(fixture::readFile(program.shared.results.csvpath)), asFile(exportedMeals));
 
     analysisfixture::answerNameDialog(u"Ann"_s);
     user.click(window::zendform, u"Command1"_s);
@@ -223,7 +223,7 @@ void TestFullRun::fromStartToPrintout()
         QCOMPARE(pages[0][11 + n], saved.isEmpty() ? QString() : u"    "_s + saved);
     }
     QCOMPARE(pages[1].mid(6), (QStringList {QString(), QString(), u"end of printout for Ann"_s}));
-    QCOMPARE(QString::fromUtf8(fixture::readFile(program.shared.csvpath)), asFile(exportedMeals));
+    QCOMPARE(QString::fromUtf8(fixture::readFile(program.shared.results.csvpath)), asFile(exportedMeals));
 }
 
 QTEST_MAIN(TestFullRun)

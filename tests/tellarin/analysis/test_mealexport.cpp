@@ -134,9 +134,9 @@ private slots:
 
 void TestMealExport::noFoodInAnyMeal()
 {
-    Shared shared;
+    Meals meals;
     common::LineBuffer file;
-    writeMealExport(file, shared);
+    writeMealExport(file, meals);
     QCOMPARE(file.lines(), emptyExport);
 }
 
@@ -160,9 +160,9 @@ void TestMealExport::textsThatHoldCommasOrQuotesAreQuoted()
     QFETCH(QString, servingtext);
     QFETCH(QString, unit);
     QFETCH(QString, written);
-    Shared shared;
-    shared.mealcount[1] = 1;
-    common::ValueTable &meal = shared.mealtab[1];
+    Meals meals;
+    meals.mealcount[1] = 1;
+    common::ValueTable &meal = meals.mealtab[1];
     meal.at(1, col::name) = name;
     meal.at(1, col::servingtext) = servingtext;
     meal.at(1, col::avgserving) = 40.0;
@@ -171,7 +171,7 @@ void TestMealExport::textsThatHoldCommasOrQuotesAreQuoted()
     meal.at(1, col::kcal) = -0.0;
     meal.at(1, col::vitaminc) = -1.5;
     common::LineBuffer file;
-    writeMealExport(file, shared);
+    writeMealExport(file, meals);
     const QStringList lines = file.lines();
     QCOMPARE(lines[0], u"meal 1"_s);
     QVERIFY2(lines[3].startsWith(written + u" 0 ,,"_s), qPrintable(lines[3]));
@@ -202,7 +202,7 @@ void TestMealExport::theExportOpensWithEveryValueUnderItsHeading()
     program.addFood(12, 40, 2);
     program.click(window::yanalysis, u"end"_s);
 
-    const QList<QStringList> rows = readCsv(program.resultsText(program.shared.csvpath));
+    const QList<QStringList> rows = readCsv(program.resultsText(program.shared.results.csvpath));
     QCOMPARE(rows.size(), 4 * 3 + 3 + 1 + 2);
     const QStringList &heading = rows[5];
     QCOMPARE(rows[4], QStringList {u"meal 2"_s});
@@ -223,12 +223,12 @@ void TestMealExport::theExportOpensWithEveryValueUnderItsHeading()
 
 void TestMealExport::neverReadsBeyondTheLastRow()
 {
-    Shared shared;
-    shared.mealcount[3] = 150;
+    Meals meals;
+    meals.mealcount[3] = 150;
     for (int row = 1; row <= 100; ++row)
-        shared.mealtab[3].at(row, col::kcal) = 1.0;
+        meals.mealtab[3].at(row, col::kcal) = 1.0;
     common::LineBuffer file;
-    writeMealExport(file, shared);
+    writeMealExport(file, meals);
     const QStringList lines = file.lines();
     QCOMPARE(lines.size(), emptyExport.size() + 1 + 100);
     const int totals = int(lines.indexOf(u"meal 3"_s)) + 3 + 100;
@@ -241,13 +241,13 @@ void TestMealExport::endWindowClosesTheSummariesAndExports()
     fillMealTwo(program);
     program.click(window::yanalysis, u"end"_s);
     QVERIFY(fixture::isVisible(*program.windows, window::zendform));
-    QVERIFY(!program.shared.summariesFile.isOpen());
-    QCOMPARE(program.resultsText(program.shared.txtpath), u"finished\n"_s);
-    QCOMPARE(program.resultsText(program.shared.csvpath), asFile(exportMealTwo));
+    QVERIFY(!program.shared.results.summariesFile.isOpen());
+    QCOMPARE(program.resultsText(program.shared.results.txtpath), u"finished\n"_s);
+    QCOMPARE(program.resultsText(program.shared.results.csvpath), asFile(exportMealTwo));
     QCOMPARE(program.lines(window::zendform, u"Picture1"_s), exportedMessage);
     QCOMPARE(endMessage(program), QString());
     // The export stays open until the program ends.
-    QVERIFY(program.shared.exportFile.isOpen());
+    QVERIFY(program.shared.results.exportFile.isOpen());
 }
 
 void TestMealExport::endWindowRunsItsLoadOnce()
@@ -256,8 +256,8 @@ void TestMealExport::endWindowRunsItsLoadOnce()
     fillMealTwo(program);
     program.click(window::yanalysis, u"end"_s);
     program.click(window::a1browse, u"end"_s);
-    QCOMPARE(program.resultsText(program.shared.txtpath), u"finished\n"_s);
-    QCOMPARE(program.resultsText(program.shared.csvpath), asFile(exportMealTwo));
+    QCOMPARE(program.resultsText(program.shared.results.txtpath), u"finished\n"_s);
+    QCOMPARE(program.resultsText(program.shared.results.csvpath), asFile(exportMealTwo));
     QCOMPARE(program.lines(window::zendform, u"Picture1"_s), exportedMessage);
 }
 
@@ -278,26 +278,26 @@ void TestMealExport::failedExportIsReported()
 {
     Run program;
     fillMealTwo(program);
-    QVERIFY(program.shared.exportFile.create(u"/dev/full"_s));
+    QVERIFY(program.shared.results.exportFile.create(u"/dev/full"_s));
     program.click(window::yanalysis, u"end"_s);
     QCOMPARE(endMessage(program),
              u"The foods of the meals could not be saved (/dev/full could not be written: No space left on device)."_s);
     QCOMPARE(program.lines(window::zendform, u"Picture1"_s), QStringList());
     // Printing the saved summaries is still offered.
     QVERIFY(program.shown(window::zendform, u"Command1"_s));
-    QCOMPARE(program.resultsText(program.shared.txtpath), u"finished\n"_s);
+    QCOMPARE(program.resultsText(program.shared.results.txtpath), u"finished\n"_s);
 }
 
 void TestMealExport::failedSummariesFileIsReported()
 {
     Run program;
     fillMealTwo(program);
-    QVERIFY(program.shared.summariesFile.create(u"/dev/full"_s));
+    QVERIFY(program.shared.results.summariesFile.create(u"/dev/full"_s));
     program.click(window::yanalysis, u"end"_s);
     QCOMPARE(endMessage(program),
              u"The saved results may be incomplete (/dev/full could not be written: No space left on device)."_s);
     QCOMPARE(program.lines(window::zendform, u"Picture1"_s), exportedMessage);
-    QCOMPARE(program.resultsText(program.shared.csvpath), asFile(exportMealTwo));
+    QCOMPARE(program.resultsText(program.shared.results.csvpath), asFile(exportMealTwo));
 }
 
 void TestMealExport::theEndWindowNamesTheFolderInUse()
@@ -306,7 +306,7 @@ void TestMealExport::theEndWindowNamesTheFolderInUse()
     fixture::Program program(analysisfixture::standardFoods());
     qputenv("temp", program.temp.filePath(u"no such folder"_s).toUtf8());
     program.start();
-    QCOMPARE(program.shared.csvpath, program.home.filePath(u"foodout.csv"_s));
+    QCOMPARE(program.shared.results.csvpath, program.home.filePath(u"foodout.csv"_s));
     program.windows->show(window::zendform);
     QCOMPARE(program.control<common::PictureBox>(window::zendform, u"Picture1"_s)->lines(),
              (QStringList {QString(), QString(),

@@ -112,15 +112,15 @@ void TestMealSummary::workingValuesHoldTheTotals()
     Run program;
     summariseMealTwo(program);
     const Shared &s = program.shared;
-    QCOMPARE(s.nutval[col::kcal].toNumber(), 415.0);
-    QCOMPARE(s.nutval[col::protein].toNumber(), 4.7); // the lacking food's -0.4 is left out
-    QCOMPARE(s.nutval[col::alcohol], common::Value(0.0));
-    QCOMPARE(s.nutval[col::carotene], common::Value(0.0));
-    QCOMPARE(s.nutval[col::retinol].toNumber(), 90.0);
-    QCOMPARE(s.pcdv[col::fat].toNumber(), 24.3);
-    QCOMPARE(s.pcrda[col::calcium].toNumber(), 25.0);
+    QCOMPARE(s.working.nutval[col::kcal].toNumber(), 415.0);
+    QCOMPARE(s.working.nutval[col::protein].toNumber(), 4.7); // the lacking food's -0.4 is left out
+    QCOMPARE(s.working.nutval[col::alcohol], common::Value(0.0));
+    QCOMPARE(s.working.nutval[col::carotene], common::Value(0.0));
+    QCOMPARE(s.working.nutval[col::retinol].toNumber(), 90.0);
+    QCOMPARE(s.working.pcdv[col::fat].toNumber(), 24.3);
+    QCOMPARE(s.working.pcrda[col::calcium].toNumber(), 25.0);
     // Values that the listing does not show keep what the last analysis left.
-    QCOMPARE(s.nutval[col::phosphorus].toNumber(), 149.0);
+    QCOMPARE(s.working.nutval[col::phosphorus].toNumber(), 149.0);
 }
 
 void TestMealSummary::totalsOfFoodsLackingValues()
@@ -174,7 +174,7 @@ void TestMealSummary::clearingShowsTheSameTotalsAgain()
     QVERIFY(!program.shown(window::ymeals, u"Command1"_s));
     // What the last summary left stays until the next one.
     QVERIFY(program.shown(window::ymeals, u"savethese"_s));
-    QCOMPARE(program.shared.nutval[col::kcal].toNumber(), 415.0);
+    QCOMPARE(program.shared.working.nutval[col::kcal].toNumber(), 415.0);
 
     program.summarise(2);
     QCOMPARE(program.lines(window::ymeals, u"Picture2"_s), summaryListing);

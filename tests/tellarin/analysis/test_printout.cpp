@@ -192,12 +192,12 @@ void TestPrintout::aFoodWithCommasInItsNameKeepsItsLine()
     program.click(window::ymeals, u"savethese"_s);
     program.click(window::ymeals, u"end"_s);
 
-    QStringList saved = program.resultsText(program.shared.txtpath).split(u'\n');
+    QStringList saved = program.resultsText(program.shared.results.txtpath).split(u'\n');
     QCOMPARE(saved.mid(saved.size() - 3), (QStringList {u"newpage"_s, u"finished"_s, QString()}));
     saved = saved.mid(0, saved.size() - 2);
     QCOMPARE(saved.value(2), u"Cheese, mild, sliced  28.35 g"_s);
 
-    common::FieldReader reader(program.shared.txtpath);
+    common::FieldReader reader(program.shared.results.txtpath);
     fixture::RecordingPrinter printer;
     printSavedSummaries(printer, reader, u"Ann"_s);
     const QList<QStringList> pages = printer.pages();
@@ -246,7 +246,7 @@ void TestPrintout::printingEndsTheProgram()
     QCOMPARE(program.recorded->pages(),
              (QList<QStringList> {firstPageHeading(name) + printedMealTwo(), pageHeading + endLines(name)}));
     QCOMPARE(program.quits, 1);
-    QVERIFY(!program.shared.exportFile.isOpen());
+    QVERIFY(!program.shared.results.exportFile.isOpen());
     QCOMPARE(program.endMessage(), QString());
 }
 
@@ -325,7 +325,7 @@ void TestPrintout::printerThatCannotBeUsedIsReported()
 void TestPrintout::unreadableSummariesAreReported()
 {
     EndRun program;
-    QVERIFY(QFile::remove(program.shared.txtpath));
+    QVERIFY(QFile::remove(program.shared.results.txtpath));
     analysisfixture::answerNameDialog(u"Ann"_s);
     program.click(window::zendform, u"Command1"_s);
     QCOMPARE(program.quits, 0);
@@ -337,12 +337,12 @@ void TestPrintout::unreadableSummariesAreReported()
 void TestPrintout::endWithoutPrinting()
 {
     EndRun program;
-    const QByteArray exported = fixture::readFile(program.shared.csvpath);
+    const QByteArray exported = fixture::readFile(program.shared.results.csvpath);
     program.click(window::zendform, u"end"_s);
     QCOMPARE(program.quits, 1);
     QCOMPARE(program.printersOpened, 0);
-    QVERIFY(!program.shared.exportFile.isOpen());
-    QCOMPARE(fixture::readFile(program.shared.csvpath), exported);
+    QVERIFY(!program.shared.results.exportFile.isOpen());
+    QCOMPARE(fixture::readFile(program.shared.results.csvpath), exported);
     QVERIFY(exported.startsWith("meal 1\n"));
 }
 
@@ -352,7 +352,7 @@ void TestPrintout::closeBoxOfTheEndWindowEndsWithoutPrinting()
     QVERIFY(program.windows->find(window::zendform)->close());
     QCOMPARE(program.quits, 1);
     QCOMPARE(program.printersOpened, 0);
-    QVERIFY(!program.shared.exportFile.isOpen());
+    QVERIFY(!program.shared.results.exportFile.isOpen());
 }
 
 void TestPrintout::closeBoxOfAnotherWindowShowsTheEndWindow()
@@ -363,10 +363,10 @@ void TestPrintout::closeBoxOfAnotherWindowShowsTheEndWindow()
     QVERIFY(!program.windows->find(window::yanalysis)->close());
     QVERIFY(fixture::isVisible(*program.windows, window::zendform));
     QCOMPARE(program.quits, 0);
-    const QString exported = program.resultsText(program.shared.csvpath);
+    const QString exported = program.resultsText(program.shared.results.csvpath);
     QVERIFY2(exported.contains(u"\nmeal 3\n"_s), qPrintable(exported));
     QVERIFY(exported.contains(u"\nTest food,1 portion, 150 ,g, 375 ,"_s));
-    QCOMPARE(program.resultsText(program.shared.txtpath), u"finished\n"_s);
+    QCOMPARE(program.resultsText(program.shared.results.txtpath), u"finished\n"_s);
 }
 
 QTEST_MAIN(TestPrintout)

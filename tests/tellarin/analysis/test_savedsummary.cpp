@@ -136,7 +136,7 @@ void TestSavedSummary::saveAppendsTheShownSummary()
     summariseMealTwo(program);
     program.click(window::ymeals, u"savethese"_s);
     QVERIFY(!program.shown(window::ymeals, u"savethese"_s));
-    QCOMPARE(program.resultsText(program.shared.txtpath), asFile(savedMealTwo));
+    QCOMPARE(program.resultsText(program.shared.results.txtpath), asFile(savedMealTwo));
     QCOMPARE(saveMessage(program), QString());
 
     // Saving again needs the summary to be shown again; the blocks are identical.
@@ -144,7 +144,7 @@ void TestSavedSummary::saveAppendsTheShownSummary()
     program.summarise(2);
     QVERIFY(program.shown(window::ymeals, u"savethese"_s));
     program.click(window::ymeals, u"savethese"_s);
-    QCOMPARE(program.resultsText(program.shared.txtpath), asFile(savedMealTwo + savedMealTwo));
+    QCOMPARE(program.resultsText(program.shared.results.txtpath), asFile(savedMealTwo + savedMealTwo));
 }
 
 void TestSavedSummary::saveAfterPickingAnotherMealBeforeItsSummary()
@@ -161,16 +161,16 @@ void TestSavedSummary::saveAfterPickingAnotherMealBeforeItsSummary()
     expected.replace(2, u"Lacking food  100 g"_s);
     expected.replace(3, u"Lacking food  100 g"_s);
     expected.insert(4, u"Lacking food  100 g"_s);
-    QCOMPARE(program.resultsText(program.shared.txtpath), asFile(expected));
+    QCOMPARE(program.resultsText(program.shared.results.txtpath), asFile(expected));
 }
 
 void TestSavedSummary::failedWriteIsReported()
 {
     Run program;
     summariseMealTwo(program);
-    QVERIFY(program.shared.summariesFile.create(u"/dev/full"_s));
+    QVERIFY(program.shared.results.summariesFile.create(u"/dev/full"_s));
     program.click(window::ymeals, u"savethese"_s);
-    QVERIFY(program.shared.summariesFile.failed());
+    QVERIFY(program.shared.results.summariesFile.failed());
     QCOMPARE(saveMessage(program),
              u"This summary could not be saved (/dev/full could not be written: No space left on device)."_s);
     QVERIFY(!program.shown(window::ymeals, u"savethese"_s));
@@ -185,9 +185,9 @@ void TestSavedSummary::saveAfterTheEndIsRefused()
     Run program;
     summariseMealTwo(program);
     program.click(window::ymeals, u"end"_s);
-    QCOMPARE(program.resultsText(program.shared.txtpath), u"finished\n"_s);
+    QCOMPARE(program.resultsText(program.shared.results.txtpath), u"finished\n"_s);
     program.click(window::ymeals, u"savethese"_s);
-    QCOMPARE(program.resultsText(program.shared.txtpath), u"finished\n"_s);
+    QCOMPARE(program.resultsText(program.shared.results.txtpath), u"finished\n"_s);
     QCOMPARE(saveMessage(program),
              u"The saved results have already been closed for printing: this summary can "
              u"no longer be saved."_s);
