@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs a program as a desktop program: the executable, the data files it reads from the
-# current folder (read-only, in share/<program>), a menu entry that starts it in that folder,
-# icons rendered from its own artwork, and AppStream metainfo.
+# Installs a program as a desktop program: the executable, its data files (read-only, in
+# share/<program>, which the program finds as ../share/<program> from the folder of its
+# executable when the current folder does not hold them), a menu entry that starts it in that
+# folder, icons rendered from its own artwork, and AppStream metainfo. The build tree gets the
+# same share/<program> beside the program's folder, of links to data/, so that the program
+# built finds its data from any folder too.
 #
 #   install_desktop_program(<target>
 #     ARTWORK <subject>              the artwork of common/ui/artwork.h drawn as its icon
@@ -28,6 +31,13 @@ function(install_desktop_program target)
   set(datafolder ${CMAKE_INSTALL_DATADIR}/${target})
 
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  cmake_path(SET built_data NORMALIZE "${CMAKE_CURRENT_BINARY_DIR}/../share/${target}")
+  file(MAKE_DIRECTORY ${built_data})
+  foreach(source IN LISTS ARG_DATA ARG_DATA_DIRECTORIES)
+    cmake_path(GET source FILENAME name)
+    file(CREATE_LINK ${source} ${built_data}/${name} SYMBOLIC)
+  endforeach()
 
   set(readonly OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   install(FILES ${ARG_DATA} DESTINATION ${datafolder} PERMISSIONS ${readonly})

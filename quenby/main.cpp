@@ -14,7 +14,12 @@ int main(int argc, char *argv[])
         QStringLiteral(PROGRAM_NAME), QStringLiteral(PROGRAM_VERSION),
         u"Analyses foods and meals against the UK, USA or EU reference intakes, and studies\n"
         u"energy needs, protein requirements, protein quality and the food sources of nutrients.\n"
-        u"The data files are read from the current folder."_s};
+        u"\n"
+        u"The data files (food.csv, mtwcomp.csv, rdatab.csv, aacomp.csv) are all read from the\n"
+        u"current folder when that holds food.csv, else from the program's data folder,\n"
+        u"../share/quenby from the folder of the program (/usr/share/quenby for /usr/bin/quenby).\n"
+        u"The results files go to the folder named by temp (else TMPDIR, else /tmp); while quenby\n"
+        u"runs, a second start with the same folder is refused."_s};
     return common::runProgram<quenby::Shared>(
         argc, argv, about, quenby::programTitle,
         {quenby::defineWindows, quenby::openDefaultPrinter, quenby::window::Form1});

@@ -15,6 +15,7 @@
 #include "quenby/protein/proteinstate.h"
 
 #include "common/text/resultsfile.h"
+#include "common/text/resultsfolder.h"
 #include "common/text/value.h"
 #include "common/text/valuetable.h"
 
@@ -41,7 +42,12 @@ struct Shared : FoodTables, CurrentFood, MealTotals, WorkingValues, ComparedRefe
     ProteinQuality proteinquality;
     NitrogenBalance nitrogen;
 
-    // --- The results files, created by the data load and closed by "End the program".
+    // Where the data files are when the current folder does not hold them.
+    QString installedDataFolder;
+
+    // --- The results files, created by the data load and closed by "End the program", in
+    // the folder that this run holds from its start; the files close before it is let go.
+    common::ResultsFolder resultsFolder {QStringLiteral("quenby.lock")};
     QString txtpath;
     QString csvpath;
     // File 6, foodout.txt: the saved sections, each a code line, its lines and blank lines.

@@ -14,7 +14,12 @@ int main(int argc, char *argv[])
         QStringLiteral(PROGRAM_NAME), QStringLiteral(PROGRAM_VERSION),
         u"A walk through a virtual supermarket: pick an aisle, a shelf, a food and an amount,\n"
         u"see its nutrients against the US / Canadian Daily Values or the EU labelling RDA, and\n"
-        u"build four meals. The data files are read from the current folder."_s};
+        u"build four meals.\n\n"
+        u"The food file, tellarindata.csv, is read from the current folder when that holds it,\n"
+        u"else from the program's data folder, ../share/tellarin from the folder of the program\n"
+        u"(/usr/share/tellarin for /usr/bin/tellarin). The results files go to the folder named by\n"
+        u"temp (else TMPDIR, else /tmp); while tellarin runs, a second start with the same folder\n"
+        u"is refused."_s};
     return common::runProgram<tellarin::Shared>(
         argc, argv, about, tellarin::programTitle,
         {tellarin::defineWindows, tellarin::openDefaultPrinter, tellarin::window::a1browse});

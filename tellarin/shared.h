@@ -8,6 +8,8 @@
 #include "tellarin/supermarket/resultsfiles.h"
 #include "tellarin/supermarket/supermarketwalk.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -26,6 +28,9 @@ struct Shared {
     WorkingValues working;
     Meals meals;
     ResultsFiles results;
+
+    // Where the data files are when the current folder does not hold them.
+    QString installedDataFolder;
 
     // Opens the printer for the printout, as main sets it; tests put a recording printer here.
     std::function<std::unique_ptr<common::ReportPrinter>()> openPrinter;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "commandline.h"
 #include "windowregistry.h"
 
+#include "common/text/datafolder.h"
 #include "common/text/reportprinter.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -13,8 +16,6 @@
 class QApplication;
 
 namespace common {
-
-struct ProgramAbout;
 
 /// What both programs set on their application before the first window: the frame style,
 /// the program's name beside window captions and the sans-serif font. The run ends when
@@ -39,13 +40,15 @@ template<typename Shared> struct ProgramStart {
 };
 
 /// A program's main: its command line, its application, then its state shared by the
-/// windows, its windows, the first of them shown, and the event loop.
+/// windows (with the data folder installed beside the executable), its windows, the first
+/// of them shown, and the event loop.
 template<typename Shared>
 int runProgram(int &argc, char **argv, const ProgramAbout &about, const QString &programTitle,
                const ProgramStart<Shared> &start)
 {
-    return runApplication(argc, argv, about, programTitle, [&start] {
+    return runApplication(argc, argv, about, programTitle, [&start, &about] {
         Shared shared;
+        shared.installedDataFolder = installedDataFolder(QCoreApplication::applicationDirPath(), about.name);
         shared.openPrinter = [&shared, &start] { return start.openPrinter(shared); };
         WindowRegistry windows;
         start.defineWindows(windows, shared);

@@ -143,28 +143,32 @@ QString exportHeading()
     return fields.join(u',');
 }
 
-QString createResultsFiles(Shared &shared, const QString &folder, const QString &fallbackFolder)
+common::ResultsFolder::Result createResultsFiles(Shared &shared, const QString &folder, const QString &fallbackFolder)
 {
-    QStringList failures;
-    for (const QString &place : {folder, fallbackFolder}) {
-        shared.txtpath = common::joinPath(place, u"foodout.txt"_s);
-        shared.csvpath = common::joinPath(place, u"foodout.csv"_s);
-        if (!shared.resultsFile.create(shared.txtpath)) {
-            failures << shared.resultsFile.errorString();
-        } else if (!shared.exportFile.create(shared.csvpath)) {
-            failures << shared.exportFile.errorString();
-        } else {
-            shared.exportFile.line(exportHeading());
-            if (!shared.exportFile.failed())
-                return {};
-            failures << shared.exportFile.errorString();
-        }
-        shared.resultsFile.close();
-        shared.exportFile.close();
+    common::ResultsFolder::Result placed =
+        shared.resultsFolder.place({folder, fallbackFolder}, [&shared](const QString &place) {
+            shared.txtpath = common::joinPath(place, u"foodout.txt"_s);
+            shared.csvpath = common::joinPath(place, u"foodout.csv"_s);
+            QString failure;
+            if (!shared.resultsFile.create(shared.txtpath)) {
+                failure = shared.resultsFile.errorString();
+            } else if (!shared.exportFile.create(shared.csvpath)) {
+                failure = shared.exportFile.errorString();
+            } else {
+                shared.exportFile.line(exportHeading());
+                if (!shared.exportFile.failed())
+                    return QString();
+                failure = shared.exportFile.errorString();
+            }
+            shared.resultsFile.close();
+            shared.exportFile.close();
+            return failure;
+        });
+    if (placed.outcome != common::ResultsFolder::Outcome::Created) {
+        shared.txtpath.clear();
+        shared.csvpath.clear();
     }
-    shared.txtpath.clear();
-    shared.csvpath.clear();
-    return failures.join(u'\n');
+    return placed;
 }
 
 void loadCompositionFile(FieldReader &file, Shared &shared)
@@ -249,9 +253,18 @@ DataLoadOutcome runDataLoad(Shared &shared, const QString &dataFolder, const QSt
                             const QString &fallbackFolder)
 {
     DataLoadOutcome outcome;
-    outcome.failure = createResultsFiles(shared, temporaryFolder, fallbackFolder);
-    if (!outcome.ok())
+    const common::ResultsFolder::Result placed = createResultsFiles(shared, temporaryFolder, fallbackFolder);
+    switch (placed.outcome) {
+    case common::ResultsFolder::Outcome::HeldByAnotherRun:
+        outcome.runningWithResultsIn = placed.folder;
+        outcome.failure = u"Another run of quenby holds %1"_s.arg(QDir::toNativeSeparators(placed.folder));
         return outcome;
+    case common::ResultsFolder::Outcome::Failed:
+        outcome.failure = placed.failures.join(u'\n');
+        return outcome;
+    case common::ResultsFolder::Outcome::Created:
+        break;
+    }
     outcome.resultsCreated = true;
 
     const QDir folder(dataFolder);

@@ -4,6 +4,7 @@
 #include "quenby/shared.h"
 
 #include "common/text/fieldreader.h"
+#include "common/text/resultsfolder.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,9 +17,10 @@ QString exportHeading();
 
 /// Creates foodout.txt and foodout.csv empty in the folder, or both in the fallback folder
 /// when either cannot be created there, sets txtpath and csvpath and writes the heading
-/// line of the export file. Returns what went wrong when neither folder takes them; both
-/// paths are then empty.
-QString createResultsFiles(Shared &shared, const QString &folder, const QString &fallbackFolder);
+/// line of the export file. The folder is held (resultsFolder) before a file is created in
+/// it; one that another run of quenby holds stops the search with nothing created. When no
+/// folder takes them, the failures say why and both paths are empty.
+common::ResultsFolder::Result createResultsFiles(Shared &shared, const QString &folder, const QString &fallbackFolder);
 
 /// Reads a composition file into foodtab: a heading record, records of 37 fields stored in
 /// the row of their food number (0..2000), ended by the first record numbered 9000. Sets
@@ -41,6 +43,8 @@ void loadAminoAcids(common::FieldReader &file, Shared &shared);
 struct DataLoadOutcome {
     /// True when both results files were created (in the temporary or the fallback folder).
     bool resultsCreated = false;
+    /// Set when another run of quenby holds the results folder: nothing was created.
+    QString runningWithResultsIn;
     /// What went wrong, naming the file; empty when everything was loaded.
     QString failure;
 

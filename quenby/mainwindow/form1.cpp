@@ -8,6 +8,7 @@
 
 #include "quenby/windownames.h"
 
+#include "common/text/datafolder.h"
 #include "common/text/resultspaths.h"
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
@@ -224,6 +225,12 @@ void Form1::Form_Load()
     m_shared.diary.acthours.fill(0);
     m_shared.diary.actmins.fill(0);
     m_shared.diary.acthours[1] = 24;
+
+    // The results folder is held from the start, so that a second start is told at once.
+    const common::ResultsFolder::Result held =
+        m_shared.resultsFolder.reserve({common::temporaryFolder(), common::fallbackFolder()});
+    if (held.outcome == common::ResultsFolder::Outcome::HeldByAnotherRun)
+        refuseSecondRun(held.folder);
 }
 
 void Form1::printIntroductionTexts()
@@ -268,9 +275,20 @@ void Form1::Command5_Click()
     Picture1->line(u"Please wait while the data files are read into memory");
     Picture1->repaint();
 
+    // The first database's file chooses the folder of every data file.
+    const common::DataFolder data = common::findDataFolder(textsOf(Database::foods470).compositionFile,
+                                                           QDir::currentPath(), m_shared.installedDataFolder);
+    if (!data.found()) {
+        showLoadFailure(u"The data files could not be read into memory:"_s, data.failure);
+        return;
+    }
     const QString temporaryFolder = common::temporaryFolder();
     const QString fallbackFolder = common::fallbackFolder();
-    const DataLoadOutcome outcome = runDataLoad(m_shared, QDir::currentPath(), temporaryFolder, fallbackFolder);
+    const DataLoadOutcome outcome = runDataLoad(m_shared, data.path, temporaryFolder, fallbackFolder);
+    if (!outcome.runningWithResultsIn.isEmpty()) {
+        refuseSecondRun(outcome.runningWithResultsIn);
+        return;
+    }
     if (outcome.resultsCreated)
         printResultsPlace();
     if (!outcome.ok()) {
@@ -294,6 +312,20 @@ void Form1::printResultsPlace()
     Picture8->line();
     Picture8->line(u"  The results you save to print are saved in  ", m_shared.txtpath, u" and ", m_shared.csvpath);
     Picture8->line(u"  These files are erased and created again each time the program is started.");
+}
+
+void Form1::refuseSecondRun(const QString &folder)
+{
+    m_startRefused = true;
+    Frame1->hide();
+    Frame2->hide();
+    Picture7->hide();
+    Picture8->hide();
+    Picture1->show();
+    showLoadFailure(u"Quenby is already running."_s,
+                    u"It keeps its results in %1 and %2. This start leaves them as they are."_s.arg(
+                        QDir::toNativeSeparators(common::joinPath(folder, u"foodout.txt"_s)),
+                        QDir::toNativeSeparators(common::joinPath(folder, u"foodout.csv"_s))));
 }
 
 void Form1::showLoadFailure(const QString &heading, const QString &failure)

@@ -56,10 +56,13 @@ private:
     void printIntroductionTexts();
     void printResultsPlace();
     void showLoadFailure(const QString &heading, const QString &failure);
+    /// Another run holds the results folder: this one offers nothing but its end.
+    void refuseSecondRun(const QString &folder);
     void printAndReport();
     void tellUser(const QString &objectName, const QString &text);
 
     Shared &m_shared;
+    bool m_startRefused = false;
 
     common::PictureBox *Picture5;
     common::PictureBox *Picture3;

@@ -30,6 +30,11 @@ namespace quenby {
 
 void Form1::Command1_Click()
 {
+    // A second run has no results of its own to print.
+    if (m_startRefused) {
+        windows().endProgram();
+        return;
+    }
     const bool textSaved = m_shared.resultsFile.close();
     const bool exportSaved = m_shared.exportFile.close();
     Picture7->hide();

@@ -5,6 +5,7 @@
 
 #include "tellarin/windownames.h"
 
+#include "common/text/datafolder.h"
 #include "common/text/resultspaths.h"
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
@@ -22,6 +23,9 @@ using namespace Qt::StringLiterals;
 namespace tellarin {
 
 namespace {
+
+// The first data file, and tellarin's only one.
+const QString foodFileName = QStringLiteral("tellarindata.csv");
 
 struct AisleButton {
     const char16_t *control;
@@ -127,25 +131,41 @@ void A1browse::runStartupLoadOnce()
     if (m_load == Load::Done || m_load == Load::NotArmed)
         return;
     m_load = Load::Done;
-    const QString foodFile = QDir::current().filePath(u"tellarindata.csv"_s);
+    const common::DataFolder data =
+        common::findDataFolder(foodFileName, QDir::currentPath(), m_shared.installedDataFolder);
+    if (!data.found()) {
+        // Nothing to load: the results files of an earlier run are left as they are.
+        showStartupFailure(data.failure);
+        return;
+    }
+    const QString temporaryFolder = common::temporaryFolder();
+    const QString fallbackFolder = common::fallbackFolder();
     const StartupOutcome outcome =
-        runStartupLoad(m_shared, foodFile, common::temporaryFolder(), common::fallbackFolder());
-    if (outcome.ok)
+        runStartupLoad(m_shared, QDir(data.path).filePath(foodFileName), temporaryFolder, fallbackFolder);
+    if (outcome.ok) {
         Frame1->show();
-    else
-        showStartupFailure(outcome.firstFailure, outcome.retryFailure);
+        return;
+    }
+    if (!outcome.runningWithResultsIn.isEmpty()) {
+        showStartupFailure(
+            u"Tellarin is already running, and keeps its results in %1 and %2. This start leaves them as they are."_s
+                .arg(QDir::toNativeSeparators(common::joinPath(outcome.runningWithResultsIn, u"foodout2.txt"_s)),
+                     QDir::toNativeSeparators(common::joinPath(outcome.runningWithResultsIn, u"foodout.csv"_s))));
+        return;
+    }
+    QString text = outcome.firstFailure;
+    if (outcome.retryFailure != outcome.firstFailure)
+        text += u"\n\nTrying again with the results files in %1:\n%2"_s.arg(QDir::toNativeSeparators(fallbackFolder),
+                                                                            outcome.retryFailure);
+    showStartupFailure(text);
 }
 
-void A1browse::showStartupFailure(const QString &first, const QString &retry)
+void A1browse::showStartupFailure(const QString &why)
 {
     m_shared.results.startupFailed = true;
     Frame1->hide();
-    QString text = u"Tellarin cannot start.\n\n%1"_s.arg(first);
-    if (retry != first)
-        text += u"\n\nTrying again with the results files in %1:\n%2"_s.arg(
-            QDir::toNativeSeparators(common::fallbackFolder()), retry);
-    text += u"\n\nClose this window or click \"end\" to leave the program."_s;
-    startupfailure->setText(text);
+    startupfailure->setText(
+        u"Tellarin cannot start.\n\n%1\n\nClose this window or click \"end\" to leave the program."_s.arg(why));
     startupfailure->show();
 }
 

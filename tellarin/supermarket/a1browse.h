@@ -32,7 +32,7 @@ private:
     /// The load of the Load handler, run once, after the first paint or before the first
     /// click that needs it, whichever comes first.
     void runStartupLoadOnce();
-    void showStartupFailure(const QString &first, const QString &retry);
+    void showStartupFailure(const QString &why);
 
     Shared &m_shared;
     QGroupBox *Frame1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/text/resultsfile.h"
+#include "common/text/resultsfolder.h"
 
 #include <QString>
 
@@ -10,6 +11,8 @@ namespace tellarin {
 /// The results files: the start-up load creates the files, a saved
 /// summary appends to foodout2.txt, the end window closes it, writes the export and prints.
 struct ResultsFiles {
+    // The folder this run holds for its results; the files close before it is let go.
+    common::ResultsFolder resultsFolder {QStringLiteral("tellarin.lock")};
     // foodout2.txt (the saved summaries) and foodout.csv (the export).
     QString txtpath;
     QString csvpath;

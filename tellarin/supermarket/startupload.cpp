@@ -44,20 +44,27 @@ StartupOutcome runStartupLoad(Shared &shared, const QString &foodFilePath, const
 {
     StartupOutcome outcome;
     ResultsFiles &results = shared.results;
-    results.resultsInFallback = false;
-    setPaths(results, temporaryFolder);
-    outcome.firstFailure = failureOf(shared, foodFilePath);
-    if (!outcome.firstFailure.isEmpty()) {
-        results.resultsInFallback = true;
-        results.exportFile.close();
-        results.summariesFile.close();
-        setPaths(results, fallbackFolder);
-        outcome.retryFailure = failureOf(shared, foodFilePath);
-        if (!outcome.retryFailure.isEmpty()) {
-            results.exportFile.close();
-            results.summariesFile.close();
-            return outcome;
-        }
+    const common::ResultsFolder::Result placed =
+        results.resultsFolder.place({temporaryFolder, fallbackFolder}, [&](const QString &folder) {
+            setPaths(results, folder);
+            const QString failure = failureOf(shared, foodFilePath);
+            if (!failure.isEmpty()) {
+                results.exportFile.close();
+                results.summariesFile.close();
+            }
+            return failure;
+        });
+    results.resultsInFallback = !placed.failures.isEmpty();
+    outcome.firstFailure = placed.failures.value(0);
+    outcome.retryFailure = placed.failures.value(1);
+    switch (placed.outcome) {
+    case common::ResultsFolder::Outcome::HeldByAnotherRun:
+        outcome.runningWithResultsIn = placed.folder;
+        return outcome;
+    case common::ResultsFolder::Outcome::Failed:
+        return outcome;
+    case common::ResultsFolder::Outcome::Created:
+        break;
     }
     shared.foods.dailyvalues = referenceValues(ReferenceSet::DailyValues);
     shared.foods.eulabelrda = referenceValues(ReferenceSet::EuRda);

@@ -7,7 +7,9 @@
 //   hidden NAME...       these controls of the window exist and are hidden
 //   click NAME           click the control with the mouse
 //   text NAME TEXT       the label or button shows exactly TEXT
-//   rows NAME            the list holds at least one row
+//   contains NAME TEXT   the label or button shows TEXT somewhere in its text
+//   rows NAME [COUNT]    the list holds at least one row (exactly COUNT rows, when given)
+//   waitfile PATH        wait until the file PATH exists, for as long as it takes
 //   grab FILE            save a picture of the window (into INSTALL_PROBE_GRABS, if set)
 // When every step holds the program is ended with exit code 0; at the first that fails, with 1.
 // Without INSTALL_PROBE_SCRIPT the probe does nothing.
@@ -83,9 +85,19 @@ private:
         else if (command == u"click")
             click(rest);
         else if (command == u"text")
-            expectText(rest.section(u' ', 0, 0), rest.section(u' ', 1));
+            expect(
+                shownText(rest.section(u' ', 0, 0)) == rest.section(u' ', 1),
+                u"%1 shows \"%2\", not \"%3\""_s.arg(names.value(0), shownText(names.value(0)), rest.section(u' ', 1)));
+        else if (command == u"contains")
+            expect(shownText(rest.section(u' ', 0, 0)).contains(rest.section(u' ', 1)),
+                   u"%1 shows \"%2\", without \"%3\""_s.arg(names.value(0), shownText(names.value(0)),
+                                                            rest.section(u' ', 1)));
         else if (command == u"rows")
-            expectRows(rest);
+            expectRows(names.value(0), names.size() > 1 ? names[1].toInt() : -1);
+        else if (command == u"waitfile")
+            // The test that started the program says when to go on.
+            while (!QFile::exists(rest))
+                QTest::qWait(50);
         else if (command == u"grab")
             grab(rest);
         else
@@ -145,25 +157,23 @@ private:
         QTest::qWait(50);
     }
 
-    void expectText(const QString &name, const QString &text) const
+    QString shownText(const QString &name) const
     {
         QWidget *target = control(name);
-        QString shown;
         if (auto *label = qobject_cast<QLabel *>(target))
-            shown = label->text();
-        else if (auto *button = qobject_cast<QAbstractButton *>(target))
-            shown = button->text();
-        else
-            throw Failure {u"%1 shows no text"_s.arg(name)};
-        expect(shown == text, u"%1 shows \"%2\", not \"%3\""_s.arg(name, shown, text));
+            return label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(target))
+            return button->text();
+        throw Failure {u"%1 shows no text"_s.arg(name)};
     }
 
-    void expectRows(const QString &name) const
+    void expectRows(const QString &name, int count) const
     {
         auto *view = qobject_cast<QAbstractItemView *>(control(name));
         expect(view && view->model(), u"%1 is no list"_s.arg(name));
         const int rows = view->model()->rowCount();
         expect(rows > 0, u"%1 is empty"_s.arg(name));
+        expect(count < 0 || rows == count, u"%1 holds %2 rows, not %3"_s.arg(name).arg(rows).arg(count));
         std::fprintf(stderr, "install probe: %s holds %d rows\n", qPrintable(name), rows);
     }
 

@@ -23,6 +23,14 @@ ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 PREFIX = "/usr"
 
 
+def probe_preload(probe):
+    """The probe, behind the sanitizer runtime when the build uses one (it must load first)."""
+    libraries = subprocess.run(["ldd", probe], capture_output=True, text=True).stdout
+    runtime = [line.split("=>")[1].split()[0] for line in libraries.splitlines()
+               if "libasan.so" in line and "=>" in line]
+    return " ".join(runtime + [probe])
+
+
 def install(build, destdir):
     """cmake --install into DESTDIR under the prefix the package uses."""
     env = dict(os.environ, DESTDIR=destdir)

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Installs the build into a temporary root and checks it as a user meets it: the programs,
 their read-only data, their menu entries (valid, starting the program in its data folder),
-icons, metainfo and manual pages; then starts each installed program as its menu entry would, offscreen,
-and drives its first window with the install probe.
+icons, metainfo and manual pages; then starts each installed program as its menu entry would,
+and from an empty folder, offscreen, and drives its first window with the install probe.
 
 usage: test_installed_programs.py BUILD_FOLDER SOURCE_DATA_FOLDER PROBE_LIBRARY PROBE_SCRIPTS VERSION"""
 
@@ -16,7 +16,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-from installtree import ICON_SIZES, PREFIX, PROGRAMS, Checks, desktop_entry, exec_argv, files_under, install
+from installtree import (ICON_SIZES, PREFIX, PROGRAMS, Checks, desktop_entry, exec_argv, files_under, install,
+                         probe_preload)
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
@@ -117,23 +118,15 @@ def check_manual_page(checks, destdir, name, spec):
         checks.expect(needed in words, f"{name}: the manual page does not name {needed}")
 
 
-def probe_preload(probe):
-    """The probe, behind the sanitizer runtime when the build uses one (it must load first)."""
-    libraries = subprocess.run(["ldd", probe], capture_output=True, text=True).stdout
-    runtime = [line.split("=>")[1].split()[0] for line in libraries.splitlines()
-               if "libasan.so" in line and "=>" in line]
-    return " ".join(runtime + [probe])
-
-
-def start_from_menu(destdir, entry, probe, script, environment):
-    """Runs the entry's Exec in its Path, both inside the temporary root."""
+def start_from_menu(destdir, entry, probe, script, environment, folder=None):
+    """Runs the entry's Exec in its Path (or in the folder given), inside the temporary root."""
     argv = exec_argv(entry["Exec"])
     argv[0] = inside(destdir, argv[0])
     env = {k: v for k, v in os.environ.items() if k.lower() != "temp" and k != "TMPDIR"}
     env.update(environment, QT_QPA_PLATFORM="offscreen", LD_PRELOAD=probe_preload(probe),
                INSTALL_PROBE_SCRIPT=script)
     try:
-        run = subprocess.run(argv, cwd=inside(destdir, entry["Path"]), env=env, capture_output=True,
+        run = subprocess.run(argv, cwd=folder or inside(destdir, entry["Path"]), env=env, capture_output=True,
                              text=True, timeout=60)
     except subprocess.TimeoutExpired as stuck:
         said = stuck.stderr.decode(errors="replace") if stuck.stderr else ""
@@ -163,6 +156,16 @@ def check_start(checks, destdir, name, spec, entry, probe, script, scratch):
     # Started from the menu with no temp: the results go to the system's temporary folder.
     home = start_with_results_in("TMPDIR", "with no temp set", "with no temp set", "temporary folder")
     checks.expect(not files_under(home), f"{name}: with no temp set, results went home: {sorted(files_under(home))}")
+
+    # Typed in a terminal in a folder of no data, such as the home folder: the program finds
+    # its data in the data folder installed beside it.
+    results = tempfile.mkdtemp(dir=scratch)
+    empty = tempfile.mkdtemp(dir=scratch)
+    run = start_from_menu(destdir, entry, probe, script, {"temp": results, "HOME": empty}, folder=empty)
+    checks.expect(run.returncode == 0, f"{name}: started in an empty folder, the probe says:\n{run.stderr}")
+    checks.expect(files_under(results) == set(spec["results"]),
+                  f"{name}: started in an empty folder, the results folder holds {sorted(files_under(results))}")
+    checks.expect(not files_under(empty), f"{name}: started in an empty folder, it wrote {sorted(files_under(empty))}")
 
     data_after = {p: os.stat(os.path.join(data, p)).st_mtime_ns for p in files_under(data)}
     checks.expect(data_after == data_before, f"{name}: the data folder changed while the program ran")

@@ -448,7 +448,10 @@ void TestDataLoad::resultsFilesInTheTemporaryFolder()
     QTemporaryDir home;
     fixture::writeFile(temp.filePath(u"foodout.txt"_s), "sections of an earlier run\n");
     Shared shared;
-    QCOMPARE(createResultsFiles(shared, temp.path(), home.path()), QString());
+    const common::ResultsFolder::Result placed = createResultsFiles(shared, temp.path(), home.path());
+    QCOMPARE(placed.outcome, common::ResultsFolder::Outcome::Created);
+    QCOMPARE(placed.failures, QStringList());
+    QCOMPARE(shared.resultsFolder.folder(), temp.path());
     QCOMPARE(shared.txtpath, temp.filePath(u"foodout.txt"_s));
     QCOMPARE(shared.csvpath, temp.filePath(u"foodout.csv"_s));
     QVERIFY(shared.resultsFile.isOpen());
@@ -464,7 +467,8 @@ void TestDataLoad::resultsFilesMoveToTheFallbackFolder()
     QTemporaryDir temp;
     QTemporaryDir home;
     Shared shared;
-    QCOMPARE(createResultsFiles(shared, temp.filePath(u"no such folder"_s), home.path()), QString());
+    QCOMPARE(createResultsFiles(shared, temp.filePath(u"no such folder"_s), home.path()).outcome,
+             common::ResultsFolder::Outcome::Created);
     QCOMPARE(shared.txtpath, home.filePath(u"foodout.txt"_s));
     QCOMPARE(shared.csvpath, home.filePath(u"foodout.csv"_s));
     QVERIFY(shared.resultsFile.isOpen());
@@ -475,10 +479,13 @@ void TestDataLoad::resultsFilesNowhereToGo()
 {
     QTemporaryDir temp;
     Shared shared;
-    const QString failure =
+    const common::ResultsFolder::Result placed =
         createResultsFiles(shared, temp.filePath(u"no such folder"_s), temp.filePath(u"nor this one"_s));
-    QVERIFY2(failure.contains(u"no such folder/foodout.txt could not be created"_s), qPrintable(failure));
-    QVERIFY2(failure.contains(u"nor this one/foodout.txt could not be created"_s), qPrintable(failure));
+    QCOMPARE(placed.outcome, common::ResultsFolder::Outcome::Failed);
+    QCOMPARE(placed.failures,
+             (QStringList {
+                 u"%1/no such folder/quenby.lock could not be created: No such file or directory"_s.arg(temp.path()),
+                 u"%1/nor this one/quenby.lock could not be created: No such file or directory"_s.arg(temp.path())}));
     QVERIFY(shared.txtpath.isEmpty());
     QVERIFY(shared.csvpath.isEmpty());
     QVERIFY(!shared.resultsFile.isOpen());

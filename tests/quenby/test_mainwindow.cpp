@@ -7,9 +7,11 @@
 #include "quenby/mainwindow/form1.h"
 #include "quenby/mainwindow/resultssections.h"
 
+#include "common/text/resultsfolder.h"
 #include "common/ui/deviceprinter.h"
 #include "common/ui/picturebox.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -106,6 +108,9 @@ private slots:
     void aPdfThatDoesNotFitTheDiskIsToldAsFailed();
     void aPrinterThatFailsIsReported();
     void closeBoxEndsTheRunWithNothingLost();
+    void theDataComeFromOneFolder_data();
+    void theDataComeFromOneFolder();
+    void aSecondStartIsToldAndTouchesNothing();
 };
 
 void TestMainWindow::loadSetsTheDefaultsAndTheIntroduction()
@@ -376,8 +381,8 @@ void TestMainWindow::noFolderForTheResults()
         program.temp.filePath(u"no such folder"_s), program.home.filePath(u"nor this one"_s));
     QVERIFY2(report.startsWith(heading), qPrintable(report));
     QVERIFY2(!report.contains(u"read into memory"_s), qPrintable(report));
-    QVERIFY2(report.contains(u"no such folder/foodout.txt could not be created"_s), qPrintable(report));
-    QVERIFY2(report.contains(u"nor this one/foodout.txt could not be created"_s), qPrintable(report));
+    QVERIFY2(report.contains(u"no such folder/quenby.lock could not be created"_s), qPrintable(report));
+    QVERIFY2(report.contains(u"nor this one/quenby.lock could not be created"_s), qPrintable(report));
     QVERIFY(!shown(program, u"gobrowse"_s));
     QCOMPARE(program.shared.foodcount, 0);
     // With no results file there is nothing to print.
@@ -581,6 +586,85 @@ void TestMainWindow::closeBoxEndsTheRunWithNothingLost()
     QCOMPARE(fixture::readFile(program.shared.txtpath).count('\n'), 1 + 20 + 2);
     QVERIFY(fixture::readFile(program.shared.csvpath).endsWith("I\n1,100,food 1"));
     QCOMPARE(program.printersOpened, 0);
+}
+
+void TestMainWindow::theDataComeFromOneFolder_data()
+{
+    // The 470-food database of the current folder and of the installed data folder; empty: none.
+    QTest::addColumn<QByteArray>("own");
+    QTest::addColumn<QByteArray>("installed");
+    QTest::addColumn<QString>("told"); // the food count, or what the window says
+    const QByteArray installed = fixture::compositionFile({fixture::food(1), fixture::food(7)});
+    const QByteArray own = fixture::compositionFile({fixture::food(1), fixture::food(2)});
+    QTest::newRow("started in a folder of no data")
+        << QByteArray() << installed << u"You have information about the composition of 7 foods"_s;
+    QTest::newRow("own data win") << own << installed << u"You have information about the composition of 2 foods"_s;
+    QTest::newRow("faulty own file refused")
+        << fixture::compositionFile({fixture::food(1)}, false) << installed
+        << u"The data files could not be read into memory: food.csv, line 3: the file ends"_s;
+    QTest::newRow("no data anywhere")
+        << QByteArray() << QByteArray()
+        << u"The data files could not be read into memory: food.csv is in none of the folders looked in: {data} "
+           u"(the current folder) {installed} (the program's data folder)"_s;
+}
+
+void TestMainWindow::theDataComeFromOneFolder()
+{
+    QFETCH(QByteArray, own);
+    QFETCH(QByteArray, installed);
+    QFETCH(QString, told);
+    fixture::Program program;
+    QTemporaryDir installedFolder;
+    for (const QString &file : {u"mtwcomp.csv"_s, u"food.csv"_s, u"rdatab.csv"_s, u"aacomp.csv"_s}) {
+        if (!installed.isEmpty())
+            QVERIFY(QFile::copy(program.data.filePath(file), installedFolder.filePath(file)));
+        if (own.isEmpty())
+            QVERIFY(QFile::remove(program.data.filePath(file)));
+    }
+    if (!installed.isEmpty())
+        fixture::writeFile(installedFolder.filePath(u"food.csv"_s), installed);
+    if (!own.isEmpty())
+        fixture::writeFile(program.data.filePath(u"food.csv"_s), own);
+    program.shared.installedDataFolder = installedFolder.path();
+    program.load(1);
+
+    told.replace(u"{data}"_s, program.data.path()).replace(u"{installed}"_s, installedFolder.path());
+    if (told.startsWith(u"You have")) {
+        QCOMPARE(program.control<QLabel>(window::Form1, u"Label1"_s)->text(), told);
+        return;
+    }
+    const QString report = pictureText(program, u"Picture1"_s).replace(u'\n', u' ');
+    QVERIFY2(report.startsWith(told), qPrintable(report));
+    QVERIFY(!shown(program, u"gobrowse"_s));
+    if (installed.isEmpty())
+        // Nothing to load: no results files were made.
+        QVERIFY(!QFileInfo::exists(program.temp.filePath(u"foodout.txt"_s)));
+}
+
+void TestMainWindow::aSecondStartIsToldAndTouchesNothing()
+{
+    fixture::Program program;
+    common::ResultsFolder firstRun(u"quenby.lock"_s);
+    QCOMPARE(firstRun.reserve({program.temp.path()}).outcome, common::ResultsFolder::Outcome::Created);
+    const QString saved = program.temp.filePath(u"foodout.txt"_s);
+    const QString exported = program.temp.filePath(u"foodout.csv"_s);
+    fixture::writeFile(saved, " 3 \na diary the first run saved\n");
+    fixture::writeFile(exported, "meal,amount\n");
+
+    common::Form *form = program.start();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QVERIFY(!shown(program, u"Frame1"_s));
+    QVERIFY(shown(program, u"Picture1"_s));
+    const QString report = pictureText(program, u"Picture1"_s).replace(u'\n', u' ');
+    QVERIFY2(report.startsWith(u"Quenby is already running. It keeps its results in %1 and %2. This start leaves "
+                               u"them as they are."_s.arg(saved, exported)),
+             qPrintable(report));
+
+    QTest::mouseClick(program.control<QPushButton>(window::Form1, u"Command1"_s), Qt::LeftButton);
+    QCOMPARE(program.quits, 1);
+    QCOMPARE(fixture::readFile(saved), QByteArray(" 3 \na diary the first run saved\n"));
+    QCOMPARE(fixture::readFile(exported), QByteArray("meal,amount\n"));
+    QVERIFY(QDir(program.home.path()).isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

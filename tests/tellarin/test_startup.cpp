@@ -3,6 +3,8 @@
 
 #include "tellarin/supermarket/startupload.h"
 
+#include "common/text/resultsfolder.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -69,6 +71,9 @@ private slots:
     void endBeforeAChoiceShowsTheEndWindow();
     void comingBackShowsTheMainAisleAsLeft();
     void closeBoxAfterAFailedStartEndsTheProgram();
+    void theFoodFileComesFromOneFolder_data();
+    void theFoodFileComesFromOneFolder();
+    void aSecondStartLeavesTheFirstRunsFilesAlone();
 };
 
 void TestStartup::theWindowIsPaintedBeforeTheFoodFileIsRead_data()
@@ -244,6 +249,84 @@ void TestStartup::closeBoxAfterAFailedStartEndsTheProgram()
     QVERIFY(program.shared.results.startupFailed);
     QVERIFY(form->close());
     QCOMPARE(program.quits, 1);
+}
+
+void TestStartup::theFoodFileComesFromOneFolder_data()
+{
+    // The food file of the current folder and of the installed data folder; empty: none.
+    QTest::addColumn<QByteArray>("own");
+    QTest::addColumn<QByteArray>("installed");
+    QTest::addColumn<QString>("loadedFrom"); // "data", "installed", or empty when refused
+    QTest::addColumn<QString>("told");
+    fixture::Food food7;
+    food7.number = 7;
+    const QByteArray installed = fixture::record(food7) + fixture::endRecord();
+    QTest::newRow("started in a folder of no data") << QByteArray() << installed << u"installed"_s << QString();
+    QTest::newRow("own data win") << oneFood() << installed << u"data"_s << QString();
+    QTest::newRow("faulty own file refused") << QByteArray("1,\"cut short\"\n") << installed << QString()
+                                             << u"tellarindata.csv, line 2: the file ends where"_s;
+    QTest::newRow("no data anywhere") << QByteArray() << QByteArray() << QString()
+                                      << u"tellarindata.csv is in none of the folders looked in:\n"
+                                         u"  {data} (the current folder)\n  {installed} (the program's data folder)"_s;
+}
+
+void TestStartup::theFoodFileComesFromOneFolder()
+{
+    QFETCH(QByteArray, own);
+    QFETCH(QByteArray, installed);
+    QFETCH(QString, loadedFrom);
+    QFETCH(QString, told);
+    fixture::Program program(own);
+    if (own.isEmpty())
+        QVERIFY(QFile::remove(program.data.filePath(u"tellarindata.csv"_s)));
+    QTemporaryDir installedFolder;
+    if (!installed.isEmpty())
+        fixture::writeFile(installedFolder.filePath(u"tellarindata.csv"_s), installed);
+    program.shared.installedDataFolder = installedFolder.path();
+    program.start();
+
+    auto *message = program.control<QLabel>(window::a1browse, u"startupfailure"_s);
+    if (!loadedFrom.isEmpty()) {
+        QVERIFY2(!message->isVisible(), qPrintable(message->text()));
+        QCOMPARE(program.shared.foods.foodcount.toNumber(), loadedFrom == u"data" ? 1.0 : 7.0);
+        return;
+    }
+    QVERIFY(message->isVisible());
+    // Nothing of the installed food file was read.
+    QVERIFY(program.shared.foods.foodtab.at(7, col::number).isEmpty());
+    const QString expected =
+        QString(told).replace(u"{data}"_s, program.data.path()).replace(u"{installed}"_s, installedFolder.path());
+    QVERIFY2(message->text().contains(expected), qPrintable(message->text()));
+    QVERIFY(!program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
+}
+
+void TestStartup::aSecondStartLeavesTheFirstRunsFilesAlone()
+{
+    fixture::Program program(oneFood());
+    // The first run holds the results folder and has saved a summary.
+    common::ResultsFolder firstRun(u"tellarin.lock"_s);
+    QCOMPARE(firstRun.reserve({program.temp.path()}).outcome, common::ResultsFolder::Outcome::Created);
+    const QString summaries = program.temp.filePath(u"foodout2.txt"_s);
+    const QString exported = program.temp.filePath(u"foodout.csv"_s);
+    fixture::writeFile(summaries, "a summary the first run saved\nnewpage\n");
+    fixture::writeFile(exported, "");
+
+    common::Form *form = program.start();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto *message = program.control<QLabel>(window::a1browse, u"startupfailure"_s);
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->text(),
+             u"Tellarin cannot start.\n\nTellarin is already running, and keeps its results in %1 and "
+             u"%2. This start leaves them as they are.\n\nClose this window or click \"end\" to "
+             u"leave the program."_s.arg(summaries, exported));
+    QVERIFY(!program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
+
+    auto *end = program.control<QPushButton>(window::a1browse, u"end"_s);
+    QTest::mouseClick(end, Qt::LeftButton);
+    QCOMPARE(program.quits, 1);
+    QVERIFY(!fixture::isVisible(*program.windows, window::zendform));
+    QCOMPARE(fixture::readFile(summaries), QByteArray("a summary the first run saved\nnewpage\n"));
+    QVERIFY(QDir(program.home.path()).isEmpty());
 }
 
 QTEST_MAIN(TestStartup)
