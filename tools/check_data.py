@@ -17,7 +17,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import composition  # noqa: E402
-import pieces  # noqa: E402
+import poultrycuts  # noqa: E402
 import portions  # noqa: E402
 import servings  # noqa: E402
 
@@ -233,7 +233,7 @@ class Checker:
         wrong = None if wrong else servings.named_fault(text, amount, unit, measures, rho)
         if wrong:
             self.kept_fault("named", ndb, name, "line %d: named: %s" % (lineno, wrong))
-        wrong = pieces.yield_fault(text, amount, unit, measures)
+        wrong = poultrycuts.yield_fault(text, amount, unit, measures)
         if wrong:
             self.kept_fault("piece", ndb, name, "line %d: piece: %s" % (lineno, wrong))
 
@@ -245,14 +245,14 @@ class Checker:
             return
         for shelf in shelves:
             if isinstance(shelf, float) and shelf:
-                self.forms.append(pieces.Form(lineno, int(shelf), values[at["name"]], text, amount, unit,
+                self.forms.append(poultrycuts.Form(lineno, int(shelf), values[at["name"]], text, amount, unit,
                                               int(ndb)))
 
     def check_pieces(self, name):
         """The forms of one food on one shelf weigh the same piece."""
         if self.measures is not None:
             ndb_at = {f.lineno: f.ndb for f in self.forms}
-            for lineno, wrong in pieces.group_faults(self.forms, self.measures):
+            for lineno, wrong in poultrycuts.group_faults(self.forms, self.measures):
                 self.kept_fault("piece", ndb_at[lineno], name, "line %d: piece: %s" % (lineno, wrong))
         self.forms = []
 
