@@ -175,7 +175,6 @@ void Analyse::createAnalysis()
         common::setBackColor(option, common::colour::green);
         common::placeTwips(option, 840, 240 + 360 * (k - 1), 1455, 255);
         connect(option, &QRadioButton::clicked, this, [this, k] { mealOption_Click(k); });
-        mealOptions[std::size_t(k)] = option;
     }
     QRadioButton *Option5 = common::makeOption(Frame2, u"Option5"_s, u"Do not add this food"_s);
     common::setBackColor(Option5, common::colour::red);
@@ -183,7 +182,6 @@ void Analyse::createAnalysis()
     Option5->setFont(common::boldFont());
     common::placeTwips(Option5, 120, 1680, 2172, 252);
     connect(Option5, &QRadioButton::clicked, this, [this] { mealOption_Click(0); });
-    mealOptions[std::size_t(doNotAdd)] = Option5;
     addtomeal = common::makeHiddenButton(Frame2, u"addtomeal"_s, u"OK"_s);
     common::placeTwips(addtomeal, 120, 2040, 2172, 252);
     connect(addtomeal, &QPushButton::clicked, this, &Analyse::addtomeal_Click);

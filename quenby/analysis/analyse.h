@@ -7,8 +7,6 @@
 #include "common/ui/form.h"
 #include "common/ui/padcolumn.h"
 
-#include <array>
-
 namespace quenby {
 
 /// The analysis of a portion of one food: the food is picked from a shelf's list (or was
@@ -72,9 +70,6 @@ private:
     common::PictureBox *Picture1;
     common::PictureBox *Picture2;
     QGroupBox *Frame2;
-    // Option1 to Option4 at their meals, then Option5, "Do not add this food".
-    static constexpr int doNotAdd = mealCount + 1;
-    std::array<QRadioButton *, doNotAdd + 1> mealOptions {};
     QPushButton *addtomeal;
     QLabel *savemessage;
     QPushButton *seetotal;
