@@ -9,8 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace common {
 
-DataFolder findDataFolder(const QStringList &dataFiles, const QString &currentFolder,
-                          const QString &installedFolder)
+DataFolder findDataFolder(const QStringList &dataFiles, const QString &currentFolder, const QString &installedFolder)
 {
     QStringList tried;
     QStringList searched;

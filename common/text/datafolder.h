@@ -21,8 +21,7 @@ struct DataFolder {
 /// Chooses the data folder of a run by its data files. Any one of them in the current folder
 /// chooses that folder, even when it cannot be read or the others are not there, so that the
 /// load refuses what is wrong; the installed data are never mixed in.
-DataFolder findDataFolder(const QStringList &dataFiles, const QString &currentFolder,
-                          const QString &installedFolder);
+DataFolder findDataFolder(const QStringList &dataFiles, const QString &currentFolder, const QString &installedFolder);
 
 /// The data folder installed with a program: share/<program> beside the folder that holds
 /// the executable, as /usr/bin/<program> finds /usr/share/<program>. The build lays out the

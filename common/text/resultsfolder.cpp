@@ -98,7 +98,7 @@ ResultsFolder::Take ResultsFolder::take(const QString &folder, QString &failure)
     if (!folderLock->tryLock(0)) {
         // The program's lock is let go with programLock: nothing of this run stays there.
         failure = folderLock->error() == QLockFile::LockFailedError ? heldBy(*folderLock, folder, folderPath)
-                                                                     : whyNotCreated(folderPath);
+                                                                    : whyNotCreated(folderPath);
         return Take::Failed;
     }
     // The folder held before is let go only once this one is held.

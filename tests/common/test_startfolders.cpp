@@ -228,8 +228,7 @@ void TestStartFolders::aFolderHeldByAnotherProgramIsPassedOver()
     QTemporaryDir home;
     ResultsFolder tellarin(lockName);
     Creator tellarinCreator;
-    QCOMPARE(placeWith(tellarin, {temp.path(), home.path()}, tellarinCreator).outcome,
-             ResultsFolder::Outcome::Created);
+    QCOMPARE(placeWith(tellarin, {temp.path(), home.path()}, tellarinCreator).outcome, ResultsFolder::Outcome::Created);
     fixture::writeFile(temp.filePath(u"foodout2.txt"_s), "a summary the first run saved\n");
 
     // Both programs write a foodout.csv: the other one goes on to the next folder.

@@ -600,8 +600,8 @@ void TestMainWindow::theDataComeFromOneFolder_data()
     const QByteArray own = fixture::compositionFile({fixture::food(1), fixture::food(2)});
     QTest::newRow("started in a folder of no data")
         << QByteArray() << installed << QString() << u"You have information about the composition of 7 foods"_s;
-    QTest::newRow("own data win")
-        << own << installed << QString() << u"You have information about the composition of 2 foods"_s;
+    QTest::newRow("own data win") << own << installed << QString()
+                                  << u"You have information about the composition of 2 foods"_s;
     QTest::newRow("faulty own file refused")
         << fixture::compositionFile({fixture::food(1)}, false) << installed << QString()
         << u"The data files could not be read into memory: food.csv, line 3: the file ends"_s;
