@@ -16,10 +16,11 @@ int main(int argc, char *argv[])
         u"energy needs, protein requirements, protein quality and the food sources of nutrients.\n"
         u"\n"
         u"The data files (food.csv, mtwcomp.csv, rdatab.csv, aacomp.csv) are all read from the\n"
-        u"current folder when that holds food.csv, else from the program's data folder,\n"
-        u"../share/quenby from the folder of the program (/usr/share/quenby for /usr/bin/quenby).\n"
-        u"The results files go to the folder named by temp (else TMPDIR, else /tmp); while quenby\n"
-        u"runs, a second start with the same folder is refused."_s};
+        u"current folder when that holds any of them, and one missing there is refused; else from\n"
+        u"the program's data folder, ../share/quenby from the folder of the program\n"
+        u"(/usr/share/quenby for /usr/bin/quenby). The results files go to the folder named by temp\n"
+        u"(else TMPDIR, else /tmp), or the home folder while tellarin keeps its results there; while\n"
+        u"quenby runs, a second start with the same folder is refused."_s};
     return common::runProgram<quenby::Shared>(
         argc, argv, about, quenby::programTitle,
         {quenby::defineWindows, quenby::openDefaultPrinter, quenby::window::Form1});

@@ -18,8 +18,8 @@ int main(int argc, char *argv[])
         u"The food file, tellarindata.csv, is read from the current folder when that holds it,\n"
         u"else from the program's data folder, ../share/tellarin from the folder of the program\n"
         u"(/usr/share/tellarin for /usr/bin/tellarin). The results files go to the folder named by\n"
-        u"temp (else TMPDIR, else /tmp); while tellarin runs, a second start with the same folder\n"
-        u"is refused."_s};
+        u"temp (else TMPDIR, else /tmp), or the home folder while quenby keeps its results there;\n"
+        u"while tellarin runs, a second start with the same folder is refused."_s};
     return common::runProgram<tellarin::Shared>(
         argc, argv, about, tellarin::programTitle,
         {tellarin::defineWindows, tellarin::openDefaultPrinter, tellarin::window::a1browse});

@@ -6,7 +6,9 @@ cooking does; that only works when each is the same piece: a leg of thigh and dr
 each, not a leg with the back raw and without it fried.  SR24 also weighs some pieces twice:
 as it is and as the yield of a 1-lb bird ("1 wing, bone removed (yield from 1 lb
 ready-to-cook chicken)", 29 g beside 49 g); the yield is a small bird's piece, so a serving
-takes the piece as it is.  Standard library only; used by the checker.
+takes the piece as it is.  Frying loses no more than roasting (SR24's 1-lb bird gives 178 g
+roast, 188 g fried in flour, 280 g fried in batter), so a fried piece lighter than the roast
+one is a smaller bird's piece.  Standard library only; used by the checker.
 """
 
 import re
@@ -74,10 +76,22 @@ class Form:
         return self.name.split(",")[0].strip().lower()
 
 
+def cooked_as(form, word):
+    return word in form.name.lower().split(",", 1)[-1]
+
+
+def is_roast(form):
+    return cooked_as(form, "roast")
+
+
+def is_fried(form):
+    return cooked_as(form, "fried")
+
+
 def group_faults(forms, measures):
     """[(line, fault)] for the forms of one food on one shelf (its name before the first comma)
-    that name different pieces, pieces of different parts, or no piece where SR24 weighs the
-    piece that the others are served by."""
+    that name different pieces, pieces of different parts, a fried piece lighter than the roast
+    one, or no piece where SR24 weighs the piece that the others are served by."""
     foods = defaultdict(list)
     for f in forms:
         foods[(f.shelf, f.food())].append(f)
@@ -94,6 +108,7 @@ def group_faults(forms, measures):
         if not served:
             continue
         first, piece, parts = served[0]
+        roast = next((f for f, p, ps in served if p == piece and ps == parts and is_roast(f)), None)
         for f, p, ps in served[1:]:
             if p != piece:
                 faults.append((f.lineno, 'shelf %d: "%s" is a %s, "%s" (line %d) a %s'
@@ -102,6 +117,12 @@ def group_faults(forms, measures):
                 faults.append((f.lineno, 'shelf %d: the %s of "%s" is %s, that of "%s" (line %d) %s'
                                % (shelf, p, f.name, " and ".join(sorted(ps)), first.name, first.lineno,
                                   " and ".join(sorted(parts)))))
+        for f, p, ps in served:
+            if roast is not None and p == piece and ps == parts and is_fried(f) and f.amount < roast.amount:
+                faults.append((f.lineno, 'shelf %d: the %s of "%s" is %s g, lighter than the %s g of "%s" (line %d): '
+                               'a smaller piece, not the same one fried'
+                               % (shelf, p, f.name, servings.written(f.amount), servings.written(roast.amount),
+                                  roast.name, roast.lineno)))
         pieced = {f.lineno for f, _, _ in served}
         for f in group:
             if f.lineno not in pieced and has_piece(piece, measures.get(f.ndb, [])):

@@ -155,9 +155,14 @@ LEG_RAW = [(1, "leg, with skin (Sum of drumstick+thigh+back)", 344), (1, "drumst
            (1, "thigh with skin", 185), (1, "back with skin", 49)]
 LEG_FRIED = [(1, "unit (yield from 1 lb ready-to-cook chicken)", 67), (1, "leg, bone removed", 112)]
 WING_ROAST = [(1, "cup, chopped or diced", 140), (1, "wing, bone removed", 34)]
+WING_FRIED = [(1, "unit (yield from 1 lb ready-to-cook chicken)", 29), (1, "wing, bone removed", 49)]
+LEG_ROAST = [(1, "leg, with skin (Sum of drumstick+thigh+back)", 258), (1, "thigh with skin", 133),
+             (1, "drumstick with skin", 91)]
 LEG_IN_FLOUR = ("Chicken leg, with skin, fried in flour", "1 leg (thigh and drumstick)", 112, 5077, LEG_FRIED)
+RAW_LEG = (67, "Chicken leg, with skin, raw", "1 leg (thigh and drumstick)", 296, 5075, LEG_RAW)
+ROAST_LEG = (67, "Chicken leg, with skin, roast", "1 leg (thigh and drumstick)", 224, 5078, LEG_ROAST)
 
-# rule that must fault on the second form (None: none may), foods kept, then each form:
+# rule that must fault on the last form (None: none may), foods kept, then each form:
 # shelf, name, serving, amount, NDB number, SR24 measures
 FORM_CASES = [
     # a leg with the back raw beside one without it fried: the piece changes, not the cooking
@@ -175,6 +180,18 @@ FORM_CASES = [
     # one food, two pieces
     ("piece", NO_KEPT, (67, "Chicken wings, raw", "1 wing", 49, 5100, WING),
      (67, "Chicken wings, fried", "1 leg", 112, 5077, LEG_FRIED)),
+    # a fried piece lighter than the roast one is a smaller bird's, whatever its text calls it
+    ("piece", NO_KEPT, RAW_LEG, ROAST_LEG, (67,) + LEG_IN_FLOUR),
+    ("piece", NO_KEPT, RAW_LEG, ROAST_LEG, (67, "Chicken leg, with skin, fried in flour", "1 leg (smaller bird)", 112,
+                                            5077, LEG_FRIED)),
+    (None, dict(NO_KEPT, piece={5077: "SR24 weighs its fried leg from a smaller bird"}), RAW_LEG, ROAST_LEG,
+     (67, "Chicken leg, with skin, fried in flour", "1 leg (smaller bird)", 112, 5077, LEG_FRIED)),
+    # the roast form of another shelf is not this one's
+    (None, NO_KEPT, RAW_LEG, (53,) + ROAST_LEG[1:], (67,) + LEG_IN_FLOUR),
+    # fried no lighter than roast: the same piece
+    (None, NO_KEPT, (67, "Chicken wings, raw", "1 wing", 49, 5100, WING),
+     (67, "Chicken wings, roast", "1 wing", 34, 5103, WING_ROAST),
+     (67, "Chicken wings, fried in batter", "1 wing", 49, 5101, WING_FRIED)),
 ]
 
 
@@ -201,7 +218,8 @@ class OnePieceAcrossTheFormsOfAFood(unittest.TestCase):
                     self.assertEqual(faults, [])
                 else:
                     self.assertEqual(len(faults), 1, faults)
-                    self.assertTrue(faults[0].startswith("tellarindata.csv: line 2: %s: " % rule), faults[0])
+                    self.assertTrue(faults[0].startswith("tellarindata.csv: line %d: %s: " % (len(forms), rule)),
+                                    faults[0])
 
     def test_the_faults_say_what_differs(self):
         self.assertIn('shelf 67: the leg of "Chicken leg, with skin, fried in flour" is drumstick and thigh, '
@@ -209,6 +227,9 @@ class OnePieceAcrossTheFormsOfAFood(unittest.TestCase):
                       tellarin_faults(NO_KEPT, *FORM_CASES[0][2:])[0])
         self.assertIn('shelf 67: "Chicken wings, roast" is served as "1 cup, diced", though SR24 weighs its wing',
                       tellarin_faults(NO_KEPT, *FORM_CASES[4][2:])[0])
+        self.assertIn('shelf 67: the leg of "Chicken leg, with skin, fried in flour" is 112 g, lighter than the '
+                      '224 g of "Chicken leg, with skin, roast" (line 2): a smaller piece, not the same one fried',
+                      tellarin_faults(NO_KEPT, RAW_LEG, ROAST_LEG, (67,) + LEG_IN_FLOUR)[0])
 
 
 class CompositionDensity(unittest.TestCase):

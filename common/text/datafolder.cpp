@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace common {
 
-DataFolder findDataFolder(const QString &firstFile, const QString &currentFolder, const QString &installedFolder)
+DataFolder findDataFolder(const QStringList &dataFiles, const QString &currentFolder, const QString &installedFolder)
 {
     QStringList tried;
     QStringList searched;
@@ -21,11 +21,16 @@ DataFolder findDataFolder(const QString &firstFile, const QString &currentFolder
         if (tried.contains(path))
             continue;
         tried << path;
-        if (QFileInfo::exists(QDir(path).filePath(firstFile)))
-            return {path, {}};
+        for (const QString &file : dataFiles)
+            if (QFileInfo::exists(QDir(path).filePath(file)))
+                return {path, {}};
         searched << u"  %1 (%2)"_s.arg(QDir::toNativeSeparators(path), role);
     }
-    return {{}, u"%1 is in none of the folders looked in:\n%2"_s.arg(firstFile, searched.join(u'\n'))};
+    const QString looked = searched.join(u'\n');
+    if (dataFiles.size() < 2)
+        return {{}, u"%1 is in none of the folders looked in:\n%2"_s.arg(dataFiles.join(u", "_s), looked)};
+    const QString files = dataFiles.sliced(0, dataFiles.size() - 1).join(u", "_s) + u" and "_s + dataFiles.constLast();
+    return {{}, u"None of %1 is in the folders looked in:\n%2"_s.arg(files, looked)};
 }
 
 QString installedDataFolder(const QString &executableFolder, const QString &program)

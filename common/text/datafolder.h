@@ -2,25 +2,26 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace common {
 
-/// Where a run reads its data files: the current folder when it holds the program's first
-/// data file, so that a teacher's own data in a folder of their own win, else the data
+/// Where a run reads its data files: the current folder when it holds any of the program's
+/// data files, so that a teacher's own data in a folder of their own win, else the data
 /// folder installed with the program. Every data file of the run comes from that one folder.
 struct DataFolder {
-    /// The folder chosen; empty when neither holds the first data file.
+    /// The folder chosen; empty when neither holds a data file.
     QString path;
-    /// When none does: which file was looked for, and in which folders.
+    /// When none does: which files were looked for, and in which folders.
     QString failure;
 
     bool found() const { return !path.isEmpty(); }
 };
 
-/// Chooses the data folder of a run by its first data file. A first data file in the
-/// current folder chooses that folder even when the file cannot be read, so that its load
-/// refuses it; the installed data are never mixed in.
-DataFolder findDataFolder(const QString &firstFile, const QString &currentFolder, const QString &installedFolder);
+/// Chooses the data folder of a run by its data files. Any one of them in the current folder
+/// chooses that folder, even when it cannot be read or the others are not there, so that the
+/// load refuses what is wrong; the installed data are never mixed in.
+DataFolder findDataFolder(const QStringList &dataFiles, const QString &currentFolder, const QString &installedFolder);
 
 /// The data folder installed with a program: share/<program> beside the folder that holds
 /// the executable, as /usr/bin/<program> finds /usr/share/<program>. The build lays out the

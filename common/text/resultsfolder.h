@@ -11,14 +11,18 @@ class QLockFile;
 
 namespace common {
 
-/// The folder of a run's results files, held by a lock file there from before the first
-/// results file is made until the run ends, so that a second start of the same program with
-/// the same folder leaves the first run's files alone. A lock left behind by a run that
-/// crashed or was killed is taken over, since its process is gone.
+/// The folder of a run's results files, held from before the first results file is made until
+/// the run ends by two lock files there: the program's own, so that a second start of the same
+/// program is told that it is running, and the folder's, which every program that writes its
+/// results there takes (their files share names), so that no run touches the files of another.
+/// A lock left behind by a run that crashed or was killed is taken over, since its process is
+/// gone.
 class ResultsFolder {
 public:
-    /// lockName: the name of the lock file, one per program, so that programs that write
-    /// different files may run side by side.
+    /// The lock file of the folder, whichever program holds it.
+    static const QString folderLockName;
+
+    /// lockName: the name of the program's own lock file.
     explicit ResultsFolder(QString lockName);
     ~ResultsFolder();
     ResultsFolder(const ResultsFolder &) = delete;
@@ -36,8 +40,9 @@ public:
     /// Puts the results in the first of the folders that takes them. For each in turn it
     /// takes the folder's lock, then runs create(folder), which makes the results files and
     /// returns the empty text, or closes what it made and returns why it failed; the lock is
-    /// then let go and the next folder tried. A folder whose lock another run of the program
-    /// holds ends the search at once: nothing is created there.
+    /// then let go and the next folder tried. A folder held by a run of another program is
+    /// passed over like one that cannot take the files; one held by another run of the same
+    /// program ends the search at once, and nothing is created anywhere.
     Result place(const QStringList &folders, const std::function<QString(const QString &folder)> &create);
     /// Only takes the lock of the first folder that takes it, for a program that makes its
     /// results files later; place() then keeps the folder held.
@@ -45,7 +50,7 @@ public:
 
     /// The folder whose lock is held, or the empty text.
     const QString &folder() const { return m_folder; }
-    /// Lets the lock go, so that another run may take the folder.
+    /// Lets the locks go, so that another run may take the folder.
     void release();
 
 private:
@@ -54,7 +59,10 @@ private:
 
     QString m_lockName;
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    // The folder's lock is taken after the program's and let go before it, so that a run
+    // holding the folder's lock always holds its program's too.
+    std::unique_ptr<QLockFile> m_programLock;
+    std::unique_ptr<QLockFile> m_folderLock;
 };
 
 } // namespace common

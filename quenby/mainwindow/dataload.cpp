@@ -135,6 +135,14 @@ int foodNumber(const FieldReader &file, const Value &field, int line)
 
 } // namespace
 
+QStringList dataFileNames()
+{
+    QStringList files;
+    for (const Database database : databases)
+        files << textsOf(database).compositionFile;
+    return files << u"rdatab.csv"_s << u"aacomp.csv"_s;
+}
+
 QString exportHeading()
 {
     QStringList fields {u"meal"_s, u"amount"_s, u"name"_s};

@@ -11,6 +11,9 @@
 
 namespace quenby {
 
+/// Every data file quenby reads: the two databases, the reference intakes and the amino acids.
+QStringList dataFileNames();
+
 /// The first line of foodout.csv: the names of the 31 fields of an export row, in their
 /// order, joined by commas.
 QString exportHeading();
@@ -18,7 +21,8 @@ QString exportHeading();
 /// Creates foodout.txt and foodout.csv empty in the folder, or both in the fallback folder
 /// when either cannot be created there, sets txtpath and csvpath and writes the heading
 /// line of the export file. The folder is held (resultsFolder) before a file is created in
-/// it; one that another run of quenby holds stops the search with nothing created. When no
+/// it; one that another run of quenby holds stops the search with nothing created, one that
+/// another program holds is passed over. When no
 /// folder takes them, the failures say why and both paths are empty.
 common::ResultsFolder::Result createResultsFiles(Shared &shared, const QString &folder, const QString &fallbackFolder);
 

@@ -275,9 +275,9 @@ void Form1::Command5_Click()
     Picture1->line(u"Please wait while the data files are read into memory");
     Picture1->repaint();
 
-    // The first database's file chooses the folder of every data file.
-    const common::DataFolder data = common::findDataFolder(textsOf(Database::foods470).compositionFile,
-                                                           QDir::currentPath(), m_shared.installedDataFolder);
+    // Any one data file chooses the folder of every data file.
+    const common::DataFolder data =
+        common::findDataFolder(dataFileNames(), QDir::currentPath(), m_shared.installedDataFolder);
     if (!data.found()) {
         showLoadFailure(u"The data files could not be read into memory:"_s, data.failure);
         return;

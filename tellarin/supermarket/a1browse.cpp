@@ -25,7 +25,7 @@ namespace tellarin {
 namespace {
 
 // The first data file, and tellarin's only one.
-const QString foodFileName = QStringLiteral("tellarindata.csv");
+const QString foodFileName = u"tellarindata.csv"_s;
 
 struct AisleButton {
     const char16_t *control;
@@ -132,7 +132,7 @@ void A1browse::runStartupLoadOnce()
         return;
     m_load = Load::Done;
     const common::DataFolder data =
-        common::findDataFolder(foodFileName, QDir::currentPath(), m_shared.installedDataFolder);
+        common::findDataFolder({foodFileName}, QDir::currentPath(), m_shared.installedDataFolder);
     if (!data.found()) {
         // Nothing to load: the results files of an earlier run are left as they are.
         showStartupFailure(data.failure);

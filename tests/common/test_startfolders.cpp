@@ -22,6 +22,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString lockName = u"tellarin.lock"_s;
+// The lock of another program that writes its results files under the same names.
+const QString otherLockName = u"quenby.lock"_s;
+const QStringList dataFiles {u"food.csv"_s, u"mtwcomp.csv"_s, u"rdatab.csv"_s, u"aacomp.csv"_s};
 const char *holdVariable = "HOLD_RESULTS_FOLDER";
 
 // A create step that makes one results file in the folder, or fails in the folders named.
@@ -42,6 +45,13 @@ struct Creator {
 ResultsFolder::Result placeWith(ResultsFolder &held, const QStringList &folders, Creator &creator)
 {
     return held.place(folders, [&creator](const QString &folder) { return creator(folder); });
+}
+
+// What a run of another program is told of a folder that this process holds.
+QString inUseBy(const QString &folder, qint64 pid = QCoreApplication::applicationPid())
+{
+    return u"%1 is in use: %2 (process %3) keeps its results there"_s.arg(
+        folder, QFileInfo(QCoreApplication::applicationFilePath()).fileName(), QString::number(pid));
 }
 
 // The run of another process: holds the folder, says so, and waits to be killed.
@@ -71,7 +81,8 @@ private slots:
     void aFolderThatCannotHoldTheLockIsPassedOver();
     void aFailedCreateLetsTheFolderGo();
     void aFolderHeldByAnotherRunIsLeftAlone();
-    void anotherProgramMayHoldTheSameFolder();
+    void aFolderHeldByAnotherProgramIsPassedOver();
+    void withEveryFolderHeldByAnotherProgramNothingIsMade();
     void theLockLastsAsLongAsTheRun();
     void aReservedFolderIsKeptForTheResults();
     void aKilledRunsFolderIsTakenOver();
@@ -79,26 +90,32 @@ private slots:
 
 void TestStartFolders::dataFolderChoice_data()
 {
-    QTest::addColumn<bool>("inCurrent");
-    QTest::addColumn<bool>("inInstalled");
+    // The data files in the current and in the installed folder.
+    QTest::addColumn<QStringList>("inCurrent");
+    QTest::addColumn<QStringList>("inInstalled");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("only the installed data") << false << true << u"installed"_s;
-    QTest::newRow("own data win over the installed") << true << true << u"current"_s;
-    QTest::newRow("own data, nothing installed") << true << false << u"current"_s;
+    QTest::newRow("only the installed data") << QStringList() << dataFiles << u"installed"_s;
+    QTest::newRow("own data win over the installed") << dataFiles << dataFiles << u"current"_s;
+    QTest::newRow("own data, nothing installed") << dataFiles << QStringList() << u"current"_s;
+    // One file of one's own, not the first, is enough: the others are then looked for there too.
+    QTest::newRow("one own data file") << QStringList {u"rdatab.csv"_s} << dataFiles << u"current"_s;
+    QTest::newRow("some installed") << QStringList() << QStringList {u"aacomp.csv"_s} << u"installed"_s;
 }
 
 void TestStartFolders::dataFolderChoice()
 {
-    QFETCH(bool, inCurrent);
-    QFETCH(bool, inInstalled);
+    QFETCH(QStringList, inCurrent);
+    QFETCH(QStringList, inInstalled);
     QFETCH(QString, chosen);
     QTemporaryDir current;
     QTemporaryDir installed;
-    if (inCurrent)
-        fixture::writeFile(current.filePath(u"food.csv"_s), "not even a food file");
-    if (inInstalled)
-        fixture::writeFile(installed.filePath(u"food.csv"_s), "0,\"heading\"\n");
-    const DataFolder found = findDataFolder(u"food.csv"_s, current.path(), installed.path());
+    for (const QString &file : inCurrent)
+        fixture::writeFile(current.filePath(file), "not even a data file");
+    for (const QString &file : inInstalled)
+        fixture::writeFile(installed.filePath(file), "0,\"heading\"\n");
+    // A file that is no data file of the program chooses nothing.
+    fixture::writeFile(current.filePath(u"foodout.csv"_s), "");
+    const DataFolder found = findDataFolder(dataFiles, current.path(), installed.path());
     QVERIFY(found.found());
     // A faulty file in the current folder chooses it all the same: its load refuses it.
     QCOMPARE(found.path, chosen == u"current" ? current.path() : installed.path());
@@ -109,16 +126,17 @@ void TestStartFolders::noDataFolderNamesEachFolderLookedIn()
 {
     QTemporaryDir current;
     QTemporaryDir installed;
-    // Another of the data files is not the first one.
+    // Another program's data file is none of this program's.
     fixture::writeFile(installed.filePath(u"rdatab.csv"_s), "");
-    const DataFolder found = findDataFolder(u"food.csv"_s, current.path(), installed.filePath(u"."_s));
+    const DataFolder found = findDataFolder({u"tellarindata.csv"_s}, current.path(), installed.filePath(u"."_s));
     QVERIFY(!found.found());
     QCOMPARE(found.failure,
-             u"food.csv is in none of the folders looked in:\n  %1 (the current folder)\n"
+             u"tellarindata.csv is in none of the folders looked in:\n  %1 (the current folder)\n"
              u"  %2 (the program's data folder)"_s.arg(current.path(), installed.path()));
-    // Started in its data folder, the folder is named once.
-    QCOMPARE(findDataFolder(u"food.csv"_s, current.path(), current.path()).failure,
-             u"food.csv is in none of the folders looked in:\n  %1 (the current folder)"_s.arg(current.path()));
+    // Started in its data folder, the folder is named once; every data file is named.
+    QCOMPARE(findDataFolder(dataFiles, current.path(), current.path()).failure,
+             u"None of food.csv, mtwcomp.csv, rdatab.csv and aacomp.csv is in the folders looked in:\n"
+             u"  %1 (the current folder)"_s.arg(current.path()));
 }
 
 void TestStartFolders::installedDataFolderBesideTheExecutable()
@@ -204,13 +222,53 @@ void TestStartFolders::aFolderHeldByAnotherRunIsLeftAlone()
     QCOMPARE(first.folder(), temp.path());
 }
 
-void TestStartFolders::anotherProgramMayHoldTheSameFolder()
+void TestStartFolders::aFolderHeldByAnotherProgramIsPassedOver()
 {
     QTemporaryDir temp;
+    QTemporaryDir home;
     ResultsFolder tellarin(lockName);
-    ResultsFolder quenby(u"quenby.lock"_s);
-    QCOMPARE(tellarin.reserve({temp.path()}).outcome, ResultsFolder::Outcome::Created);
-    QCOMPARE(quenby.reserve({temp.path()}).outcome, ResultsFolder::Outcome::Created);
+    Creator tellarinCreator;
+    QCOMPARE(placeWith(tellarin, {temp.path(), home.path()}, tellarinCreator).outcome, ResultsFolder::Outcome::Created);
+    fixture::writeFile(temp.filePath(u"foodout2.txt"_s), "a summary the first run saved\n");
+
+    // Both programs write a foodout.csv: the other one goes on to the next folder.
+    ResultsFolder quenby(otherLockName);
+    Creator quenbyCreator;
+    const ResultsFolder::Result result = placeWith(quenby, {temp.path(), home.path()}, quenbyCreator);
+    QCOMPARE(result.outcome, ResultsFolder::Outcome::Created);
+    QCOMPARE(result.folder, home.path());
+    QCOMPARE(result.failures, QStringList {inUseBy(temp.path())});
+    QCOMPARE(quenbyCreator.calls, QStringList {home.path()});
+    QCOMPARE(fixture::readFile(temp.filePath(u"foodout2.txt"_s)), QByteArray("a summary the first run saved\n"));
+    QVERIFY(!QFileInfo::exists(temp.filePath(otherLockName)));
+    QCOMPARE(tellarin.folder(), temp.path());
+
+    // Once the first run ends, the folder takes the other program's next run.
+    tellarin.release();
+    QVERIFY(!QFileInfo::exists(temp.filePath(ResultsFolder::folderLockName)));
+    ResultsFolder next(otherLockName);
+    QCOMPARE(next.reserve({temp.path()}).outcome, ResultsFolder::Outcome::Created);
+}
+
+void TestStartFolders::withEveryFolderHeldByAnotherProgramNothingIsMade()
+{
+    QTemporaryDir temp;
+    QTemporaryDir home;
+    ResultsFolder inTemp(lockName);
+    ResultsFolder inHome(lockName);
+    QCOMPARE(inTemp.reserve({temp.path()}).outcome, ResultsFolder::Outcome::Created);
+    QCOMPARE(inHome.reserve({home.path()}).outcome, ResultsFolder::Outcome::Created);
+    const QStringList heldFiles {ResultsFolder::folderLockName, lockName};
+
+    ResultsFolder quenby(otherLockName);
+    Creator creator;
+    const ResultsFolder::Result result = placeWith(quenby, {temp.path(), home.path()}, creator);
+    QCOMPARE(result.outcome, ResultsFolder::Outcome::Failed);
+    QCOMPARE(result.failures, (QStringList {inUseBy(temp.path()), inUseBy(home.path())}));
+    QCOMPARE(creator.calls, QStringList());
+    QVERIFY(quenby.folder().isEmpty());
+    for (const QTemporaryDir *folder : {&temp, &home})
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files, QDir::Name), heldFiles);
 }
 
 void TestStartFolders::theLockLastsAsLongAsTheRun()
@@ -228,8 +286,9 @@ void TestStartFolders::theLockLastsAsLongAsTheRun()
         ResultsFolder second(lockName);
         QCOMPARE(second.reserve({temp.path()}).outcome, ResultsFolder::Outcome::HeldByAnotherRun);
     }
-    // The run ended: its lock went with it.
+    // The run ended: its locks went with it.
     QVERIFY(!QFileInfo::exists(temp.filePath(lockName)));
+    QVERIFY(!QFileInfo::exists(temp.filePath(ResultsFolder::folderLockName)));
     ResultsFolder next(lockName);
     QCOMPARE(next.reserve({temp.path()}).outcome, ResultsFolder::Outcome::Created);
 }
@@ -266,14 +325,21 @@ void TestStartFolders::aKilledRunsFolderIsTakenOver()
     ResultsFolder second(lockName);
     Creator creator;
     QCOMPARE(placeWith(second, {temp.path()}, creator).outcome, ResultsFolder::Outcome::HeldByAnotherRun);
+    ResultsFolder other(otherLockName);
+    // The other program is told which process holds the folder.
+    QCOMPARE(placeWith(other, {temp.path()}, creator).failures, QStringList {inUseBy(temp.path(), run.processId())});
     QCOMPARE(creator.calls, QStringList());
 
     run.kill();
     QVERIFY(run.waitForFinished());
     QVERIFY(QFileInfo::exists(temp.filePath(lockName)));
+    QVERIFY(QFileInfo::exists(temp.filePath(ResultsFolder::folderLockName)));
+    // Either program takes over the locks the killed run left.
+    QCOMPARE(placeWith(other, {temp.path()}, creator).outcome, ResultsFolder::Outcome::Created);
+    other.release();
     const ResultsFolder::Result result = placeWith(second, {temp.path()}, creator);
     QCOMPARE(result.outcome, ResultsFolder::Outcome::Created);
-    QCOMPARE(creator.calls, QStringList {temp.path()});
+    QCOMPARE(creator.calls, (QStringList {temp.path(), temp.path()}));
 }
 
 int main(int argc, char *argv[])

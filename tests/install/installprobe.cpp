@@ -6,8 +6,9 @@
 //   shown NAME...        these controls of the window are visible (waited for)
 //   hidden NAME...       these controls of the window exist and are hidden
 //   click NAME           click the control with the mouse
-//   text NAME TEXT       the label or button shows exactly TEXT
-//   contains NAME TEXT   the label or button shows TEXT somewhere in its text
+//   text NAME TEXT       the label, button or picture box shows exactly TEXT
+//   contains NAME TEXT   the label, button or picture box shows TEXT somewhere in its text,
+//                        a line break counting as a blank
 //   rows NAME [COUNT]    the list holds at least one row (exactly COUNT rows, when given)
 //   waitfile PATH        wait until the file PATH exists, for as long as it takes
 //   grab FILE            save a picture of the window (into INSTALL_PROBE_GRABS, if set)
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextStream>
+#include <QVariant>
 #include <QWidget>
 
 #include <cstdio>
@@ -89,7 +91,8 @@ private:
                 shownText(rest.section(u' ', 0, 0)) == rest.section(u' ', 1),
                 u"%1 shows \"%2\", not \"%3\""_s.arg(names.value(0), shownText(names.value(0)), rest.section(u' ', 1)));
         else if (command == u"contains")
-            expect(shownText(rest.section(u' ', 0, 0)).contains(rest.section(u' ', 1)),
+            // A picture box wraps its text into lines: a line break counts as a blank.
+            expect(shownText(rest.section(u' ', 0, 0)).simplified().contains(rest.section(u' ', 1).simplified()),
                    u"%1 shows \"%2\", without \"%3\""_s.arg(names.value(0), shownText(names.value(0)),
                                                             rest.section(u' ', 1)));
         else if (command == u"rows")
@@ -164,6 +167,9 @@ private:
             return label->text();
         if (auto *button = qobject_cast<QAbstractButton *>(target))
             return button->text();
+        // A picture box tells its printed lines as its text.
+        if (const QVariant text = target->property("text"); text.isValid())
+            return text.toString();
         throw Failure {u"%1 shows no text"_s.arg(name)};
     }
 

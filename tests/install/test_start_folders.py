@@ -2,8 +2,10 @@
 """Starts the built programs as a newcomer at a shell would, offscreen, driven by the install
 probe: from an empty folder they find the data the build lays out beside them; a folder of
 one's own data is used over those, and a faulty first data file there is refused, not passed
-over; a second start with the same results folder leaves the first run's files as they are;
-a start after a killed run works.
+over, and so is a folder of some of quenby's data files without the one it needs; a second
+start with the same results folder leaves the first run's files as they are; the other program
+started with that folder passes it over for the home folder, and with both held cannot start,
+and touches no file; a start after a killed run works.
 
 usage: test_start_folders.py SOURCE_DATA_FOLDER PROBE_LIBRARY PROBE_SCRIPTS TELLARIN QUENBY"""
 
@@ -27,6 +29,24 @@ REFUSED = {
     "quenby": "window Form1\nshown Picture1\nhidden Frame1 Frame2\n",
 }
 # Each program with its data loaded and its results files made, then waiting for the test's word.
+# Where the other program's results go when the first holds the temporary folder: the home
+# folder, which its window names.
+IN_HOME = {
+    "tellarin": "window a1browse\nshown Frame1\nclick end\nwindow zendform\ncontains Picture1 {home}\n",
+    "quenby": "window Form1\nclick Option2\nclick Command4\nclick Option3\nclick Command5\nshown gobrowse\n"
+              "contains Picture8 {home}/foodout.txt and {home}/foodout.csv\n",
+}
+# What the other program shows when runs of the first hold both the temporary and the home folder.
+NOWHERE = {
+    "tellarin": "window a1browse\nshown startupfailure\nhidden Frame1\n"
+                "contains startupfailure Tellarin cannot start.\n"
+                "contains startupfailure {temp} is in use: {holder} (process\n"
+                "contains startupfailure {home} is in use: {holder} (process\n",
+    "quenby": "window Form1\nclick Option2\nclick Command4\nclick Option3\nclick Command5\n"
+              "shown Picture1\nhidden gobrowse\ncontains Picture1 The results files could not be created\n"
+              "contains Picture1 {temp} is in use: {holder} (process\n"
+              "contains Picture1 {home} is in use: {holder} (process\n",
+}
 HOLDING = {
     "tellarin": "window a1browse\nshown Frame1\nwaitfile {release}\n",
     "quenby": "window Form1\nclick Option2\nclick Command4\nclick Option3\nclick Command5\nshown gobrowse\n"
@@ -44,19 +64,19 @@ class Runs:
             script.write(text)
         return path
 
-    def environment(self, script, results):
+    def environment(self, script, results, home):
         env = {k: v for k, v in os.environ.items() if k.lower() != "temp" and k != "TMPDIR"}
         env.update(QT_QPA_PLATFORM="offscreen", LD_PRELOAD=probe_preload(self.probe), INSTALL_PROBE_SCRIPT=script,
-                   temp=results, HOME=tempfile.mkdtemp(dir=self.scratch))
+                   temp=results, HOME=home or tempfile.mkdtemp(dir=self.scratch))
         return env
 
-    def start(self, program, folder, script, results):
-        return subprocess.Popen([program], cwd=folder, env=self.environment(script, results),
+    def start(self, program, folder, script, results, home=None):
+        return subprocess.Popen([program], cwd=folder, env=self.environment(script, results, home),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
 
-    def run(self, program, folder, script, results):
+    def run(self, program, folder, script, results, home=None):
         """Runs the program to its end; (exit status, what the probe said)."""
-        process = self.start(program, folder, script, results)
+        process = self.start(program, folder, script, results, home)
         try:
             _, said = process.communicate(timeout=60)
         except subprocess.TimeoutExpired:
@@ -76,6 +96,17 @@ def wait_for(condition, seconds=60):
             return True
         time.sleep(0.05)
     return False
+
+
+def contents(folder):
+    """The files of folder itself with their bytes (a home folder may gain caches below it)."""
+    found = {}
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        if os.path.isfile(path):
+            with open(path, "rb") as held:
+                found[name] = held.read()
+    return found
 
 
 def own_data(source, name, folder):
@@ -128,6 +159,57 @@ def check_data_folders(checks, runs, source, name, program):
     status, said = runs.run(program, faulty, runs.script(script), runs.folder())
     checks.expect(status == 0, f"{name}: started on a faulty data file, the probe says:\n{said}")
 
+    if name == "quenby":
+        # Any of its data files makes the folder quenby's data folder: one it needs and lacks is
+        # refused, naming it there, not taken from the installed data.
+        partial = runs.folder()
+        own_data(source, name, partial)
+        os.remove(os.path.join(partial, "food.csv"))
+        script = ("window Form1\nclick Option2\nclick Command4\nclick Option3\nclick Command5\n"
+                  f"shown Picture1\nhidden gobrowse\ncontains Picture1 {partial}/food.csv could not be opened\n")
+        status, said = runs.run(program, partial, runs.script(script), runs.folder())
+        checks.expect(status == 0, f"{name}: started in a folder of its data files but food.csv, the probe says:\n{said}")
+
+
+def check_side_by_side(checks, runs, name, programs, results, saved, release):
+    """The other program started with the results folder that a run of name holds (its files
+    as saved) goes on to the home folder; with a second run of name holding that too, it
+    cannot start."""
+    other = "quenby" if name == "tellarin" else "tellarin"
+    home = runs.folder()
+    status, said = runs.run(programs[other], runs.folder(), runs.script(IN_HOME[other].format(home=home)),
+                            results, home)
+    checks.expect(status == 0, f"{other}: beside {name}, the probe says:\n{said}")
+    for results_file, text in saved.items():
+        with open(os.path.join(results, results_file), encoding="utf-8") as written:
+            checks.expect(written.read() == text, f"{other}: started beside {name}, it changed {results_file}")
+    held = set(saved) | {f"{name}.lock", "foodout.lock"}
+    checks.expect(set(contents(results)) == held,
+                  f"{other}: started beside {name}, {name}'s results folder holds {sorted(contents(results))}")
+    checks.expect(set(contents(home)) == set(PROGRAMS[other]["results"]),
+                  f"{other}: beside {name}, the home folder holds {sorted(contents(home))}")
+
+    held_home = runs.folder()
+    lock = os.path.join(held_home, f"{name}.lock")
+    second = runs.start(programs[name], runs.folder(), runs.script(HOLDING[name].format(release=release)), held_home)
+    try:
+        checks.expect(wait_for(lambda: os.path.exists(lock) and all(os.path.exists(os.path.join(held_home, f))
+                                                                    for f in PROGRAMS[name]["results"])),
+                      f"{name}: a run with the home folder as its results folder made no files there")
+        before = {folder: contents(folder) for folder in (results, held_home)}
+        script = NOWHERE[other].format(temp=results, home=held_home, holder=name)
+        status, said = runs.run(programs[other], runs.folder(), runs.script(script), results, held_home)
+        checks.expect(status == 0, f"{other}: with both folders held by {name}, the probe says:\n{said}")
+        for folder, files in before.items():
+            checks.expect(contents(folder) == files, f"{other}: with both folders held by {name}, {folder} changed")
+    finally:
+        open(release, "w").close()
+        try:
+            second.communicate(timeout=60)
+        except subprocess.TimeoutExpired:
+            second.kill()
+            second.communicate()
+
 
 def check_second_start(checks, runs, name, programs):
     program = programs[name]
@@ -155,11 +237,7 @@ def check_second_start(checks, runs, name, programs):
                 checks.expect(written.read() == text, f"{name}: a second start changed {results_file}")
         checks.expect(first.poll() is None, f"{name}: the first run ended when the second started")
 
-        # The other program has a lock of its own: it runs beside it, with the same results folder.
-        other = "quenby" if name == "tellarin" else "tellarin"
-        status, said = runs.run(programs[other], runs.folder(), os.path.join(runs.scripts, f"{other}.probe"),
-                                results)
-        checks.expect(status == 0, f"{other}: did not start beside {name}, the probe says:\n{said}")
+        check_side_by_side(checks, runs, name, programs, results, saved, release)
     finally:
         open(release, "w").close()
         try:

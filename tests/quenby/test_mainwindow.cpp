@@ -593,25 +593,35 @@ void TestMainWindow::theDataComeFromOneFolder_data()
     // The 470-food database of the current folder and of the installed data folder; empty: none.
     QTest::addColumn<QByteArray>("own");
     QTest::addColumn<QByteArray>("installed");
+    // A data file taken out of the current folder of one's own data.
+    QTest::addColumn<QString>("ownLacks");
     QTest::addColumn<QString>("told"); // the food count, or what the window says
     const QByteArray installed = fixture::compositionFile({fixture::food(1), fixture::food(7)});
     const QByteArray own = fixture::compositionFile({fixture::food(1), fixture::food(2)});
     QTest::newRow("started in a folder of no data")
-        << QByteArray() << installed << u"You have information about the composition of 7 foods"_s;
-    QTest::newRow("own data win") << own << installed << u"You have information about the composition of 2 foods"_s;
+        << QByteArray() << installed << QString() << u"You have information about the composition of 7 foods"_s;
+    QTest::newRow("own data win") << own << installed << QString()
+                                  << u"You have information about the composition of 2 foods"_s;
     QTest::newRow("faulty own file refused")
-        << fixture::compositionFile({fixture::food(1)}, false) << installed
+        << fixture::compositionFile({fixture::food(1)}, false) << installed << QString()
         << u"The data files could not be read into memory: food.csv, line 3: the file ends"_s;
+    // The other own files make it the data folder: the installed food.csv is not mixed in.
+    QTest::newRow("own files without the chosen database")
+        << own << installed << u"food.csv"_s
+        << u"The data files could not be read into memory: {data}/food.csv could not be opened: No such file or "
+           u"directory"_s;
     QTest::newRow("no data anywhere")
-        << QByteArray() << QByteArray()
-        << u"The data files could not be read into memory: food.csv is in none of the folders looked in: {data} "
-           u"(the current folder) {installed} (the program's data folder)"_s;
+        << QByteArray() << QByteArray() << QString()
+        << u"The data files could not be read into memory: None of food.csv, mtwcomp.csv, rdatab.csv and "
+           u"aacomp.csv is in the folders looked in: {data} (the current folder) {installed} (the program's data "
+           u"folder)"_s;
 }
 
 void TestMainWindow::theDataComeFromOneFolder()
 {
     QFETCH(QByteArray, own);
     QFETCH(QByteArray, installed);
+    QFETCH(QString, ownLacks);
     QFETCH(QString, told);
     fixture::Program program;
     QTemporaryDir installedFolder;
@@ -625,6 +635,8 @@ void TestMainWindow::theDataComeFromOneFolder()
         fixture::writeFile(installedFolder.filePath(u"food.csv"_s), installed);
     if (!own.isEmpty())
         fixture::writeFile(program.data.filePath(u"food.csv"_s), own);
+    if (!ownLacks.isEmpty())
+        QVERIFY(QFile::remove(program.data.filePath(ownLacks)));
     program.shared.installedDataFolder = installedFolder.path();
     program.load(1);
 
