@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "fonts.h"
 #include "framestyle.h"
+#include "lightpalette.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ namespace common {
 void setUpApplication(QApplication &app, const QString &programTitle)
 {
     QApplication::setStyle(new FrameStyle);
+    useLightPalette();
     QApplication::setApplicationDisplayName(programTitle);
     QApplication::setFont(sansFont());
     app.setQuitOnLastWindowClosed(false);

@@ -3,6 +3,7 @@
 
 #include "fonts.h"
 #include "geometry.h"
+#include "lightpalette.h"
 #include "look.h"
 
 #include <QPainter>
@@ -59,9 +60,9 @@ QLabel *makeBoldLabel(QWidget *parent, const QString &name, const QColor &back, 
 {
     QLabel *label = makeLabel(parent, name, text);
     label->setFont(boldFont());
+    setBackColor(label, back);
     if (textColor)
         setTextColor(label, *textColor);
-    setBackColor(label, back);
     return label;
 }
 
@@ -81,6 +82,7 @@ void setBackColor(QWidget *widget, const QColor &color)
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Window, color);
     pal.setColor(QPalette::Button, color);
+    takeLightColours(pal, {QPalette::WindowText, QPalette::ButtonText});
     widget->setPalette(pal);
 }
 

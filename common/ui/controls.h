@@ -44,6 +44,8 @@ QLabel *makeBoldLabel(QWidget *parent, const QString &name, const QColor &back,
 /// hidden until there is something to tell.
 QLabel *makeMessageLabel(QWidget *parent, const QString &name);
 
+/// Paints the widget's ground, and the faces of the buttons on it, in the colour; the text on
+/// them is the light palette's (black) until setTextColor gives another.
 void setBackColor(QWidget *widget, const QColor &color);
 void setTextColor(QWidget *widget, const QColor &color);
 void setBold(QWidget *widget, bool bold = true);

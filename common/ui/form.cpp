@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include "lightpalette.h"
 #include "look.h"
 #include "windowregistry.h"
 
@@ -15,6 +16,7 @@ Form::Form(WindowRegistry &windows, const QString &name, const QString &caption)
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour::window);
+    takeLightColours(pal, {QPalette::WindowText});
     setPalette(pal);
 }
 

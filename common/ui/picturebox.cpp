@@ -3,6 +3,7 @@
 
 #include "fonts.h"
 #include "geometry.h"
+#include "lightpalette.h"
 #include "look.h"
 
 #include <QAccessible>
@@ -65,6 +66,7 @@ void PictureBox::setBackColor(const QColor &color)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, color);
+    takeLightColours(pal, {QPalette::WindowText});
     setPalette(pal);
 }
 

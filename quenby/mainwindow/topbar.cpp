@@ -14,8 +14,8 @@ QLabel *makeTopBar(QWidget *parent, const QString &text)
 {
     QLabel *bar = common::makeLabel(parent, u"topbar"_s, text);
     bar->setFont(common::sansFont(9.75));
-    common::setTextColor(bar, common::colour::topBarText);
     common::setBackColor(bar, common::colour::topBar);
+    common::setTextColor(bar, common::colour::topBarText);
     common::placeTwips(bar, 0, 0, 9600, 300);
     return bar;
 }

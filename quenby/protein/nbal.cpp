@@ -163,8 +163,8 @@ void Nbal::createDiagram()
     common::setBackColor(Label20, common::colour::grey);
 
     QLabel *Label5 = diagramLabel(this, u"Label5"_s, u"faecal N"_s, 3960, 5160, 1095, 255);
-    common::setTextColor(Label5, common::colour::white);
     common::setBackColor(Label5, common::colour::maroon);
+    common::setTextColor(Label5, common::colour::white);
 
     QLabel *Label12 = arrowLabel(this, u"Label12"_s, {232}, false, common::colour::black, 6480, 4440, 255, 255);
     common::setBackColor(Label12, common::colour::yellow);

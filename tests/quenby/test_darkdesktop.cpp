@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/analysisfixture.h"
+#include "energy/energyfixture.h"
+#include "quenbyfixture.h"
+
+#include "../common/desktoplook.h"
+#include "../common/userinput.h"
+
+#include <memory>
+
+using namespace quenby;
+using namespace Qt::StringLiterals;
+using fixture::press;
+using fixture::Scene;
+
+namespace {
+
+QWidget *activeWindow(const common::WindowRegistry &windows, const QString &name)
+{
+    QWidget *form = windows.find(name);
+    if (!fixture::waitUntilActive(form))
+        qWarning("%s was not shown", qPrintable(name));
+    return form;
+}
+
+// The main window's two frames of choices: the databases, then the reference intakes.
+Scene referenceChoice()
+{
+    auto run = std::make_shared<fixture::Program>();
+    run->start();
+    QWidget *form = activeWindow(*run->windows, window::Form1);
+    press(form, u"Option1"_s);
+    press(form, u"Command4"_s);
+    press(form, u"Option3"_s);
+    return {run, form};
+}
+
+// The main window past the data load: the study buttons and the count of foods.
+Scene mainWindow()
+{
+    auto run = std::make_shared<fixture::Program>();
+    run->load();
+    return {run, activeWindow(*run->windows, window::Form1)};
+}
+
+// A section of the supermarket: its shelf buttons.
+Scene dairySection()
+{
+    auto run = std::make_shared<fixture::Program>();
+    run->load();
+    run->windows->show(window::dairy);
+    return {run, activeWindow(*run->windows, window::dairy)};
+}
+
+// The pad of a serving's grams, for a food picked from its shelf's list.
+Scene servingPad()
+{
+    auto run = std::make_shared<analysisfixture::Run>(std::vector {analysisfixture::richFoodRecord()});
+    run->openShelf(1);
+    run->pickFood(42);
+    QWidget *form = activeWindow(*run->program.windows, window::analyse);
+    press(form, u"foodOK"_s);
+    press(form, u"enterserv"_s);
+    return {run, form};
+}
+
+// The analysis of a portion, with the options of the meals on their coloured grounds.
+Scene foodAnalysis()
+{
+    auto run = std::make_shared<analysisfixture::Run>(std::vector {analysisfixture::richFoodRecord()});
+    run->openShelf(1);
+    run->pickFood(42);
+    QWidget *form = activeWindow(*run->program.windows, window::analyse);
+    press(form, u"foodOK"_s);
+    press(form, u"useaverage"_s);
+    press(form, u"yesamount"_s);
+    return {run, form};
+}
+
+// The person under study, on their navy panel.
+Scene person()
+{
+    auto study = std::make_shared<energy::Study>();
+    study->toPerson();
+    return {study, activeWindow(study->windows(), window::person)};
+}
+
+// The activity diary: its coloured rows and pads.
+Scene diary()
+{
+    auto study = std::make_shared<energy::Study>();
+    study->toDiary();
+    return {study, activeWindow(study->windows(), window::Activit)};
+}
+
+} // namespace
+
+class TestDarkDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowsKeepTheirPlainLook_data();
+    void windowsKeepTheirPlainLook();
+};
+
+using Reach = Scene (*)();
+Q_DECLARE_METATYPE(Reach)
+
+void TestDarkDesktop::initTestCase()
+{
+    // Taken before any palette change.
+    fixture::plainDesktopPalette();
+}
+
+void TestDarkDesktop::windowsKeepTheirPlainLook_data()
+{
+    QTest::addColumn<Reach>("reach");
+    QTest::newRow("reference choice") << Reach(referenceChoice);
+    QTest::newRow("main window") << Reach(mainWindow);
+    QTest::newRow("dairy section") << Reach(dairySection);
+    QTest::newRow("serving pad") << Reach(servingPad);
+    QTest::newRow("food analysis") << Reach(foodAnalysis);
+    QTest::newRow("person") << Reach(person);
+    QTest::newRow("activity diary") << Reach(diary);
+}
+
+void TestDarkDesktop::windowsKeepTheirPlainLook()
+{
+    QFETCH(Reach, reach);
+    fixture::compareOnBothDesktops(reach, programTitle);
+}
+
+QTEST_MAIN(TestDarkDesktop)
+#include "test_darkdesktop.moc"
