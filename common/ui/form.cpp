@@ -3,12 +3,14 @@
 
 #include "look.h"
 #include "outsidecontrols.h"
-#include "scrollingsurface.h"
 #include "windowregistry.h"
+#include "windowscroller.h"
 
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
+#include <QWheelEvent>
 
 namespace common {
 
@@ -20,48 +22,38 @@ Form::Form(WindowRegistry &windows, const QString &name, const QString &caption)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour::window);
     setPalette(pal);
-    m_scroller = new ScrollingSurface(this);
+    m_scroller = new WindowScroller(this);
 }
 
 void Form::Form_Load()
 {
 }
 
-void Form::setVisible(bool visible)
-{
-    if (visible)
-        adoptControls();
-    QWidget::setVisible(visible);
-}
-
 void Form::childEvent(QChildEvent *event)
 {
     QWidget::childEvent(event);
-    // A control made while the window is on the screen moves onto the surface as soon as
-    // the handler that made it returns.
-    if (event->added() && event->child()->isWidgetType() && m_scroller && !m_adoptionQueued) {
-        m_adoptionQueued = true;
-        QMetaObject::invokeMethod(this, &Form::adoptControls, Qt::QueuedConnection);
-    }
+    if (event->added() && m_scroller)
+        if (auto *control = qobject_cast<QWidget *>(event->child()))
+            m_scroller->watch(control);
 }
 
 void Form::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_scroller->setGeometry(rect());
+    m_scroller->fit();
 }
 
-void Form::adoptControls()
+void Form::showEvent(QShowEvent *event)
 {
-    m_adoptionQueued = false;
-    const QObjectList children = this->children();
-    for (QObject *child : children) {
-        auto *control = qobject_cast<QWidget *>(child);
-        // Dialogs and message boxes are windows of their own.
-        if (control && control != m_scroller && !control->isWindow())
-            m_scroller->adopt(control);
-    }
-    withdrawControlsOutsideTheirFrames(m_scroller->surface());
+    QWidget::showEvent(event);
+    // What cannot be seen cannot be chosen.
+    withdrawControlsOutsideTheirFrames(this);
+    m_scroller->fit();
+}
+
+void Form::wheelEvent(QWheelEvent *event)
+{
+    m_scroller->wheel(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

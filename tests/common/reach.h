@@ -7,7 +7,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -100,18 +99,14 @@ inline QWidget *bottomRightControl(const QWidget *window)
 }
 
 /// Turns the mouse wheel by some notches (down and right when negative, a tilt of the wheel
-/// for x) with the pointer at the place in the window. The wheel reaches the window's
-/// scrolling area as it does from the window system when the widget under the pointer does
-/// not take it: a button, a label, a picture.
+/// for x) with the pointer at the place in the window. The wheel reaches the window as it does
+/// from the window system when the widget under the pointer does not take it: a button, a
+/// label, a picture.
 inline void turnWheel(QWidget *window, const QPoint &at, QPoint notches)
 {
-    auto *area = window->findChild<QScrollArea *>();
-    QVERIFY(area);
-    QWidget *viewport = area->viewport();
-    const QPoint local = viewport->mapFrom(window, at);
-    QWheelEvent wheel(local, window->mapToGlobal(at), QPoint(), notches * QWheelEvent::DefaultDeltasPerStep,
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(viewport, &wheel);
+    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), notches * QWheelEvent::DefaultDeltasPerStep, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window, &wheel);
 }
 
 /// Drags the scroll bar's handle pixel by pixel towards the end of its groove until `done`
@@ -154,20 +149,19 @@ inline void dragToEnd(QScrollBar *bar)
 
 namespace fixture {
 
-/// The scroll bars of the window's scrolling area, across and down.
+/// The window's own scroll bars, across and down.
 inline std::pair<QScrollBar *, QScrollBar *> windowScrollBars(const QWidget *window)
 {
-    auto *area = window->findChild<QScrollArea *>();
-    if (!area)
-        return {nullptr, nullptr};
-    return {area->horizontalScrollBar(), area->verticalScrollBar()};
+    return {window->findChild<QScrollBar *>(QStringLiteral("across"), Qt::FindDirectChildrenOnly),
+            window->findChild<QScrollBar *>(QStringLiteral("down"), Qt::FindDirectChildrenOnly)};
 }
 
-/// How far the window's layout reaches, from its top-left corner.
-inline QSize layoutSize(const QWidget *window)
+/// The part of the window that its scroll bars leave.
+inline QRect windowView(const QWidget *window)
 {
-    auto *area = window->findChild<QScrollArea *>();
-    return area && area->widget() ? area->widget()->size() : QSize();
+    const auto [across, down] = windowScrollBars(window);
+    return QRect(0, 0, down && down->isVisible() ? down->x() : window->width(),
+                 across && across->isVisible() ? across->y() : window->height());
 }
 
 /// Counts the presses and releases of the pointer that reach a control or a part of it.
@@ -238,7 +232,6 @@ inline void verifyScrollsToItsLastControl(QWidget *window, bool byWheel)
     const QString name = window->objectName() + u'.' + last->objectName();
     // Small enough that the control's centre lies beyond both edges.
     const QPoint centre = last->mapTo(window, last->rect().center());
-    QVERIFY2(layoutSize(window).width() > centre.x() && layoutSize(window).height() > centre.y(), qPrintable(name));
     window->resize(std::min(1000, centre.x()), std::min(560, centre.y()));
     QCoreApplication::processEvents();
     const auto [across, down] = windowScrollBars(window);
@@ -246,11 +239,10 @@ inline void verifyScrollsToItsLastControl(QWidget *window, bool byWheel)
     QVERIFY2(across->isVisible() && down->isVisible(), qPrintable(name));
     QVERIFY2(!isHitAtCentre(last), qPrintable(name + QStringLiteral(" was in view already")));
     // The control's centre within the visible part of the window, down or across.
-    auto *viewport = window->findChild<QScrollArea *>()->viewport();
-    auto inView = [last, viewport](Qt::Orientation along) {
-        const QPoint at = last->mapTo(viewport, last->rect().center());
-        return along == Qt::Vertical ? at.y() >= 0 && at.y() < viewport->height()
-                                     : at.x() >= 0 && at.x() < viewport->width();
+    auto inView = [last, window](Qt::Orientation along) {
+        const QPoint at = last->mapTo(window, last->rect().center());
+        const QRect view = windowView(window);
+        return along == Qt::Vertical ? at.y() >= 0 && at.y() < view.height() : at.x() >= 0 && at.x() < view.width();
     };
     if (byWheel) {
         const QPoint over = placeForTheWheel(window);

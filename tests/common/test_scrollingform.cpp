@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -64,8 +63,8 @@ struct ShownForm {
     template<typename T = QWidget> T *control(const QString &name) const { return form->findChild<T *>(name); }
     QScrollBar *bar(Qt::Orientation orientation) const
     {
-        auto *area = form->findChild<QScrollArea *>();
-        return orientation == Qt::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
+        const auto [across, down] = fixture::windowScrollBars(form);
+        return orientation == Qt::Horizontal ? across : down;
     }
     bool barShown(Qt::Orientation orientation) const { return bar(orientation)->isVisible(); }
 
@@ -115,8 +114,10 @@ void TestScrollingForm::scrollBarsOnlyOnTheSidesThatDoNotFit()
     QCOMPARE(shown.form->objectName(), u"laidout"_s);
     QCOMPARE(shown.form->windowTitle(), u"Laid out"_s);
     QVERIFY(QApplication::topLevelWidgets().contains(shown.form));
-    QVERIFY(shown.control(u"end"_s));
-    QCOMPARE(shown.control(u"end"_s)->window(), shown.form);
+    // Its controls stay its own, in the order they were made.
+    QCOMPARE(shown.control(u"end"_s)->parentWidget(), shown.form);
+    const QObjectList children = shown.form->children();
+    QVERIFY(children.indexOf(shown.control(u"first"_s)) < children.indexOf(shown.control(u"end"_s)));
 }
 
 void TestScrollingForm::withRoomToSpareStandsAsAPlainWindow()
@@ -185,17 +186,24 @@ void TestScrollingForm::hiddenControlTakesNoRoomUntilShown()
 void TestScrollingForm::controlMadeWhileShownScrollsWithTheOthers()
 {
     ShownForm shown(QSize(1000, 560));
-    // As a handler makes a control on its window.
+    fixture::dragToEnd(shown.bar(Qt::Vertical));
+    auto *end = shown.control<QPushButton>(u"end"_s);
+    QVERIFY(fixture::isHitAtCentre(end));
+    // As a handler makes a control on its scrolled window, at its place in the layout: level
+    // with "end", which stands 4 px higher.
     auto *made = new QPushButton(u"made"_s, shown.form);
-    made->setGeometry(20, 900, 100, 33);
+    made->setGeometry(600, 700, 100, 25);
     made->show();
     QCoreApplication::processEvents();
-    QVERIFY(!fixture::isHitAtCentre(made));
-    fixture::dragToEnd(shown.bar(Qt::Vertical));
+    QCOMPARE(made->mapTo(shown.form, QPoint(0, 0)).y(), end->mapTo(shown.form, QPoint(0, 0)).y() + 4);
     QVERIFY(fixture::isHitAtCentre(made));
     QSignalSpy clicks(made, &QPushButton::clicked);
     QTest::mouseClick(made, Qt::LeftButton, {}, made->rect().center());
     QCOMPARE(clicks.size(), 1);
+    // Placed again, it goes where the layout puts it.
+    made->move(600, 100);
+    QCOMPARE(made->mapTo(shown.form, QPoint(0, 0)).y(),
+             shown.control(u"first"_s)->mapTo(shown.form, QPoint(0, 0)).y() + 92);
 }
 
 void TestScrollingForm::keyboardBringsTheFocusedControlIntoView()
