@@ -3,9 +3,15 @@
 
 #include "lightpalette.h"
 #include "look.h"
+#include "outsidecontrols.h"
 #include "windowregistry.h"
+#include "windowscroller.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QWheelEvent>
 
 namespace common {
 
@@ -18,10 +24,38 @@ Form::Form(WindowRegistry &windows, const QString &name, const QString &caption)
     pal.setColor(QPalette::Window, colour::window);
     takeLightColours(pal, {QPalette::WindowText});
     setPalette(pal);
+    m_scroller = new WindowScroller(this);
 }
 
 void Form::Form_Load()
 {
+}
+
+void Form::childEvent(QChildEvent *event)
+{
+    QWidget::childEvent(event);
+    if (event->added() && m_scroller)
+        if (auto *control = qobject_cast<QWidget *>(event->child()))
+            m_scroller->watch(control);
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_scroller->fit();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // What cannot be seen cannot be chosen.
+    withdrawControlsOutsideTheirFrames(this);
+    m_scroller->fit();
+}
+
+void Form::wheelEvent(QWheelEvent *event)
+{
+    m_scroller->wheel(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

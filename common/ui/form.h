@@ -5,10 +5,12 @@
 
 namespace common {
 
+class WindowScroller;
 class WindowRegistry;
 
 /// A window of one of the programs: maximised, white, single instance, created and loaded
-/// by the program's window registry. Its objectName is its window name.
+/// by the program's window registry. Its objectName is its window name. A window too small
+/// for its layout scrolls.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -21,9 +23,14 @@ public:
 protected:
     WindowRegistry &windows() const { return m_windows; }
     void closeEvent(QCloseEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     WindowRegistry &m_windows;
+    WindowScroller *m_scroller = nullptr;
 };
 
 } // namespace common

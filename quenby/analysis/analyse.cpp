@@ -168,8 +168,9 @@ void Analyse::createAnalysis()
     Picture2 = makeAnalysisPicture(this, u"Picture2"_s);
     common::placeTwips(Picture2, 120, 2640, 5172, 2772);
 
+    // Its OK stands clear above "Back to main menu".
     Frame2 = common::makeFrame(this, u"Frame2"_s, u"add this food to"_s, common::colour::yellow);
-    common::placeTwips(Frame2, 5160, 3000, 2412, 2412);
+    common::placeTwips(Frame2, 5160, 2700, 2412, 2412);
     for (int k = 1; k <= mealCount; ++k) {
         QRadioButton *option = common::makeOption(Frame2, u"Option%1"_s.arg(k), u"meal %1"_s.arg(k));
         common::setBackColor(option, common::colour::green);
