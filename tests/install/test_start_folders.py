@@ -253,7 +253,11 @@ def check_second_start(checks, runs, name, programs):
     lock = os.path.join(results, f"{name}.lock")
     first = runs.start(program, runs.folder(), runs.script(HOLDING[name].format(release=release + "-never")),
                        results)
-    checks.expect(wait_for(lambda: os.path.exists(lock)), f"{name}: the run to be killed holds no lock")
+    # Killed once it holds the folder whole: its locks written and its results files made, not
+    # between the creation of a lock file and the writing of its process number.
+    checks.expect(wait_for(lambda: os.path.exists(lock) and all(os.path.exists(os.path.join(results, f))
+                                                                for f in PROGRAMS[name]["results"])),
+                  f"{name}: the run to be killed holds no lock and made no results files")
     first.kill()
     first.communicate()
     checks.expect(os.path.exists(lock), f"{name}: the killed run left no lock behind, so nothing is tested")
