@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "focusorder.h"
+
 #include <QWidget>
 
 namespace common {
@@ -8,7 +10,9 @@ namespace common {
 class WindowRegistry;
 
 /// A window of one of the programs: maximised, white, single instance, created and loaded
-/// by the program's window registry. Its objectName is its window name.
+/// by the program's window registry. Its objectName is its window name. It is used by the
+/// keyboard alone as well: Tab follows the layout (FocusKeeper), and Return or Enter press
+/// the focused button or option, as Space does.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -20,10 +24,16 @@ public:
 
 protected:
     WindowRegistry &windows() const { return m_windows; }
+    /// For a window whose controls for the task appear after it opened.
+    void focusFirstControl() { m_focus.focusFirstControl(); }
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     WindowRegistry &m_windows;
+    FocusKeeper m_focus;
 };
 
 } // namespace common

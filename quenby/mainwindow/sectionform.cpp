@@ -7,6 +7,7 @@
 
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -48,6 +49,7 @@ SectionForm::SectionForm(Shared &shared, common::WindowRegistry &windows, const 
     makeTopBar(this, section.topBar);
 
     QPushButton *goback = common::makeButton(this, u"goback"_s, u"Go back"_s);
+    common::markWayOut(goback);
     common::setBold(goback);
     common::placeTwips(goback, 3000, 420, 1455, common::buttonHeight);
     connect(goback, &QPushButton::clicked, this, &SectionForm::goback_Click);
