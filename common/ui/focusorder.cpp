@@ -203,16 +203,23 @@ void FocusKeeper::settle()
 
 QWidget *FocusKeeper::firstForTask(bool preferNew) const
 {
-    QWidget *first = nullptr;
+    // The first control shown by the handler, a way out only when it showed nothing else;
+    // else the first control left, never a way out.
+    QWidget *firstLeft = nullptr;
+    QWidget *firstWayOutShown = nullptr;
     for (QWidget *control : tabStops(&m_window)) {
-        if (isWayOut(control))
+        const bool shown = preferNew && !m_reachableBefore.contains(control);
+        if (isWayOut(control)) {
+            if (shown && !firstWayOutShown)
+                firstWayOutShown = control;
             continue;
-        if (!preferNew || !m_reachableBefore.contains(control))
+        }
+        if (!preferNew || shown)
             return control;
-        if (!first)
-            first = control;
+        if (!firstLeft)
+            firstLeft = control;
     }
-    return first;
+    return firstWayOutShown ? firstWayOutShown : firstLeft;
 }
 
 } // namespace common

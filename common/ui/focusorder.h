@@ -9,8 +9,9 @@ class QWidget;
 
 namespace common {
 
-/// Marks a control that leaves its window or ends the program: it comes last in the Tab
-/// order, and the focus never falls on it by itself.
+/// Marks a control that leaves its window for another or ends the program: it comes last in
+/// the Tab order, and the focus falls on it by itself only when a handler just showed it and
+/// nothing else.
 void markWayOut(QWidget *control);
 bool isWayOut(const QWidget *control);
 
@@ -32,7 +33,7 @@ QWidget *tabStopOf(QWidget *control, const QList<QWidget *> &stops);
 /// Shift+Tab go from stop to stop of tabStops; a window that opens focuses its first control for the task;
 /// when a handler hides or disables the focused control, the focus goes, once the handler
 /// is done, to the first control it showed, or else to the first control for the task left,
-/// never to a way out.
+/// never to a way out that was there before.
 class FocusKeeper {
 public:
     explicit FocusKeeper(QWidget &window);

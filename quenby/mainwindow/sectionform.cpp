@@ -90,6 +90,7 @@ void SectionForm::createNavigation()
         if (!navigation)
             continue;
         QPushButton *button = common::makeButton(frame, navigation->control, navigation->caption);
+        common::markWayOut(button);
         if (navigation->target == window::browse1)
             common::setBold(button);
         common::placeTwips(button, 120, 300 + index * navigationPitch, frameWidth - 240, common::buttonHeight);
