@@ -22,7 +22,7 @@ bool isControl(const QWidget *widget)
     // Qt takes the Tab focus from the options of a choice but the focused one; a control
     // made unfocusable has none at all.
     return (qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QAbstractItemView *>(widget)) &&
-           widget->focusPolicy() != Qt::NoFocus;
+        widget->focusPolicy() != Qt::NoFocus;
 }
 
 bool holdsControls(const QWidget *widget)
@@ -134,10 +134,16 @@ QWidget *tabStopOf(QWidget *control, const QList<QWidget *> &stops)
 
 FocusKeeper::FocusKeeper(QWidget &window) : m_window(window)
 {
-    QObject::connect(qApp, &QApplication::focusChanged, &window, [this](QWidget *, QWidget *now) {
+    m_focusChanges = QObject::connect(qApp, &QApplication::focusChanged, &window, [this](QWidget *, QWidget *now) {
         if (now && !m_settling && m_window.isAncestorOf(now))
             remember();
     });
+}
+
+FocusKeeper::~FocusKeeper()
+{
+    // The window's controls go after its members, and their focus changes with them.
+    QObject::disconnect(m_focusChanges);
 }
 
 bool FocusKeeper::moveOn(bool next)

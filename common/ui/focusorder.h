@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QList>
-#include <QPointer>
+#include <QObject>
 #include <QSet>
 
 class QWidget;
@@ -37,6 +37,9 @@ QWidget *tabStopOf(QWidget *control, const QList<QWidget *> &stops);
 class FocusKeeper {
 public:
     explicit FocusKeeper(QWidget &window);
+    ~FocusKeeper();
+    FocusKeeper(const FocusKeeper &) = delete;
+    FocusKeeper &operator=(const FocusKeeper &) = delete;
 
     /// Moves the focus on by Tab (next) or Shift+Tab; returns false when no control takes it.
     bool moveOn(bool next);
@@ -52,6 +55,7 @@ private:
     QWidget *firstForTask(bool preferNew) const;
 
     QWidget &m_window;
+    QMetaObject::Connection m_focusChanges;
     QSet<const QWidget *> m_reachableBefore;
     bool m_settling = false;
 };

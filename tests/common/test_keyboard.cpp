@@ -11,8 +11,8 @@
 #include "userinput.h"
 
 #include <QInputDialog>
-#include <QSignalSpy>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -106,18 +106,17 @@ void TestKeyboard::tabFollowsTheLayoutWithTheWayOutLast()
 {
     Shown shown;
     // Within a frame top to bottom then left to right; a frame by its top left corner.
-    QCOMPARE(names(common::tabOrder(shown.window)),
-             (QStringList {u"left"_s, u"right"_s, u"optionA"_s, u"ok"_s, u"optionB"_s, u"first"_s, u"second"_s,
-                           u"end"_s}));
+    QCOMPARE(
+        names(common::tabOrder(shown.window)),
+        (QStringList {u"left"_s, u"right"_s, u"optionA"_s, u"ok"_s, u"optionB"_s, u"first"_s, u"second"_s, u"end"_s}));
     // The same when the controls stand in a widget of their own inside the window.
     auto *inner = new QWidget(shown.window);
-    for (QWidget *control : std::initializer_list<QWidget *> {shown.window->end, shown.window->next,
-                                                              shown.window->choice, shown.window->right,
-                                                              shown.window->left})
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             shown.window->end, shown.window->next, shown.window->choice, shown.window->right, shown.window->left})
         control->setParent(inner);
-    QCOMPARE(names(common::tabOrder(shown.window)),
-             (QStringList {u"left"_s, u"right"_s, u"optionA"_s, u"ok"_s, u"optionB"_s, u"first"_s, u"second"_s,
-                           u"end"_s}));
+    QCOMPARE(
+        names(common::tabOrder(shown.window)),
+        (QStringList {u"left"_s, u"right"_s, u"optionA"_s, u"ok"_s, u"optionB"_s, u"first"_s, u"second"_s, u"end"_s}));
 }
 
 void TestKeyboard::tabAndShiftTabStopOnceAtEachChoice()
@@ -248,8 +247,7 @@ void TestKeyboard::returnAndEnterKeepTheirMeaningInDialogs()
     QCOMPARE(common::inputBox(shown.window, u"Name?"_s, u"Title"_s, QString(), 0, 0), u"Ann"_s);
 
     // A message box answers with its default button.
-    QMessageBox box(QMessageBox::Question, u"Title"_s, u"Go on?"_s, QMessageBox::Yes | QMessageBox::No,
-                    shown.window);
+    QMessageBox box(QMessageBox::Question, u"Title"_s, u"Go on?"_s, QMessageBox::Yes | QMessageBox::No, shown.window);
     box.setDefaultButton(QMessageBox::No);
     QTimer::singleShot(50, this, [&box, key] {
         QVERIFY(QTest::qWaitForWindowActive(&box));

@@ -133,15 +133,15 @@ void TestKeyboardWalk::fromTheDatabaseToAMealAndAPerson()
         QString focus;
         Qt::Key key;
     } steps[] = {
-        {u"Option4"_s, Qt::Key_Up},    // man -> woman
-        {u"Option7"_s, Qt::Key_Down},  // age tens: 2 -> 3
-        {u"Option20"_s, Qt::Key_Tab},  // age units: 5
-        {u"Option26"_s, Qt::Key_Tab},  // height hundreds: 1
-        {u"Option35"_s, Qt::Key_Tab},  // height tens: 7
+        {u"Option4"_s, Qt::Key_Up}, // man -> woman
+        {u"Option7"_s, Qt::Key_Down}, // age tens: 2 -> 3
+        {u"Option20"_s, Qt::Key_Tab}, // age units: 5
+        {u"Option26"_s, Qt::Key_Tab}, // height hundreds: 1
+        {u"Option35"_s, Qt::Key_Tab}, // height tens: 7
         {u"Option40"_s, Qt::Key_Down}, // height units: 2 -> 3
-        {u"Option48"_s, Qt::Key_Tab},  // weight hundreds: 0
-        {u"Option56"_s, Qt::Key_Tab},  // weight tens: 6
-        {u"Option67"_s, Qt::Key_Up},   // weight units: 7 -> 6
+        {u"Option48"_s, Qt::Key_Tab}, // weight hundreds: 0
+        {u"Option56"_s, Qt::Key_Tab}, // weight tens: 6
+        {u"Option67"_s, Qt::Key_Up}, // weight units: 7 -> 6
     };
     for (const auto &step : steps) {
         keys.press(window::person, Qt::Key_Tab);
