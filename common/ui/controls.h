@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 namespace common {
@@ -55,6 +56,25 @@ template<typename Handler> void onSelected(QRadioButton *option, QObject *contex
 {
     QObject::connect(option, &QRadioButton::toggled, context, [handler](bool checked) {
         if (checked)
+            handler();
+    });
+}
+
+/// Runs the handler each time the user picks the option, also when it was selected already:
+/// by a click, Space, Return or an arrow key, and by an accessible press or toggle action
+/// (a toggle selects the option without a click). Selecting it in code runs it too.
+template<typename Handler> void onPicked(QRadioButton *option, QObject *context, Handler handler)
+{
+    // Every click presses the option first; one that was selected then is not toggled.
+    auto selectedWhenPressed = std::make_shared<bool>(false);
+    QObject::connect(option, &QRadioButton::pressed, context,
+                     [option, selectedWhenPressed] { *selectedWhenPressed = option->isChecked(); });
+    QObject::connect(option, &QRadioButton::toggled, context, [handler](bool checked) {
+        if (checked)
+            handler();
+    });
+    QObject::connect(option, &QRadioButton::clicked, context, [handler, selectedWhenPressed] {
+        if (*selectedWhenPressed)
             handler();
     });
 }

@@ -7,15 +7,17 @@
 #include "windowregistry.h"
 #include "windowscroller.h"
 
+#include <QAbstractButton>
 #include <QChildEvent>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QWheelEvent>
 
 namespace common {
 
-Form::Form(WindowRegistry &windows, const QString &name, const QString &caption) : m_windows(windows)
+Form::Form(WindowRegistry &windows, const QString &name, const QString &caption) : m_windows(windows), m_focus(*this)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -51,6 +53,8 @@ void Form::showEvent(QShowEvent *event)
     // What cannot be seen cannot be chosen.
     withdrawControlsOutsideTheirFrames(this);
     m_scroller->fit();
+    if (!event->spontaneous())
+        m_focus.focusFirstControl();
 }
 
 void Form::wheelEvent(QWheelEvent *event)
@@ -64,6 +68,27 @@ void Form::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // A plain window has no default button: Return and Enter reach it unused from the
+    // focused control.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+        if (button && isAncestorOf(button) && reachable(button, this)) {
+            if (!event->isAutoRepeat())
+                button->click();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    return m_focus.moveOn(next);
 }
 
 } // namespace common

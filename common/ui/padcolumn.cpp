@@ -34,7 +34,7 @@ PadColumn::PadColumn(QWidget *parent, const PadColumnSpec &spec, QObject *contex
         placeTwips(option, corner.x(), corner.y(), optionWidth, at.optionHeight);
         const std::function<void(int)> &handler = m_picked;
         if (spec.reaction == PadReaction::OnEveryClick)
-            QObject::connect(option, &QRadioButton::clicked, context, [handler, place] { handler(place); });
+            onPicked(option, context, [handler, place] { handler(place); });
         else
             onSelected(option, context, [handler, place] { handler(place); });
         m_options.append(option);

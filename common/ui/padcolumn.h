@@ -38,7 +38,7 @@ struct PadLayout {
 };
 
 /// When a button of a pad tells its place: when it becomes selected (by a click, a key or
-/// select()), or at every click, also on the button already selected.
+/// select()), or each time the user picks it (onPicked), also the button already selected.
 enum class PadReaction { WhenSelected, OnEveryClick };
 
 struct PadColumnSpec {

@@ -12,6 +12,7 @@
 #include "common/ui/artwork.h"
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/listbox.h"
@@ -175,14 +176,14 @@ void Analyse::createAnalysis()
         QRadioButton *option = common::makeOption(Frame2, u"Option%1"_s.arg(k), u"meal %1"_s.arg(k));
         common::setBackColor(option, common::colour::green);
         common::placeTwips(option, 840, 240 + 360 * (k - 1), 1455, 255);
-        connect(option, &QRadioButton::clicked, this, [this, k] { mealOption_Click(k); });
+        common::onPicked(option, this, [this, k] { mealOption_Click(k); });
     }
     QRadioButton *Option5 = common::makeOption(Frame2, u"Option5"_s, u"Do not add this food"_s);
     common::setBackColor(Option5, common::colour::red);
     common::setTextColor(Option5, common::colour::white);
     Option5->setFont(common::boldFont());
     common::placeTwips(Option5, 120, 1680, 2172, 252);
-    connect(Option5, &QRadioButton::clicked, this, [this] { mealOption_Click(0); });
+    common::onPicked(Option5, this, [this] { mealOption_Click(0); });
     addtomeal = common::makeHiddenButton(Frame2, u"addtomeal"_s, u"OK"_s);
     common::placeTwips(addtomeal, 120, 2040, 2172, 252);
     connect(addtomeal, &QPushButton::clicked, this, &Analyse::addtomeal_Click);
@@ -198,6 +199,7 @@ void Analyse::createWaysOut()
     browse = common::makeHiddenButton(this, u"browse"_s, u"Browse the supermarket"_s);
     common::placeTwips(browse, 5400, 4200, 2175, common::buttonHeight);
     gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, 5400, 5040, 2175);
+    common::markWayOut(gomain);
 
     savemessage = common::makeMessageLabel(this, u"savemessage"_s);
     common::placeTwips(savemessage, 120, 5460, 7455, 1320);

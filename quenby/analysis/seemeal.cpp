@@ -8,6 +8,7 @@
 
 #include "common/text/sectionsave.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -62,7 +63,7 @@ void Seemeal::createMealChoice()
         common::setBackColor(option, meal == totalToDate ? common::colour::cyan : common::colour::green);
         common::placeTwips(option, 1200, 240 + 360 * (meal - 1), 1212, 252);
         option->setVisible(meal == totalToDate);
-        connect(option, &QRadioButton::clicked, this, [this, meal] { mealOption_Click(meal); });
+        common::onPicked(option, this, [this, meal] { mealOption_Click(meal); });
         mealOptions[std::size_t(meal)] = option;
     }
     choosemeal = common::makeButtonAt(Frame2, u"choosemeal"_s, u"OK"_s, 120, 2040, 1092, 372);
@@ -82,7 +83,7 @@ void Seemeal::createGroupChoice()
         common::setBackColor(option, labelling ? common::colour::cyan : common::colour::green);
         common::placeTwips(option, groupColumnLefts[group.column], groupTop + groupPitch * group.row,
                            groupColumnWidths[group.column], 252);
-        connect(option, &QRadioButton::clicked, this, [this, &group] { groupOption_Click(group); });
+        common::onPicked(option, this, [this, &group] { groupOption_Click(group); });
         if (labelling)
             labelGroupOption = option;
     }
@@ -116,6 +117,7 @@ void Seemeal::createResults()
     repeatcompar = common::makeHiddenButton(this, u"repeatcompar"_s, u"Another comparison"_s);
     common::placeTwips(repeatcompar, 5400, 4320, 2172, 372);
     gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, 5400, 5040, 2175);
+    common::markWayOut(gomain);
 
     savemessage = common::makeMessageLabel(this, u"savemessage"_s);
     common::placeTwips(savemessage, 120, 5460, 7455, 1320);
@@ -135,8 +137,11 @@ void Seemeal::Form_Load()
     for (int meal = 1; meal <= mealCount; ++meal)
         mealOptions[std::size_t(meal)]->setVisible(std::as_const(m_shared.mealtot).at(meal, col::nfoods).toNumber() >
                                                    0);
-    mealOptions[totalToDate]->setChecked(true);
-    labelGroupOption->setChecked(true);
+    // The choices start selected as the load set them above, without their handlers.
+    for (QRadioButton *option : {mealOptions[totalToDate], labelGroupOption}) {
+        const QSignalBlocker blocker(option);
+        option->setChecked(true);
+    }
 }
 
 void Seemeal::mealOption_Click(int meal)

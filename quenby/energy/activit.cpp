@@ -11,6 +11,7 @@
 #include "common/text/sectionsave.h"
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -249,6 +250,7 @@ void Activit::createExamples()
 void Activit::createButtons()
 {
     gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, buttonsLeft, lowerArea + 60, 1935);
+    common::markWayOut(gomain);
     govaryfood = common::makeButtonAt(this, u"govaryfood"_s, u"Vary food intake"_s, buttonsLeft, lowerArea + 540, 1935);
     printit = common::makeButtonAt(this, u"printit"_s, u"Save to print"_s, buttonsLeft, lowerArea + 1020, 1935);
     connect(gomain, &QPushButton::clicked, this, &Activit::gomain_Click);

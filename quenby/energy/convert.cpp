@@ -7,6 +7,7 @@
 
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -57,6 +58,7 @@ void Convert::createChoice()
     Command4 = common::makeButtonAt(Frame1, u"Command4"_s, u"weight, stones and pounds to kg"_s, 120, 780, 3960);
     Command5 = common::makeButtonAt(Frame1, u"Command5"_s, u"weight, pounds to kg"_s, 120, 1260, 3960);
     Command7 = common::makeButtonAt(Frame1, u"Command7"_s, u"Go back"_s, 120, 1740, 3960);
+    common::markWayOut(Command7);
 
     Picture5 = common::makeArtworkBox(this, u"Picture5"_s, u"scales"_s, 4680, 240, 2400, 2160);
 

@@ -9,6 +9,7 @@
 #include "common/text/numberformat.h"
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -85,6 +86,7 @@ void Person::createButtons()
     changepers = common::makeButtonAt(this, u"changepers"_s, u"Another person"_s, 240, 2520, 2535);
     studythis = common::makeButtonAt(this, u"studythis"_s, u"Study this person"_s, 2880, 2520, 2535);
     gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, 5520, 2520, 2535);
+    common::markWayOut(gomain);
     goactiv = common::makeButtonAt(this, u"goactiv"_s, u"Investigate activity and energy balance"_s, 240, 3240, 3855);
     goprot = common::makeButtonAt(this, u"goprot"_s, u"Investigate protein requirements"_s, 240, 4440, 3855);
     // Below the pads, since they stay usable in the edit mode.

@@ -11,6 +11,7 @@
 #include "common/text/sectionsave.h"
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -88,6 +89,7 @@ void Varyen::createControls()
     godiary = common::makeButtonAt(this, u"godiary"_s, u"Back to activity diary"_s, 6000, 5100, 2535);
     goperson = common::makeButtonAt(this, u"goperson"_s, u"Another person"_s, 6000, 5580, 2535);
     gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, 6000, 6060, 2535);
+    common::markWayOut(gomain);
     for (QWidget *hidden : std::initializer_list<QWidget *> {anotherweek, printit, newexpt})
         hidden->hide();
     connect(anotherweek, &QPushButton::clicked, this, &Varyen::anotherweek_Click);

@@ -7,6 +7,7 @@
 
 #include "common/text/numberformat.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -64,6 +65,7 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     Command2 = common::makeButtonAt(this, u"Command2"_s, u"OK"_s, 8520, 1380, 780);
     goanalyse = common::makeButtonAt(this, u"goanalyse"_s, u"Analyse this food"_s, 5040, 3120, 2175);
     gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, 5040, 3720, 2175);
+    common::markWayOut(gomain);
 
     Label5 = common::makeLabel(this, u"Label5"_s);
     Label5->setAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
@@ -46,6 +47,7 @@ Browse1::Browse1(Shared &shared, common::WindowRegistry &windows)
     makeTopBar(this, u"  Browse the supermarket shelves and click on a button or click 'Leave' to return"_s);
 
     QPushButton *leave = common::makeButton(this, u"leave"_s, u"Leave"_s);
+    common::markWayOut(leave);
     common::setBold(leave);
     common::placeTwips(leave, 3240, 420, 1215, common::buttonHeight);
     connect(leave, &QPushButton::clicked, this, &Browse1::leave_Click);

@@ -12,6 +12,7 @@
 #include "common/text/resultspaths.h"
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -187,6 +188,7 @@ void Form1::createStudyButtons()
 void Form1::createEndControls()
 {
     Command1 = common::makeButtonAt(this, u"Command1"_s, u"End the program"_s, 5400, 5040, 2175);
+    common::markWayOut(Command1);
 
     Frame3 = common::makeFrame(this, u"Frame3"_s, u"Select one of the following options"_s, common::colour::cyan);
     common::placeTwips(Frame3, 240, 2640, 7332, 1932);

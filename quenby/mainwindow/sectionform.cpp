@@ -7,6 +7,7 @@
 
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -48,6 +49,7 @@ SectionForm::SectionForm(Shared &shared, common::WindowRegistry &windows, const 
     makeTopBar(this, section.topBar);
 
     QPushButton *goback = common::makeButton(this, u"goback"_s, u"Go back"_s);
+    common::markWayOut(goback);
     common::setBold(goback);
     common::placeTwips(goback, 3000, 420, 1455, common::buttonHeight);
     connect(goback, &QPushButton::clicked, this, &SectionForm::goback_Click);
@@ -88,6 +90,7 @@ void SectionForm::createNavigation()
         if (!navigation)
             continue;
         QPushButton *button = common::makeButton(frame, navigation->control, navigation->caption);
+        common::markWayOut(button);
         if (navigation->target == window::browse1)
             common::setBold(button);
         common::placeTwips(button, 120, 300 + index * navigationPitch, frameWidth - 240, common::buttonHeight);

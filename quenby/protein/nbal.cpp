@@ -5,6 +5,7 @@
 
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -80,6 +81,7 @@ Nbal::Nbal(Shared &shared, common::WindowRegistry &windows)
     createSummary();
 
     goback = common::makeButtonAt(this, u"goback"_s, u"Go back"_s, 6120, 5040, 1215);
+    common::markWayOut(goback);
     connect(goback, &QPushButton::clicked, this, &Nbal::goback_Click);
 
     Timer11 = new QTimer(this);

@@ -9,6 +9,7 @@
 
 #include "common/text/sectionsave.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/listbox.h"
@@ -113,6 +114,7 @@ void Protq::createButtons()
     printit = button(u"printit"_s, u"Save results to print"_s, 4260);
     gotheroy = button(u"gotheroy"_s, u"See the theory"_s, 4860);
     gomain = button(u"gomain"_s, u"Back to main menu"_s, 5460);
+    common::markWayOut(gomain);
     connect(printit, &QPushButton::clicked, this, &Protq::printit_Click);
     connect(gotheroy, &QPushButton::clicked, this, &Protq::gotheroy_Click);
     connect(gomain, &QPushButton::clicked, this, &Protq::gomain_Click);

@@ -4,6 +4,7 @@
 #include "quenby/windownames.h"
 
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -70,6 +71,7 @@ Protq1::Protq1(common::WindowRegistry &windows)
     Picture10->setBorder(true);
 
     Command2 = common::makeButtonAt(this, u"Command2"_s, u"Go back"_s, 2 * gap + leftWidth, bottomTop + 240, 1800);
+    common::markWayOut(Command2);
     connect(Command2, &QPushButton::clicked, this, &Protq1::Command2_Click);
 }
 

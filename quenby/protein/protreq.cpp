@@ -10,6 +10,7 @@
 #include "common/text/sectionsave.h"
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -122,6 +123,7 @@ void Protreq::createButtons()
     goperson = button(u"goperson"_s, u"Another person"_s, 4800);
     gotheory = button(u"gotheory"_s, u"See the theory"_s, 5280);
     gomain = button(u"gomain"_s, u"Back to main menu"_s, 5760);
+    common::markWayOut(gomain);
     for (QPushButton *hidden : {Command4, printit, Command5})
         hidden->hide();
 

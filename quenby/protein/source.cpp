@@ -8,6 +8,7 @@
 #include "quenby/windownames.h"
 
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/listbox.h"
@@ -50,7 +51,7 @@ QRadioButton *choiceOption(QGroupBox *frame, const QString &name, const QString 
     QRadioButton *option = common::makeOption(frame, name, caption);
     common::placeTwips(option, 120, top, frameWidth - 240, 285);
     top += optionPitch;
-    QObject::connect(option, &QRadioButton::clicked, context, clicked);
+    common::onPicked(option, context, clicked);
     return option;
 }
 
@@ -72,6 +73,7 @@ Source::Source(Shared &shared, common::WindowRegistry &windows)
     createTextsAndPictures();
 
     gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, 8520, 4800, 2175);
+    common::markWayOut(gomain);
     connect(gomain, &QPushButton::clicked, this, &Source::gomain_Click);
 }
 

@@ -9,6 +9,7 @@
 #include "tellarin/windownames.h"
 
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
@@ -75,6 +76,7 @@ Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     Frame11->hide();
 
     QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end"_s, 13200, 10560, 1215);
+    common::markWayOut(end);
 
     connect(Command1, &QPushButton::clicked, this, &Yanalysis::Command1_Click);
     connect(seemeals, &QPushButton::clicked, this, &Yanalysis::seemeals_Click);

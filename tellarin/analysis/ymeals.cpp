@@ -11,6 +11,7 @@
 
 #include "common/text/sectionsave.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/picturebox.h"
@@ -55,6 +56,7 @@ Ymeals::Ymeals(Shared &shared, common::WindowRegistry &windows)
     Frame11->move(common::twipsRect(12120, 1800, 0, 0).topLeft());
 
     QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end"_s, 13200, 10560, 1215);
+    common::markWayOut(end);
 
     connect(Command1, &QPushButton::clicked, this, &Ymeals::Command1_Click);
     connect(savethese, &QPushButton::clicked, this, &Ymeals::savethese_Click);

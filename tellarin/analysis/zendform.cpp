@@ -11,6 +11,7 @@
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
 #include "common/ui/endprintout.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/inputdialog.h"
@@ -44,6 +45,7 @@ Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
 
     Command1 = common::makeButtonAt(this, u"Command1"_s, u"print saved results and end"_s, 2520, 4440, 3495);
     QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end without printing"_s, 9480, 4440, 3450);
+    common::markWayOut(end);
 
     common::makeArtworkBox(this, u"Picture16"_s, u"cart"_s, 12720, 120, 2415, 1455);
 

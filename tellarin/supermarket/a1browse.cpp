@@ -9,6 +9,7 @@
 #include "common/text/resultspaths.h"
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
 #include "common/ui/picturebox.h"
@@ -53,7 +54,7 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
         QRadioButton *option =
             common::makeOption(Frame1, u"Option%1"_s.arg(Option.size() + 1), referenceSetWords(set).name);
         common::placeTwips(option, 360, top, 4200, 375);
-        connect(option, &QRadioButton::clicked, this, [this, set] { Option_Click(set); });
+        common::onPicked(option, this, [this, set] { Option_Click(set); });
         Option << option;
         top += 600;
     }
@@ -102,6 +103,7 @@ A1browse::A1browse(Shared &shared, common::WindowRegistry &windows)
     common::placeTwips(startupfailure, 1200, 2400, 12960, 3600);
 
     QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end"_s, 13200, 10560, 1215);
+    common::markWayOut(end);
 
     connect(Command1, &QPushButton::clicked, this, &A1browse::Command1_Click);
     connect(end, &QPushButton::clicked, this, &A1browse::end_Click);
@@ -144,6 +146,8 @@ void A1browse::runStartupLoadOnce()
         runStartupLoad(m_shared, QDir(data.path).filePath(foodFileName), temporaryFolder, fallbackFolder);
     if (outcome.ok) {
         Frame1->show();
+        // The window opened with nothing for the task but "end".
+        focusFirstControl();
         return;
     }
     if (!outcome.runningWithResultsIn.isEmpty()) {

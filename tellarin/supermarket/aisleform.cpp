@@ -7,6 +7,7 @@
 
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
 #include "common/ui/picturebox.h"
@@ -53,6 +54,7 @@ AisleForm::AisleForm(Shared &shared, common::WindowRegistry &windows, const Aisl
     shortcuts->move(common::twipsRect(11400, 1800, 0, 0).topLeft());
 
     QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end"_s, 12600, 10560, 1215);
+    common::markWayOut(end);
     connect(end, &QPushButton::clicked, this, &AisleForm::end_Click);
 }
 

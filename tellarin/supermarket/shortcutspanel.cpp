@@ -4,6 +4,7 @@
 #include "tellarin/windownames.h"
 
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/geometry.h"
 #include "common/ui/look.h"
 #include "common/ui/windowregistry.h"
@@ -47,6 +48,8 @@ ShortcutsPanel::ShortcutsPanel(QWidget *parent, common::WindowRegistry &windows,
     for (const Shortcut &s : shortcuts) {
         const QString name = QString::fromUtf16(s.control);
         QPushButton *b = common::makeButtonAt(this, name, QString::fromUtf16(s.caption), 120, top, 2775);
+        // Each leaves the window for another aisle: after the window's own controls.
+        common::markWayOut(b);
         top += 435;
         // The own aisle's button keeps its place as a gap.
         if (name == hiddenButton) {

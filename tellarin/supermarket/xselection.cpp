@@ -9,6 +9,7 @@
 #include "common/text/numberformat.h"
 #include "common/ui/artworkbox.h"
 #include "common/ui/controls.h"
+#include "common/ui/focusorder.h"
 #include "common/ui/fonts.h"
 #include "common/ui/geometry.h"
 #include "common/ui/listbox.h"
@@ -53,6 +54,7 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
     Frame11->move(common::twipsRect(11400, 1800, 0, 0).topLeft());
 
     QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end"_s, 12600, 10560, 1215);
+    common::markWayOut(end);
 
     common::makeArtworkBox(this, u"Picture3"_s, u"cart"_s, 11760, 120, 2415, 1455);
 

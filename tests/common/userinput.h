@@ -3,6 +3,7 @@
 
 #include <QListWidget>
 #include <QTest>
+#include <QWindow>
 
 namespace fixture {
 
@@ -22,6 +23,22 @@ inline void clickItem(QListWidget *list, QListWidgetItem *item)
     QVERIFY(list && item);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+/// Presses and releases a key as the keyboard does: the window system hands it to the
+/// window, which gives it to its focused control.
+inline void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QVERIFY(window && window->windowHandle());
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+/// The objectName of the window's control that has the keyboard focus, which its keys go
+/// to; empty when none has.
+inline QString focusName(const QWidget *window)
+{
+    const QWidget *focused = window ? window->focusWidget() : nullptr;
+    return focused && !focused->isWindow() ? focused->objectName() : QString();
 }
 
 } // namespace fixture
