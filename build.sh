@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up a fresh Debian 12 machine, builds, and then either runs the tests or starts a program.
+# Sets up a fresh Debian 12 or 13 machine, builds, and then either runs the tests or starts a program.
 #   ./build.sh test               install, check the code's format, build, run the tests: gcc (with the package
 #                                 and lintian's check of it), then clang with the sanitizers, and last the fuzz
 #                                 targets of the data readers
+#   ./build.sh test-gcc           the same checks and the gcc tests alone
 #   ./build.sh run tellarin|quenby  install, build, start the program on the bundled data
 #   ./build.sh package            install, build, make the Debian package of both programs in build/
 #   ./build.sh benchmark [options]  install, build, print the table of what a user waits for
@@ -14,11 +15,29 @@ cd "$(dirname "$0")"
 packages=(cmake g++ make pkg-config qt6-base-dev libxcb-damage0-dev fonts-liberation2 python3
     qt6-svg-dev desktop-file-utils appstream dpkg-dev file # icons, menu entries, the package
     help2man)                                              # the manual pages
-# The tests' extras: clang, libFuzzer and clang's sanitizers; pdftotext to read a printout back;
-# lintian to check the package, man to read the manual pages; locales for the locales below.
-test_packages=(clang libclang-rt-14-dev clang-format poppler-utils lintian man-db locales)
+# The tests' extras: pdftotext to read a printout back, lintian to check the package, man to read
+# the manual pages, locales for the locales below; clang-format, whichever version the release has;
+# and clang, libFuzzer and clang's sanitizers (libclang-rt-dev brings those of the release's clang).
+test_packages=(clang-format poppler-utils lintian man-db locales)
+clang_packages=(clang libclang-rt-dev)
 # The tests run again under these, which write a decimal comma, to show that no number changes.
 test_locales=(de_DE.UTF-8 fr_FR.UTF-8)
+
+# The releases whose package names are those above.
+supported_releases="Debian 12 (bookworm) and Debian 13 (trixie)"
+
+check_release() { # the packages above exist on this system's release
+    local id="" version="" name="an unknown system"
+    if [ -r /etc/os-release ]; then
+        id=$(. /etc/os-release && echo "${ID:-}")
+        version=$(. /etc/os-release && echo "${VERSION_ID:-}")
+        name=$(. /etc/os-release && echo "${PRETTY_NAME:-${ID:-an unknown system}}")
+    fi
+    [ "$id" = debian ] && { [ "$version" = 12 ] || [ "$version" = 13 ]; } && return 0
+    echo "$0 installs packages on $supported_releases only; this system is $name." >&2
+    echo "Install the packages named in build.sh yourself, or use one of those releases." >&2
+    return 1
+}
 
 install_packages() { # package...
     local missing=()
@@ -26,6 +45,7 @@ install_packages() { # package...
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    check_release
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update
@@ -90,14 +110,23 @@ build() { # folder, cmake options...
 gcc_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
     -DWARNINGS_AS_ERRORS=ON -DBUILD_TESTING=ON)
 
-case "${1:-}" in
-test)
-    install_packages "${packages[@]}" "${test_packages[@]}"
-    generate_locales "${test_locales[@]}"
+test_with_gcc() {
     check_format
     check_licence_lines
     build build "${gcc_options[@]}"
     ctest --test-dir build --output-on-failure -j"$jobs"
+}
+
+case "${1:-}" in
+test-gcc)
+    install_packages "${packages[@]}" "${test_packages[@]}"
+    generate_locales "${test_locales[@]}"
+    test_with_gcc
+    ;;
+test)
+    install_packages "${packages[@]}" "${test_packages[@]}" "${clang_packages[@]}"
+    generate_locales "${test_locales[@]}"
+    test_with_gcc
     # One clang build serves both: every test under AddressSanitizer and UBSan, and the fuzz
     # targets, whose coverage needs the readers built the same way.
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -145,7 +174,7 @@ benchmark)
     build/tests/benchmark/benchmark "$@"
     ;;
 *)
-    echo "usage: $0 test | $0 run tellarin|quenby | $0 package | $0 benchmark [options]" >&2
+    echo "usage: $0 test | $0 test-gcc | $0 run tellarin|quenby | $0 package | $0 benchmark [options]" >&2
     exit 2
     ;;
 esac

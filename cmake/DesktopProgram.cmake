@@ -8,7 +8,7 @@
 #
 #   install_desktop_program(<target>
 #     ARTWORK <subject>              the artwork of common/ui/artwork.h drawn as its icon
-#     METAINFO <component id>        packaging/<target>/<id>.metainfo.xml
+#     METAINFO <component id>        packaging/<target>/<id>.metainfo.xml.in
 #     DATA <file>...                 data files, installed flat into the data folder
 #     DATA_DIRECTORIES <folder>...)  data folders, installed with their contents
 #
@@ -57,7 +57,26 @@ function(install_desktop_program target)
   add_custom_target(${target}_icons ALL DEPENDS ${rendered})
   install(DIRECTORY ${icons}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
-  install(FILES ${packaging}/${ARG_METAINFO}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  # The metainfo names its developer as this release's AppStream knows it: AppStream 1.0 wants
+  # a <developer> with a <name> (and reads <developer_name> as deprecated), 0.16 knows only
+  # <developer_name> (and calls <developer> an unknown tag). @DEVELOPER@ in a metainfo is that tag.
+  set(developer_id org.foodprograms)
+  set(developer_name "foodprograms team")
+  find_program(APPSTREAMCLI appstreamcli)
+  set(appstream_version 1.0)
+  if(APPSTREAMCLI)
+    execute_process(COMMAND ${APPSTREAMCLI} --version OUTPUT_VARIABLE version_text ERROR_QUIET)
+    if(version_text MATCHES "([0-9]+\\.[0-9]+)")
+      set(appstream_version ${CMAKE_MATCH_1})
+    endif()
+  endif()
+  if(appstream_version VERSION_LESS 1.0)
+    set(DEVELOPER "<developer_name>${developer_name}</developer_name>")
+  else()
+    set(DEVELOPER "<developer id=\"${developer_id}\">\n    <name>${developer_name}</name>\n  </developer>")
+  endif()
+  configure_file(${packaging}/${ARG_METAINFO}.metainfo.xml.in ${staged}/${ARG_METAINFO}.metainfo.xml @ONLY)
+  install(FILES ${staged}/${ARG_METAINFO}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
   install(CODE "
     set(DATA_FOLDER \"\${CMAKE_INSTALL_PREFIX}/${datafolder}\")

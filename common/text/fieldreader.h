@@ -16,7 +16,7 @@ namespace common {
 /// what was expected there.
 class DataFileError : public std::runtime_error {
 public:
-    explicit DataFileError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) { }
+    explicit DataFileError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString &message() const { return m_message; }
 
 private:

@@ -12,10 +12,10 @@ namespace common {
 class Value {
 public:
     Value() = default;
-    Value(double number) : m_kind(Kind::Number), m_number(number) { }
-    Value(int number) : m_kind(Kind::Number), m_number(number) { }
-    Value(const QString &text) : m_kind(Kind::Text), m_text(new QString(text)) { }
-    Value(QString &&text) : m_kind(Kind::Text), m_text(new QString(std::move(text))) { }
+    Value(double number) : m_kind(Kind::Number), m_number(number) {}
+    Value(int number) : m_kind(Kind::Number), m_number(number) {}
+    Value(const QString &text) : m_kind(Kind::Text), m_text(new QString(text)) {}
+    Value(QString &&text) : m_kind(Kind::Text), m_text(new QString(std::move(text))) {}
 
     Value(const Value &other) : m_kind(other.m_kind)
     {

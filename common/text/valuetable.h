@@ -14,7 +14,7 @@ namespace common {
 /// memory only once a cell of theirs is written, as the food tables are sparse.
 class ValueTable {
 public:
-    ValueTable(int rows, int columns) : m_rows(rows), m_columns(columns), m_cells(std::size_t(rows)) { }
+    ValueTable(int rows, int columns) : m_rows(rows), m_columns(columns), m_cells(std::size_t(rows)) {}
 
     ValueTable(const ValueTable &other)
         : m_rows(other.m_rows), m_columns(other.m_columns), m_cells(other.m_cells.size())

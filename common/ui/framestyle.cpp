@@ -99,12 +99,17 @@ void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // Fusion leaves room for the title above the frame, and a little gap above an untitled one.
+    // Room for the title above the frame, and a little gap above an untitled one, counted from
+    // the top of the box: Qt 6.4 passes the whole box here, later versions the part below the
+    // title, and the frame must stand at the same place on both.
     int topMargin = groupBoxTopMargin;
+    QRect area = option->rect;
     const auto *box = qobject_cast<const QGroupBox *>(widget);
+    if (box)
+        area.setTop(box->rect().top());
     if (!box || box->isCheckable() || !box->title().isEmpty())
         topMargin += qMax(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
-    const QRect frame = option->rect.adjusted(1, topMargin + 1, 0, 0);
+    const QRect frame = area.adjusted(1, topMargin + 1, 0, 0);
     if (frame.width() < smallestFrame || frame.height() < smallestFrame) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;

@@ -20,7 +20,7 @@ namespace {
 
 class PictureBoxAccessible : public QAccessibleWidget {
 public:
-    explicit PictureBoxAccessible(PictureBox *box) : QAccessibleWidget(box, QAccessible::StaticText) { }
+    explicit PictureBoxAccessible(PictureBox *box) : QAccessibleWidget(box, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {

@@ -13,7 +13,7 @@ public:
         : m_engine(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()))
     {
     }
-    explicit RandomSource(std::mt19937::result_type seed) : m_engine(seed) { }
+    explicit RandomSource(std::mt19937::result_type seed) : m_engine(seed) {}
 
     double next() { return double(m_engine()) / 4294967296.0; }
 

@@ -19,7 +19,7 @@ namespace quenby {
 class BodyWeight {
 public:
     BodyWeight() = default;
-    BodyWeight(double kg) : m_kg(kg) { }
+    BodyWeight(double kg) : m_kg(kg) {}
 
     /// The weight rounded by the mask, shown as the mask's text from then on.
     static BodyWeight masked(double kg, QStringView mask);

@@ -100,7 +100,7 @@ LaunchTimer::~LaunchTimer()
 void LaunchTimer::drainEvents()
 {
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    while (Event event {xcb_poll_for_event(m_connection)}) { }
+    while (Event event {xcb_poll_for_event(m_connection)}) {}
 }
 
 std::optional<Paints> LaunchTimer::time(const Launch &launch, int quietMs, int timeoutMs)

@@ -208,8 +208,8 @@ void startProbe()
     if (script.isEmpty())
         return;
     // Runs once the program's event loop has started, with its first window on its way.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [script] { Probe().run(script); }, Qt::QueuedConnection);
+    const auto run = [script] { Probe().run(script); };
+    QMetaObject::invokeMethod(QCoreApplication::instance(), run, Qt::QueuedConnection);
 }
 
 } // namespace

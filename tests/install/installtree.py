@@ -3,6 +3,7 @@
 desktop entries."""
 
 import os
+import re
 import subprocess
 
 # What each program installs besides itself, and what it writes at its first window.
@@ -21,6 +22,12 @@ PROGRAMS = {
 }
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 PREFIX = "/usr"
+
+
+def homepage_missing(finding):
+    """The one finding accepted: the project has no public homepage to name, and AppStream 1.0
+    warns of that (0.16 does not); any other finding, of any level, is a fault."""
+    return re.fullmatch(r"W: [^:\s]+:~: url-homepage-missing", finding.strip()) is not None
 
 
 def probe_preload(probe):

@@ -16,8 +16,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-from installtree import (ICON_SIZES, PREFIX, PROGRAMS, Checks, desktop_entry, exec_argv, files_under, install,
-                         probe_preload)
+from installtree import (ICON_SIZES, PREFIX, PROGRAMS, Checks, desktop_entry, exec_argv, files_under,
+                         homepage_missing, install, probe_preload)
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
@@ -88,7 +88,8 @@ def check_metainfo(checks, destdir, name, spec, version):
                                 capture_output=True, text=True)
     # Every finding, down to the pedantic ones, is a line "X: id:tag ..."; success says none.
     findings = [line for line in validation.stdout.splitlines() if line[1:3] == ": "]
-    checks.expect(validation.returncode == 0 and not findings,
+    unexpected = [line for line in findings if not homepage_missing(line)]
+    checks.expect(not unexpected and (validation.returncode == 0 or findings),
                   f"{name}: appstreamcli validate --pedantic says: {validation.stdout.strip()}")
     component = ElementTree.parse(path).getroot()
     checks.expect(component.findtext("id") == spec["metainfo"], f"{name}: metainfo id {component.findtext('id')}")
@@ -100,6 +101,8 @@ def check_metainfo(checks, destdir, name, spec, version):
     for field in ("name", "summary"):
         checks.expect(bool((component.findtext(field) or "").strip()), f"{name}: metainfo has no {field}")
     checks.expect(component.find("description/p") is not None, f"{name}: metainfo has no description")
+    developer = component.findtext("developer/name") or component.findtext("developer_name") or ""
+    checks.expect(bool(developer.strip()), f"{name}: metainfo names no developer")
     checks.expect(component.findtext("launchable") == f"{name}.desktop",
                   f"{name}: metainfo launches {component.findtext('launchable')}")
 

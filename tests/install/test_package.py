@@ -15,10 +15,12 @@ import subprocess
 import sys
 import tempfile
 
-from installtree import PREFIX, PROGRAMS, Checks, desktop_entry, exec_argv, files_under, install
+from installtree import PREFIX, PROGRAMS, Checks, desktop_entry, exec_argv, files_under, homepage_missing, install
 
-NEEDED = ["libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "libstdc++6", "libc6",
-          "fonts-liberation2"]
+# Each needed dependency, under any of its names: Debian 13 renamed the Qt core library for its
+# 64-bit time (the new package provides the old name).
+NEEDED = [("libqt6core6", "libqt6core6t64"), ("libqt6gui6",), ("libqt6widgets6",), ("libqt6printsupport6",),
+          ("libstdc++6",), ("libc6",), ("fonts-liberation2",)]
 
 
 def run(*argv, **options):
@@ -58,7 +60,7 @@ def check_control(checks, deb):
     depends = dependencies(fields["Depends"])
     names = {name for name, _, _ in depends}
     for needed in NEEDED:
-        checks.expect(needed in names, f"no dependency on {needed}: {fields['Depends']}")
+        checks.expect(bool(names & set(needed)), f"no dependency on {' or '.join(needed)}: {fields['Depends']}")
     for name, operator, version in depends:
         have = installed_version(name)
         if not checks.expect(have is not None, f"depends on {name}, which this system does not have"):
@@ -111,13 +113,29 @@ def check_contents(checks, deb, build, scratch):
                       f"{name}: the menu entry runs {argv}, which the package does not hold")
 
 
-def check_lintian(checks, deb):
+def appstream_says_only_homepage_missing(deb, scratch):
+    """Whether AppStream's check of the package's tree, the one lintian runs, finds nothing but
+    the missing homepage."""
+    unpacked = os.path.join(scratch, "appstream-tree")
+    run("dpkg-deb", "-x", deb, unpacked)
+    verdict = subprocess.run(["appstreamcli", "validate-tree", "--no-net", unpacked], capture_output=True, text=True)
+    # The findings are the lines "X: id:tag ...", indented under each file's name.
+    findings = [line.strip() for line in verdict.stdout.splitlines() if line.strip()[1:3] == ": "]
+    return bool(findings) and all(homepage_missing(line) for line in findings)
+
+
+def check_lintian(checks, deb, scratch):
     if not checks.expect(shutil.which("lintian") is not None, "lintian is not installed"):
         return
     verdict = subprocess.run(["lintian", "--fail-on", "error,warning", deb],
                              capture_output=True, text=True)
     tags = [line for line in verdict.stdout.splitlines() if line[:2] in ("E:", "W:")]
-    checks.expect(verdict.returncode == 0 and not tags,
+    # Debian 13's lintian fails the metainfo for any finding of AppStream's, the missing homepage
+    # too (see homepage_missing): that one tag is accepted when AppStream finds nothing else.
+    failed_appstream = [tag for tag in tags if tag.split()[2:3] == ["appstream-metadata-validation-failed"]]
+    if failed_appstream and appstream_says_only_homepage_missing(deb, scratch):
+        tags = [tag for tag in tags if tag not in failed_appstream]
+    checks.expect(not tags and (verdict.returncode == 0 or failed_appstream),
                   f"lintian (exit status {verdict.returncode}) says:\n{verdict.stdout}{verdict.stderr}")
 
 
@@ -133,7 +151,7 @@ def main():
             print("built", os.path.basename(debs[0]))
             check_control(checks, debs[0])
             check_contents(checks, debs[0], build, scratch)
-            check_lintian(checks, debs[0])
+            check_lintian(checks, debs[0], scratch)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     return checks.report("Debian package")

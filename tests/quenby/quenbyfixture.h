@@ -34,7 +34,7 @@ using Qt::StringLiterals::operator""_s;
 /// test keeps.
 class RecordingProxy : public common::ReportPrinter {
 public:
-    explicit RecordingProxy(fixture::RecordingPrinter &target) : m_target(target) { }
+    explicit RecordingProxy(fixture::RecordingPrinter &target) : m_target(target) {}
     void setFont(const QString &name, double pointSize) override { m_target.setFont(name, pointSize); }
     void newPage() override
     {

@@ -25,7 +25,7 @@ QByteArray oneFood()
 // What the start-up window held when it was first painted.
 class FirstPaintProbe : public QObject {
 public:
-    explicit FirstPaintProbe(const Shared &shared) : m_shared(shared) { }
+    explicit FirstPaintProbe(const Shared &shared) : m_shared(shared) {}
 
     bool painted = false;
     bool foodTableLoaded = false;

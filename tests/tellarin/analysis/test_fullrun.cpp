@@ -95,7 +95,7 @@ const QStringList exportedMeals {
 // A user at the keyboard: every step goes through the windows' own controls.
 class User {
 public:
-    explicit User(fixture::Program &program) : p(program) { }
+    explicit User(fixture::Program &program) : p(program) {}
 
     void click(const QString &window, const QString &name)
     {
