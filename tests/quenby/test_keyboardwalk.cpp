@@ -14,7 +14,7 @@ namespace {
 
 class Keyboard {
 public:
-    explicit Keyboard(fixture::Program &program) : p(program) { }
+    explicit Keyboard(fixture::Program &program) : p(program) {}
 
     // The window in front, once it is exposed and active.
     QWidget *front(const QString &window)
