@@ -5,54 +5,13 @@
 #include "quenby/energy/personkind.h"
 #include "quenby/windownames.h"
 
+#include "../common/keyboard.h"
 #include "../common/userinput.h"
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-class Keyboard {
-public:
-    explicit Keyboard(fixture::Program &program) : p(program) {}
-
-    // The window in front, once it is exposed and active.
-    QWidget *front(const QString &window)
-    {
-        p.flushUnloaded();
-        common::Form *form = p.windows->find(window);
-        if (!fixture::waitUntilActive(form))
-            qWarning("%s is not in front", qPrintable(window));
-        return form;
-    }
-
-    void press(const QString &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        fixture::press(front(window), key, modifiers);
-    }
-
-    // Tabs on until the control has the focus, as a user does who looks for it.
-    bool tabTo(const QString &window, const QString &control)
-    {
-        QWidget *form = front(window);
-        for (int tabs = 0; tabs < 60 && fixture::focusName(form) != control; ++tabs)
-            fixture::press(form, Qt::Key_Tab);
-        return fixture::focusName(form) == control;
-    }
-
-    QString focus(const QString &window)
-    {
-        QWidget *form = front(window);
-        // A handler that hid the focused control leaves the focus to be placed once it is done.
-        QCoreApplication::processEvents();
-        return fixture::focusName(form);
-    }
-
-private:
-    fixture::Program &p;
-};
-
-} // namespace
+using Keyboard = fixture::Keyboard<fixture::Program>;
 
 class TestKeyboardWalk : public QObject {
     Q_OBJECT

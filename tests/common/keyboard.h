@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "programfixture.h"
+#include "userinput.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QWidget>
+
+namespace fixture {
+
+/// A user at the keyboard of a program run by a test: keys go to the window in front.
+template<typename Run> class Keyboard {
+public:
+    explicit Keyboard(Run &program) : p(program) {}
+
+    // The window in front, once it is exposed and active.
+    QWidget *front(const QString &window)
+    {
+        p.flushUnloaded();
+        common::Form *form = p.windows->find(window);
+        if (!waitUntilActive(form))
+            qWarning("%s is not in front", qPrintable(window));
+        return form;
+    }
+
+    void press(const QString &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        fixture::press(front(window), key, modifiers);
+    }
+
+    // Tabs on until the control has the focus, as a user does who looks for it.
+    bool tabTo(const QString &window, const QString &control)
+    {
+        QWidget *form = front(window);
+        for (int tabs = 0; tabs < 60 && focusName(form) != control; ++tabs)
+            fixture::press(form, Qt::Key_Tab);
+        return focusName(form) == control;
+    }
+
+    QString focus(const QString &window)
+    {
+        QWidget *form = front(window);
+        // A handler that hid the focused control leaves the focus to be placed once it is done.
+        QCoreApplication::processEvents();
+        return focusName(form);
+    }
+
+private:
+    Run &p;
+};
+
+} // namespace fixture
