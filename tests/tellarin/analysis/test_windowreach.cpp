@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysisfixture.h"
 
-#include "../../common/reach.h"
 #include "../../common/userinput.h"
+#include "../../common/windowwalk.h"
 
 #include <QListWidget>
 
@@ -15,12 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One state of a run and the window that shows it.
-struct Step {
-    QString what;
-    QString window;
-    std::function<void(fixture::Program &)> act;
-};
+using Step = fixture::WalkStep<fixture::Program>;
 
 void click(fixture::Program &program, const QString &window, const QString &name)
 {
@@ -95,23 +90,6 @@ const std::vector<Step> &run()
     return steps;
 }
 
-// Runs the steps up to and with the last, waiting each time until the window is active.
-void runTo(fixture::Program &program, std::size_t last, const std::function<void(const Step &)> &atEachStep = {})
-{
-    for (std::size_t n = 0; n <= last; ++n) {
-        const Step &step = run()[n];
-        step.act(program);
-        if (QTest::currentTestFailed())
-            return;
-        program.flushUnloaded();
-        QVERIFY2(fixture::waitUntilActive(program.windows->find(step.window)), qPrintable(step.what));
-        if (atEachStep)
-            atEachStep(step);
-        if (QTest::currentTestFailed())
-            return;
-    }
-}
-
 } // namespace
 
 class TestWindowReach : public QObject {
@@ -126,22 +104,12 @@ private slots:
 void TestWindowReach::everyControlIsHitAtItsCentreThroughARun()
 {
     fixture::Program program(analysisfixture::standardFoods());
-    runTo(program, run().size() - 1,
-          [&program](const Step &step) { fixture::verifyEveryControlWithinReach(program.windows->find(step.window)); });
+    fixture::verifyEveryControlWithinReachThroughTheWalk(program, run());
 }
 
 void TestWindowReach::smallWindowScrollsToItsLastControl_data()
 {
-    QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("byWheel");
-    // Each window once, the wheel and the bars in turn.
-    QStringList seen;
-    for (std::size_t n = 0; n < run().size(); ++n)
-        if (!seen.contains(run()[n].window)) {
-            seen.append(run()[n].window);
-            const bool byWheel = seen.size() % 2 == 1;
-            QTest::newRow(qPrintable(run()[n].window)) << int(n) << byWheel;
-        }
+    fixture::addRowForEachWindow(run());
 }
 
 void TestWindowReach::smallWindowScrollsToItsLastControl()
@@ -149,10 +117,7 @@ void TestWindowReach::smallWindowScrollsToItsLastControl()
     QFETCH(int, step);
     QFETCH(bool, byWheel);
     fixture::Program program(analysisfixture::standardFoods());
-    runTo(program, std::size_t(step));
-    if (QTest::currentTestFailed())
-        return;
-    fixture::verifyScrollsToItsLastControl(program.windows->find(run()[std::size_t(step)].window), byWheel);
+    fixture::verifyWindowScrollsToItsLastControl(program, run(), step, byWheel);
 }
 
 QTEST_MAIN(TestWindowReach)
