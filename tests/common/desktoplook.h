@@ -18,7 +18,9 @@
 #include <QRadioButton>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace fixture {
 
@@ -195,10 +197,21 @@ inline QImage withoutTextsOfTheRun(const Look &look, const Look &other)
     return picture;
 }
 
+/// How a test reaches a scene.
+using Reach = Scene (*)();
+
+/// The rows of a test over scenes: its column "reach".
+inline void addScenes(std::initializer_list<std::pair<const char *, Reach>> scenes)
+{
+    QTest::addColumn<Reach>("reach");
+    for (const auto &[name, reach] : scenes)
+        QTest::newRow(name) << reach;
+}
+
 /// Reaches the scene on a plain desktop, then on a dark one: every text keeps its colours
 /// and the window its picture. Then the theme changes under the running program: the text on
 /// the grounds that the program paints keeps its colour.
-inline void compareOnBothDesktops(Scene (*reach)(), const QString &programTitle)
+inline void compareOnBothDesktops(Reach reach, const QString &programTitle)
 {
     Look plain;
     {
@@ -220,3 +233,5 @@ inline void compareOnBothDesktops(Scene (*reach)(), const QString &programTitle)
 }
 
 } // namespace fixture
+
+Q_DECLARE_METATYPE(fixture::Reach)

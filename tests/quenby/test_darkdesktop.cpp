@@ -99,35 +99,26 @@ class TestDarkDesktop : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void windowsKeepTheirPlainLook_data();
     void windowsKeepTheirPlainLook();
 };
 
-using Reach = Scene (*)();
-Q_DECLARE_METATYPE(Reach)
-
-void TestDarkDesktop::initTestCase()
-{
-    // Taken before any palette change.
-    fixture::plainDesktopPalette();
-}
-
 void TestDarkDesktop::windowsKeepTheirPlainLook_data()
 {
-    QTest::addColumn<Reach>("reach");
-    QTest::newRow("reference choice") << Reach(referenceChoice);
-    QTest::newRow("main window") << Reach(mainWindow);
-    QTest::newRow("dairy section") << Reach(dairySection);
-    QTest::newRow("serving pad") << Reach(servingPad);
-    QTest::newRow("food analysis") << Reach(foodAnalysis);
-    QTest::newRow("person") << Reach(person);
-    QTest::newRow("activity diary") << Reach(diary);
+    fixture::addScenes({
+        {"reference choice", referenceChoice},
+        {"main window", mainWindow},
+        {"dairy section", dairySection},
+        {"serving pad", servingPad},
+        {"food analysis", foodAnalysis},
+        {"person", person},
+        {"activity diary", diary},
+    });
 }
 
 void TestDarkDesktop::windowsKeepTheirPlainLook()
 {
-    QFETCH(Reach, reach);
+    QFETCH(fixture::Reach, reach);
     fixture::compareOnBothDesktops(reach, programTitle);
 }
 

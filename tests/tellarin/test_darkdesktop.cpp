@@ -74,33 +74,24 @@ class TestDarkDesktop : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void windowsKeepTheirPlainLook_data();
     void windowsKeepTheirPlainLook();
 };
 
-using Reach = Scene (*)();
-Q_DECLARE_METATYPE(Reach)
-
-void TestDarkDesktop::initTestCase()
-{
-    // Taken before any palette change.
-    fixture::plainDesktopPalette();
-}
-
 void TestDarkDesktop::windowsKeepTheirPlainLook_data()
 {
-    QTest::addColumn<Reach>("reach");
-    QTest::newRow("reference choice") << Reach(referenceChoice);
-    QTest::newRow("main aisle") << Reach(mainAisle);
-    QTest::newRow("dairy aisle") << Reach(dairyAisle);
-    QTest::newRow("amount pad") << Reach(amountPad);
-    QTest::newRow("analysis") << Reach(analysis);
+    fixture::addScenes({
+        {"reference choice", referenceChoice},
+        {"main aisle", mainAisle},
+        {"dairy aisle", dairyAisle},
+        {"amount pad", amountPad},
+        {"analysis", analysis},
+    });
 }
 
 void TestDarkDesktop::windowsKeepTheirPlainLook()
 {
-    QFETCH(Reach, reach);
+    QFETCH(fixture::Reach, reach);
     fixture::compareOnBothDesktops(reach, programTitle);
 }
 
