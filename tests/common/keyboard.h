@@ -6,7 +6,11 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QTest>
 #include <QWidget>
+
+#include <array>
+#include <utility>
 
 namespace fixture {
 
@@ -50,5 +54,20 @@ public:
 private:
     Run &p;
 };
+
+/// The two keys that press a focused button, with their words for a row's name.
+inline constexpr std::array<std::pair<Qt::Key, const char *>, 2> returnAndEnter {std::pair {Qt::Key_Return, "Return"},
+                                                                                 std::pair {Qt::Key_Enter, "Enter"}};
+
+/// The columns of a test of a key pressed on a focused control: the window and the control,
+/// the key, then what the press shows ("shown") and in which window ("then").
+inline void addKeyPressColumns()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("shown");
+}
 
 } // namespace fixture

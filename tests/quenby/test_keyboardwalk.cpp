@@ -122,13 +122,8 @@ void TestKeyboardWalk::fromTheDatabaseToAMealAndAPerson()
 
 void TestKeyboardWalk::returnAndEnterPressTheFocusedButton_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("key");
-    // What the press shows, and in which window.
-    QTest::addColumn<QString>("then");
-    QTest::addColumn<QString>("shown");
-    for (const auto &[key, word] : {std::pair {Qt::Key_Return, "Return"}, std::pair {Qt::Key_Enter, "Enter"}}) {
+    fixture::addKeyPressColumns();
+    for (const auto &[key, word] : fixture::returnAndEnter) {
         QTest::addRow("%s on a study button", word)
             << window::Form1 << u"addbyno"_s << int(key) << window::addfood << u"OK"_s;
         // A digit shows nothing; it is taken.

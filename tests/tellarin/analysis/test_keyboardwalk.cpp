@@ -98,13 +98,8 @@ void TestKeyboardWalk::fromTheStartToASavedSummaryAndTheEnd()
 
 void TestKeyboardWalk::returnAndEnterPressTheFocusedButton_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("key");
-    // What the press shows, and in which window.
-    QTest::addColumn<QString>("then");
-    QTest::addColumn<QString>("shown");
-    for (const auto &[key, word] : {std::pair {Qt::Key_Return, "Return"}, std::pair {Qt::Key_Enter, "Enter"}}) {
+    fixture::addKeyPressColumns();
+    for (const auto &[key, word] : fixture::returnAndEnter) {
         QTest::addRow("%s on a meal option", word)
             << window::yanalysis << u"Option2"_s << int(key) << window::yanalysis << u"Command1"_s;
         QTest::addRow("%s on the meal OK", word)
