@@ -40,7 +40,7 @@ Look lookOfDialog(const std::function<void()> &open)
     Look look;
     QTimer poll;
     poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
         QWidget *dialog = QApplication::activeModalWidget();
         if (!dialog)
             return;
