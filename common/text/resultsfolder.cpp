@@ -41,12 +41,17 @@ bool ownedByAnotherUser(const QString &path)
     return QFileInfo(path).ownerId() != ::getuid();
 }
 
+QString heldByAnotherUser(const QString &folder)
+{
+    return u"%1 is held by a run of another user"_s.arg(QDir::toNativeSeparators(folder));
+}
+
 // Who holds the folder's lock that this run could not take: the lock file names the process.
 QString heldBy(const QLockFile &lock, const QString &folder, const QString &path)
 {
-    const QString shown = QDir::toNativeSeparators(folder);
     if (ownedByAnotherUser(path))
-        return u"%1 is held by a run of another user"_s.arg(shown);
+        return heldByAnotherUser(folder);
+    const QString shown = QDir::toNativeSeparators(folder);
     qint64 pid = 0;
     QString host;
     QString program;
@@ -88,7 +93,7 @@ ResultsFolder::Take ResultsFolder::take(const QString &folder, QString &failure)
         }
         // On a shared temporary folder another user's run holds it: ours cannot go there.
         if (ownedByAnotherUser(programPath)) {
-            failure = u"%1 is held by a run of another user"_s.arg(QDir::toNativeSeparators(folder));
+            failure = heldByAnotherUser(folder);
             return Take::Failed;
         }
         return Take::Held;
@@ -108,6 +113,7 @@ ResultsFolder::Take ResultsFolder::take(const QString &folder, QString &failure)
     m_folder = folder;
     return Take::Taken;
 }
+
 ResultsFolder::Result ResultsFolder::place(const QStringList &folders,
                                            const std::function<QString(const QString &folder)> &create)
 {

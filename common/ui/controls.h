@@ -69,10 +69,7 @@ template<typename Handler> void onPicked(QRadioButton *option, QObject *context,
     auto selectedWhenPressed = std::make_shared<bool>(false);
     QObject::connect(option, &QRadioButton::pressed, context,
                      [option, selectedWhenPressed] { *selectedWhenPressed = option->isChecked(); });
-    QObject::connect(option, &QRadioButton::toggled, context, [handler](bool checked) {
-        if (checked)
-            handler();
-    });
+    onSelected(option, context, handler);
     QObject::connect(option, &QRadioButton::clicked, context, [handler, selectedWhenPressed] {
         if (*selectedWhenPressed)
             handler();

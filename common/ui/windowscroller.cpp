@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace common {
 
 namespace {
@@ -25,11 +27,11 @@ WindowScroller::WindowScroller(QWidget *window)
     : QObject(window), m_window(window), m_across(new QScrollBar(Qt::Horizontal, window)),
       m_down(new QScrollBar(Qt::Vertical, window)), m_corner(new QWidget(window))
 {
-    m_across->setObjectName(QStringLiteral("across"));
-    m_down->setObjectName(QStringLiteral("down"));
-    m_corner->setObjectName(QStringLiteral("corner"));
+    m_across->setObjectName(u"across"_s);
+    m_down->setObjectName(u"down"_s);
+    m_corner->setObjectName(u"corner"_s);
     m_corner->setAutoFillBackground(true);
-    for (QWidget *part : {static_cast<QWidget *>(m_across), static_cast<QWidget *>(m_down), m_corner}) {
+    for (QWidget *part : parts()) {
         part->setFocusPolicy(Qt::NoFocus);
         part->hide();
     }
@@ -40,11 +42,17 @@ WindowScroller::WindowScroller(QWidget *window)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
 }
 
+std::array<QWidget *, 3> WindowScroller::parts() const
+{
+    return {m_across, m_down, m_corner};
+}
+
 bool WindowScroller::isControl(const QObject *object) const
 {
     const auto *widget = qobject_cast<const QWidget *>(object);
-    return widget && widget->parentWidget() == m_window && !widget->isWindow() && widget != m_across &&
-        widget != m_down && widget != m_corner;
+    const std::array<QWidget *, 3> own = parts();
+    return widget && widget->parentWidget() == m_window && !widget->isWindow() &&
+        std::find(own.begin(), own.end(), widget) == own.end();
 }
 
 void WindowScroller::watch(QWidget *control)
@@ -122,7 +130,7 @@ void WindowScroller::fit()
     m_across->setVisible(across);
     m_down->setVisible(down);
     m_corner->setVisible(across && down);
-    for (QWidget *part : {static_cast<QWidget *>(m_across), static_cast<QWidget *>(m_down), m_corner})
+    for (QWidget *part : parts())
         if (part->isVisible())
             part->raise();
     m_fitting = false;

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QSize>
 
+#include <array>
+
 class QScrollBar;
 class QWheelEvent;
 class QWidget;
@@ -35,6 +37,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    /// The scroller's own widgets on the window: the two bars and the corner between them.
+    std::array<QWidget *, 3> parts() const;
     bool isControl(const QObject *object) const;
     QSize layoutReach() const;
     void scrollTo(QPoint offset);

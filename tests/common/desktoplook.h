@@ -175,16 +175,6 @@ struct Scene {
     QWidget *window = nullptr;
 };
 
-/// Clicks the button or option button of the window with the mouse.
-inline void press(QWidget *window, const QString &name)
-{
-    auto *button = window->findChild<QAbstractButton *>(name);
-    QVERIFY2(button && button->isVisible(), qPrintable(name));
-    const QPoint where =
-        qobject_cast<QRadioButton *>(button) ? QPoint(8, button->height() / 2) : button->rect().center();
-    QTest::mouseClick(button, Qt::LeftButton, {}, where);
-}
-
 /// The look's picture with the texts that differ from those of the other run (the names of
 /// its temporary folders) painted over.
 inline QImage withoutTextsOfTheRun(const Look &look, const Look &other)

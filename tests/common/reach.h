@@ -20,6 +20,8 @@
 
 namespace fixture {
 
+using Qt::StringLiterals::operator""_s;
+
 /// Whether the pointer can take the control: a button, an option or a list.
 inline bool isPointerControl(const QWidget *widget)
 {
@@ -67,8 +69,7 @@ inline QStringList missedAtCentre(const QWidget *window)
     for (const QWidget *control : pointerControls(window))
         if (!isHitAtCentre(control)) {
             const QWidget *hit = widgetAtCentre(control);
-            missed.append(control->objectName() + QStringLiteral(" under ") +
-                          (hit ? hit->objectName() : QStringLiteral("nothing")));
+            missed.append(control->objectName() + u" under "_s + (hit ? hit->objectName() : u"nothing"_s));
         }
     return missed;
 }
@@ -152,8 +153,8 @@ namespace fixture {
 /// The window's own scroll bars, across and down.
 inline std::pair<QScrollBar *, QScrollBar *> windowScrollBars(const QWidget *window)
 {
-    return {window->findChild<QScrollBar *>(QStringLiteral("across"), Qt::FindDirectChildrenOnly),
-            window->findChild<QScrollBar *>(QStringLiteral("down"), Qt::FindDirectChildrenOnly)};
+    return {window->findChild<QScrollBar *>(u"across"_s, Qt::FindDirectChildrenOnly),
+            window->findChild<QScrollBar *>(u"down"_s, Qt::FindDirectChildrenOnly)};
 }
 
 /// The part of the window that its scroll bars leave.
@@ -213,12 +214,10 @@ inline void verifyEveryControlWithinReach(QWidget *window)
     const auto [across, down] = windowScrollBars(window);
     QVERIFY(across && down);
     QVERIFY2(!across->isVisible() && !down->isVisible(), qPrintable(window->objectName()));
-    const QString name = window->objectName() + QStringLiteral(": ");
-    QCOMPARE(QStringList(missedAtCentre(window)).replaceInStrings(QRegularExpression(QStringLiteral("^")), name),
+    const QString name = window->objectName() + u": "_s;
+    QCOMPARE(QStringList(missedAtCentre(window)).replaceInStrings(QRegularExpression(u"^"_s), name), QStringList());
+    QCOMPARE(QStringList(reachableOutsideFrames(window)).replaceInStrings(QRegularExpression(u"^"_s), name),
              QStringList());
-    QCOMPARE(
-        QStringList(reachableOutsideFrames(window)).replaceInStrings(QRegularExpression(QStringLiteral("^")), name),
-        QStringList());
 }
 
 /// On a client area too small for its bottom-right control the window shows both scroll bars;
@@ -237,7 +236,7 @@ inline void verifyScrollsToItsLastControl(QWidget *window, bool byWheel)
     const auto [across, down] = windowScrollBars(window);
     QVERIFY(across && down);
     QVERIFY2(across->isVisible() && down->isVisible(), qPrintable(name));
-    QVERIFY2(!isHitAtCentre(last), qPrintable(name + QStringLiteral(" was in view already")));
+    QVERIFY2(!isHitAtCentre(last), qPrintable(name + u" was in view already"_s));
     // The control's centre within the visible part of the window, down or across.
     auto inView = [last, window](Qt::Orientation along) {
         const QPoint at = last->mapTo(window, last->rect().center());

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractButton>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 #include <QWindow>
 
@@ -23,6 +25,17 @@ inline void clickItem(QListWidget *list, QListWidgetItem *item)
     QVERIFY(list && item);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+/// Clicks the window's button or option button with the mouse, an option on its circle (the
+/// centre of a stretched option lies beyond its caption).
+inline void clickButton(QWidget *window, const QString &name)
+{
+    auto *button = window->findChild<QAbstractButton *>(name);
+    QVERIFY2(button && button->isVisible(), qPrintable(name));
+    const QPoint where =
+        qobject_cast<QRadioButton *>(button) ? QPoint(8, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, where);
 }
 
 /// Presses and releases a key as the keyboard does: the window system hands it to the

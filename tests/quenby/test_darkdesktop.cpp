@@ -10,7 +10,7 @@
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
-using fixture::press;
+using fixture::clickButton;
 using fixture::Scene;
 
 namespace {
@@ -29,9 +29,9 @@ Scene referenceChoice()
     auto run = std::make_shared<fixture::Program>();
     run->start();
     QWidget *form = activeWindow(*run->windows, window::Form1);
-    press(form, u"Option1"_s);
-    press(form, u"Command4"_s);
-    press(form, u"Option3"_s);
+    clickButton(form, u"Option1"_s);
+    clickButton(form, u"Command4"_s);
+    clickButton(form, u"Option3"_s);
     return {run, form};
 }
 
@@ -59,8 +59,8 @@ Scene servingPad()
     run->openShelf(1);
     run->pickFood(42);
     QWidget *form = activeWindow(*run->program.windows, window::analyse);
-    press(form, u"foodOK"_s);
-    press(form, u"enterserv"_s);
+    clickButton(form, u"foodOK"_s);
+    clickButton(form, u"enterserv"_s);
     return {run, form};
 }
 
@@ -71,9 +71,9 @@ Scene foodAnalysis()
     run->openShelf(1);
     run->pickFood(42);
     QWidget *form = activeWindow(*run->program.windows, window::analyse);
-    press(form, u"foodOK"_s);
-    press(form, u"useaverage"_s);
-    press(form, u"yesamount"_s);
+    clickButton(form, u"foodOK"_s);
+    clickButton(form, u"useaverage"_s);
+    clickButton(form, u"yesamount"_s);
     return {run, form};
 }
 

@@ -10,7 +10,7 @@
 
 using namespace tellarin;
 using namespace Qt::StringLiterals;
-using fixture::press;
+using fixture::clickButton;
 using fixture::Scene;
 
 namespace {
@@ -30,7 +30,7 @@ Scene referenceChoice()
     QWidget *form = run->start();
     if (!fixture::waitUntilActive(form))
         qWarning("The start-up window was not shown");
-    press(form, u"Option1"_s);
+    clickButton(form, u"Option1"_s);
     return {run, form};
 }
 
@@ -55,8 +55,8 @@ Scene amountPad()
     Scene scene = shown(run, window::xselection);
     auto *list = scene.window->findChild<QListWidget *>(u"List1"_s);
     fixture::clickItem(list, list->item(0));
-    press(scene.window, u"thisfood"_s);
-    press(scene.window, u"serving"_s);
+    clickButton(scene.window, u"thisfood"_s);
+    clickButton(scene.window, u"serving"_s);
     return scene;
 }
 
