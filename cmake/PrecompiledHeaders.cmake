@@ -5,7 +5,7 @@
 #
 #   precompile_headers_of_libraries(<target>...)  each library its own
 #   precompile_headers_of_tests(<folder>)         the Qt tests below the folder share one per
-#                                                 folder and set of Qt modules, as the reuse of a
+#                                                 set of Qt modules, as the reuse of a
 #                                                 precompiled header needs the same definitions
 #
 # With -DPRECOMPILED_HEADERS=OFF every source file includes only what it names, which shows a
@@ -92,11 +92,16 @@ function(precompile_headers_of_tests folder)
     get_target_property(binary_dir ${target} BINARY_DIR)
     set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
                                 PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    string(MAKE_C_IDENTIFIER "${folder}${modules}" group)
-    if(DEFINED first_${group})
-      target_precompile_headers(${target} REUSE_FROM ${first_${group}})
+    # Qt's test library defines its test's source and build folders, which differ from folder
+    # to folder and would keep the folders from sharing one header; no test looks its data up
+    # through them.
+    target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+    string(MAKE_C_IDENTIFIER "${modules}" group)
+    get_property(first GLOBAL PROPERTY precompiled_tests_${group})
+    if(first)
+      target_precompile_headers(${target} REUSE_FROM ${first})
     else()
-      set(first_${group} ${target})
+      set_property(GLOBAL PROPERTY precompiled_tests_${group} ${target})
       headers_for(${target} headers)
       target_precompile_headers(${target} PRIVATE ${headers})
     endif()
