@@ -27,12 +27,15 @@ test_locales=(de_DE.UTF-8 fr_FR.UTF-8)
 # The releases whose package names are those above.
 supported_releases="Debian 12 (bookworm) and Debian 13 (trixie)"
 
+# BUILD_OS_RELEASE names another file in its place, for the tests of the check below.
+os_release=${BUILD_OS_RELEASE:-/etc/os-release}
+
 check_release() { # the packages above exist on this system's release
     local id="" version="" name="an unknown system"
-    if [ -r /etc/os-release ]; then
-        id=$(. /etc/os-release && echo "${ID:-}")
-        version=$(. /etc/os-release && echo "${VERSION_ID:-}")
-        name=$(. /etc/os-release && echo "${PRETTY_NAME:-${ID:-an unknown system}}")
+    if [ -r "$os_release" ]; then
+        id=$(. "$os_release" && echo "${ID:-}")
+        version=$(. "$os_release" && echo "${VERSION_ID:-}")
+        name=$(. "$os_release" && echo "${PRETTY_NAME:-${ID:-an unknown system}}")
     fi
     [ "$id" = debian ] && { [ "$version" = 12 ] || [ "$version" = 13 ]; } && return 0
     echo "$0 installs packages on $supported_releases only; this system is $name." >&2
