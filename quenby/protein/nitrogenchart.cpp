@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nitrogenchart.h"
 
+#include "common/text/numberformat.h"
 #include "common/ui/look.h"
 #include "common/ui/picturebox.h"
+
+using namespace Qt::StringLiterals;
 
 namespace quenby::nitrogenchart {
 
@@ -32,6 +35,9 @@ void drawFrame(common::PictureBox &picture, double growthallowance, int balancec
         const double x = left + dayWidth * i;
         picture.drawLine(QPointF(x, 9), QPointF(x, 2850), foreground);
     }
+    picture.setAccessibleDescription(growthallowance > 0 ? u"white band: the positive balance of growth, up to "_s +
+                                             common::formatMask(growthallowance, u"###0") + u" mmol N /day"_s
+                                                         : QString());
 }
 
 void drawDay(common::PictureBox &picture, int week, int day, int balance, int balancecap)
@@ -41,6 +47,13 @@ void drawDay(common::PictureBox &picture, int week, int day, int balance, int ba
     const QPointF top(x + dayWidth, barTop(balance, balancecap));
     picture.drawFilledBox(base, top, common::colour::red);
     picture.drawBoxOutline(base, top, common::colour::outline);
+
+    QString words = picture.accessibleDescription();
+    if (day == 1)
+        words += (words.isEmpty() ? QString() : u"; "_s) + u"daily N balance of week %1 (mmol N /day): "_s.arg(week);
+    else
+        words += u", "_s;
+    picture.setAccessibleDescription(words + QString::number(balance));
 }
 
 } // namespace quenby::nitrogenchart
