@@ -94,10 +94,16 @@ void PictureBox::changed()
     spokenTextMayHaveChanged();
 }
 
+void PictureBox::setDescription(const QString &words)
+{
+    m_description = words;
+    spokenTextMayHaveChanged();
+}
+
 void PictureBox::spokenTextMayHaveChanged()
 {
     // A handler prints line after line; a listener is told once, when it has done.
-    if (!QAccessible::isActive() || m_tellPending)
+    if (m_tellPending)
         return;
     m_tellPending = true;
     QMetaObject::invokeMethod(this, &PictureBox::tellSpokenText, Qt::QueuedConnection);
@@ -107,13 +113,23 @@ void PictureBox::tellSpokenText()
 {
     m_tellPending = false;
     const QString spoken = spokenText();
-    if (spoken == m_spokenTold || !QAccessible::isActive())
+    const bool textChanged = spoken != m_spokenTold;
+    const bool descriptionChanged = m_description != m_descriptionTold;
+    if (!textChanged && !descriptionChanged)
         return;
-    QAccessibleTextUpdateEvent textEvent(this, 0, m_spokenTold, spoken);
-    QAccessible::updateAccessibility(&textEvent);
-    QAccessibleValueChangeEvent valueEvent(this, spoken);
-    QAccessible::updateAccessibility(&valueEvent);
-    m_spokenTold = spoken;
+    if (textChanged) {
+        QAccessibleTextUpdateEvent textEvent(this, 0, m_spokenTold, spoken);
+        QAccessible::updateAccessibility(&textEvent);
+        QAccessibleValueChangeEvent valueEvent(this, spoken);
+        QAccessible::updateAccessibility(&valueEvent);
+        m_spokenTold = spoken;
+    }
+    if (descriptionChanged) {
+        QAccessibleEvent descriptionEvent(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&descriptionEvent);
+        m_descriptionTold = m_description;
+    }
+    emit spokenChanged();
 }
 
 void PictureBox::textPlaced(int column, const QString &text)

@@ -42,7 +42,7 @@ struct Primitive {
 /// printed lines: `text` joins them with "\n", for tests and screen readers alike. A
 /// screen reader finds it by its accessible name (set by the window: what the box holds or
 /// what its picture shows), reads its lines through the text interface and, for a chart,
-/// its values in words as the accessible description; each change of its lines is told.
+/// its values in words as the description; it is told of each change of either.
 class PictureBox : public QWidget, public TextOutput {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
@@ -75,8 +75,11 @@ public:
     void setSpokenLines(std::function<QStringList()> lines);
     /// What a screen reader reads: the printed lines, or those of setSpokenLines.
     QString spokenText() const;
+    /// What a chart shows, in words, as a screen reader describes the box.
+    void setDescription(const QString &words);
+    QString description() const { return m_description; }
     /// Tells a screen reader that the spoken text may have changed, as the box does by itself
-    /// when its own lines change; once for all the changes of one handler.
+    /// when its own lines or its description change; once for all the changes of a handler.
     void spokenTextMayHaveChanged();
     /// Whether the box holds a picture or a drawing and no text.
     bool isPicture() const;
@@ -95,6 +98,11 @@ public:
     void clear();
 
     QSize sizeHint() const override;
+
+signals:
+    /// The spoken text or the description changed, and a screen reader was told; once
+    /// for all the changes that one handler made.
+    void spokenChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -128,7 +136,9 @@ private:
     bool m_border = false;
     Artwork m_artwork;
     std::function<QStringList()> m_spokenLines;
+    QString m_description;
     QString m_spokenTold;
+    QString m_descriptionTold;
     bool m_tellPending = false;
 };
 

@@ -43,7 +43,7 @@ QString PictureBoxAccessible::text(QAccessible::Text t) const
         // Never the object name: a box without a name of its own is known by its role.
         return box()->accessibleName();
     case QAccessible::Description:
-        return box()->accessibleDescription().isEmpty() ? box()->spokenText() : box()->accessibleDescription();
+        return box()->description().isEmpty() ? box()->spokenText() : box()->description();
     case QAccessible::Value:
         return box()->spokenText();
     default:

@@ -102,7 +102,7 @@ void drawEnergyCharts(common::PictureBox &picture, const Shared &shared, EmptyEn
         words << energyPieWords(shared);
     if (const QString fat = drawFatPie(picture, shared); !fat.isEmpty())
         words << fat;
-    picture.setAccessibleDescription(words.join(u"; "_s));
+    picture.setDescription(words.join(u"; "_s));
 }
 
 void drawReferenceBars(common::PictureBox &picture, const Shared &shared)
@@ -115,7 +115,7 @@ void drawReferenceBars(common::PictureBox &picture, const Shared &shared)
             words << labelOf(bar.column) + u' ' + common::formatMask(percent, u"###0") + shared.refunit;
     }
     drawBarSeparators(picture, 15);
-    picture.setAccessibleDescription(words.join(u", "_s));
+    picture.setDescription(words.join(u", "_s));
 }
 
 } // namespace quenby

@@ -58,7 +58,7 @@ void drawDiaryPie(common::PictureBox &picture, const ActivityDiary &diary)
     style.endLines = true;
     style.outlineSectors = true;
     drawPie(picture, QPointF(800, 800), 600, 5, diaryPieSectors(diary), style);
-    picture.setAccessibleDescription(diaryPieWords(diary));
+    picture.setDescription(diaryPieWords(diary));
 }
 
 } // namespace quenby

@@ -41,7 +41,7 @@ void drawChart(common::PictureBox &picture, const Shared &shared, int row, const
         picture.drawBoxOutline(corner1, corner2, common::colour::outline);
         words << shared.aaname[std::size_t(k)].toText() + u' ' + common::formatMask(r, u"#0.00");
     }
-    picture.setAccessibleDescription(u"each amino acid as a ratio of the requirement: "_s + words.join(u", "_s));
+    picture.setDescription(u"each amino acid as a ratio of the requirement: "_s + words.join(u", "_s));
 }
 
 } // namespace quenby::aminoacids

@@ -35,7 +35,7 @@ void drawFrame(common::PictureBox &picture, double growthallowance, int balancec
         const double x = left + dayWidth * i;
         picture.drawLine(QPointF(x, 9), QPointF(x, 2850), foreground);
     }
-    picture.setAccessibleDescription(growthallowance > 0 ? u"white band: the positive balance of growth, up to "_s +
+    picture.setDescription(growthallowance > 0 ? u"white band: the positive balance of growth, up to "_s +
                                              common::formatMask(growthallowance, u"###0") + u" mmol N /day"_s
                                                          : QString());
 }
@@ -48,12 +48,12 @@ void drawDay(common::PictureBox &picture, int week, int day, int balance, int ba
     picture.drawFilledBox(base, top, common::colour::red);
     picture.drawBoxOutline(base, top, common::colour::outline);
 
-    QString words = picture.accessibleDescription();
+    QString words = picture.description();
     if (day == 1)
         words += (words.isEmpty() ? QString() : u"; "_s) + u"daily N balance of week %1 (mmol N /day): "_s.arg(week);
     else
         words += u", "_s;
-    picture.setAccessibleDescription(words + QString::number(balance));
+    picture.setDescription(words + QString::number(balance));
 }
 
 } // namespace quenby::nitrogenchart
