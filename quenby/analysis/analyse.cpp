@@ -84,7 +84,6 @@ void Analyse::createChoiceOfFood()
 void Analyse::createChoiceOfAmount()
 {
     Frame1 = common::makeFrame(this, u"Frame1"_s, QString(), common::colour::lightYellow);
-    Frame1->setAccessibleName(u"amount of food"_s);
     common::placeTwips(Frame1, 120, 1680, 7455, 1335);
     useaverage = common::makeButtonAt(Frame1, u"useaverage"_s, u"useaverage"_s, 240, 240, 6975);
     enterserv = common::makeButtonAt(Frame1, u"enterserv"_s, u"enterserv"_s, 240, 720, 6975);
