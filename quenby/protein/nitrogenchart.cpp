@@ -35,9 +35,11 @@ void drawFrame(common::PictureBox &picture, double growthallowance, int balancec
         const double x = left + dayWidth * i;
         picture.drawLine(QPointF(x, 9), QPointF(x, 2850), foreground);
     }
-    picture.setDescription(growthallowance > 0 ? u"white band: the positive balance of growth, up to "_s +
-                                             common::formatMask(growthallowance, u"###0") + u" mmol N /day"_s
-                                                         : QString());
+    QString words;
+    if (growthallowance > 0)
+        words = u"white band: the positive balance of growth, up to "_s + common::formatMask(growthallowance, u"###0") +
+            u" mmol N /day"_s;
+    picture.setDescription(words);
 }
 
 void drawDay(common::PictureBox &picture, int week, int day, int balance, int balancecap)
