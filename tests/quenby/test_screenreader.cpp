@@ -67,6 +67,7 @@ class TestScreenReader : public QObject {
 
 private slots:
     void everyWindowNamesItsControlsThroughARun();
+    void everyConversionPadNamesItsColumns();
     void rowsChosenByAScreenReaderGoOn();
     void analysesAndChartsAreReadAsText();
 };
@@ -89,6 +90,10 @@ void TestScreenReader::everyWindowNamesItsControlsThroughARun()
                             check(step.window);
                             press(program.control<QPushButton>(window::Activit, u"Command3"_s));
                         }
+                        if (step.what == u"protein requirement") {
+                            press(program.control<QPushButton>(window::protreq, u"Command2"_s));
+                            check(step.window);
+                        }
                     });
     // The sources of a nutrient: its texts, its pictures and the foods found.
     for (const QString &name : {u"Option1"_s, u"chosennut"_s, u"Option20"_s, u"chosenrange"_s})
@@ -99,6 +104,27 @@ void TestScreenReader::everyWindowNamesItsControlsThroughARun()
     for (const QString &fault : std::as_const(faults))
         qWarning().noquote() << fault;
     QVERIFY(faults.isEmpty());
+}
+
+void TestScreenReader::everyConversionPadNamesItsColumns()
+{
+    fixture::Program program;
+    fixture::walkTo(program, walk::walkThroughEveryWindow(), stepOf(u"conversion"_s));
+    if (QTest::currentTestFailed())
+        return;
+    QStringList faults;
+    // Each pad in turn, confirmed by its own "OK".
+    for (const auto &[open, confirm] :
+         {std::pair {u"Command1"_s, u"Command2"_s}, std::pair {u"Command4"_s, u"Command3"_s},
+          std::pair {u"Command5"_s, u"Command6"_s}}) {
+        press(program.control<QPushButton>(window::convert, open));
+        const QWidget *window = program.windows->find(window::convert);
+        faults << fixture::namingFaults(window) + fixture::sharedNames(window);
+        press(program.control<QPushButton>(window::convert, confirm));
+    }
+    QCOMPARE(fixture::accessibleName(program.control<QWidget>(window::convert, u"stonetensColumn"_s)),
+             u"tens of stones"_s);
+    QCOMPARE(faults, QStringList());
 }
 
 void TestScreenReader::rowsChosenByAScreenReaderGoOn()
