@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/ui/listbox.h"
+#include "common/ui/picturebox.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -99,6 +102,18 @@ inline QStringList namingFaults(const QWidget *window)
             faults << control->objectName() + u": named by its object name"_s;
     }
     return faults;
+}
+
+/// The window's picture boxes and lists, shown or not, that have no name of their own: each
+/// will meet a screen reader when its moment comes.
+inline QStringList unnamedBoxesAndLists(const QWidget *window)
+{
+    QStringList unnamed;
+    for (QWidget *control : window->findChildren<QWidget *>())
+        if ((qobject_cast<common::PictureBox *>(control) || qobject_cast<common::ListBox *>(control)) &&
+            control->accessibleName().trimmed().isEmpty())
+            unnamed << control->objectName() + u": no name, shown or not"_s;
+    return unnamed;
 }
 
 /// The names that more than one of the window's visible push buttons, or more than one

@@ -78,7 +78,8 @@ void TestScreenReader::everyWindowNamesItsControlsThroughARun()
     QStringList faults;
     const auto check = [&](const QString &windowName) {
         const QWidget *window = program.windows->find(windowName);
-        for (const QString &fault : fixture::namingFaults(window) + fixture::sharedNames(window))
+        for (const QString &fault :
+             fixture::namingFaults(window) + fixture::sharedNames(window) + fixture::unnamedBoxesAndLists(window))
             faults << windowName + u": "_s + fault;
     };
     fixture::walkTo(program, walk::walkThroughEveryWindow(), walk::walkThroughEveryWindow().size() - 1,

@@ -62,7 +62,8 @@ void TestScreenReader::everyWindowNamesItsControlsThroughARun()
     fixture::walkTo(program, walk::walkThroughEveryWindow(), walk::walkThroughEveryWindow().size() - 1,
                     [&](const walk::Step &step) {
                         const QWidget *window = program.windows->find(step.window);
-                        for (const QString &fault : fixture::namingFaults(window) + fixture::sharedNames(window))
+                        for (const QString &fault : fixture::namingFaults(window) + fixture::sharedNames(window) +
+                                 fixture::unnamedBoxesAndLists(window))
                             faults << step.window + u": "_s + fault;
                     });
     faults.removeDuplicates();
