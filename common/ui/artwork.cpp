@@ -328,51 +328,61 @@ void basket(QPainter &p)
     p.drawArc(QRectF(25, 10, 50, 60), 0, 180 * 16);
 }
 
+struct Picture {
+    Motif motif;
+    QString words;
+};
+
+const std::map<QString, Picture> &pictures()
+{
+    static const std::map<QString, Picture> all {
+        {u"fruit"_s, {fruit, u"fruit"_s}},
+        {u"vegetables"_s, {vegetables, u"a carrot and a cabbage"_s}},
+        {u"salad"_s, {salad, u"a bowl of salad"_s}},
+        {u"herbs"_s, {herbs, u"a sprig of herbs"_s}},
+        {u"nuts"_s, {nuts, u"nuts"_s}},
+        {u"bread"_s, {bread, u"a loaf of bread"_s}},
+        {u"cake"_s, {cake, u"a cake with a candle"_s}},
+        {u"cereal"_s, {cereal, u"a box of cereal"_s}},
+        {u"pasta"_s, {pasta, u"a plate of pasta"_s}},
+        {u"flour"_s, {flour, u"a bag of flour"_s}},
+        {u"milk"_s, {milk, u"a carton of milk"_s}},
+        {u"cheese"_s, {cheese, u"a wedge of cheese"_s}},
+        {u"egg"_s, {egg, u"two eggs"_s}},
+        {u"butter"_s, {butter, u"a pack of butter"_s}},
+        {u"icecream"_s, {icecream, u"an ice cream cone"_s}},
+        {u"fish"_s, {fish, u"a fish"_s}},
+        {u"shellfish"_s, {shellfish, u"a shell"_s}},
+        {u"meat"_s, {meat, u"a joint of meat"_s}},
+        {u"poultry"_s, {poultry, u"a chicken leg"_s}},
+        {u"sausage"_s, {sausage, u"two sausages"_s}},
+        {u"drink"_s, {drink, u"a glass of juice"_s}},
+        {u"bottle"_s, {bottle, u"a bottle"_s}},
+        {u"soup"_s, {soup, u"a bowl of soup"_s}},
+        {u"sweets"_s, {sweets, u"a wrapped sweet"_s}},
+        {u"chocolate"_s, {chocolate, u"a bar of chocolate"_s}},
+        {u"snacks"_s, {snacks, u"a bag of crisps"_s}},
+        {u"sauce"_s, {sauce, u"a bottle of sauce"_s}},
+        {u"jam"_s, {jam, u"a jar of jam"_s}},
+        {u"can"_s, {can, u"a can"_s}},
+        {u"frozen"_s, {frozen, u"a snowflake"_s}},
+        {u"pizza"_s, {pizza, u"a pizza"_s}},
+        {u"burger"_s, {burger, u"a burger"_s}},
+        {u"restaurant"_s, {restaurant, u"a plate between a knife and a fork"_s}},
+        {u"cart"_s, {cart, u"a shopping trolley"_s}},
+        {u"scales"_s, {scales, u"a pair of scales"_s}},
+        {u"person"_s, {person, u"a person"_s}},
+        {u"book"_s, {book, u"a book"_s}},
+    };
+    return all;
+}
+
 } // namespace
 
 Artwork artwork(const QString &subject)
 {
-    static const std::map<QString, Motif> motifs {
-        {u"fruit"_s, fruit},
-        {u"vegetables"_s, vegetables},
-        {u"salad"_s, salad},
-        {u"herbs"_s, herbs},
-        {u"nuts"_s, nuts},
-        {u"bread"_s, bread},
-        {u"cake"_s, cake},
-        {u"cereal"_s, cereal},
-        {u"pasta"_s, pasta},
-        {u"flour"_s, flour},
-        {u"milk"_s, milk},
-        {u"cheese"_s, cheese},
-        {u"egg"_s, egg},
-        {u"butter"_s, butter},
-        {u"icecream"_s, icecream},
-        {u"fish"_s, fish},
-        {u"shellfish"_s, shellfish},
-        {u"meat"_s, meat},
-        {u"poultry"_s, poultry},
-        {u"sausage"_s, sausage},
-        {u"drink"_s, drink},
-        {u"bottle"_s, bottle},
-        {u"soup"_s, soup},
-        {u"sweets"_s, sweets},
-        {u"chocolate"_s, chocolate},
-        {u"snacks"_s, snacks},
-        {u"sauce"_s, sauce},
-        {u"jam"_s, jam},
-        {u"can"_s, can},
-        {u"frozen"_s, frozen},
-        {u"pizza"_s, pizza},
-        {u"burger"_s, burger},
-        {u"restaurant"_s, restaurant},
-        {u"cart"_s, cart},
-        {u"scales"_s, scales},
-        {u"person"_s, person},
-        {u"book"_s, book},
-    };
-    const auto found = motifs.find(subject);
-    const Motif motif = found == motifs.end() ? basket : found->second;
+    const auto found = pictures().find(subject);
+    const Motif motif = found == pictures().end() ? basket : found->second.motif;
     return [motif](QPainter &painter, const QRectF &rect) {
         const double side = std::min(rect.width(), rect.height());
         if (side <= 0)
@@ -385,6 +395,12 @@ Artwork artwork(const QString &subject)
         motif(painter);
         painter.restore();
     };
+}
+
+QString artworkWords(const QString &subject)
+{
+    const auto found = pictures().find(subject);
+    return found == pictures().end() ? u"a shopping basket"_s : found->second.words;
 }
 
 } // namespace common

@@ -19,4 +19,7 @@ using Artwork = std::function<void(QPainter &, const QRectF &)>;
 /// "cart", "scales", "person", "book". An unknown subject gives a shopping basket.
 Artwork artwork(const QString &subject);
 
+/// What the drawing of the subject shows, in words for a screen reader: "a shopping trolley".
+QString artworkWords(const QString &subject);
+
 } // namespace common

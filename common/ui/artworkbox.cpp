@@ -12,6 +12,7 @@ PictureBox *makeArtworkBox(QWidget *parent, const QString &name, const QString &
 {
     auto *box = new PictureBox(parent, name);
     box->setArtwork(artwork(subject));
+    box->setAccessibleName(artworkWords(subject));
     placeTwips(box, left, top, width, height);
     return box;
 }

@@ -9,7 +9,8 @@ namespace common {
 
 class PictureBox;
 
-/// A picture box that shows the drawing of the subject, placed in twips.
+/// A picture box that shows the drawing of the subject, placed in twips, and that a screen
+/// reader names by what the drawing shows.
 PictureBox *makeArtworkBox(QWidget *parent, const QString &name, const QString &subject, int left, int top, int width,
                            int height);
 

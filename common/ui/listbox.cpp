@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listbox.h"
 
+#include "listboxaccessible.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +11,7 @@ namespace common {
 
 ListBox::ListBox(QWidget *parent) : QListWidget(parent)
 {
+    installListBoxAccessibility();
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
@@ -51,10 +54,22 @@ void ListBox::chooseWhenMoved(QListWidgetItem *before)
         emit itemChosen(now);
 }
 
-ListBox *makeListBox(QWidget *parent, const QString &name)
+bool ListBox::chooseRow(int row)
+{
+    QListWidgetItem *picked = item(row);
+    if (!picked || !isVisible() || !isEnabled())
+        return false;
+    setCurrentItem(picked, QItemSelectionModel::ClearAndSelect);
+    scrollToItem(picked);
+    emit itemChosen(picked);
+    return true;
+}
+
+ListBox *makeListBox(QWidget *parent, const QString &name, const QString &accessibleName)
 {
     auto *list = new ListBox(parent);
     list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
     return list;
 }
 

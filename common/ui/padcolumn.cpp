@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include <map>
+
 namespace common {
 
 using namespace Qt::StringLiterals;
@@ -21,6 +23,8 @@ PadColumn::PadColumn(QWidget *parent, const PadColumnSpec &spec, QObject *contex
     } else {
         box = makeControl<QWidget>(parent, spec.name);
     }
+    m_box = box;
+    box->setAccessibleName(spec.spokenName);
     const PadLayout &at = spec.layout;
     const int count = int(spec.numbers.size());
     const int height = at.height > 0 ? at.height : 2 * at.optionTop + count * at.pitch;
@@ -29,6 +33,8 @@ PadColumn::PadColumn(QWidget *parent, const PadColumnSpec &spec, QObject *contex
 
     for (int place = 0; place < count; ++place) {
         QRadioButton *option = makeOption(box, u"Option%1"_s.arg(spec.numbers[place]), spec.captions.value(place));
+        if (!spec.spokenSuffix.isEmpty())
+            option->setAccessibleName(spec.captions.value(place) + spec.spokenSuffix);
         const QPoint corner =
             place < at.places.size() ? at.places[place] : QPoint(at.optionLeft, at.optionTop + place * at.pitch);
         placeTwips(option, corner.x(), corner.y(), optionWidth, at.optionHeight);
@@ -58,6 +64,11 @@ void PadColumn::clear() const
     clearSelection(m_options);
 }
 
+void PadColumn::setSpokenName(const QString &name) const
+{
+    m_box->setAccessibleName(name);
+}
+
 PadColumnSpec DigitColumnSpec::padColumn() const
 {
     return {.name = name,
@@ -65,13 +76,15 @@ PadColumnSpec DigitColumnSpec::padColumn() const
             .captions = digitCaptions(int(numbers.size()), zeros, suffix, firstDigit),
             .layout = layout,
             .frame = frame,
-            .reaction = reaction};
+            .reaction = reaction,
+            .spokenName = placeWords(zeros, unitWords)};
 }
 
 const PadColumn &DigitPad::addColumn(QWidget *parent, const DigitColumnSpec &spec, QObject *context)
 {
     auto held = std::make_unique<Place>();
     Place *kept = held.get();
+    kept->zeros = spec.zeros;
     for (int z = 0; z < spec.zeros; ++z)
         kept->worth *= 10;
     kept->firstDigit = spec.firstDigit;
@@ -112,6 +125,32 @@ void DigitPad::reset()
 {
     for (const auto &place : m_places)
         setDigit(*place, 0);
+}
+
+void DigitPad::setUnitWords(const QString &unitWords)
+{
+    for (const auto &place : m_places)
+        place->column->setSpokenName(placeWords(place->zeros, unitWords));
+}
+
+QString placeWords(int zeros, const QString &unitWords)
+{
+    static const QStringList places {u"units"_s, u"tens"_s, u"hundreds"_s, u"thousands"_s};
+    const QString place = places.value(zeros, u"1"_s + QString(zeros, u'0') + u"s"_s);
+    if (unitWords.isEmpty())
+        return place;
+    return zeros == 0 ? unitWords : place + u" of "_s + unitWords;
+}
+
+QString unitInWords(const QString &unit)
+{
+    static const std::map<QString, QString> words {
+        {u"g"_s, u"grams"_s},        {u"kg"_s, u"kilograms"_s},   {u"mg"_s, u"milligrams"_s},
+        {u"ml"_s, u"millilitres"_s}, {u"cm"_s, u"centimetres"_s}, {u"kcal"_s, u"kilocalories"_s},
+        {u"kJ"_s, u"kilojoules"_s},  {u"h"_s, u"hours"_s},        {u"min"_s, u"minutes"_s},
+    };
+    const auto found = words.find(unit.trimmed());
+    return found == words.end() ? unit.trimmed() : found->second;
 }
 
 QList<int> optionNumbers(int first, int count)

@@ -51,6 +51,10 @@ struct PadColumnSpec {
     /// A frame without caption in this colour; a plain box when none.
     std::optional<QColor> frame = std::nullopt;
     PadReaction reaction = PadReaction::WhenSelected;
+    /// What a screen reader calls the column, such as "hundreds of grams".
+    QString spokenName = {};
+    /// Said after each caption where the screen shows none, such as " min".
+    QString spokenSuffix = {};
 };
 
 /// One column of a digit pad: option buttons stacked in a box of their own, so that each
@@ -69,9 +73,14 @@ public:
     int size() const { return int(m_options.size()); }
     /// The frame the buttons stand in; null for a plain box.
     QGroupBox *frame() const { return m_frame; }
+    /// The frame or box the buttons stand in.
+    QWidget *box() const { return m_box; }
+    /// Renames the column for a screen reader; the screen stays as it is.
+    void setSpokenName(const QString &name) const;
 
 private:
     QGroupBox *m_frame = nullptr;
+    QWidget *m_box = nullptr;
     QList<QRadioButton *> m_options;
     std::function<void(int)> m_picked;
 };
@@ -88,6 +97,9 @@ struct DigitColumnSpec {
     int firstDigit = 0;
     /// Written after every caption, as " h".
     QString suffix = {};
+    /// The unit of the digits in words, as a screen reader names the column by it and by
+    /// the place: "hundreds of grams"; empty: the place alone ("hundreds").
+    QString unitWords = {};
     PadLayout layout = {};
     std::optional<QColor> frame = std::nullopt;
     PadReaction reaction = PadReaction::WhenSelected;
@@ -114,9 +126,12 @@ public:
     void setValue(int number);
     /// Sets every digit to 0: its 0 button selected, none in a column without one.
     void reset();
+    /// Names each column for a screen reader by its place and the unit in words.
+    void setUnitWords(const QString &unitWords);
 
 private:
     struct Place {
+        int zeros = 0;
         int worth = 1;
         int firstDigit = 0;
         int digit = 0;
@@ -127,6 +142,14 @@ private:
     // Held apart, so that the columns' handlers keep their place as columns are added.
     std::vector<std::unique_ptr<Place>> m_places;
 };
+
+/// A column's name for a screen reader: the place of `zeros`, then the unit in words, as
+/// "hundreds of grams", "tens of years", "grams" for the units; the place alone without a unit.
+QString placeWords(int zeros, const QString &unitWords);
+
+/// A unit as a screen reader says it: "g" as "grams", "ml" as "millilitres"; another unit
+/// as it is written.
+QString unitInWords(const QString &unit);
 
 /// The numbers first, first + 1, ... of count buttons.
 QList<int> optionNumbers(int first, int count);

@@ -5,9 +5,9 @@
 #include "geometry.h"
 #include "lightpalette.h"
 #include "look.h"
+#include "pictureboxaccessible.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -15,32 +15,6 @@
 #include <numbers>
 
 namespace common {
-
-namespace {
-
-class PictureBoxAccessible : public QAccessibleWidget {
-public:
-    explicit PictureBoxAccessible(PictureBox *box) : QAccessibleWidget(box, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto *box = static_cast<const PictureBox *>(widget());
-        if (t == QAccessible::Value || t == QAccessible::Description)
-            return box->text();
-        if (t == QAccessible::Name && box->accessibleName().isEmpty())
-            return box->objectName();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface *pictureBoxAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1StringView(PictureBox::staticMetaObject.className()) && object && object->isWidgetType())
-        return new PictureBoxAccessible(static_cast<PictureBox *>(object));
-    return nullptr;
-}
-
-} // namespace
 
 bool Primitive::operator==(const Primitive &other) const
 {
@@ -51,11 +25,7 @@ bool Primitive::operator==(const Primitive &other) const
 
 PictureBox::PictureBox(QWidget *parent, const QString &name) : QWidget(parent), m_font(sansFont())
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(pictureBoxAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installPictureBoxAccessibility();
     setObjectName(name);
     setAutoFillBackground(true);
     setBackColor(colour::window);
@@ -87,6 +57,22 @@ QString PictureBox::text() const
     return lines().join(u'\n');
 }
 
+void PictureBox::setSpokenLines(std::function<QStringList()> lines)
+{
+    m_spokenLines = std::move(lines);
+    spokenTextMayHaveChanged();
+}
+
+QString PictureBox::spokenText() const
+{
+    return m_spokenLines ? m_spokenLines().join(u'\n') : text();
+}
+
+bool PictureBox::isPicture() const
+{
+    return (m_artwork || !m_drawing.empty()) && spokenText().trimmed().isEmpty();
+}
+
 QStringList PictureBox::lines() const
 {
     QStringList all = m_lines;
@@ -105,10 +91,45 @@ void PictureBox::add(Primitive primitive)
 void PictureBox::changed()
 {
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, text());
-        QAccessible::updateAccessibility(&event);
+    spokenTextMayHaveChanged();
+}
+
+void PictureBox::setDescription(const QString &words)
+{
+    m_description = words;
+    spokenTextMayHaveChanged();
+}
+
+void PictureBox::spokenTextMayHaveChanged()
+{
+    // A handler prints line after line; a listener is told once, when it has done.
+    if (m_tellPending)
+        return;
+    m_tellPending = true;
+    QMetaObject::invokeMethod(this, &PictureBox::tellSpokenText, Qt::QueuedConnection);
+}
+
+void PictureBox::tellSpokenText()
+{
+    m_tellPending = false;
+    const QString spoken = spokenText();
+    const bool textChanged = spoken != m_spokenTold;
+    const bool descriptionChanged = m_description != m_descriptionTold;
+    if (!textChanged && !descriptionChanged)
+        return;
+    if (textChanged) {
+        QAccessibleTextUpdateEvent textEvent(this, 0, m_spokenTold, spoken);
+        QAccessible::updateAccessibility(&textEvent);
+        QAccessibleValueChangeEvent valueEvent(this, spoken);
+        QAccessible::updateAccessibility(&valueEvent);
+        m_spokenTold = spoken;
     }
+    if (descriptionChanged) {
+        QAccessibleEvent descriptionEvent(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&descriptionEvent);
+        m_descriptionTold = m_description;
+    }
+    emit spokenChanged();
 }
 
 void PictureBox::textPlaced(int column, const QString &text)

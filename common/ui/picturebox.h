@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace common {
@@ -38,7 +39,10 @@ struct Primitive {
 
 /// A box that takes printed text in lines at tab columns and a persistent drawing of
 /// lines, boxes, arcs and circles, painted in the order they were made. It keeps its
-/// printed lines: `text` joins them with "\n", for tests and screen readers alike.
+/// printed lines: `text` joins them with "\n", for tests and screen readers alike. A
+/// screen reader finds it by its accessible name (set by the window: what the box holds or
+/// what its picture shows), reads its lines through the text interface and, for a chart,
+/// its values in words as the description; it is told of each change of either.
 class PictureBox : public QWidget, public TextOutput {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
@@ -66,6 +70,19 @@ public:
 
     /// The printed lines, joined by "\n", with a line not yet ended last.
     QString text() const;
+    /// The lines a screen reader reads in place of the printed ones, for a box that is read
+    /// with others beside it; they are asked for each time they are read.
+    void setSpokenLines(std::function<QStringList()> lines);
+    /// What a screen reader reads: the printed lines, or those of setSpokenLines.
+    QString spokenText() const;
+    /// What a chart shows, in words, as a screen reader describes the box.
+    void setDescription(const QString &words);
+    QString description() const { return m_description; }
+    /// Tells a screen reader that the spoken text may have changed, as the box does by itself
+    /// when its own lines or its description change; once for all the changes of a handler.
+    void spokenTextMayHaveChanged();
+    /// Whether the box holds a picture or a drawing and no text.
+    bool isPicture() const;
     QStringList lines() const;
     const std::vector<Primitive> &drawing() const { return m_drawing; }
 
@@ -82,6 +99,11 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    /// The spoken text or the description changed, and a screen reader was told; once
+    /// for all the changes that one handler made.
+    void spokenChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void lineFinished(const QString &line) override;
@@ -94,6 +116,7 @@ private:
     void add(Primitive primitive);
     void addBetween(Primitive::Kind kind, QPointF a, QPointF b, const QColor &color);
     void changed();
+    void tellSpokenText();
 
     std::vector<Primitive> m_drawing;
     QStringList m_lines;
@@ -112,6 +135,11 @@ private:
     int m_drawWidth = 1;
     bool m_border = false;
     Artwork m_artwork;
+    std::function<QStringList()> m_spokenLines;
+    QString m_description;
+    QString m_spokenTold;
+    QString m_descriptionTold;
+    bool m_tellPending = false;
 };
 
 } // namespace common

@@ -16,6 +16,7 @@ PictureButton makePictureButton(QWidget *parent, const QString &control, const Q
     PictureButton made {};
     made.picture = new PictureBox(parent, u"picture_"_s + control);
     made.picture->setArtwork(artwork(subject));
+    made.picture->setAccessibleName(artworkWords(subject));
     placeTwips(made.picture, left + (buttonWidth - pictureHeight) / 2, top, pictureHeight, pictureHeight);
     made.button = makeButton(parent, control, caption);
     placeTwips(made.button, left, top + pictureHeight + 60, buttonWidth, buttonHeight);

@@ -68,7 +68,7 @@ void Analyse::createChoiceOfFood()
     Label1 = centredBoldLabel(this, u"Label1"_s, QString(), common::colour::darkPurple, common::colour::lightYellow);
     common::placeTwips(Label1, 120, 0, 7455, 255);
 
-    List1 = common::makeListBox(this, u"List1"_s);
+    List1 = common::makeListBox(this, u"List1"_s, u"foods"_s);
     common::placeTwips(List1, 120, 480, 5892, 4125);
     foodOK = common::makeHiddenButton(this, u"foodOK"_s, u"YES this food"_s);
     common::placeTwips(foodOK, 6120, 480, 1455, 495);
@@ -137,6 +137,7 @@ void Analyse::createAmountPad()
     Command3 = common::makeButtonAt(Frame3, u"Command3"_s, u"OK"_s, 4800, 3720, 1575, 495);
     connect(Command3, &QPushButton::clicked, this, &Analyse::Command3_Click);
 
+    amountPad.setUnitWords(u"grams"_s);
     resetPad();
     Frame3->hide();
 }
@@ -164,9 +165,9 @@ void Analyse::addPadColumn(const QString &frameName, int left, int width, int fi
 
 void Analyse::createAnalysis()
 {
-    Picture1 = makeAnalysisPicture(this, u"Picture1"_s);
+    Picture1 = makeAnalysisPicture(this, u"Picture1"_s, u"energy and fat"_s);
     common::placeTwips(Picture1, 0, 240, 7572, 2412);
-    Picture2 = makeAnalysisPicture(this, u"Picture2"_s);
+    Picture2 = makeAnalysisPicture(this, u"Picture2"_s, u"vitamins and minerals"_s);
     common::placeTwips(Picture2, 120, 2640, 5172, 2772);
 
     // Its OK stands clear above "Back to main menu".

@@ -8,9 +8,10 @@
 
 namespace quenby {
 
-common::PictureBox *makeAnalysisPicture(QWidget *parent, const QString &name)
+common::PictureBox *makeAnalysisPicture(QWidget *parent, const QString &name, const QString &accessibleName)
 {
     auto *picture = new common::PictureBox(parent, name);
+    picture->setAccessibleName(accessibleName);
     picture->setScale(common::PictureBox::Scale::Points);
     picture->setLineHeight(9.6);
     // Narrow enough that the longest row ends left of the pies, wide enough that the fat

@@ -14,8 +14,9 @@ class PictureBox;
 namespace quenby {
 
 /// A picture of the analysis screens: white, coordinates in points, and text rows 9.6
-/// points high so that the rows stand level with the legend boxes and bars drawn for them.
-common::PictureBox *makeAnalysisPicture(QWidget *parent, const QString &name);
+/// points high so that the rows stand level with the legend boxes and bars drawn for them;
+/// a screen reader knows it by the accessible name.
+common::PictureBox *makeAnalysisPicture(QWidget *parent, const QString &name, const QString &accessibleName);
 
 /// Prints and draws the analysis that the working values hold: the energy rows with the
 /// pies into the upper picture, the vitamins and minerals with their bars into the lower.

@@ -103,9 +103,9 @@ void Seemeal::createResults()
     common::setTextColor(Label2, common::colour::red);
     common::placeTwips(Label2, 2160, 0, 5412, 252);
 
-    Picture1 = makeAnalysisPicture(this, u"Picture1"_s);
+    Picture1 = makeAnalysisPicture(this, u"Picture1"_s, u"energy and fat"_s);
     common::placeTwips(Picture1, 0, 240, 7572, 2412);
-    Picture2 = makeAnalysisPicture(this, u"Picture2"_s);
+    Picture2 = makeAnalysisPicture(this, u"Picture2"_s, u"vitamins and minerals"_s);
     common::placeTwips(Picture2, 0, 2640, 5172, 2772);
 
     printthis = common::makeHiddenButton(this, u"printthis"_s, u"Save these results to print"_s);

@@ -80,7 +80,9 @@ common::PadColumnSpec minuteColumn()
 {
     common::PadColumnSpec spec {.name = u"Frame3"_s,
                                 .layout = {.left = 3840, .top = 240, .width = 2280, .height = 1140, .optionWidth = 540},
-                                .frame = common::colour::navy};
+                                .frame = common::colour::navy,
+                                .spokenName = u"minutes"_s,
+                                .spokenSuffix = u" min"_s};
     for (int i = 0; i < int(std::size(minuteOptions)); ++i) {
         spec.numbers.append(minuteOptions[i].option);
         spec.captions.append(QString::number(minuteOptions[i].minutes));
@@ -133,6 +135,8 @@ void Activit::createRows()
         common::placeTwips(classLabels[i], 480, top, 3255, 420);
 
         parex[i] = common::makeButtonAt(this, u"parex%1"_s.arg(k), u"examples"_s, 3840, top + 45, 975, 330);
+        // The row's class tells the buttons of the seven rows apart.
+        parex[i]->setAccessibleName(u"examples: "_s + activityClass(k).name);
         connect(parex[i], &QPushButton::clicked, this, [this, k] { parex_Click(k); });
 
         timeLabels[i] = common::makeLabel(this, u"Label%1"_s.arg(k + 7));
@@ -143,6 +147,7 @@ void Activit::createRows()
 
         if (k >= 2) {
             tim[i] = common::makeButtonAt(this, u"tim%1"_s.arg(k), u"enter time"_s, 6480, top + 45, 1095, 330);
+            tim[i]->setAccessibleName(u"enter time: "_s + activityClass(k).name);
             connect(tim[i], &QPushButton::clicked, this, [this, k] { tim_Click(k); });
         }
 
@@ -157,6 +162,7 @@ void Activit::createResults()
 {
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
     common::placeTwips(Picture1, 120, lowerArea + 60, 1692, 1572);
+    Picture1->setAccessibleName(u"the day's activities"_s);
 
     Label26 = resultLabel(this, u"Label26"_s, QString(), resultsLeft, lowerArea + 60, 5640, 45);
     Label25 = resultLabel(this, u"Label25"_s, u"Total daily energy expenditure "_s, resultsLeft, lowerArea + 120, 3480);
@@ -168,6 +174,7 @@ void Activit::createResults()
     Picture11 = new common::PictureBox(this, u"Picture11"_s);
     Picture11->setForeColor(common::colour::grey);
     common::placeTwips(Picture11, 120, 7080, 9375, 960);
+    Picture11->setAccessibleName(u"BMR, PAR and PAL"_s);
 }
 
 void Activit::createEntryPanel()
@@ -184,6 +191,7 @@ void Activit::createEntryPanel()
                                       .numbers = common::optionNumbers(1, 3),
                                       .zeros = 1,
                                       .suffix = u" h"_s,
+                                      .unitWords = u"hours"_s,
                                       .layout = {.left = 120,
                                                  .top = 240,
                                                  .width = 960,
@@ -199,6 +207,7 @@ void Activit::createEntryPanel()
          .numbers = common::optionNumbers(4, 10),
          .zeros = 0,
          .suffix = u" h"_s,
+         .unitWords = u"hours"_s,
          .layout =
              {.left = 1140, .top = 420, .width = 2640, .height = 900, .optionWidth = 660, .places = hourUnitPlaces()}},
         this));
@@ -216,10 +225,12 @@ void Activit::createEntryPanel()
 void Activit::createRefusals()
 {
     Picture2 = refusalBox(this, u"Picture2"_s, common::colour::yellow);
+    Picture2->setAccessibleName(u"time refused"_s);
     Command2 = common::makeButtonAt(Picture2, u"Command2"_s, u"OK"_s, 4320, 420, 1095, 330);
     connect(Command2, &QPushButton::clicked, this, &Activit::Command2_Click);
 
     Picture3 = refusalBox(this, u"Picture3"_s, common::colour::black);
+    Picture3->setAccessibleName(u"time refused"_s);
     Command1 = common::makeButtonAt(Picture3, u"Command1"_s, u"OK"_s, 4320, 420, 1095, 330);
     connect(Command1, &QPushButton::clicked, this, &Activit::Command1_Click);
 }

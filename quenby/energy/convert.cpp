@@ -67,6 +67,7 @@ void Convert::createChoice()
     Picture1->setForeColor(common::colour::cyan);
     Picture1->setTextFont(common::boldFont());
     common::placeTwips(Picture1, 240, 2640, 4200, 900);
+    Picture1->setAccessibleName(u"result of the conversion"_s);
     Picture1->hide();
 
     connect(Command1, &QPushButton::clicked, this, &Convert::Command1_Click);
@@ -84,13 +85,15 @@ void Convert::createFeetPad()
                                          {.name = u"feetColumn"_s,
                                           .numbers = common::optionNumbers(4, 6),
                                           .captions = numbered(1, 6, u" ft"_s),
-                                          .layout = columnAt(120, 840)},
+                                          .layout = columnAt(120, 840),
+                                          .spokenName = u"feet"_s},
                                          this, feet, 1);
     inchesColumn = common::makeValueColumn(Frame2,
                                            {.name = u"inchesColumn"_s,
                                             .numbers = common::optionNumbers(10, 12),
                                             .captions = numbered(0, 11, u" in"_s),
-                                            .layout = columnAt(1200, 960)},
+                                            .layout = columnAt(1200, 960),
+                                            .spokenName = u"inches"_s},
                                            this, inches);
     Command2 = common::makeButtonAt(Frame2, u"Command2"_s, u"OK"_s, 2640, 3480, 1215);
     common::makeArtworkBox(Frame2, u"feetPicture"_s, u"person"_s, 2520, 300, 1500, 1500);
@@ -107,13 +110,15 @@ void Convert::createStonesPad()
     common::placeTwips(stonesFrame, 120, 300, 1800, 3420);
     stonesPad.addColumn(stonesFrame, common::digitColumn(u"stonetensColumn"_s, 22, 4, 1, columnAt(120, 720)), this);
     stonesPad.addColumn(stonesFrame, common::digitColumn(u"stoneunitsColumn"_s, 26, 10, 0, columnAt(960, 720)), this);
+    stonesPad.setUnitWords(u"stones"_s);
     QGroupBox *poundsFrame = common::makeFrame(Frame4, u"poundsFrame"_s, u" pounds "_s, common::colour::choiceFrame);
     common::placeTwips(poundsFrame, 2040, 300, 1080, 4560);
     poundsColumn = common::makeValueColumn(poundsFrame,
                                            {.name = u"poundsColumn"_s,
                                             .numbers = common::optionNumbers(36, 14),
                                             .captions = numbered(0, 13),
-                                            .layout = columnAt(120, 840)},
+                                            .layout = columnAt(120, 840),
+                                            .spokenName = u"pounds"_s},
                                            this, stonepounds);
     Command3 = common::makeButtonAt(Frame4, u"Command3"_s, u"OK"_s, 3360, 4320, 1215);
     common::makeArtworkBox(Frame4, u"stonesPicture"_s, u"scales"_s, 3240, 300, 1800, 1500);
@@ -134,6 +139,7 @@ void Convert::createPoundsPad()
                         this);
     poundsPad.addColumn(Frame8, common::digitColumn(u"poundtensColumn"_s, 52, 10, 1, columnAt(1080, 720)), this);
     poundsPad.addColumn(Frame8, common::digitColumn(u"poundunitsColumn"_s, 62, 10, 0, columnAt(1920, 720)), this);
+    poundsPad.setUnitWords(u"pounds"_s);
     Command6 = common::makeButtonAt(Frame8, u"Command6"_s, u"OK"_s, 2760, 3240, 1215);
     common::makeArtworkBox(Frame8, u"poundsPicture"_s, u"scales"_s, 2760, 300, 1200, 1200);
     Frame8->hide();

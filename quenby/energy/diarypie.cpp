@@ -9,7 +9,11 @@
 #include "common/ui/palette.h"
 #include "common/ui/picturebox.h"
 
+#include <QStringList>
+
 #include <numbers>
+
+using namespace Qt::StringLiterals;
 
 namespace quenby {
 
@@ -27,6 +31,18 @@ std::vector<PieSector> diaryPieSectors(const ActivityDiary &diary)
     return sectors;
 }
 
+// The day's time in each class that has some, as the pie shares it out.
+QString diaryPieWords(const ActivityDiary &diary)
+{
+    QStringList words;
+    for (int k = 1; k <= activityClasses; ++k) {
+        const int minutes = classMinutes(diary, k);
+        if (minutes > 0)
+            words << activityClass(k).name + u" %1 h %2 min"_s.arg(minutes / 60).arg(minutes % 60);
+    }
+    return u"the day: "_s + words.join(u", "_s);
+}
+
 } // namespace
 
 QColor activityColour(int k)
@@ -42,6 +58,7 @@ void drawDiaryPie(common::PictureBox &picture, const ActivityDiary &diary)
     style.endLines = true;
     style.outlineSectors = true;
     drawPie(picture, QPointF(800, 800), 600, 5, diaryPieSectors(diary), style);
+    picture.setDescription(diaryPieWords(diary));
 }
 
 } // namespace quenby

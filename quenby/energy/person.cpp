@@ -64,18 +64,21 @@ void Person::createSummary()
     Picture10 = new common::PictureBox(this, u"Picture10"_s);
     Picture10->setForeColor(common::colour::grey);
     common::placeTwips(Picture10, 240, 120, 9120, 300);
+    Picture10->setAccessibleName(u"what BMI is"_s);
 
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setBackColor(common::colour::navy);
     Picture1->setForeColor(common::colour::white);
     Picture1->setTextFont(common::boldFont());
     common::placeTwips(Picture1, 240, 600, 6600, 1740);
+    Picture1->setAccessibleName(u"the person studied"_s);
 
     Picture2 = new common::PictureBox(this, u"Picture2"_s);
     Picture2->setForeColor(common::colour::instruction);
     Picture2->setTextFont(common::boldFont());
     Picture2->setBorder(true);
     common::placeTwips(Picture2, 240, 600, 6600, 1100);
+    Picture2->setAccessibleName(u"what to do"_s);
     convertit =
         common::makeButtonAt(Picture2, u"convertit"_s, u"convert height to cm or weight to kg"_s, 120, 620, 3600);
     Picture2->hide();
@@ -124,18 +127,21 @@ void Person::createPads()
     common::placeTwips(Frame2, 1680, padTop, 1455, frameHeight);
     agePad.addColumn(Frame2, common::digitColumn(u"agetensColumn"_s, 5, 10, 1, columnAt(120, 600)), this);
     agePad.addColumn(Frame2, common::digitColumn(u"ageunitsColumn"_s, 15, 10, 0, columnAt(780, 555)), this);
+    agePad.setUnitWords(u"years"_s);
 
     Frame3 = common::makeFrame(this, u"Frame3"_s, u" height (cm)"_s, common::colour::choiceFrame);
     common::placeTwips(Frame3, 3240, padTop, 2295, frameHeight);
     heightPad.addColumn(Frame3, common::digitColumn(u"heighthundredsColumn"_s, 25, 3, 2, columnAt(120, 735)), this);
     heightPad.addColumn(Frame3, common::digitColumn(u"heighttensColumn"_s, 28, 10, 1, columnAt(960, 600)), this);
     heightPad.addColumn(Frame3, common::digitColumn(u"heightunitsColumn"_s, 38, 10, 0, columnAt(1620, 555)), this);
+    heightPad.setUnitWords(u"centimetres"_s);
 
     Frame4 = common::makeFrame(this, u"Frame4"_s, u" weight (kg)"_s, common::colour::choiceFrame);
     common::placeTwips(Frame4, 5640, padTop, 2295, frameHeight);
     weightPad.addColumn(Frame4, common::digitColumn(u"weighthundredsColumn"_s, 48, 2, 2, columnAt(120, 735)), this);
     weightPad.addColumn(Frame4, common::digitColumn(u"weighttensColumn"_s, 50, 10, 1, columnAt(960, 600)), this);
     weightPad.addColumn(Frame4, common::digitColumn(u"weightunitsColumn"_s, 60, 10, 0, columnAt(1620, 555)), this);
+    weightPad.setUnitWords(u"kilograms"_s);
 
     // Each pad has a picture below its hundreds.
     common::makeArtworkBox(Frame3, u"heightPicture"_s, u"person"_s, 120, 1380, 735, 1200);

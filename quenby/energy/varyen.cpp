@@ -73,6 +73,7 @@ void Varyen::createControls()
     // A fixed pitch keeps the right-aligned numbers of the table in line.
     Picture1->setTextFont(common::fixedFont(8));
     common::placeTwips(Picture1, 240, 780, 7080, 2760);
+    Picture1->setAccessibleName(u"weeks of the experiment"_s);
     Picture1->hide();
     Picture3 = common::makeArtworkBox(this, u"Picture3"_s, u"scales"_s, 7440, 780, 1935, 1800);
     Picture3->hide();
@@ -82,6 +83,7 @@ void Varyen::createControls()
     Picture2->setDrawWidth(3);
     Picture2->setBorder(true);
     common::placeTwips(Picture2, 240, 3660, 5532, 2772);
+    Picture2->setAccessibleName(u"graph of body weight"_s);
 
     anotherweek = common::makeButtonAt(this, u"anotherweek"_s, u"Another week"_s, 6000, 3660, 2535);
     printit = common::makeButtonAt(this, u"printit"_s, u"Save this to print"_s, 6000, 4140, 2535);
@@ -180,7 +182,7 @@ void Varyen::Command2_Click()
     const WeightSimulation::Week &week = *simulated;
     experiment.weekno = weekno;
     experiment.weekintake = week.intake;
-    drawWeek(*Picture2, week);
+    drawWeek(*Picture2, weekno, week);
     printWeekRow(*Picture1, weekno, week.intake, m_shared.person.energyunit, week.percent, week.weight);
 
     if (weekno < lastWeek) {

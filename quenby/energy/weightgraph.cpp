@@ -4,7 +4,11 @@
 #include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 
+#include "common/text/numberformat.h"
+
 #include <QColor>
+
+using namespace Qt::StringLiterals;
 
 namespace quenby {
 
@@ -20,12 +24,17 @@ void drawWeightGrid(common::PictureBox &picture)
         picture.drawLine(QPointF(weekWidth * i, 100), QPointF(weekWidth * i, 2500), gridGrey);
     for (int i = 0; i <= 12; ++i)
         picture.drawLine(QPointF(weekWidth, 200 * i + 100), QPointF(5390, 200 * i + 100), gridGrey);
+    picture.setDescription(QString());
 }
 
-void drawWeek(common::PictureBox &picture, const WeightSimulation::Week &week)
+void drawWeek(common::PictureBox &picture, int weekno, const WeightSimulation::Week &week)
 {
     for (const WeightSimulation::Day &day : week.days)
         picture.drawFilledBox(day.from, day.to, common::colour::red);
+    QString words = picture.description();
+    words += words.isEmpty() ? u"weight at the end of week "_s : u", week "_s;
+    words += QString::number(weekno) + u' ' + common::formatMask(week.weight, u"##0.0") + u" kg"_s;
+    picture.setDescription(words);
 }
 
 } // namespace quenby

@@ -63,6 +63,7 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     common::placeTwips(Label4, 5040, 720, 4320, 1095);
     // The refusal's "OK" sits in the lower right corner of the refusal, above it.
     Command2 = common::makeButtonAt(this, u"Command2"_s, u"OK"_s, 8520, 1380, 780);
+    Command2->setAccessibleName(u"OK, close the message"_s);
     goanalyse = common::makeButtonAt(this, u"goanalyse"_s, u"Analyse this food"_s, 5040, 3120, 2175);
     gomain = common::makeButtonAt(this, u"gomain"_s, u"Back to main menu"_s, 5040, 3720, 2175);
     common::markWayOut(gomain);
@@ -74,6 +75,7 @@ Addfood::Addfood(Shared &shared, common::WindowRegistry &windows)
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setForeColor(common::colour::blue);
     common::placeTwips(Picture1, 240, padTop + 10 * optionPitch + 840, 9360, 540);
+    Picture1->setAccessibleName(u"about the printed food list"_s);
 
     for (QWidget *hidden : std::initializer_list<QWidget *> {Label2, Label3, Label4, Command2, goanalyse})
         hidden->hide();

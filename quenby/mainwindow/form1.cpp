@@ -96,6 +96,7 @@ void Form1::createIntroduction()
     Picture5 = common::makeArtworkBox(this, u"Picture5"_s, u"fruit"_s, 360, 1680, 1215, 1335);
     Picture3 = new common::PictureBox(this, u"Picture3"_s);
     Picture3->setArtwork(common::artwork(u"scales"_s));
+    Picture3->setAccessibleName(common::artworkWords(u"scales"_s));
     Picture3->setCursor(Qt::PointingHandCursor);
     Picture3->installEventFilter(this);
     common::placeTwips(Picture3, 6120, 240, 1335, 1215);
@@ -103,15 +104,18 @@ void Form1::createIntroduction()
     Picture2 = new common::PictureBox(this, u"Picture2"_s);
     Picture2->setForeColor(common::colour::grey);
     common::placeTwips(Picture2, 7800, 1320, 1770, 3972);
+    Picture2->setAccessibleName(u"note on screen resolution"_s);
 
     Picture7 = new common::PictureBox(this, u"Picture7"_s);
     Picture7->setTextFont(common::sansFont(7.5));
     common::placeTwips(Picture7, 1680, 2520, 5895, 735);
+    Picture7->setAccessibleName(u"note on saving results"_s);
     Picture7->hide();
 
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setTextFont(common::italicFont());
     common::placeTwips(Picture1, 1680, 3840, 5892, 372);
+    Picture1->setAccessibleName(u"progress"_s);
     Picture1->hide();
 
     Label1 = common::makeLabel(this, u"Label1"_s);
@@ -121,6 +125,7 @@ void Form1::createIntroduction()
 
     Picture8 = new common::PictureBox(this, u"Picture8"_s);
     common::placeTwips(Picture8, 120, 5880, 9372, 852);
+    Picture8->setAccessibleName(u"where the results are saved"_s);
     Picture8->hide();
 }
 
@@ -205,6 +210,7 @@ void Form1::createEndControls()
     Picture6 = new common::PictureBox(this, u"Picture6"_s);
     Picture6->setBorder(true);
     common::placeTwips(Picture6, 1680, 3240, 5892, 732);
+    Picture6->setAccessibleName(u"printing"_s);
     Picture6->hide();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);

@@ -115,6 +115,18 @@ void Nbal::createTextBoxes()
     Picture8 = textBox(this, u"Picture8"_s, 7800, 3000, 1695, 2175, common::colour::grey);
 
     Picture9 = common::makeArtworkBox(this, u"Picture9"_s, u"person"_s, 7680, 720, 1800, 2160);
+
+    for (const auto &[box, name] : std::initializer_list<std::pair<common::PictureBox *, const char16_t *>> {
+             {Picture1, u"nitrogen balance"},
+             {Picture3, u"turnover of protein"},
+             {Picture4, u"when balance can be kept"},
+             {Picture2, u"protein secreted into the gut"},
+             {Picture5, u"negative N balance"},
+             {Picture6, u"positive N balance"},
+             {Picture7, u"finding the protein requirement"},
+             {Picture8, u"in these experiments"},
+         })
+        box->setAccessibleName(QString::fromUtf16(name));
 }
 
 void Nbal::createSummary()

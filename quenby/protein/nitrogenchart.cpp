@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nitrogenchart.h"
 
+#include "common/text/numberformat.h"
 #include "common/ui/look.h"
 #include "common/ui/picturebox.h"
+
+using namespace Qt::StringLiterals;
 
 namespace quenby::nitrogenchart {
 
@@ -32,6 +35,11 @@ void drawFrame(common::PictureBox &picture, double growthallowance, int balancec
         const double x = left + dayWidth * i;
         picture.drawLine(QPointF(x, 9), QPointF(x, 2850), foreground);
     }
+    QString words;
+    if (growthallowance > 0)
+        words = u"white band: the positive balance of growth, up to "_s + common::formatMask(growthallowance, u"###0") +
+            u" mmol N /day"_s;
+    picture.setDescription(words);
 }
 
 void drawDay(common::PictureBox &picture, int week, int day, int balance, int balancecap)
@@ -41,6 +49,13 @@ void drawDay(common::PictureBox &picture, int week, int day, int balance, int ba
     const QPointF top(x + dayWidth, barTop(balance, balancecap));
     picture.drawFilledBox(base, top, common::colour::red);
     picture.drawBoxOutline(base, top, common::colour::outline);
+
+    QString words = picture.description();
+    if (day == 1)
+        words += (words.isEmpty() ? QString() : u"; "_s) + u"daily N balance of week %1 (mmol N /day): "_s.arg(week);
+    else
+        words += u", "_s;
+    picture.setDescription(words + QString::number(balance));
 }
 
 } // namespace quenby::nitrogenchart

@@ -16,10 +16,12 @@ inline constexpr double zeroLine = 1434;
 /// line. With no cap (a weight of 0) every bar lies on the zero line.
 double barTop(double balance, int balancecap);
 
-/// The zero line, the white band of the growth allowance and the lines between the weeks.
+/// The zero line, the white band of the growth allowance and the lines between the weeks;
+/// the chart's description tells the band.
 void drawFrame(common::PictureBox &picture, double growthallowance, int balancecap);
 
-/// The bar of one day's balance: filled in red, outlined in black.
+/// The bar of one day's balance: filled in red, outlined in black; the description adds
+/// the balance to those of the week.
 void drawDay(common::PictureBox &picture, int week, int day, int balance, int balancecap);
 
 } // namespace quenby::nitrogenchart

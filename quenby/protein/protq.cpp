@@ -32,18 +32,22 @@ constexpr int foodColumnLeft = 2640;
 constexpr int mixColumnLeft = 6000;
 constexpr int textWidth = 3240;
 
-common::PictureBox *textBox(QWidget *parent, const QString &name, const QColor &text, int left, int top)
+common::PictureBox *textBox(QWidget *parent, const QString &name, const QString &accessibleName, const QColor &text,
+                            int left, int top)
 {
     auto *box = new common::PictureBox(parent, name);
+    box->setAccessibleName(accessibleName);
     box->setForeColor(text);
     // Room for a third line: a long name moves the protein, and the score, down a line.
     common::placeTwips(box, left, top, textWidth, 600);
     return box;
 }
 
-common::PictureBox *chartBox(QWidget *parent, const QString &name, int left, int top, int width, int height)
+common::PictureBox *chartBox(QWidget *parent, const QString &name, const QString &accessibleName, int left, int top,
+                             int width, int height)
 {
     auto *box = new common::PictureBox(parent, name);
+    box->setAccessibleName(accessibleName);
     box->setScale(common::PictureBox::Scale::Points);
     // One name to each row of bars.
     box->setTextFont(common::sansFont(6.75));
@@ -52,9 +56,10 @@ common::PictureBox *chartBox(QWidget *parent, const QString &name, int left, int
     return box;
 }
 
-common::ListBox *foodList(QWidget *parent, const QString &name, const QColor &text, int top)
+common::ListBox *foodList(QWidget *parent, const QString &name, const QString &accessibleName, const QColor &text,
+                          int top)
 {
-    common::ListBox *list = common::makeListBox(parent, name);
+    common::ListBox *list = common::makeListBox(parent, name, accessibleName);
     common::setTextColor(list, text);
     common::placeTwips(list, 120, top, 2400, 2280);
     return list;
@@ -82,28 +87,33 @@ void Protq::createTexts()
     Picture8 = new common::PictureBox(this, u"Picture8"_s);
     Picture8->setBackColor(common::colour::yellow);
     common::placeTwips(Picture8, 9360, 120, 1800, 615);
+    Picture8->setAccessibleName(u"a yellow corner"_s);
 
     Picture7 = new common::PictureBox(this, u"Picture7"_s);
     Picture7->setBackColor(common::colour::red);
     Picture7->setForeColor(common::colour::yellow);
     Picture7->setTextFont(common::boldFont());
     common::placeTwips(Picture7, 9360, 840, 1800, 3360);
+    Picture7->setAccessibleName(u"the essential amino acids"_s);
 }
 
 void Protq::createFoods()
 {
-    List1 = foodList(this, u"List1"_s, common::colour::firstFood, 840);
-    List2 = foodList(this, u"List2"_s, common::colour::secondFood, 3240);
+    // The two lists hold the same foods: their names tell them apart.
+    List1 = foodList(this, u"List1"_s, u"first food"_s, common::colour::firstFood, 840);
+    List2 = foodList(this, u"List2"_s, u"second food"_s, common::colour::secondFood, 3240);
     connect(List1, &common::ListBox::itemChosen, this, &Protq::List1_Click);
     connect(List2, &common::ListBox::itemChosen, this, &Protq::List2_Click);
 
-    Picture1 = textBox(this, u"Picture1"_s, common::colour::firstFood, foodColumnLeft, 840);
-    Picture4 = chartBox(this, u"Picture4"_s, foodColumnLeft, 1500, 2532, 1932);
-    Picture2 = textBox(this, u"Picture2"_s, common::colour::secondFood, mixColumnLeft, 840);
-    Picture5 = chartBox(this, u"Picture5"_s, mixColumnLeft, 1500, 2532, 1932);
-    Picture3 = textBox(this, u"Picture3"_s, common::colour::text, foodColumnLeft, 3600);
+    Picture1 =
+        textBox(this, u"Picture1"_s, u"protein of the first food"_s, common::colour::firstFood, foodColumnLeft, 840);
+    Picture4 = chartBox(this, u"Picture4"_s, u"amino acids of the first food"_s, foodColumnLeft, 1500, 2532, 1932);
+    Picture2 =
+        textBox(this, u"Picture2"_s, u"protein of the second food"_s, common::colour::secondFood, mixColumnLeft, 840);
+    Picture5 = chartBox(this, u"Picture5"_s, u"amino acids of the second food"_s, mixColumnLeft, 1500, 2532, 1932);
+    Picture3 = textBox(this, u"Picture3"_s, u"protein of the mixture"_s, common::colour::text, foodColumnLeft, 3600);
     Picture3->hide();
-    Picture6 = chartBox(this, u"Picture6"_s, foodColumnLeft, 4260, 2535, 1935);
+    Picture6 = chartBox(this, u"Picture6"_s, u"amino acids of the mixture"_s, foodColumnLeft, 4260, 2535, 1935);
 }
 
 void Protq::createButtons()

@@ -15,6 +15,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace quenby {
 
@@ -69,6 +71,19 @@ Protq1::Protq1(common::WindowRegistry &windows)
     Picture10 = stacked(u"Picture10"_s, gap, leftWidth, 3);
     Picture10->setBackColor(common::colour::cyan);
     Picture10->setBorder(true);
+
+    for (const auto &[box, name] : std::initializer_list<std::pair<common::PictureBox *, const char16_t *>> {
+             {Picture1, u"proteins"},
+             {Picture2, u"turnover of protein"},
+             {Picture3, u"amino acids the body cannot make"},
+             {Picture5, u"the essential amino acids"},
+             {Picture6, u"the limiting amino acid"},
+             {Picture7, u"the protein score"},
+             {Picture8, u"poor and good quality proteins"},
+             {Picture9, u"proteins limited by different amino acids"},
+             {Picture10, u"complementation"},
+         })
+        box->setAccessibleName(QString::fromUtf16(name));
 
     Command2 = common::makeButtonAt(this, u"Command2"_s, u"Go back"_s, 2 * gap + leftWidth, bottomTop + 240, 1800);
     common::markWayOut(Command2);

@@ -77,6 +77,7 @@ void Protreq::createPads()
     addPadColumn(u"Frame2"_s, 120, 1080, 1, 3, 2);
     addPadColumn(u"Frame3"_s, 1320, 960, 4, 10, 1);
     addPadColumn(u"Frame4"_s, 2400, 840, 14, 10, 0);
+    intakePad.setUnitWords(u"grams of protein"_s);
     intakePad.reset();
     Command3 = common::makeButtonAt(Frame1, u"Command3"_s, u"OK"_s, 3360, 3120, 960);
     connect(Command3, &QPushButton::clicked, this, &Protreq::Command3_Click);
@@ -88,16 +89,19 @@ void Protreq::createResults()
     Picture2 = new common::PictureBox(this, u"Picture2"_s);
     Picture2->setTextFont(common::fixedFont(8));
     common::placeTwips(Picture2, 120, 600, 1800, 2400);
+    Picture2->setAccessibleName(u"protein intake of each week"_s);
 
     Picture3 = new common::PictureBox(this, u"Picture3"_s);
     Picture3->setTextFont(common::fixedFont(8));
     common::placeTwips(Picture3, 2040, 600, 7440, 2400);
+    Picture3->setAccessibleName(u"daily N balance (mmol N /day)"_s);
 
     // Grey behind the chart, so that the white band of a child's growth shows.
     Picture4 = new common::PictureBox(this, u"Picture4"_s);
     Picture4->setBackColor(common::colour::silver);
     Picture4->setScale(common::PictureBox::Scale::Twips);
     common::placeTwips(Picture4, 120, 3120, 5772, 2892);
+    Picture4->setAccessibleName(u"graph of the daily N balance"_s);
 
     Label3 = common::makeLabel(this, u"Label3"_s, u"positive balance"_s);
     common::placeTwips(Label3, 6000, 3120, 1500, 255);
@@ -107,6 +111,7 @@ void Protreq::createResults()
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setForeColor(common::colour::navy);
     common::placeTwips(Picture1, 120, 6120, 8160, 480);
+    Picture1->setAccessibleName(u"the white band of growth"_s);
 
     for (QWidget *hidden : std::initializer_list<QWidget *> {Picture2, Picture3, Picture4, Label3, Label4, Picture1})
         hidden->hide();

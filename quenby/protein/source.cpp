@@ -114,15 +114,18 @@ void Source::createTextsAndPictures()
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setForeColor(common::colour::blue);
     common::placeTwips(Picture1, 3240, 120, 5160, 2880);
+    Picture1->setAccessibleName(u"about the nutrient"_s);
     Picture2 = new common::PictureBox(this, u"Picture2"_s);
     Picture2->setForeColor(common::colour::red);
     common::placeTwips(Picture2, 4320, 3120, 4080, 1320);
+    Picture2->setAccessibleName(u"too little or too much of the nutrient"_s);
 
     for (int n = 3; n <= 19; ++n) {
         if (n == 5)
             continue;
         auto *picture = new common::PictureBox(this, u"Picture%1"_s.arg(n));
         picture->setArtwork(ns::sourcePicture(n));
+        picture->setAccessibleName(ns::sourcePictureWords(n));
         if (n == 3 || n == 4)
             common::placeTwips(picture, 3240, 3120, 960, 960);
         else
@@ -134,11 +137,13 @@ void Source::createTextsAndPictures()
     Picture5 = new common::PictureBox(this, u"Picture5"_s);
     Picture5->setTextFont(common::boldFont());
     common::placeTwips(Picture5, 120, 4800, 8280, 510);
-    List1 = common::makeListBox(this, u"List1"_s);
+    Picture5->setAccessibleName(u"foods listed"_s);
+    List1 = common::makeListBox(this, u"List1"_s, u"sources found"_s);
     common::placeTwips(List1, 120, 5400, 8280, 1920);
     Picture20 = new common::PictureBox(this, u"Picture20"_s);
     Picture20->setForeColor(common::colour::grey);
     common::placeTwips(Picture20, 120, 7440, 10560, 840);
+    Picture20->setAccessibleName(u"what the reference intake is"_s);
 
     for (QWidget *hidden : std::initializer_list<QWidget *> {Picture1, Picture2, Picture5, List1})
         hidden->hide();

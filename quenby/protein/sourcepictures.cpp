@@ -6,7 +6,10 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <map>
 #include <numbers>
+
+using namespace Qt::StringLiterals;
 
 namespace quenby::nutrientsources {
 
@@ -344,6 +347,30 @@ common::Artwork sourcePicture(int n)
     default:
         return {};
     }
+}
+
+QString sourcePictureWords(int n)
+{
+    static const std::map<int, QString> words {
+        {3, u"a skull and crossbones"_s},
+        {4, u"a bottle of pills"_s},
+        {6, u"children with bowed legs"_s},
+        {7, u"a child's face with skin lesions"_s},
+        {8, u"a man's chest with skin lesions"_s},
+        {9, u"a skeleton"_s},
+        {10, u"an eye"_s},
+        {11, u"a heart with its blood vessels"_s},
+        {12, u"a section of the brain"_s},
+        {13, u"a foetus in the womb"_s},
+        {14, u"a face with sores at the mouth"_s},
+        {15, u"a body cell"_s},
+        {16, u"a bag of blood for transfusion"_s},
+        {17, u"a map of the world"_s},
+        {18, u"the DNA double helix"_s},
+        {19, u"a human figure with outstretched arms inside a circle and a square"_s},
+    };
+    const auto found = words.find(n);
+    return found == words.end() ? QString() : found->second;
 }
 
 } // namespace quenby::nutrientsources

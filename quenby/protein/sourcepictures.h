@@ -3,6 +3,8 @@
 
 #include "common/ui/artwork.h"
 
+#include <QString>
+
 namespace quenby::nutrientsources {
 
 /// The drawing of picture n (3, 4 and 6 to 19) of the nutrient-sources window: a skull and
@@ -11,5 +13,8 @@ namespace quenby::nutrientsources {
 /// womb, a face with sores at the mouth, a body cell, a bag of blood, a map of the world,
 /// the double helix, and a figure with outstretched arms in a circle and a square.
 common::Artwork sourcePicture(int n);
+
+/// What picture n shows, in words for a screen reader: "a skull and crossbones".
+QString sourcePictureWords(int n);
 
 } // namespace quenby::nutrientsources

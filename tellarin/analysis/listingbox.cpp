@@ -12,9 +12,29 @@
 #include "common/ui/look.h"
 #include "common/ui/picturebox.h"
 
+#include <QPointer>
+
 using namespace Qt::StringLiterals;
 
 namespace tellarin {
+
+namespace {
+
+// The listing as a screen reader reads it with a percentage column beside it: the column's
+// heading first, then each line of the listing with the percentage that stands level with it.
+QStringList readWithPercentages(const QStringList &listing, const QStringList &column)
+{
+    if (column.isEmpty())
+        return listing;
+    QStringList read {column.first()};
+    for (qsizetype n = 0; n < listing.size(); ++n) {
+        const QString percentage = n > 0 ? column.value(n).trimmed() : QString();
+        read << (percentage.isEmpty() ? listing[n] : listing[n] + u"  "_s + percentage);
+    }
+    return read;
+}
+
+} // namespace
 
 common::PictureBox *makeListingBox(QWidget *parent, const QString &name, const QColor &textColor)
 {
@@ -46,6 +66,22 @@ ListingScreen makeListingScreen(QWidget *parent, int headingHeight, int listingT
     screen.dailyValueColumn->hide();
     screen.euRdaColumn->hide();
 
+    screen.listing->setAccessibleName(u"nutrients"_s);
+    screen.legend->setAccessibleName(u"legend"_s);
+    screen.dailyValueColumn->setAccessibleName(u"% of Daily Value"_s);
+    screen.euRdaColumn->setAccessibleName(u"% of EU labelling RDA"_s);
+    // A listener hears each value with its percentage, as the eye reads across.
+    const QPointer<common::PictureBox> dailyValues = screen.dailyValueColumn;
+    const QPointer<common::PictureBox> euRda = screen.euRdaColumn;
+    const QPointer<common::PictureBox> listing = screen.listing;
+    screen.listing->setSpokenLines([listing, dailyValues, euRda] {
+        QStringList column;
+        for (const common::PictureBox *box : {dailyValues.data(), euRda.data()})
+            if (box && !box->isHidden())
+                column = box->lines();
+        return readWithPercentages(listing ? listing->lines() : QStringList(), column);
+    });
+
     common::makeArtworkBox(parent, u"cornerpicture"_s, cornerPicture, 12720, 120, 2415, 1455);
     return screen;
 }
@@ -67,6 +103,7 @@ void showNutrientListing(const FoodTable &foods, WorkingValues &working, const L
         screen.euRdaColumn->show();
     else if (foods.refset == ReferenceSet::DailyValues)
         screen.dailyValueColumn->show();
+    screen.listing->spokenTextMayHaveChanged();
 }
 
 QStringList mealCaptions(const QString &pattern)

@@ -51,10 +51,12 @@ Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
 {
     std::tie(Picture1, Picture2, Picture3, Picture4, Picture5) =
         makeListingScreen(this, 360, listingTop, u"scales"_s).boxes();
+    Picture1->setAccessibleName(u"food and portion"_s);
 
     const auto chosen = [this](int option) { isMeal(option) ? Option_Click(option) : Option5_Click(); };
     Frame1 = makeListingChoice(this, QRect(7440, 1680, 4320, 2640), std::span(Option).subspan(1),
                                mealCaptions(u"Add this food to meal %1"_s) << u"Ignore this food"_s, 3840, chosen);
+    Frame1->setAccessibleName(u"meal choice"_s);
     common::setTextColor(Option[ignoreOption], common::colour::warning);
     Command1 = common::makeButtonAt(Frame1, u"Command1"_s, u"OK"_s, 2880, 2160, 1215);
     Command1->hide();
@@ -63,6 +65,7 @@ Yanalysis::Yanalysis(Shared &shared, common::WindowRegistry &windows)
     Picture12->setBorder(true);
     Picture12->setTextFont(common::sansFont(9));
     common::placeTwips(Picture12, 7440, 4440, 4320, 1080);
+    Picture12->setAccessibleName(u"foods in the meals"_s);
     Picture12->hide();
 
     mealmessage = common::makeMessageLabel(this, u"mealmessage"_s);

@@ -35,9 +35,11 @@ Ymeals::Ymeals(Shared &shared, common::WindowRegistry &windows)
 {
     std::tie(Picture1, Picture2, Picture3, Picture4, Picture5) =
         makeListingScreen(this, 600, listingTop, u"cart"_s).boxes();
+    Picture1->setAccessibleName(u"meal summary"_s);
 
     Frame1 = makeListingChoice(this, QRect(7440, 1680, 3600, 2400), std::span(Option).subspan(1),
                                mealCaptions(u"see meal %1"_s), 2400, [this](int meal) { Option_Click(meal); });
+    Frame1->setAccessibleName(u"meal choice"_s);
     // Only meals of two foods or more are offered, when the window loads.
     for (int meal = 1; meal <= numberOfMeals; ++meal)
         Option[std::size_t(meal)]->hide();

@@ -42,6 +42,7 @@ Zendform::Zendform(Shared &shared, common::WindowRegistry &windows)
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setTextFont(common::boldFont(9.75));
     common::placeTwips(Picture1, 720, 2400, 13095, 1695);
+    Picture1->setAccessibleName(u"where the results are saved"_s);
 
     Command1 = common::makeButtonAt(this, u"Command1"_s, u"print saved results and end"_s, 2520, 4440, 3495);
     QPushButton *end = common::makeButtonAt(this, u"end"_s, u"end without printing"_s, 9480, 4440, 3450);

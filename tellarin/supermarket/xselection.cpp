@@ -28,8 +28,9 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
     Picture1->setForeColor(common::colour::heading);
     Picture1->setTextFont(common::boldFont(12));
     common::placeTwips(Picture1, 240, 120, 11000, 480);
+    Picture1->setAccessibleName(u"aisle and shelf"_s);
 
-    List1 = common::makeListBox(this, u"List1"_s);
+    List1 = common::makeListBox(this, u"List1"_s, u"foods on the shelf"_s);
     List1->setSortingEnabled(false);
     common::placeTwips(List1, 240, 720, 7600, 5880);
     connect(List1, &common::ListBox::itemChosen, this, &Xselection::List1_Click);
@@ -37,6 +38,7 @@ Xselection::Xselection(Shared &shared, common::WindowRegistry &windows)
     Picture2 = new common::PictureBox(this, u"Picture2"_s);
     Picture2->setBorder(true);
     common::placeTwips(Picture2, 240, 6720, 11000, 600);
+    Picture2->setAccessibleName(u"food chosen"_s);
 
     thisfood = common::makeButtonAt(this, u"thisfood"_s, u"choose this food"_s, 8160, 720, 3000);
     avserving = common::makeButtonAt(this, u"avserving"_s, u"use standard / average serving"_s, 240, 7440, 3600);
@@ -124,6 +126,7 @@ void Xselection::List1_Click()
                        m_shared.current.servingunit.toText());
     for (int column = 0; column < amountPad.size(); ++column)
         amountPad.column(column).frame()->setTitle(m_shared.current.servingunit.toText());
+    amountPad.setUnitWords(common::unitInWords(m_shared.current.servingunit.toText()));
     thisfood->show();
 }
 

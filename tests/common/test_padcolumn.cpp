@@ -2,6 +2,8 @@
 #include "common/ui/geometry.h"
 #include "common/ui/padcolumn.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTest>
@@ -68,6 +70,12 @@ private slots:
     void digitPadShowsANumber_data();
     void digitPadShowsANumber();
     void digitPadResetsToZero();
+    void placeWordsNameAColumn_data();
+    void placeWordsNameAColumn();
+    void unitsInWords_data();
+    void unitsInWords();
+    void aScreenReaderTellsTheColumnsOfAPadApart();
+    void aScreenReaderHearsTheUnitTheScreenLeavesOut();
 };
 
 void TestPadColumn::buttonsAreNamedCaptionedAndStacked()
@@ -373,6 +381,95 @@ void TestPadColumn::digitPadResetsToZero()
     QCOMPARE(three.selected(), (QStringList {u"-"_s, u"000"_s, u"0"_s}));
     three.click(2, 1);
     QCOMPARE(three.pad.value(), 1);
+}
+
+namespace {
+
+QString spokenName(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+} // namespace
+
+void TestPadColumn::placeWordsNameAColumn_data()
+{
+    QTest::addColumn<int>("zeros");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("units alone") << 0 << QString() << u"units"_s;
+    QTest::newRow("tens alone") << 1 << QString() << u"tens"_s;
+    QTest::newRow("hundreds of grams") << 2 << u"grams"_s << u"hundreds of grams"_s;
+    QTest::newRow("thousands of grams") << 3 << u"grams"_s << u"thousands of grams"_s;
+    QTest::newRow("the units are the unit") << 0 << u"grams"_s << u"grams"_s;
+    QTest::newRow("tens of hours") << 1 << u"hours"_s << u"tens of hours"_s;
+}
+
+void TestPadColumn::placeWordsNameAColumn()
+{
+    QFETCH(int, zeros);
+    QFETCH(QString, unit);
+    QFETCH(QString, words);
+    QCOMPARE(placeWords(zeros, unit), words);
+}
+
+void TestPadColumn::unitsInWords_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("grams") << u"g"_s << u"grams"_s;
+    QTest::newRow("millilitres") << u"ml"_s << u"millilitres"_s;
+    QTest::newRow("with blanks about it") << u" g "_s << u"grams"_s;
+    QTest::newRow("a unit of its own") << u"slices"_s << u"slices"_s;
+    QTest::newRow("none") << QString() << QString();
+}
+
+void TestPadColumn::unitsInWords()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, words);
+    QCOMPARE(unitInWords(unit), words);
+}
+
+void TestPadColumn::aScreenReaderTellsTheColumnsOfAPadApart()
+{
+    ThreeColumnPad three;
+    QVERIFY(three.show());
+    const auto names = [&three] {
+        QStringList all;
+        for (int c = 0; c < three.pad.size(); ++c)
+            all << spokenName(boxOf(three.pad.column(c)));
+        return all;
+    };
+    QCOMPARE(names(), (QStringList {u"thousands"_s, u"hundreds"_s, u"units"_s}));
+    three.pad.setUnitWords(u"grams"_s);
+    QCOMPARE(names(), (QStringList {u"thousands of grams"_s, u"hundreds of grams"_s, u"grams"_s}));
+    // Each option is known by its caption, unique in its column.
+    QCOMPARE(spokenName(three.pad.column(1).option(2)), u"200"_s);
+
+    // A frame keeps the title the screen shows; only a screen reader hears the place.
+    PadWindow framed(PadReaction::WhenSelected, QColor(255, 255, 192));
+    framed.column.frame()->setTitle(u"g"_s);
+    framed.column.setSpokenName(u"tens of grams"_s);
+    QCOMPARE(framed.column.frame()->title(), u"g"_s);
+    QCOMPARE(spokenName(framed.column.frame()), u"tens of grams"_s);
+}
+
+void TestPadColumn::aScreenReaderHearsTheUnitTheScreenLeavesOut()
+{
+    QWidget window;
+    int minutes = -1;
+    const auto column = makeValueColumn(&window,
+                                        {.name = u"minutes"_s,
+                                         .numbers = optionNumbers(1, 3),
+                                         .captions = {u"0"_s, u"5"_s, u"10"_s},
+                                         .layout = {.width = 900},
+                                         .spokenName = u"minutes"_s,
+                                         .spokenSuffix = u" min"_s},
+                                        &window, minutes);
+    QCOMPARE(spokenName(column->box()), u"minutes"_s);
+    QCOMPARE(column->option(2)->text(), u"10"_s);
+    QCOMPARE(spokenName(column->option(2)), u"10 min"_s);
 }
 
 QTEST_MAIN(TestPadColumn)

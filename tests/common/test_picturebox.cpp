@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/ui/artwork.h"
 #include "common/ui/fonts.h"
 #include "common/ui/look.h"
 #include "common/ui/picturebox.h"
@@ -6,8 +7,10 @@
 #include "drawnshapes.h"
 
 #include <QAccessible>
+#include <QAccessibleInterface>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -51,7 +54,11 @@ class TestPictureBox : public QObject {
 
 private slots:
     void keepsItsPrintedLinesAsText();
-    void textIsReadableBySceenReaders();
+    void aScreenReaderReadsThePrintedLines();
+    void aBoxReadWithOthersSpeaksTheLinesItIsGiven();
+    void aScreenReaderKnowsAPictureFromAText_data();
+    void aScreenReaderKnowsAPictureFromAText();
+    void aScreenReaderIsToldOnceOfAllTheChangesOfAHandler();
     void drawingIsKeptInOrder();
     void textIsPaintedInRunsStartingAtTabs();
     void clearRemovesTextAndDrawing();
@@ -72,14 +79,114 @@ void TestPictureBox::keepsItsPrintedLinesAsText()
     QCOMPARE(box.lines().size(), 3);
 }
 
-void TestPictureBox::textIsReadableBySceenReaders()
+void TestPictureBox::aScreenReaderReadsThePrintedLines()
 {
     PictureBox box(nullptr, u"Picture1"_s);
     box.line(u"Summary of meal ", 1);
+    box.line(u"energy", Tab {20}, 150, u"kcal");
+    box.put(u"pending");
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&box);
-    QVERIFY(iface);
-    QCOMPARE(iface->text(QAccessible::Value), u"Summary of meal  1 "_s);
-    QCOMPARE(iface->text(QAccessible::Name), u"Picture1"_s);
+    QVERIFY(iface && iface->textInterface());
+    // Never the object name: a box the window has not named has no name.
+    QCOMPARE(iface->text(QAccessible::Name), QString());
+    box.setAccessibleName(u"meal summary"_s);
+    QCOMPARE(iface->text(QAccessible::Name), u"meal summary"_s);
+
+    const QString all = u"Summary of meal  1 \nenergy              150 kcal\npending"_s;
+    QAccessibleTextInterface *text = iface->textInterface();
+    QCOMPARE(text->characterCount(), int(all.size()));
+    QCOMPARE(text->text(0, text->characterCount()), all);
+    QCOMPARE(iface->text(QAccessible::Value), all);
+    int start = -1;
+    int end = -1;
+    const QString second = text->textAtOffset(int(all.indexOf(u"150")), QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(second.trimmed(), u"energy              150 kcal"_s);
+    QCOMPARE(all.mid(start, end - start), second);
+    // Offsets beyond the text give what there is, and nothing past its end.
+    QCOMPARE(text->text(int(all.size()) - 7, int(all.size()) + 20), u"pending"_s);
+    QCOMPARE(text->text(int(all.size()) + 5, int(all.size()) + 9), QString());
+}
+
+void TestPictureBox::aBoxReadWithOthersSpeaksTheLinesItIsGiven()
+{
+    PictureBox values(nullptr, u"Picture2"_s);
+    PictureBox percentages(nullptr, u"Picture4"_s);
+    values.line(u"protein 4.7 g");
+    percentages.line(u"9.4% DV");
+    values.setSpokenLines(
+        [&] { return QStringList {values.lines().value(0) + u"  "_s + percentages.lines().value(0)}; });
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&values);
+    QCOMPARE(iface->textInterface()->text(0, -1), u"protein 4.7 g  9.4% DV"_s);
+    QCOMPARE(iface->text(QAccessible::Value), u"protein 4.7 g  9.4% DV"_s);
+    // What the screen shows and prints stays the box's own.
+    QCOMPARE(values.text(), u"protein 4.7 g"_s);
+}
+
+void TestPictureBox::aScreenReaderKnowsAPictureFromAText_data()
+{
+    QTest::addColumn<bool>("artwork");
+    QTest::addColumn<bool>("drawing");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("described");
+    const int graphic = QAccessible::Graphic;
+    const int staticText = QAccessible::StaticText;
+    QTest::newRow("an empty box") << false << false << QString() << QString() << staticText << QString();
+    QTest::newRow("a picture") << true << false << QString() << QString() << graphic << QString();
+    QTest::newRow("a chart") << false << true << QString() << u"weight 67 kg"_s << graphic << u"weight 67 kg"_s;
+    QTest::newRow("a chart with its text")
+        << false << true << u"energy"_s << u"energy from fat 35 %"_s << staticText << u"energy from fat 35 %"_s;
+    QTest::newRow("a text") << false << false << u"energy"_s << QString() << staticText << u"energy"_s;
+}
+
+void TestPictureBox::aScreenReaderKnowsAPictureFromAText()
+{
+    QFETCH(bool, artwork);
+    QFETCH(bool, drawing);
+    QFETCH(QString, text);
+    QFETCH(QString, description);
+    QFETCH(int, role);
+    QFETCH(QString, described);
+    PictureBox box;
+    if (artwork)
+        box.setArtwork(common::artwork(u"cart"_s));
+    if (drawing)
+        box.drawLine({0, 0}, {10, 10}, Qt::red);
+    if (!text.isEmpty())
+        box.line(text);
+    box.setDescription(description);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&box);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Description), described);
+}
+
+void TestPictureBox::aScreenReaderIsToldOnceOfAllTheChangesOfAHandler()
+{
+    PictureBox box;
+    QSignalSpy told(&box, &PictureBox::spokenChanged);
+    box.line(u"first");
+    box.line(u"second");
+    box.drawLine({0, 0}, {10, 10}, Qt::red);
+    QCOMPARE(told.count(), 0);
+    QTRY_COMPARE(told.count(), 1);
+
+    // A drawing that leaves the text as it was tells nothing; a new description does.
+    box.drawLine({0, 0}, {20, 20}, Qt::red);
+    QCoreApplication::processEvents();
+    QCOMPARE(told.count(), 1);
+    box.setDescription(u"a line"_s);
+    box.setDescription(u"two lines"_s);
+    QTRY_COMPARE(told.count(), 2);
+
+    // Cleared and printed again the same, the text has not changed for a listener.
+    box.clear();
+    box.line(u"first");
+    box.line(u"second");
+    QCoreApplication::processEvents();
+    QCOMPARE(told.count(), 2);
+    box.clear();
+    QTRY_COMPARE(told.count(), 3);
 }
 
 void TestPictureBox::drawingIsKeptInOrder()

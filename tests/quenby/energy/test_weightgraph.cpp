@@ -25,7 +25,7 @@ void TestWeightGraph::aWeekIsItsDaysInRed()
         week = simulation.runWeek(n, 1.2).value();
 
     common::PictureBox picture;
-    drawWeek(picture, week);
+    drawWeek(picture, 9, week);
     QCOMPARE(picture.drawing().size(), std::size_t(7));
     for (std::size_t i = 0; i < 7; ++i) {
         const Primitive &box = picture.drawing()[i];
