@@ -6,6 +6,7 @@
 
 #include "quenby/mainwindow/dataload.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -219,27 +220,27 @@ void TestDataLoad::compositionFailures_data()
     };
     QTest::newRow("kcal 1e308")
         << withField(col::kcal, u"1e308"_s)
-        << u"mtwcomp.csv, line 3: field 10 (kcal) of food 4 should lie between -1000 and 1000 kcal, %1, but the file holds 1e+308"_s
+        << u"mtwcomp.csv, line 3: field 10 (kcal) of food 4 should lie between -1000 and 1000 kcal, %1, but the file holds \"1e308\""_s
                .arg(food);
     QTest::newRow("kj 4201")
         << withField(col::kj, u"4201"_s)
-        << u"mtwcomp.csv, line 3: field 11 (kj) of food 4 should lie between -4200 and 4200 kJ, %1, but the file holds 4201"_s
+        << u"mtwcomp.csv, line 3: field 11 (kj) of food 4 should lie between -4200 and 4200 kJ, %1, but the file holds \"4201\""_s
                .arg(food);
     QTest::newRow("fat 1e6")
         << withField(col::fat, u"1e6"_s)
-        << u"mtwcomp.csv, line 3: field 16 (fat) of food 4 should lie between -150 and 150 g, %1, but the file holds 1e+06"_s
+        << u"mtwcomp.csv, line 3: field 16 (fat) of food 4 should lie between -150 and 150 g, %1, but the file holds \"1e6\""_s
                .arg(food);
     QTest::newRow("sodium 150001 mg")
         << withField(col::sodium, u"150001"_s)
-        << u"mtwcomp.csv, line 3: field 33 (sodium) of food 4 should lie between -150000 and 150000 mg, %1, but the file holds 150001"_s
+        << u"mtwcomp.csv, line 3: field 33 (sodium) of food 4 should lie between -150000 and 150000 mg, %1, but the file holds \"150001\""_s
                .arg(food);
     QTest::newRow("iodine -1e308")
         << withField(col::iodine, u"-1e308"_s)
-        << u"mtwcomp.csv, line 3: field 36 (iodine) of food 4 should lie between -150000000 and 150000000 \u00b5g, %1, but the file holds -1e+308"_s
+        << u"mtwcomp.csv, line 3: field 36 (iodine) of food 4 should lie between -150000000 and 150000000 \u00b5g, %1, but the file holds \"-1e308\""_s
                .arg(food);
     QTest::newRow("alcohol, the last field")
         << withField(col::alcohol, u"200"_s)
-        << u"mtwcomp.csv, line 3: field 37 (alcohol) of food 4 should lie between -150 and 150 g, %1, but the file holds 200"_s
+        << u"mtwcomp.csv, line 3: field 37 (alcohol) of food 4 should lie between -150 and 150 g, %1, but the file holds \"200\""_s
                .arg(food);
     QTest::newRow("inf")
         << withField(col::kcal, u"inf"_s)
@@ -251,7 +252,7 @@ void TestDataLoad::compositionFailures_data()
     serving.avgserving = 1e308;
     QTest::newRow("avgserving 1e308")
         << fixture::compositionFile({serving})
-        << u"mtwcomp.csv, line 2: field 8 (avgserving) of food 4 should lie between -100000 and 100000, as no serving is larger than 100 kg or 100 l, but the file holds 1e+308"_s;
+        << u"mtwcomp.csv, line 2: field 8 (avgserving) of food 4 should lie between -100000 and 100000, as no serving is larger than 100 kg or 100 l, but the file holds \"1e+308\""_s;
 }
 
 void TestDataLoad::compositionFailures()
@@ -526,17 +527,30 @@ void TestDataLoad::wholeLoadStopsAtAMissingFile()
     QFETCH(QString, missing);
     QTemporaryDir data;
     QTemporaryDir temp;
+    QTemporaryDir home;
     fixture::writeFile(data.filePath(u"mtwcomp.csv"_s), fixture::compositionFile({fixture::food(3)}));
     fixture::writeFile(data.filePath(u"rdatab.csv"_s), fixture::referenceFile());
     fixture::writeFile(data.filePath(u"aacomp.csv"_s), fixture::aminoAcidFile());
     QVERIFY(QFile::remove(data.filePath(missing)));
+    // An earlier run's results, in both folders the results may go to.
+    const QByteArray earlier = "1\na food section of an earlier run\n";
+    for (const QTemporaryDir *folder : {&temp, &home})
+        for (const QString &name : {u"foodout.txt"_s, u"foodout.csv"_s})
+            fixture::writeFile(folder->filePath(name), earlier);
     Shared shared;
     shared.dbchoice = Database::foods856;
     shared.refset = ReferenceSet::uk;
-    const DataLoadOutcome outcome = runDataLoad(shared, data.path(), temp.path(), temp.path());
-    QVERIFY(outcome.resultsCreated);
-    QVERIFY(shared.resultsFile.isOpen());
+    const DataLoadOutcome outcome = runDataLoad(shared, data.path(), temp.path(), home.path());
     QCOMPARE(outcome.failure, u"%1 could not be opened: No such file or directory"_s.arg(data.filePath(missing)));
+    QVERIFY(!outcome.dataRead);
+    QVERIFY(!outcome.resultsCreated);
+    QVERIFY(!shared.resultsFile.isOpen());
+    QVERIFY(shared.txtpath.isEmpty());
+    for (const QTemporaryDir *folder : {&temp, &home}) {
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), (QStringList {u"foodout.csv"_s, u"foodout.txt"_s}));
+        for (const QString &name : {u"foodout.txt"_s, u"foodout.csv"_s})
+            QCOMPARE(fixture::readFile(folder->filePath(name)), earlier);
+    }
     // Nothing after the missing file was read.
     QCOMPARE(shared.aafoodname[0].isEmpty(), true);
 }
