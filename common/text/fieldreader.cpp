@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <filesystem>
@@ -82,20 +81,6 @@ int fieldsOfFirstLine(const QByteArray &data, char separator)
             ++fields;
     }
     return fields;
-}
-
-// A whole number as a spreadsheet writes the part of a number before its decimal comma.
-bool isWholePart(const QString &text)
-{
-    static const QRegularExpression whole(u"^-?(0|[1-9][0-9]*)$"_s);
-    return whole.match(text).hasMatch();
-}
-
-// The digits after a decimal comma: a spreadsheet writes no trailing zero there.
-bool isFractionPart(const QString &text)
-{
-    static const QRegularExpression fraction(u"^[0-9]*[1-9]$"_s);
-    return fraction.match(text).hasMatch();
 }
 
 bool looksNumeric(const char *first, const char *last)
@@ -309,10 +294,10 @@ void FieldReader::refuseInRecord(const RecordLayout &layout, int line, const QSt
     refuse(line, what, problem);
 }
 
-QList<FieldReader::WrittenField> FieldReader::fieldsOfRecordLine() const
+QList<WrittenField> FieldReader::fieldsOfLineAt(qsizetype pos, qsizetype *next) const
 {
     FieldReader line(QByteArray::fromRawData(m_data.constData(), m_data.size()), m_name);
-    line.m_pos = m_recordPos;
+    line.m_pos = pos;
     QList<WrittenField> fields;
     while (!line.atEnd()) {
         line.readField();
@@ -320,6 +305,8 @@ QList<FieldReader::WrittenField> FieldReader::fieldsOfRecordLine() const
         if (line.m_lastEndedLine)
             break;
     }
+    if (next)
+        *next = line.m_pos;
     return fields;
 }
 
@@ -346,28 +333,34 @@ bool FieldReader::emptyBeyond(const QList<WrittenField> &fields, int count)
 
 std::optional<QString> FieldReader::decimalComma(const RecordLayout &layout) const
 {
-    const QList<WrittenField> fields = fieldsOfRecordLine();
+    qsizetype nextLine = 0;
+    const QList<WrittenField> fields = fieldsOfLineAt(m_recordPos, &nextLine);
     // Empty fields past the record's end are a comma too many at the end of the line.
     if (emptyBeyond(fields, layout.fields))
         return std::nullopt;
-    // A decimal comma, unquoted, splits its number in two: a whole number followed by digits
-    // where a number is due, before any field that is out of place.
-    for (int k = 1; k < int(fields.size()) && k <= layout.fields; ++k) {
-        if (!layout.isNumber(k))
-            continue;
-        const WrittenField &whole = fields[k - 1];
-        const WrittenField &fraction = fields[k];
-        if (!whole.quoted && !fraction.quoted && isWholePart(whole.text) && isFractionPart(fraction.text))
-            return locatedAt(m_recordLine,
-                             u"%1 should be a number with a decimal point and no comma, but the file holds \"%2,%3\", "
-                             "which reads as two fields: the line holds %4 fields where a record has %5"_s
-                                 .arg(layout.describeField(k, writtenTexts(fields)), whole.text, fraction.text)
-                                 .arg(fields.size())
-                                 .arg(layout.fields));
-        if (!holdsNothing(Value(whole.text)) && !numberIn(Value(whole.text)))
-            break;
+    // The lines before and after, which are most often records as they should be.
+    QList<QList<WrittenField>> references;
+    qsizetype start = m_recordPos;
+    if (start > 0 && m_data.at(start - 1) == '\n')
+        --start;
+    if (start > 0 && m_data.at(start - 1) == '\r')
+        --start;
+    if (start < m_recordPos) {
+        while (start > 0 && !isLineEnd(m_data.at(start - 1)))
+            --start;
+        references.append(fieldsOfLineAt(start));
     }
-    return std::nullopt;
+    if (nextLine < m_data.size())
+        references.append(fieldsOfLineAt(nextLine));
+    const auto comma = findDecimalComma(fields, layout.fields, layout.kindOf, references);
+    if (!comma)
+        return std::nullopt;
+    return locatedAt(m_recordLine,
+                     u"%1 should be a number with a decimal point and no comma, but the file holds "
+                     "\"%2,%3\", which reads as two fields: the line holds %4 fields where a record has %5"_s
+                         .arg(layout.describeField(comma->field, writtenTexts(fields)), comma->whole, comma->fraction)
+                         .arg(fields.size())
+                         .arg(layout.fields));
 }
 
 void FieldReader::refuseRecordLine(const RecordLayout &layout) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "recordline.h"
 #include "value.h"
 
 #include <QByteArray>
@@ -31,8 +32,8 @@ private:
 /// writes them.
 struct RecordLayout {
     int fields = 0;
-    /// Whether field k holds a number.
-    std::function<bool(int field)> isNumber;
+    /// What field k holds.
+    std::function<FieldKind(int field)> kindOf;
     /// Names field k of the record, as "field 10 (protein) of food 1".
     std::function<QString(int field, const QStringList &written)> describeField;
     /// Names the record, as "the record of food 1".
@@ -121,17 +122,15 @@ public:
     static bool holdsNothing(const Value &field);
 
 private:
-    struct WrittenField {
-        QString text;
-        bool quoted = false;
-    };
-
     bool atLineEnd() const;
     void consumeLineEnd();
     QString decode(qsizetype from, qsizetype to) const;
     [[noreturn]] void failAtEnd(const QString &what) const;
-    // The fields of the line that the record begun last starts, as the file writes them.
-    QList<WrittenField> fieldsOfRecordLine() const;
+    // The fields of the line that starts at pos, as the file writes them; next is set to
+    // where the line after it starts.
+    QList<WrittenField> fieldsOfLineAt(qsizetype pos, qsizetype *next = nullptr) const;
+    // The fields of the line that the record begun last starts.
+    QList<WrittenField> fieldsOfRecordLine() const { return fieldsOfLineAt(m_recordPos); }
     // True when the record begun last began a line that holds more than `fields` fields.
     bool recordLineTooLong(int fields) const;
     [[noreturn]] void refuseRecordLine(const RecordLayout &layout) const;

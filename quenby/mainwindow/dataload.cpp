@@ -151,7 +151,12 @@ const RecordLayout &compositionLayout()
 {
     static const RecordLayout layout {
         compositionFields,
-        isNumericColumn,
+        [](int column) {
+            if (!isNumericColumn(column))
+                return common::FieldKind::Text;
+            // The food number and the shelf codes are whole numbers.
+            return column < col::name ? common::FieldKind::WholeNumber : common::FieldKind::Number;
+        },
         [](int column, const QStringList &written) { return compositionField(column, foodNumberOf(written)); },
         [](const QStringList &written) { return u"the record of food %1"_s.arg(foodNumberOf(written)); },
     };
@@ -163,7 +168,7 @@ RecordLayout headingLayout(int fields, const QString &heading)
 {
     return {
         fields,
-        [](int) { return false; },
+        [](int) { return common::FieldKind::Text; },
         [](int field, const QStringList &) { return u"field %1"_s.arg(field); },
         [heading](const QStringList &) { return heading; },
     };
@@ -181,7 +186,7 @@ RecordLayout referenceLayout(int group, const QString &blockWord)
 {
     return {
         referenceFields,
-        [](int field) { return field > 1; },
+        [](int field) { return field > 1 ? common::FieldKind::Number : common::FieldKind::Text; },
         [group, blockWord](int field, const QStringList &) { return referenceValueWord(field - 1, group, blockWord); },
         [group, blockWord](const QStringList &) {
             return u"the record of population group %1 of the %2 block"_s.arg(group).arg(blockWord);
@@ -199,7 +204,7 @@ RecordLayout aminoAcidLayout(int row)
 {
     return {
         1 + aminoAcidValues,
-        [](int field) { return field > 1; },
+        [](int field) { return field > 1 ? common::FieldKind::Number : common::FieldKind::Text; },
         [row](int field, const QStringList &) { return aminoAcidValueWord(field - 1, row); },
         [row](const QStringList &) { return u"record %1"_s.arg(row); },
     };

@@ -71,7 +71,18 @@ const common::RecordLayout &recordLayout()
 {
     static const common::RecordLayout layout {
         int(fields().size()) - 1,
-        [](int field) { return fields().at(std::size_t(field)).content != Content::Text; },
+        [](int field) {
+            switch (fields().at(std::size_t(field)).content) {
+            case Content::Text:
+                return common::FieldKind::Text;
+            case Content::Number:
+                return common::FieldKind::WholeNumber;
+            case Content::Serving:
+            case Content::Nutrient:
+                break;
+            }
+            return common::FieldKind::Number;
+        },
         [](int field, const QStringList &written) { return fieldDescription(field, foodNumberOf(written)); },
         [](const QStringList &written) { return u"the record of food %1"_s.arg(foodNumberOf(written)); },
     };

@@ -48,6 +48,8 @@ private slots:
     void aLineOfTooManyFields_data();
     void aLineOfTooManyFields();
     void aFieldRefusedInALineOfTooManyFieldsNamesTheComma();
+    void theDecimalCommaThatExplainsALine_data();
+    void theDecimalCommaThatExplainsALine();
     void wholeLinesAndFieldsMix();
     void reportsTheEndOfTheFile();
     void reportsATextWhereANumberIsNeeded();
@@ -249,7 +251,9 @@ namespace {
 // Records of a number, a name and two numbers.
 const RecordLayout sampleLayout {
     4,
-    [](int field) { return field != 2; },
+    [](int field) { return field == 1 ? FieldKind::WholeNumber
+                        : field == 2  ? FieldKind::Text
+                                      : FieldKind::Number; },
     [](int field, const QStringList &written) { return u"field %1 of food %2"_s.arg(field).arg(written.value(0)); },
     [](const QStringList &written) { return u"the record of food %1"_s.arg(written.value(0)); },
 };
@@ -299,9 +303,9 @@ void TestFieldReader::aLineOfTooManyFields()
 
 void TestFieldReader::aFieldRefusedInALineOfTooManyFieldsNamesTheComma()
 {
-    // The fraction of a decimal comma moves every later field on, and one of them is refused:
-    // the comma is what to mend.
-    FieldReader r = reader("1,\"first\",0,5,x\n");
+    // The fraction of a decimal comma moves every later field on, and one of them is refused
+    // (a value too large): the comma is what to mend.
+    FieldReader r = reader("1,\"first\",0,5,9999\n");
     r.beginRecord();
     r.skipFields(4);
     QCOMPARE(fixture::refusalOf([&] { r.refuseInRecord(sampleLayout, 1, u"field 4 of food 1"_s, u"is wrong"_s); }),
@@ -317,6 +321,65 @@ void TestFieldReader::aFieldRefusedInALineOfTooManyFieldsNamesTheComma()
             fixture::refusalOf([&] { other.refuseInRecord(sampleLayout, 1, u"field 3 of food 1"_s, u"is wrong"_s); }),
             u"sample.csv, line 1: field 3 of food 1 is wrong"_s);
     }
+}
+
+namespace {
+
+// The fields of a line written without blanks; a quoted one stands in double quotes.
+QList<WrittenField> writtenLine(const QString &line)
+{
+    QList<WrittenField> fields;
+    for (const QString &field : line.split(u','))
+        fields.append({QString(field).remove(u'"'), field.startsWith(u'"')});
+    return fields;
+}
+
+} // namespace
+
+void TestFieldReader::theDecimalCommaThatExplainsALine_data()
+{
+    QTest::addColumn<QString>("kinds"); // W a whole number, N a number, T a text; one a field
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("references");
+    QTest::addColumn<int>("field"); // 0: none
+    QTest::addColumn<QString>("number");
+    QTest::newRow("one") << u"WTNN"_s << u"1,\"a\",0,26,3"_s << QStringList() << 3 << u"0,26"_s;
+    QTest::newRow("not after a whole number with a trailing zero")
+        << u"WNN"_s << u"1,52,0,26"_s << QStringList() << 3 << u"0,26"_s;
+    // Whole numbers side by side could be one number too: the records beside it tell.
+    QTest::newRow("kcal and kj are whole numbers in the records beside it")
+        << u"WNNNN"_s << u"1,52,218,0,26,11.41"_s
+        << QStringList {u"\"a heading\",\"of another size\""_s, u"2,48,201,1.4,9.12"_s} << 4 << u"0,26"_s;
+    QTest::newRow("a cholesterol of 0 before it")
+        << u"WNNN"_s << u"1,0,13,81,2.4"_s << QStringList {u"2,0,12.76,1.3"_s, u"3,0,9.5,2"_s} << 3 << u"13,81"_s;
+    QTest::newRow("several") << u"WTNNN"_s << u"1,\"a\",0,26,13,81,2.4"_s << QStringList {u"2,\"b\",0.3,12.76,1.3"_s}
+                             << 3 << u"0,26"_s;
+    QTest::newRow("a food number and shelf codes hold no fraction")
+        << u"WWN"_s << u"1,1,26"_s << QStringList() << 0 << QString();
+    QTest::newRow("quoted fields are not halves of a number")
+        << u"WNN"_s << u"1,\"0\",\"26\",3"_s << QStringList() << 0 << QString();
+    QTest::newRow("a text with a comma") << u"WTN"_s << u"1,Apple, raw,3"_s << QStringList() << 0 << QString();
+    QTest::newRow("the line is no longer than a record") << u"WNN"_s << u"1,0,26"_s << QStringList() << 0 << QString();
+}
+
+void TestFieldReader::theDecimalCommaThatExplainsALine()
+{
+    QFETCH(QString, kinds);
+    QFETCH(QString, line);
+    QFETCH(QStringList, references);
+    QFETCH(int, field);
+    QFETCH(QString, number);
+    QList<QList<WrittenField>> beside;
+    for (const QString &reference : references)
+        beside.append(writtenLine(reference));
+    const auto kindOf = [&kinds](int k) {
+        const QChar kind = kinds.at(k - 1);
+        return kind == u'W' ? FieldKind::WholeNumber : kind == u'N' ? FieldKind::Number : FieldKind::Text;
+    };
+    const std::optional<DecimalComma> found = findDecimalComma(writtenLine(line), int(kinds.size()), kindOf, beside);
+    QCOMPARE(found ? found->field : 0, field);
+    if (found)
+        QCOMPARE(found->whole + u',' + found->fraction, number);
 }
 
 void TestFieldReader::wholeLinesAndFieldsMix()
