@@ -299,11 +299,15 @@ QList<WrittenField> FieldReader::fieldsOfLineAt(qsizetype pos, qsizetype *next) 
     FieldReader line(QByteArray::fromRawData(m_data.constData(), m_data.size()), m_name);
     line.m_pos = pos;
     QList<WrittenField> fields;
-    while (!line.atEnd()) {
-        line.readField();
-        fields.append({line.lastFieldText(), line.m_lastQuoted});
-        if (line.m_lastEndedLine)
-            break;
+    try {
+        while (!line.atEnd()) {
+            line.readField();
+            fields.append({line.lastFieldText(), line.m_lastQuoted});
+            if (line.m_lastEndedLine)
+                break;
+        }
+    } catch (const DataFileError &) {
+        // Only blanks were left after the last comma: the line ends there.
     }
     if (next)
         *next = line.m_pos;

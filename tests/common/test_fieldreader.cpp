@@ -284,6 +284,8 @@ void TestFieldReader::aLineOfTooManyFields_data()
         << first + "2,\"second\",4,5,\n"
         << u"sample.csv, line 2: the record of food 2 holds 5 fields on its line, but a record has 4, and the fields "
            "beyond are empty: a comma too many ends the line"_s;
+    // Blanks after the last comma of the file are no field: the load finds the file's end.
+    QTest::newRow("blanks after a comma at the end of the file") << first + "2,\"second\",4,5,  " << QString();
     // A record that runs over two lines is left to the load, which reads fields on.
     QTest::newRow("a record over two lines") << first + "2,\"second\"\n4,5\n" << QString();
 }
