@@ -81,7 +81,7 @@ inline void requireNoControlCharacter(const common::Value &value, const QString 
         return;
     for (const QChar c : value.toText())
         if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
-            fail(u"%1 holds the control character U+%2"_s.arg(where).arg(int(c.unicode()), 4, 16, u'0'));
+            fail(u"%1 holds the control character U+%2"_s.arg(where).arg(int(c.unicode()), 4, 16, QChar(u'0')));
 }
 
 /// A finite number: the cell is needed.
