@@ -15,9 +15,8 @@ std::optional<QString> outside(double value, double largest, const QString &unit
 {
     if (std::abs(value) <= largest)
         return std::nullopt;
-    return u"should lie between -%1 and %1%2, as %3, but the file holds %4"_s.arg(
-        QString::number(largest, 'f', 0), unit.isEmpty() ? QString() : u' ' + unit, why,
-        QString::number(value, 'g', 6));
+    return u"should lie between -%1 and %1%2, as %3"_s.arg(QString::number(largest, 'f', 0),
+                                                           unit.isEmpty() ? QString() : u' ' + unit, why);
 }
 
 } // namespace

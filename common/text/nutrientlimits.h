@@ -20,7 +20,8 @@ double largestPer100g(NutrientUnit unit);
 inline constexpr double largestServing = 100e3;
 
 /// What is wrong with a nutrient value per 100 g (or 100 ml), worded to follow the
-/// description of its field in a message; nothing when a food can hold it.
+/// description of its field in a message, before what the file holds there; nothing when a
+/// food can hold it.
 std::optional<QString> nutrientProblem(double value, NutrientUnit unit);
 
 /// What is wrong with the amount of a serving, worded as above; nothing when it is one.

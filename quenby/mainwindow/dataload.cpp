@@ -21,6 +21,7 @@ namespace {
 
 using common::DataFileError;
 using common::FieldReader;
+using common::RecordLayout;
 using common::Value;
 using namespace Qt::StringLiterals;
 
@@ -93,22 +94,23 @@ template<typename Describe> Value readDescribed(FieldReader &file, Describe desc
 enum class Empty : bool { Allowed, Refused };
 
 // The next field, which must be a number or, where allowed, empty; `problem` says what is
-// wrong with a number that is one.
+// wrong with a number that is one. A quoted number counts as its number and is kept as one.
 template<typename Describe, typename Problem>
-Value readNumeric(FieldReader &file, Describe describe, Empty empty, Problem problem)
+Value readNumeric(FieldReader &file, const RecordLayout &layout, Describe describe, Empty empty, Problem problem)
 {
     const int line = file.lineNumber();
-    Value field = readDescribed(file, describe);
-    if (field.isText() || (field.isEmpty() && empty == Empty::Refused))
-        file.refuse(line, describe(), FieldReader::notANumber(field));
-    if (field.isEmpty())
-        return field;
-    const double number = field.toNumber();
-    if (!std::isfinite(number))
-        file.refuse(line, describe(), FieldReader::notANumber(field));
-    if (const auto why = problem(number))
-        file.refuse(line, describe(), *why);
-    return field;
+    const Value field = readDescribed(file, describe);
+    if (FieldReader::holdsNothing(field)) {
+        if (empty == Empty::Refused)
+            file.refuseInRecord(layout, line, describe(), FieldReader::notANumber(Value()));
+        return Value();
+    }
+    const auto number = FieldReader::numberIn(field);
+    if (!number || !std::isfinite(*number))
+        file.refuseInRecord(layout, line, describe(), FieldReader::notANumber(field));
+    if (const auto why = problem(*number))
+        file.refuseInRecord(layout, line, describe(), *why + u", but the file holds "_s + file.lastFieldQuoted());
+    return field.isNumber() ? field : Value(*number);
 }
 
 // The next field, a name that the program shows: it may not be empty or blank.
@@ -123,14 +125,89 @@ template<typename Describe> Value readName(FieldReader &file, Describe describe)
 
 int foodNumber(const FieldReader &file, const Value &field, int line)
 {
-    const auto number = field.numeric();
+    const auto number = FieldReader::numberIn(field);
     if (number && *number == std::floor(*number) && *number >= 0 && *number <= highestFoodNumber)
         return int(*number);
     if (field.isEmpty() && file.atEnd())
         throw DataFileError(file.locatedAt(line, u"the file ends without the end record %1"_s.arg(endRecordNumber)));
     file.refuse(line, u"the food number"_s,
                 u"should be a whole number from 0 to %1, but the file holds %2"_s.arg(highestFoodNumber)
-                    .arg(FieldReader::quoted(field)));
+                    .arg(file.lastFieldQuoted()));
+}
+
+QString compositionField(int column, const QString &foodNumber)
+{
+    return u"field %1 (%2) of food %3"_s.arg(column).arg(QString::fromLatin1(wordOf(column)), foodNumber);
+}
+
+// The food number of a record as the file writes it, as a number where it reads as one.
+QString foodNumberOf(const QStringList &written)
+{
+    const auto number = FieldReader::numberIn(Value(written.value(0)));
+    return number ? Value(*number).toText() : written.value(0);
+}
+
+const RecordLayout &compositionLayout()
+{
+    static const RecordLayout layout {
+        compositionFields,
+        [](int column) {
+            if (!isNumericColumn(column))
+                return common::FieldKind::Text;
+            // The food number and the shelf codes are whole numbers.
+            return column < col::name ? common::FieldKind::WholeNumber : common::FieldKind::Number;
+        },
+        [](int column, const QStringList &written) { return compositionField(column, foodNumberOf(written)); },
+        [](const QStringList &written) { return u"the record of food %1"_s.arg(foodNumberOf(written)); },
+    };
+    return layout;
+}
+
+// A heading, read only to be dropped: its fields are texts.
+RecordLayout headingLayout(int fields, const QString &heading)
+{
+    return {
+        fields,
+        [](int) { return common::FieldKind::Text; },
+        [](int field, const QStringList &) { return u"field %1"_s.arg(field); },
+        [heading](const QStringList &) { return heading; },
+    };
+}
+
+QString referenceValueWord(int column, int group, const QString &blockWord)
+{
+    return u"the %1 value of population group %2 of the %3 block"_s.arg(referenceWord(column))
+        .arg(group)
+        .arg(blockWord);
+}
+
+// A record of rdatab.csv: the label of the group, then its values.
+RecordLayout referenceLayout(int group, const QString &blockWord)
+{
+    return {
+        referenceFields,
+        [](int field) { return field > 1 ? common::FieldKind::Number : common::FieldKind::Text; },
+        [group, blockWord](int field, const QStringList &) { return referenceValueWord(field - 1, group, blockWord); },
+        [group, blockWord](const QStringList &) {
+            return u"the record of population group %1 of the %2 block"_s.arg(group).arg(blockWord);
+        },
+    };
+}
+
+QString aminoAcidValueWord(int column, int row)
+{
+    return u"value %1 of record %2"_s.arg(column).arg(row);
+}
+
+// A record of aacomp.csv: a name, then its values.
+RecordLayout aminoAcidLayout(int row)
+{
+    return {
+        1 + aminoAcidValues,
+        [](int field) { return field > 1 ? common::FieldKind::Number : common::FieldKind::Text; },
+        [row](int field, const QStringList &) { return aminoAcidValueWord(field - 1, row); },
+        [row](const QStringList &) { return u"record %1"_s.arg(row); },
+    };
 }
 
 } // namespace
@@ -181,28 +258,33 @@ common::ResultsFolder::Result createResultsFiles(Shared &shared, const QString &
 
 void loadCompositionFile(FieldReader &file, Shared &shared)
 {
+    file.checkSeparator(compositionFields);
     // The heading is dropped, whatever it holds.
+    file.beginRecord();
     for (int field = 1; field <= compositionFields; ++field)
         readDescribed(file, [field] { return u"field %1 of the heading record"_s.arg(field); });
+    file.endRecord(headingLayout(compositionFields, u"the heading record"_s));
 
+    const RecordLayout &layout = compositionLayout();
     std::array<Value, compositionFields + 1> record;
     for (;;) {
+        file.beginRecord();
         const int line = file.lineNumber();
         const Value first =
             readDescribed(file, [] { return u"a food number or the end record %1"_s.arg(endRecordNumber); });
-        if (first.numeric() == endRecordNumber)
+        if (FieldReader::numberIn(first) == endRecordNumber)
             break;
         const int n = foodNumber(file, first, line);
+        const QString number = QString::number(n);
         record[col::number] = double(n);
         for (int column = 2; column <= compositionFields; ++column) {
-            const auto describe = [column, n] {
-                return u"field %1 (%2) of food %3"_s.arg(column).arg(QString::fromLatin1(wordOf(column))).arg(n);
-            };
+            const auto describe = [column, &number] { return compositionField(column, number); };
             record[std::size_t(column)] = isNumericColumn(column)
-                ? readNumeric(file, describe, Empty::Allowed,
+                ? readNumeric(file, layout, describe, Empty::Allowed,
                               [column](double v) { return compositionProblem(column, v); })
                 : readDescribed(file, describe);
         }
+        file.endRecord(layout);
         // A later record of the same number replaces every column of the earlier one.
         for (int column = 1; column <= compositionFields; ++column)
             shared.foodtab.at(n, column) = std::move(record[std::size_t(column)]);
@@ -221,39 +303,53 @@ void loadReferenceIntakes(FieldReader &file, ReferenceSet refset, Shared &shared
 {
     const int block = blockOf(refset);
     const QString blockWord = wordsOf(refset).block;
+    file.checkSeparator(referenceFields);
+    file.beginRecord();
     file.skipFields(referenceFields, u"the heading of %1 fields"_s.arg(referenceFields));
-    for (const ReferenceSet earlier : referenceSets)
-        if (blockOf(earlier) < block)
-            file.skipFields(populationGroups * referenceFields,
-                            u"the %1 block of reference intakes"_s.arg(wordsOf(earlier).block));
+    file.endRecord(headingLayout(referenceFields, u"the heading"_s));
+    // The blocks before the chosen one are dropped record by record, so that a line of too
+    // many fields there is refused where it stands.
+    for (const ReferenceSet earlier : referenceSets) {
+        if (blockOf(earlier) >= block)
+            continue;
+        const QString earlierWord = wordsOf(earlier).block;
+        for (int group = 1; group <= populationGroups; ++group) {
+            file.beginRecord();
+            file.skipFields(referenceFields, u"the %1 block of reference intakes"_s.arg(earlierWord));
+            file.endRecord(referenceLayout(group, earlierWord));
+        }
+    }
     for (int group = 1; group <= populationGroups; ++group) {
+        const RecordLayout layout = referenceLayout(group, blockWord);
+        file.beginRecord();
         readDescribed(file, [group, &blockWord] {
             return u"the label of population group %1 of the %2 block"_s.arg(group).arg(blockWord);
         });
         for (int column = 1; column < refcol::count; ++column)
             shared.refint.at(group, column) = readNumeric(
-                file,
-                [group, column, &blockWord] {
-                    return u"the %1 value of population group %2 of the %3 block"_s.arg(referenceWord(column))
-                        .arg(group)
-                        .arg(blockWord);
-                },
+                file, layout, [group, column, &blockWord] { return referenceValueWord(column, group, blockWord); },
                 Empty::Refused, noProblem);
+        file.endRecord(layout);
     }
 }
 
 void loadAminoAcids(FieldReader &file, Shared &shared)
 {
+    file.checkSeparator(3 + aminoAcids);
+    file.beginRecord();
     file.skipFields(3, u"the heading"_s);
     for (int k = 1; k <= aminoAcids; ++k)
         shared.aaname[std::size_t(k)] =
             readName(file, [k] { return u"the name of amino acid %1 in the heading"_s.arg(k); });
+    file.endRecord(headingLayout(3 + aminoAcids, u"the heading"_s));
     for (int row = 0; row < aminoAcidRecords; ++row) {
+        const RecordLayout layout = aminoAcidLayout(row);
+        file.beginRecord();
         shared.aafoodname[std::size_t(row)] = readName(file, [row] { return u"the name of record %1"_s.arg(row); });
         for (int column = 1; column <= aminoAcidValues; ++column)
             shared.aatable.at(row, column) = readNumeric(
-                file, [row, column] { return u"value %1 of record %2"_s.arg(column).arg(row); }, Empty::Refused,
-                noProblem);
+                file, layout, [row, column] { return aminoAcidValueWord(column, row); }, Empty::Refused, noProblem);
+        file.endRecord(layout);
     }
 }
 
@@ -261,20 +357,8 @@ DataLoadOutcome runDataLoad(Shared &shared, const QString &dataFolder, const QSt
                             const QString &fallbackFolder)
 {
     DataLoadOutcome outcome;
-    const common::ResultsFolder::Result placed = createResultsFiles(shared, temporaryFolder, fallbackFolder);
-    switch (placed.outcome) {
-    case common::ResultsFolder::Outcome::HeldByAnotherRun:
-        outcome.runningWithResultsIn = placed.folder;
-        outcome.failure = u"Another run of quenby holds %1"_s.arg(QDir::toNativeSeparators(placed.folder));
-        return outcome;
-    case common::ResultsFolder::Outcome::Failed:
-        outcome.failure = placed.failures.join(u'\n');
-        return outcome;
-    case common::ResultsFolder::Outcome::Created:
-        break;
-    }
-    outcome.resultsCreated = true;
-
+    // The data are read and checked first: a refused data file leaves every results file,
+    // an earlier run's too, as it was.
     const QDir folder(dataFolder);
     try {
         {
@@ -288,7 +372,23 @@ DataLoadOutcome runDataLoad(Shared &shared, const QString &dataFolder, const QSt
         loadAminoAcids(aminoAcidFile, shared);
     } catch (const DataFileError &error) {
         outcome.failure = error.message();
+        return outcome;
     }
+    outcome.dataRead = true;
+
+    const common::ResultsFolder::Result placed = createResultsFiles(shared, temporaryFolder, fallbackFolder);
+    switch (placed.outcome) {
+    case common::ResultsFolder::Outcome::HeldByAnotherRun:
+        outcome.runningWithResultsIn = placed.folder;
+        outcome.failure = u"Another run of quenby holds %1"_s.arg(QDir::toNativeSeparators(placed.folder));
+        return outcome;
+    case common::ResultsFolder::Outcome::Failed:
+        outcome.failure = placed.failures.join(u'\n');
+        return outcome;
+    case common::ResultsFolder::Outcome::Created:
+        break;
+    }
+    outcome.resultsCreated = true;
     return outcome;
 }
 

@@ -28,9 +28,12 @@ common::ResultsFolder::Result createResultsFiles(Shared &shared, const QString &
 
 /// Reads a composition file into foodtab: a heading record, records of 37 fields stored in
 /// the row of their food number (0..2000), ended by the first record numbered 9000. Sets
-/// foodcount to the number of the last record stored. Throws common::DataFileError on a
-/// food number out of range, a text where a number belongs, a serving or nutrient value
-/// that no food can have (common/text/nutrientlimits.h), or a file that ends too soon.
+/// foodcount to the number of the last record stored. A numeric field is stored as a number,
+/// a quoted one too. Throws common::DataFileError on a food number out of range, a text where
+/// a number belongs (a number with a comma among them), a serving or nutrient value that no
+/// food can have (common/text/nutrientlimits.h), a record whose line holds more fields than
+/// a record has, a file that ends too soon, or one whose fields are separated by semicolons
+/// or tabs.
 void loadCompositionFile(common::FieldReader &file, Shared &shared);
 
 /// Rows 1..totalToDate, columns 1..37 of mealtot to the number 0.
@@ -45,6 +48,8 @@ void loadReferenceIntakes(common::FieldReader &file, ReferenceSet refset, Shared
 void loadAminoAcids(common::FieldReader &file, Shared &shared);
 
 struct DataLoadOutcome {
+    /// True when every data file was read; only then are the results files created.
+    bool dataRead = false;
     /// True when both results files were created (in the temporary or the fallback folder).
     bool resultsCreated = false;
     /// Set when another run of quenby holds the results folder: nothing was created.
@@ -55,9 +60,10 @@ struct DataLoadOutcome {
     bool ok() const { return failure.isEmpty(); }
 };
 
-/// The whole data load, in its order: the results files, the composition file of
-/// dbchoice, the meal totals, the reference intakes of refset and the amino acids. The
-/// data files are read from dataFolder. Stops at the first failure.
+/// The whole data load, in its order: the composition file of dbchoice, the meal totals,
+/// the reference intakes of refset, the amino acids, and only then the results files, so
+/// that a refused data file touches no results file. The data files are read from
+/// dataFolder. Stops at the first failure.
 DataLoadOutcome runDataLoad(Shared &shared, const QString &dataFolder, const QString &temporaryFolder,
                             const QString &fallbackFolder);
 

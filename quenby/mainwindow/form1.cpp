@@ -300,7 +300,7 @@ void Form1::Command5_Click()
     if (outcome.resultsCreated)
         printResultsPlace();
     if (!outcome.ok()) {
-        const QString heading = outcome.resultsCreated
+        const QString heading = !outcome.dataRead
             ? u"The data files could not be read into memory:"_s
             : u"The results files could not be created, neither in %1 nor in %2:"_s.arg(
                   QDir::toNativeSeparators(temporaryFolder), QDir::toNativeSeparators(fallbackFolder));

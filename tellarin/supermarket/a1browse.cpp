@@ -150,6 +150,10 @@ void A1browse::runStartupLoadOnce()
         focusFirstControl();
         return;
     }
+    if (!outcome.dataFailure.isEmpty()) {
+        showStartupFailure(outcome.dataFailure);
+        return;
+    }
     if (!outcome.runningWithResultsIn.isEmpty()) {
         showStartupFailure(
             u"Tellarin is already running, and keeps its results in %1 and %2. This start leaves them as they are."_s

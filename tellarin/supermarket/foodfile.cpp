@@ -54,29 +54,66 @@ const std::vector<Field> &fields()
     return all;
 }
 
-QString fieldDescription(int field, const Value &foodNumber)
+QString fieldDescription(int field, const QString &foodNumber)
 {
     const QString &word = fields().at(std::size_t(field)).word;
-    return u"field %1 (%2) of food %3"_s.arg(field).arg(word, foodNumber.toText());
+    return u"field %1 (%2) of food %3"_s.arg(field).arg(word, foodNumber);
 }
 
-// A field that holds a number may also be empty; a text that reads as a number counts as
-// that number. The line is the one the field was read from.
-void checkNumber(const common::FieldReader &file, int line, const Value &value, int field, const Value &foodNumber)
+// The food number of a record as the file writes it, as a number where it reads as one.
+QString foodNumberOf(const QStringList &written)
+{
+    const auto number = common::FieldReader::numberIn(Value(written.value(0)));
+    return number ? Value(*number).toText() : written.value(0);
+}
+
+const common::RecordLayout &recordLayout()
+{
+    static const common::RecordLayout layout {
+        int(fields().size()) - 1,
+        [](int field) {
+            switch (fields().at(std::size_t(field)).content) {
+            case Content::Text:
+                return common::FieldKind::Text;
+            case Content::Number:
+                return common::FieldKind::WholeNumber;
+            case Content::Serving:
+            case Content::Nutrient:
+                break;
+            }
+            return common::FieldKind::Number;
+        },
+        [](int field, const QStringList &written) { return fieldDescription(field, foodNumberOf(written)); },
+        [](const QStringList &written) { return u"the record of food %1"_s.arg(foodNumberOf(written)); },
+    };
+    return layout;
+}
+
+// A field that holds a number may also be empty (or a quoted blank); a quoted number counts as
+// that number, and is stored as one. The line is the one the field was read from.
+void checkNumber(const common::FieldReader &file, int line, Value &cell, int field, const QString &foodNumber)
 {
     const Field &kind = fields().at(std::size_t(field));
-    if (kind.content == Content::Text || value.isEmpty())
+    if (kind.content == Content::Text)
         return;
+    if (common::FieldReader::holdsNothing(cell)) {
+        cell = Value();
+        return;
+    }
+    const auto number = common::FieldReader::numberIn(cell);
     std::optional<QString> problem;
-    const auto number = value.numeric();
     if (!number || !std::isfinite(*number))
-        problem = common::FieldReader::notANumber(value);
+        problem = common::FieldReader::notANumber(cell);
     else if (kind.content == Content::Serving)
         problem = common::servingProblem(*number);
     else if (kind.content == Content::Nutrient)
         problem = common::nutrientProblem(*number, kind.unit);
+    if (problem && number && std::isfinite(*number))
+        *problem += u", but the file holds "_s + file.lastFieldQuoted();
     if (problem)
-        file.refuse(line, fieldDescription(field, foodNumber), *problem);
+        file.refuseInRecord(recordLayout(), line, fieldDescription(field, foodNumber), *problem);
+    if (!cell.isNumber())
+        cell = *number;
 }
 
 } // namespace
@@ -128,20 +165,25 @@ void loadFoodFile(common::FieldReader &file, FoodTable &foods, CurrentFood &curr
     const std::vector<Field> &record = fields();
     Value foodno;
     int lastRow = -1;
+    file.checkSeparator(int(record.size()) - 1);
     for (;;) {
+        file.beginRecord();
         const int startLine = file.lineNumber();
         foodno = file.readField(u"a food number or the end record -999"_s);
-        if (foodno.isNumber() && foodno.toNumber() == endRecord)
+        const auto number = common::FieldReader::numberIn(foodno);
+        if (number == endRecord) {
+            foodno = Value(endRecord);
             break;
-        const auto number = foodno.numeric();
+        }
         if (!number || *number != intFloor(*number) || *number < 0 || *number > lastFoodNumber)
             file.refuse(startLine, u"the food number"_s,
                         u"should be a whole number from 0 to %1, but the file holds %2"_s.arg(lastFoodNumber)
-                            .arg(common::FieldReader::quoted(foodno)));
+                            .arg(file.lastFieldQuoted()));
         const int row = int(*number);
-        // A number the reader kept as a text (a blank of another kind beside it) is stored as
-        // the number it reads as, so that the row's number is a number.
+        // A number the reader kept as a text (quoted, or a blank of another kind beside it) is
+        // stored as the number it reads as, so that the row's number is a number.
         foodno = Value(double(row));
+        const QString foodNumber = foodno.toText();
         foods.foodcount = foodno;
 
         // The fields go straight into the row: every column 1..50 is written again, so a
@@ -150,12 +192,13 @@ void loadFoodFile(common::FieldReader &file, FoodTable &foods, CurrentFood &curr
         for (int field = 2; field < int(record.size()); ++field) {
             // Only the end of the file can stop a field; describe the field only then.
             if (file.atEnd())
-                file.readField(fieldDescription(field, foodno));
+                file.readField(fieldDescription(field, foodNumber));
             const int line = file.lineNumber();
             Value &cell = table.at(row, record[std::size_t(field)].column);
             cell = file.readField();
-            checkNumber(file, line, cell, field, foodno);
+            checkNumber(file, line, cell, field, foodNumber);
         }
+        file.endRecord(recordLayout());
 
         // The load computes with these; an empty one counts as 0.
         const auto value = [&](int column) { return table.at(row, column).numeric().value_or(0); };

@@ -47,9 +47,12 @@ double kilojoules(double kcal);
 /// Reads the food file into foodtab: 42 fields a record, ended by the food number -999.
 /// Sets foodcount and leaves the last record read, with foodno -999, in the read buffer:
 /// the current food and the working values nutval.
+/// A numeric field is stored as a number, a quoted one too.
 /// Throws common::DataFileError on the first record that cannot be loaded: a food number
-/// out of range, a numeric field that holds a text, a serving or nutrient value that no
-/// food can have (common/text/nutrientlimits.h), or a file that ends too soon.
+/// out of range, a numeric field that holds a text (a number with a comma among them), a
+/// serving or nutrient value that no food can have (common/text/nutrientlimits.h), a record
+/// whose line holds more fields than a record has, or a file that ends too soon; and at once
+/// on a file whose fields are separated by semicolons or tabs.
 void loadFoodFile(common::FieldReader &file, FoodTable &foods, CurrentFood &current, ColumnValues &nutval);
 
 } // namespace tellarin

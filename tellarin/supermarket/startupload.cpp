@@ -14,20 +14,13 @@ namespace tellarin {
 
 namespace {
 
-// Why the results files could not be created or the food file loaded, or the empty text.
-QString failureOf(Shared &shared, const QString &foodFilePath)
+// Why the results files could not be created, or the empty text.
+QString failureOf(ResultsFiles &results)
 {
-    ResultsFiles &results = shared.results;
     if (!results.exportFile.create(results.csvpath))
         return results.exportFile.errorString();
     if (!results.summariesFile.create(results.txtpath))
         return results.summariesFile.errorString();
-    try {
-        common::FieldReader foodFile(foodFilePath);
-        loadFoodFile(foodFile, shared.foods, shared.current, shared.working.nutval);
-    } catch (const common::DataFileError &error) {
-        return error.message();
-    }
     return {};
 }
 
@@ -43,11 +36,21 @@ StartupOutcome runStartupLoad(Shared &shared, const QString &foodFilePath, const
                               const QString &fallbackFolder)
 {
     StartupOutcome outcome;
+    // The food file is read and checked before any results file is made: a refused one
+    // leaves every results file, an earlier run's too, as it was.
+    try {
+        common::FieldReader foodFile(foodFilePath);
+        loadFoodFile(foodFile, shared.foods, shared.current, shared.working.nutval);
+    } catch (const common::DataFileError &error) {
+        outcome.dataFailure = error.message();
+        return outcome;
+    }
+
     ResultsFiles &results = shared.results;
     const common::ResultsFolder::Result placed =
         results.resultsFolder.place({temporaryFolder, fallbackFolder}, [&](const QString &folder) {
             setPaths(results, folder);
-            const QString failure = failureOf(shared, foodFilePath);
+            const QString failure = failureOf(results);
             if (!failure.isEmpty()) {
                 results.exportFile.close();
                 results.summariesFile.close();

@@ -10,16 +10,20 @@ namespace tellarin {
 /// What became of the start-up load.
 struct StartupOutcome {
     bool ok = false;
+    /// Why the food file was refused: then no results file was touched.
+    QString dataFailure;
     /// Set when another run of tellarin holds the results folder: nothing was created.
     QString runningWithResultsIn;
-    /// Why the load failed: the first failure, and the failure of the retry.
+    /// Why the results files could not be created: in the temporary folder, then in the
+    /// fallback folder.
     QString firstFailure;
     QString retryFailure;
 };
 
-/// Creates the two results files in the temporary folder, loads the food file and sets the
-/// reference values. On the first failure it closes what it opened, moves the results
-/// files to the fallback folder and tries once more; resultsInFallback tells which. The
+/// Loads the food file, then creates the two results files in the temporary folder and
+/// sets the reference values. A refused food file stops the load before any results file
+/// is touched. When the results files cannot be created in the temporary folder, it closes
+/// what it opened and puts them in the fallback folder; resultsInFallback tells which. The
 /// results folder is held from before its files are created; one that another run of
 /// tellarin holds stops the load before anything is created.
 StartupOutcome runStartupLoad(Shared &shared, const QString &foodFilePath, const QString &temporaryFolder,

@@ -16,9 +16,13 @@ using namespace Qt::StringLiterals;
 // The servings, proteins and amino acids of the pattern and the 30 foods are all scored.
 void checkAminoAcids(const Shared &shared)
 {
-    for (int row = 0; row <= 30; ++row)
+    for (int k = 1; k <= 9; ++k)
+        fuzz::requireNoControlCharacter(shared.aaname[std::size_t(k)], u"amino acid %1"_s.arg(k));
+    for (int row = 0; row <= 30; ++row) {
+        fuzz::requireNoControlCharacter(shared.aafoodname[std::size_t(row)], u"the name of record %1"_s.arg(row));
         for (int column = 1; column <= 11; ++column)
             fuzz::requireFinite(shared.aatable.at(row, column), u"record %1, value %2"_s.arg(row).arg(column));
+    }
 }
 
 } // namespace

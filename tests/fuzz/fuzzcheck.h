@@ -62,15 +62,26 @@ inline void requireLocated(const common::DataFileError &error, const QString &fi
                  .arg(error.message()));
 }
 
-/// An empty cell, or a finite number.
+/// An empty cell, or a finite number: a load stores a quoted number as the number, never as a
+/// text that a later step might read otherwise ("0,26" as 26).
 inline void requireFiniteOrEmpty(const common::Value &value, const QString &where)
 {
-    // A text counts as the number it reads as, as everywhere in the programs.
     if (value.isEmpty())
         return;
-    if (const std::optional<double> number = value.numeric(); number && std::isfinite(*number))
+    if (value.isNumber() && std::isfinite(value.toNumber()))
         return;
     fail(u"%1 holds \"%2\", which is no finite number"_s.arg(where, value.toText()));
+}
+
+/// A cell that a window shows, a results file keeps and a printout prints holds no control
+/// character.
+inline void requireNoControlCharacter(const common::Value &value, const QString &where)
+{
+    if (!value.isText())
+        return;
+    for (const QChar c : value.toText())
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
+            fail(u"%1 holds the control character U+%2"_s.arg(where).arg(int(c.unicode()), 4, 16, QChar(u'0')));
 }
 
 /// A finite number: the cell is needed.
@@ -107,8 +118,9 @@ template<typename Load> bool loads(const QByteArray &contents, const QString &fi
     return true;
 }
 
-/// A food table: a row that holds a food holds its own number in the number column, and
-/// in each later numeric column a finite number or nothing. Gives the rows with a food.
+/// A food table: a row that holds a food holds its own number in the number column, in each
+/// later numeric column a finite number or nothing, and in each other column no control
+/// character. Gives the rows with a food.
 template<typename IsNumericColumn>
 QList<int> requireFoodRows(const common::ValueTable &foods, int numberColumn, int columnCount,
                            IsNumericColumn isNumericColumn)
@@ -120,9 +132,13 @@ QList<int> requireFoodRows(const common::ValueTable &foods, int numberColumn, in
             continue;
         if (!number.isNumber() || number.toNumber() != row)
             fail(u"row %1 holds the food number %2"_s.arg(row).arg(number.toText()));
-        for (int column = numberColumn + 1; column < columnCount; ++column)
+        for (int column = numberColumn + 1; column < columnCount; ++column) {
+            const QString where = u"food %1, column %2"_s.arg(row).arg(column);
             if (isNumericColumn(column))
-                requireFiniteOrEmpty(foods.at(row, column), u"food %1, column %2"_s.arg(row).arg(column));
+                requireFiniteOrEmpty(foods.at(row, column), where);
+            else
+                requireNoControlCharacter(foods.at(row, column), where);
+        }
         rows.append(row);
     }
     return rows;

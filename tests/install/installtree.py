@@ -38,6 +38,40 @@ def probe_preload(probe):
     return " ".join(runtime + [probe])
 
 
+def elf_files(root, skip=()):
+    """Every program and shared object below root (ELF files that the loader runs or loads),
+    as paths; folders named in skip are passed over."""
+    found = []
+    for folder, folders, files in os.walk(root):
+        folders[:] = [f for f in folders if f not in skip]
+        for name in files:
+            path = os.path.join(folder, name)
+            if os.path.islink(path) or not os.path.isfile(path):
+                continue
+            with open(path, "rb") as held:
+                head = held.read(18)
+            # e_type: 2 an executable, 3 a shared object or a position-independent executable.
+            if head[:4] == b"\x7fELF" and int.from_bytes(head[16:18], "little") in (2, 3):
+                found.append(path)
+    return sorted(found)
+
+
+def library_paths(paths):
+    """path -> the RPATH and RUNPATH entries of each ELF file's dynamic section, as readelf -d
+    shows them (one readelf for all)."""
+    found = {path: [] for path in paths}
+    if not paths:
+        return found
+    shown = subprocess.run(["readelf", "-d", "--", *paths], capture_output=True, text=True, check=True).stdout
+    current = paths[0]
+    for line in shown.splitlines():
+        if line.startswith("File: "):
+            current = line[len("File: "):].strip()
+        elif "(RPATH)" in line or "(RUNPATH)" in line:
+            found.setdefault(current, []).append(line.strip())
+    return found
+
+
 def install(build, destdir):
     """cmake --install into DESTDIR under the prefix the package uses."""
     env = dict(os.environ, DESTDIR=destdir)

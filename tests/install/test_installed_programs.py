@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Installs the build into a temporary root and checks it as a user meets it: the programs,
-their read-only data, their menu entries (valid, starting the program in its data folder),
-icons, metainfo and manual pages; then starts each installed program as its menu entry would,
-and from an empty folder, offscreen, and drives its first window with the install probe.
+without a library search path, their read-only data, their menu entries (valid, starting the
+program in its data folder), icons, metainfo and manual pages; then starts each installed program
+as its menu entry would, and from a folder of no data (holding files named as its libraries),
+offscreen, and drives its first window with the install probe.
 
 usage: test_installed_programs.py BUILD_FOLDER SOURCE_DATA_FOLDER PROBE_LIBRARY PROBE_SCRIPTS VERSION"""
 
@@ -16,8 +17,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-from installtree import (ICON_SIZES, PREFIX, PROGRAMS, Checks, desktop_entry, exec_argv, files_under,
-                         homepage_missing, install, probe_preload)
+from installtree import (ICON_SIZES, PREFIX, PROGRAMS, Checks, desktop_entry, elf_files, exec_argv, files_under,
+                         homepage_missing, install, library_paths, probe_preload)
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
@@ -35,6 +36,18 @@ def png_size(path):
     return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
 
 
+# Files named as libraries the programs load, which a start folder may hold: none may be loaded.
+LIBRARY_NAMES = ["libQt6Core.so.6", "libQt6Widgets.so.6"]
+
+
+def plant_libraries(folder):
+    """Files named as the programs' libraries, too short to be loaded; their names."""
+    for name in LIBRARY_NAMES:
+        with open(os.path.join(folder, name), "wb") as planted:
+            planted.write(b"not a library\n")
+    return set(LIBRARY_NAMES)
+
+
 def check_files(checks, destdir, source_data, name, spec):
     program = inside(destdir, f"{PREFIX}/bin/{name}")
     checks.expect(os.access(program, os.X_OK), f"{name}: no program in bin/")
@@ -50,6 +63,14 @@ def check_files(checks, destdir, source_data, name, spec):
                       f"{name}: {relative} differs from the bundled file")
         mode = stat.S_IMODE(os.stat(installed).st_mode)
         checks.expect(mode == 0o644, f"{name}: {relative} has mode {mode:o}, not 644")
+
+
+def check_library_paths(checks, destdir):
+    """No installed program or shared object looks for libraries in a folder of its own."""
+    programs = elf_files(inside(destdir, PREFIX))
+    checks.expect(len(programs) >= len(PROGRAMS), f"only {len(programs)} ELF files installed")
+    for path, paths in library_paths(programs).items():
+        checks.expect(not paths, f"the installed {os.path.relpath(path, destdir)} carries {'; '.join(paths)}")
 
 
 def check_desktop_entry(checks, destdir, name):
@@ -161,14 +182,17 @@ def check_start(checks, destdir, name, spec, entry, probe, script, scratch):
     checks.expect(not files_under(home), f"{name}: with no temp set, results went home: {sorted(files_under(home))}")
 
     # Typed in a terminal in a folder of no data, such as the home folder: the program finds
-    # its data in the data folder installed beside it.
+    # its data in the data folder installed beside it. Files there named as its libraries are
+    # not loaded.
     results = tempfile.mkdtemp(dir=scratch)
     empty = tempfile.mkdtemp(dir=scratch)
+    planted = plant_libraries(empty)
     run = start_from_menu(destdir, entry, probe, script, {"temp": results, "HOME": empty}, folder=empty)
-    checks.expect(run.returncode == 0, f"{name}: started in an empty folder, the probe says:\n{run.stderr}")
+    checks.expect(run.returncode == 0, f"{name}: started in a folder of no data, the probe says:\n{run.stderr}")
     checks.expect(files_under(results) == set(spec["results"]),
-                  f"{name}: started in an empty folder, the results folder holds {sorted(files_under(results))}")
-    checks.expect(not files_under(empty), f"{name}: started in an empty folder, it wrote {sorted(files_under(empty))}")
+                  f"{name}: started in a folder of no data, the results folder holds {sorted(files_under(results))}")
+    checks.expect(files_under(empty) == planted,
+                  f"{name}: started in a folder of no data, it wrote {sorted(files_under(empty) - planted)}")
 
     data_after = {p: os.stat(os.path.join(data, p)).st_mtime_ns for p in files_under(data)}
     checks.expect(data_after == data_before, f"{name}: the data folder changed while the program ran")
@@ -185,6 +209,7 @@ def main():
     try:
         destdir = os.path.join(scratch, "root")
         install(build, destdir)
+        check_library_paths(checks, destdir)
         for name, spec in PROGRAMS.items():
             check_files(checks, destdir, source_data, name, spec)
             entry = check_desktop_entry(checks, destdir, name)

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the Debian package with cpack and checks it with dpkg-deb: one package holding
-exactly what cmake --install installs, owned by root with sound modes, menu entries that
+exactly what cmake --install installs, owned by root with sound modes, programs without a
+library search path, menu entries that
 name the folders the package installs, and dependencies on the Qt 6 libraries the programs
 link and the fonts they use, each of them a package of this system at a version it has.
 Then Debian's own checker, lintian, must find no error and no warning in it.
@@ -15,7 +16,8 @@ import subprocess
 import sys
 import tempfile
 
-from installtree import PREFIX, PROGRAMS, Checks, desktop_entry, exec_argv, files_under, homepage_missing, install
+from installtree import (PREFIX, PROGRAMS, Checks, desktop_entry, elf_files, exec_argv, files_under, homepage_missing,
+                         install, library_paths)
 
 # Each needed dependency, under any of its names: Debian 13 renamed the Qt core library for its
 # 64-bit time (the new package provides the old name).
@@ -101,6 +103,13 @@ def check_contents(checks, deb, build, scratch):
 
     unpacked = os.path.join(scratch, "unpacked")
     run("dpkg-deb", "-x", deb, unpacked)
+    # No program or shared object of the package looks for libraries in a folder of its own.
+    programs = elf_files(unpacked)
+    for name in PROGRAMS:
+        checks.expect(os.path.join(unpacked, f"{PREFIX}/bin/{name}".lstrip("/")) in programs,
+                      f"the package's {name} is no ELF program")
+    for path, paths in library_paths(programs).items():
+        checks.expect(not paths, f"the package's {os.path.relpath(path, unpacked)} carries {'; '.join(paths)}")
     for name in PROGRAMS:
         entry_path = os.path.join(unpacked, f"{PREFIX}/share/applications/{name}.desktop".lstrip("/"))
         if not checks.expect(os.path.isfile(entry_path), f"no menu entry for {name}"):

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the built programs as a newcomer at a shell would, offscreen, driven by the install
 probe: from an empty folder they find the data the build lays out beside them; a folder of
-one's own data is used over those, and a faulty first data file there is refused, not passed
-over, and so is a folder of some of quenby's data files without the one it needs; a second
+one's own data is used over those (and files there named as the programs' libraries are not
+loaded), and a faulty first data file there is refused, not passed over, leaving an earlier
+run's results files as they were, and so is a folder of some of quenby's data files without
+the one it needs; a second
 start with the same results folder leaves the first run's files as they are; the other program
 started with that folder passes it over for the home folder, and with both held cannot start,
 and touches no file; a start after a killed run works.
@@ -134,9 +136,13 @@ def check_data_folders(checks, runs, source, name, program):
                   f"{name}: started in an empty folder, the results folder holds {sorted(files_under(results))}")
     checks.expect(not files_under(empty), f"{name}: started in an empty folder, it wrote {sorted(files_under(empty))}")
 
-    # A folder of one's own data wins over the program's.
+    # A folder of one's own data wins over the program's; files there named as the program's
+    # libraries are not loaded.
     own = runs.folder()
     own_data(source, name, own)
+    for library in ("libQt6Core.so.6", "libQt6Widgets.so.6"):
+        with open(os.path.join(own, library), "wb") as planted:
+            planted.write(b"not a library\n")
     if name == "tellarin":
         script = ("window a1browse\nshown Frame1\nclick Option2\nclick Command1\nclick greengrocery\n"
                   f"window greengroceryform\nclick command1\nwindow xselection\nrows List1 {OWN_TELLARIN_FOODS}\n")
@@ -146,7 +152,9 @@ def check_data_folders(checks, runs, source, name, program):
     status, said = runs.run(program, own, runs.script(script), runs.folder())
     checks.expect(status == 0, f"{name}: started in a folder of its own data, the probe says:\n{said}")
 
-    # A faulty first data file there is refused, not passed over for the program's own.
+    # A faulty first data file there is refused, not passed over for the program's own, and
+    # the results an earlier run left in the temporary folder and in the home folder stay as
+    # they were, byte for byte.
     faulty = runs.folder()
     with open(os.path.join(faulty, PROGRAMS[name]["data"][0]), "w", encoding="utf-8") as broken:
         broken.write("1,\"a food cut short\"\n")
@@ -155,9 +163,19 @@ def check_data_folders(checks, runs, source, name, program):
                   "contains startupfailure tellarindata.csv, line 2: the file ends\n")
     else:
         script = ("window Form1\nclick Option2\nclick Command4\nclick Option3\nclick Command5\n"
-                  "shown Picture1\nhidden gobrowse\n")
-    status, said = runs.run(program, faulty, runs.script(script), runs.folder())
+                  "shown Picture1\nhidden gobrowse\ncontains Picture1 could not be read into memory\n")
+    results, home = runs.folder(), runs.folder()
+    earlier = {results_file: f"saved by an earlier run of {name}\r\n".encode() for results_file in
+               PROGRAMS[name]["results"]}
+    for folder in (results, home):
+        for results_file, saved in earlier.items():
+            with open(os.path.join(folder, results_file), "wb") as written:
+                written.write(saved)
+    status, said = runs.run(program, faulty, runs.script(script), results, home)
     checks.expect(status == 0, f"{name}: started on a faulty data file, the probe says:\n{said}")
+    for folder in (results, home):
+        checks.expect(contents(folder) == earlier,
+                      f"{name}: started on a faulty data file, {folder} holds {contents(folder)}, not {earlier}")
 
     if name == "quenby":
         # Any of its data files makes the folder quenby's data folder: one it needs and lacks is

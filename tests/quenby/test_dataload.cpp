@@ -6,6 +6,7 @@
 
 #include "quenby/mainwindow/dataload.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -43,6 +44,84 @@ bool rowIsEmpty(const Shared &shared, int row)
     return true;
 }
 
+// The heading, the first two foods and the end record of the bundled food.csv, as it writes them.
+QList<QByteArray> bundledLines()
+{
+    return {
+        "0,\"shelf1\",\"shelf2\",\"shelf3\",\"name\",\"servingtext\",\"unit\",\"avgserving\",\"sr24 "
+        "ndb\",\"kcal\",\"kj\","
+        "\"protein\",\"carbohydrate\",\"starch\",\"sugars\",\"fat\",\"satfat\",\"monofat\",\"polyfat\",\"cholesterol\","
+        "\"fibre\",\"nsp\",\"vitamina\",\"carotene\",\"vitamind\",\"vitamine\",\"vitaminb1\",\"vitaminb2\",\"niacin\","
+        "\"vitaminb6\",\"folate\",\"vitaminc\",\"sodium\",\"calcium\",\"iron\",\"iodine\",\"alcohol\"",
+        "1,1,0,0,\"Apple, raw, with skin\",\"1 medium "
+        "apple\",\"g\",182,9003,52,218,0.26,11.41,0.05,10.39,0.17,0.028,0.007,"
+        "0.051,0,2.4,-1,5.417,32.5,0,0.18,0.017,0.026,0.108,0.041,3,4.6,1,6,0.12,-1,0",
+        "2,1,0,0,\"Apricots, raw\",\"3 apricots\",\"g\",105,9021,48,201,1.4,9.12,0,9.24,0.39,0.027,0.17,0.077,0,2,-1,"
+        "192.6,1155.5,0,0.89,0.03,0.04,0.85,0.054,9,10,1,13,0.39,-1,0",
+        "9000" + QByteArray(",0").repeated(36),
+    };
+}
+
+// The fields of a line, each as written, quotes kept; a quoted comma stays in its field.
+QList<QByteArray> fieldsOf(const QByteArray &line)
+{
+    QList<QByteArray> fields {QByteArray()};
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ',' && !quoted)
+            fields.append(QByteArray());
+        else
+            fields.last().append(c);
+    }
+    return fields;
+}
+
+bool isQuoted(const QByteArray &field)
+{
+    return field.startsWith('"');
+}
+
+bool isDecimal(const QByteArray &field)
+{
+    return !isQuoted(field) && field.contains('.');
+}
+
+// Each field of the lines through the change, the lines joined again by the separator.
+template<typename Change>
+QByteArray changed(const QList<QByteArray> &lines, Change change, const QByteArray &separator = ",")
+{
+    QByteArray contents;
+    for (const QByteArray &line : lines) {
+        QList<QByteArray> fields = fieldsOf(line);
+        for (QByteArray &field : fields)
+            field = change(field);
+        contents += fields.join(separator) + '\n';
+    }
+    return contents;
+}
+
+QByteArray asBundled()
+{
+    return bundledLines().join('\n') + '\n';
+}
+
+// The bundled foods with field k of food 1 written as given.
+QByteArray withFoodOneField(int field, const QByteArray &text)
+{
+    QList<QByteArray> lines = bundledLines();
+    QList<QByteArray> fields = fieldsOf(lines[1]);
+    fields[field - 1] = text;
+    lines[1] = fields.join(',');
+    return lines.join('\n') + '\n';
+}
+
+QByteArray decimalComma(const QByteArray &field)
+{
+    return QByteArray(field).replace('.', ',');
+}
+
 } // namespace
 
 class TestDataLoad : public QObject {
@@ -75,6 +154,10 @@ private slots:
     void wholeLoadStopsAtAMissingFile_data();
     void wholeLoadStopsAtAMissingFile();
     void wholeLoadRefusesANamedPipeAtOnce();
+    void aTeachersOwnCompositionFile_data();
+    void aTeachersOwnCompositionFile();
+    void aTeachersOwnReferenceAndAminoAcidFiles_data();
+    void aTeachersOwnReferenceAndAminoAcidFiles();
 };
 
 void TestDataLoad::recordsFillTheRowsOfTheirNumbers()
@@ -219,27 +302,27 @@ void TestDataLoad::compositionFailures_data()
     };
     QTest::newRow("kcal 1e308")
         << withField(col::kcal, u"1e308"_s)
-        << u"mtwcomp.csv, line 3: field 10 (kcal) of food 4 should lie between -1000 and 1000 kcal, %1, but the file holds 1e+308"_s
+        << u"mtwcomp.csv, line 3: field 10 (kcal) of food 4 should lie between -1000 and 1000 kcal, %1, but the file holds \"1e308\""_s
                .arg(food);
     QTest::newRow("kj 4201")
         << withField(col::kj, u"4201"_s)
-        << u"mtwcomp.csv, line 3: field 11 (kj) of food 4 should lie between -4200 and 4200 kJ, %1, but the file holds 4201"_s
+        << u"mtwcomp.csv, line 3: field 11 (kj) of food 4 should lie between -4200 and 4200 kJ, %1, but the file holds \"4201\""_s
                .arg(food);
     QTest::newRow("fat 1e6")
         << withField(col::fat, u"1e6"_s)
-        << u"mtwcomp.csv, line 3: field 16 (fat) of food 4 should lie between -150 and 150 g, %1, but the file holds 1e+06"_s
+        << u"mtwcomp.csv, line 3: field 16 (fat) of food 4 should lie between -150 and 150 g, %1, but the file holds \"1e6\""_s
                .arg(food);
     QTest::newRow("sodium 150001 mg")
         << withField(col::sodium, u"150001"_s)
-        << u"mtwcomp.csv, line 3: field 33 (sodium) of food 4 should lie between -150000 and 150000 mg, %1, but the file holds 150001"_s
+        << u"mtwcomp.csv, line 3: field 33 (sodium) of food 4 should lie between -150000 and 150000 mg, %1, but the file holds \"150001\""_s
                .arg(food);
     QTest::newRow("iodine -1e308")
         << withField(col::iodine, u"-1e308"_s)
-        << u"mtwcomp.csv, line 3: field 36 (iodine) of food 4 should lie between -150000000 and 150000000 \u00b5g, %1, but the file holds -1e+308"_s
+        << u"mtwcomp.csv, line 3: field 36 (iodine) of food 4 should lie between -150000000 and 150000000 \u00b5g, %1, but the file holds \"-1e308\""_s
                .arg(food);
     QTest::newRow("alcohol, the last field")
         << withField(col::alcohol, u"200"_s)
-        << u"mtwcomp.csv, line 3: field 37 (alcohol) of food 4 should lie between -150 and 150 g, %1, but the file holds 200"_s
+        << u"mtwcomp.csv, line 3: field 37 (alcohol) of food 4 should lie between -150 and 150 g, %1, but the file holds \"200\""_s
                .arg(food);
     QTest::newRow("inf")
         << withField(col::kcal, u"inf"_s)
@@ -251,7 +334,7 @@ void TestDataLoad::compositionFailures_data()
     serving.avgserving = 1e308;
     QTest::newRow("avgserving 1e308")
         << fixture::compositionFile({serving})
-        << u"mtwcomp.csv, line 2: field 8 (avgserving) of food 4 should lie between -100000 and 100000, as no serving is larger than 100 kg or 100 l, but the file holds 1e+308"_s;
+        << u"mtwcomp.csv, line 2: field 8 (avgserving) of food 4 should lie between -100000 and 100000, as no serving is larger than 100 kg or 100 l, but the file holds \"1e+308\""_s;
 }
 
 void TestDataLoad::compositionFailures()
@@ -526,17 +609,30 @@ void TestDataLoad::wholeLoadStopsAtAMissingFile()
     QFETCH(QString, missing);
     QTemporaryDir data;
     QTemporaryDir temp;
+    QTemporaryDir home;
     fixture::writeFile(data.filePath(u"mtwcomp.csv"_s), fixture::compositionFile({fixture::food(3)}));
     fixture::writeFile(data.filePath(u"rdatab.csv"_s), fixture::referenceFile());
     fixture::writeFile(data.filePath(u"aacomp.csv"_s), fixture::aminoAcidFile());
     QVERIFY(QFile::remove(data.filePath(missing)));
+    // An earlier run's results, in both folders the results may go to.
+    const QByteArray earlier = "1\na food section of an earlier run\n";
+    for (const QTemporaryDir *folder : {&temp, &home})
+        for (const QString &name : {u"foodout.txt"_s, u"foodout.csv"_s})
+            fixture::writeFile(folder->filePath(name), earlier);
     Shared shared;
     shared.dbchoice = Database::foods856;
     shared.refset = ReferenceSet::uk;
-    const DataLoadOutcome outcome = runDataLoad(shared, data.path(), temp.path(), temp.path());
-    QVERIFY(outcome.resultsCreated);
-    QVERIFY(shared.resultsFile.isOpen());
+    const DataLoadOutcome outcome = runDataLoad(shared, data.path(), temp.path(), home.path());
     QCOMPARE(outcome.failure, u"%1 could not be opened: No such file or directory"_s.arg(data.filePath(missing)));
+    QVERIFY(!outcome.dataRead);
+    QVERIFY(!outcome.resultsCreated);
+    QVERIFY(!shared.resultsFile.isOpen());
+    QVERIFY(shared.txtpath.isEmpty());
+    for (const QTemporaryDir *folder : {&temp, &home}) {
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), (QStringList {u"foodout.csv"_s, u"foodout.txt"_s}));
+        for (const QString &name : {u"foodout.txt"_s, u"foodout.csv"_s})
+            QCOMPARE(fixture::readFile(folder->filePath(name)), earlier);
+    }
     // Nothing after the missing file was read.
     QCOMPARE(shared.aafoodname[0].isEmpty(), true);
 }
@@ -555,6 +651,158 @@ void TestDataLoad::wholeLoadRefusesANamedPipeAtOnce()
     const DataLoadOutcome outcome = runDataLoad(shared, data.path(), temp.path(), temp.path());
     QCOMPARE(outcome.failure, u"%1 cannot be read: it is a named pipe, not a data file"_s.arg(pipe));
     QCOMPARE(shared.foodcount, 3);
+}
+
+void TestDataLoad::aTeachersOwnCompositionFile_data()
+{
+    // Variants of the bundled food.csv as an editor or a spreadsheet saves them. Accepted:
+    // food 1 with its name, shelf, protein and fat, and food 2 with its name. Refused: the message.
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("secondName");
+
+    const auto accepted = [](const char *row, const QByteArray &contents,
+                             const QString &name = u"Apple, raw, with skin"_s,
+                             const QString &secondName = u"Apricots, raw"_s) {
+        QTest::newRow(row) << contents << QString() << name << secondName;
+    };
+    const auto refused = [](const char *row, const QByteArray &contents, const QString &refusal) {
+        QTest::newRow(row) << contents << u"food.csv, "_s + refusal << QString() << QString();
+    };
+    const auto same = [](const QByteArray &field) { return field; };
+
+    accepted("as bundled", asBundled());
+    QByteArray withMark = "\xef\xbb\xbf" +
+        withFoodOneField(5,
+                         "\"Cr\xc3\xa8me fra\xc3\xae"
+                         "che\"");
+    accepted("UTF-8 with a byte-order mark and Windows line ends", withMark.replace("\n", "\r\n"),
+             u"Cr\u00e8me fra\u00eeche"_s);
+    accepted("no line end after the end record, rows of commas after it", asBundled().chopped(1) + "\n,,,\n\n");
+    accepted("a quoted number with blanks", withFoodOneField(12, "\" 0.26 \""));
+    accepted("a doubled quote before a comma",
+             withFoodOneField(5,
+                              "\"Cr\xc3\xa8me fra\xc3\xae"
+                              "che \"\"light\"\", 5\xe2\x82\xac\""),
+             u"Cr\u00e8me fra\u00eeche \"light\", 5\u20ac"_s);
+    accepted("Windows-1252 and a tab", withFoodOneField(5, "\"Cr\xe8me \x93light\x94\t\x96 5\x80\""),
+             u"Cr\u00e8me \u201clight\u201d \u2013 5\u20ac"_s);
+    accepted("every field quoted", changed(bundledLines(), [](const QByteArray &field) {
+                 return isQuoted(field) ? field : '"' + field + '"';
+             }));
+    // A spreadsheet's own save quotes a text only where it holds a comma or a quote: the
+    // heading and the units come out bare.
+    accepted("texts quoted only where they hold a comma", changed(bundledLines(), [](const QByteArray &field) {
+                 return field.contains(',') ? field : QByteArray(field).replace("\"", "");
+             }));
+
+    const QString protein = u"line 2: field 12 (protein) of food 1 should be a number with a decimal point and no "
+                            "comma, but the file holds \"0,26\""_s;
+    refused("a quoted decimal comma", withFoodOneField(12, "\"0,26\""), protein);
+    refused("an unquoted decimal comma", withFoodOneField(12, "0,26"),
+            protein + u", which reads as two fields: the line holds 38 fields where a record has 37"_s);
+    QList<QByteArray> germanFoodOne = bundledLines();
+    germanFoodOne[1] = changed({germanFoodOne[1]}, [](const QByteArray &field) {
+                           return isDecimal(field) ? decimalComma(field) : field;
+                       }).chopped(1);
+    refused("every decimal of a food with an unquoted decimal comma", germanFoodOne.join('\n') + '\n',
+            protein + u", which reads as two fields: the line holds 55 fields where a record has 37"_s);
+    // The heading of texts alone would run over lines 1 to 3: the separator is told at line 1.
+    refused("semicolons and decimal commas",
+            changed(
+                bundledLines(), [](const QByteArray &field) { return isDecimal(field) ? decimalComma(field) : field; },
+                ";"),
+            u"line 1: the fields are separated by semicolons, but the programs want commas between fields (and a "
+            "decimal point in numbers)"_s);
+    refused("tabs", changed(bundledLines(), same, "\t"),
+            u"line 1: the fields are separated by tabs, but the programs want commas between fields (and a decimal "
+            "point in numbers)"_s);
+    refused("a comma too many at the end of a line", withFoodOneField(37, "0,"),
+            u"line 2: the record of food 1 holds 38 fields on its line, but a record has 37, and the fields beyond "
+            "are empty: a comma too many ends the line"_s);
+}
+
+void TestDataLoad::aTeachersOwnCompositionFile()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, refusal);
+    QFETCH(QString, name);
+    QFETCH(QString, secondName);
+    Shared shared;
+    QCOMPARE(loadFoods(contents, shared, u"food.csv"_s), refusal);
+    if (!refusal.isEmpty())
+        return;
+    const auto &t = shared.foodtab;
+    QCOMPARE(t.at(1, col::name).toText(), name);
+    QCOMPARE(t.at(2, col::name).toText(), secondName);
+    QCOMPARE(t.at(1, col::unit).toText(), u"g"_s);
+    // Stored as numbers, a quoted one too, so that the windows compute with them.
+    QCOMPARE(t.at(1, col::shelf1), common::Value(1));
+    QCOMPARE(t.at(1, col::avgserving), common::Value(182));
+    QCOMPARE(t.at(1, col::protein), common::Value(0.26));
+    QCOMPARE(t.at(1, col::fat), common::Value(0.17));
+    QCOMPARE(t.at(1, col::iodine), common::Value(-1));
+    QCOMPARE(shared.foodcount, 2);
+}
+
+void TestDataLoad::aTeachersOwnReferenceAndAminoAcidFiles_data()
+{
+    QTest::addColumn<QString>("file"); // rdatab.csv or aacomp.csv
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("refusal"); // empty: read as written
+    const auto quoteNumbers = [](const QByteArray &contents) {
+        QList<QByteArray> lines = contents.trimmed().split('\n');
+        return changed(lines, [](const QByteArray &field) { return isQuoted(field) ? field : '"' + field + '"'; });
+    };
+    QTest::newRow("reference intakes, every field quoted")
+        << u"rdatab.csv"_s << quoteNumbers(fixture::referenceFile()) << QString();
+    QTest::newRow("amino acids, every field quoted")
+        << u"aacomp.csv"_s << quoteNumbers(fixture::aminoAcidFile()) << QString();
+    QByteArray semicolons = fixture::referenceFile();
+    semicolons.replace(',', ';');
+    QTest::newRow("reference intakes with semicolons")
+        << u"rdatab.csv"_s << semicolons
+        << u"rdatab.csv, line 1: the fields are separated by semicolons, but the programs want commas between fields "
+           "(and a decimal point in numbers)"_s;
+    QByteArray quotedComma = fixture::aminoAcidFile();
+    quotedComma.replace(",503.5,", ",\"503,5\",");
+    QTest::newRow("amino acids, a quoted decimal comma")
+        << u"aacomp.csv"_s << quotedComma
+        << u"aacomp.csv, line 7: value 3 of record 5 should be a number with a decimal point and no comma, but the "
+           "file holds \"503,5\""_s;
+    QByteArray bareComma = fixture::aminoAcidFile();
+    bareComma.replace(",503.5,", ",503,5,");
+    QTest::newRow("amino acids, an unquoted decimal comma")
+        << u"aacomp.csv"_s << bareComma
+        << u"aacomp.csv, line 7: value 3 of record 5 should be a number with a decimal point and no comma, but the "
+           "file holds \"503,5\", which reads as two fields: the line holds 13 fields where a record has 12"_s;
+    // In a block before the chosen one, a line of too many fields would move the chosen block.
+    QByteArray skipped = fixture::referenceFile();
+    skipped.replace(",10305,", ",10305,\"x\",");
+    QTest::newRow("reference intakes, a field too many in the UK block")
+        << u"rdatab.csv"_s << skipped
+        << u"rdatab.csv, line 4: the record of population group 3 of the UK block holds 16 fields on its line, but a "
+           "record has 15; a text that holds a comma needs double quotes around it"_s;
+}
+
+void TestDataLoad::aTeachersOwnReferenceAndAminoAcidFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, refusal);
+    Shared shared;
+    if (file == u"rdatab.csv") {
+        QCOMPARE(loadReferences(contents, ReferenceSet::eu, shared), refusal);
+        if (refusal.isEmpty())
+            QCOMPARE(shared.refint.at(19, 14), common::Value(fixture::referenceValue(3, 19, 14)));
+        return;
+    }
+    QCOMPARE(loadAminoAcidFile(contents, shared), refusal);
+    if (refusal.isEmpty()) {
+        QCOMPARE(shared.aaname[9].toText(), u"amino acid 9"_s);
+        QCOMPARE(shared.aatable.at(30, 11), common::Value(fixture::aminoAcidValue(30, 11)));
+    }
 }
 
 QTEST_MAIN(TestDataLoad)

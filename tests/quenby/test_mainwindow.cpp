@@ -359,8 +359,10 @@ void TestMainWindow::aFailedLoadIsReportedAndTheProgramStillEnds()
         QVERIFY(!shown(program, button));
     QVERIFY(!shown(program, u"Label1"_s));
     QVERIFY(!fixture::isBusyPointer());
-    // The results files were made before the data were read.
-    QVERIFY(pictureText(program, u"Picture8"_s).contains(program.shared.txtpath));
+    // The data are read before any results file is made: a refused one makes none.
+    QVERIFY(program.shared.txtpath.isEmpty());
+    QVERIFY(!pictureText(program, u"Picture8"_s).contains(u"are saved in"_s));
+    QCOMPARE(QDir(program.temp.path()).entryList({u"foodout.txt"_s, u"foodout.csv"_s}, QDir::Files), QStringList());
 
     program.click(window::Form1, u"Command1"_s);
     QVERIFY(!program.shared.resultsFile.isOpen());
@@ -376,7 +378,7 @@ void TestMainWindow::noFolderForTheResults()
     qputenv("HOME", program.home.filePath(u"nor this one"_s).toUtf8());
     program.load();
     const QString report = pictureText(program, u"Picture1"_s).replace(u'\n', u' ');
-    // The data files were never read: the message tells of the results files and where.
+    // The data files were read first: the message tells of the results files alone, and where.
     const QString heading = u"The results files could not be created, neither in %1 nor in %2:"_s.arg(
         program.temp.filePath(u"no such folder"_s), program.home.filePath(u"nor this one"_s));
     QVERIFY2(report.startsWith(heading), qPrintable(report));
@@ -384,7 +386,6 @@ void TestMainWindow::noFolderForTheResults()
     QVERIFY2(report.contains(u"no such folder/quenby.lock could not be created"_s), qPrintable(report));
     QVERIFY2(report.contains(u"nor this one/quenby.lock could not be created"_s), qPrintable(report));
     QVERIFY(!shown(program, u"gobrowse"_s));
-    QCOMPARE(program.shared.foodcount, 0);
     // With no results file there is nothing to print.
     endPrintingEverythingWithNothingSaved(program);
 }

@@ -4,8 +4,17 @@
 #include "../common/filefixture.h"
 #include "../common/refusal.h"
 
+#include "../common/recordingprinter.h"
+
+#include "tellarin/analysis/mealexport.h"
+#include "tellarin/analysis/mealtables.h"
+#include "tellarin/analysis/portionvalues.h"
+#include "tellarin/analysis/printout.h"
+#include "tellarin/analysis/savedsummary.h"
 #include "tellarin/supermarket/foodfile.h"
 #include "tellarin/supermarket/startupload.h"
+
+#include "common/text/csvfield.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +54,84 @@ QString load(const QByteArray &contents, Shared &shared)
     return fixture::refusalOf([&] { loadFoodFile(reader, shared.foods, shared.current, shared.working.nutval); });
 }
 
+// The first two foods of the bundled food file and its end record, as the file writes them.
+QList<QByteArray> bundledLines()
+{
+    return {
+        "1,\"Apple, raw, with skin\",1,\"1 medium apple\",182,\"g\",9003,0,52,0.26,0.17,0.028,0.007,0.051,0,13.81,2.4,"
+        "10.39,0,6,0.12,5,11,107,1,0.04,0.027,0.035,0,5.417,0,32.5,0.18,2.2,0.017,0.026,0.091,0.061,0.041,3,0,4.6",
+        "2,\"Apple, raw, peeled\",1,\"1 medium "
+        "apple\",161,\"g\",9004,0,48,0.27,0.13,0.021,0.005,0.037,0,12.76,1.3,10.1,"
+        "0,5,0.07,4,11,90,0,0.05,0.031,0.038,0,3.917,0,23.5,0.05,0.6,0.019,0.028,0.091,0.071,0.037,0,0,4",
+        "-999" + QByteArray(",0").repeated(41),
+    };
+}
+
+// The fields of a line, each as written, quotes kept; a quoted comma stays in its field.
+QList<QByteArray> fieldsOf(const QByteArray &line)
+{
+    QList<QByteArray> fields {QByteArray()};
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ',' && !quoted)
+            fields.append(QByteArray());
+        else
+            fields.last().append(c);
+    }
+    return fields;
+}
+
+bool isQuoted(const QByteArray &field)
+{
+    return field.startsWith('"');
+}
+
+bool isDecimal(const QByteArray &field)
+{
+    return !isQuoted(field) && field.contains('.');
+}
+
+// Each field of each line through the change, the lines joined again by the separator.
+template<typename Change> QByteArray changed(Change change, const QByteArray &separator = ",")
+{
+    QByteArray contents;
+    for (const QByteArray &line : bundledLines()) {
+        QList<QByteArray> fields = fieldsOf(line);
+        for (qsizetype k = 0; k < fields.size(); ++k)
+            fields[k] = change(int(k) + 1, fields[k]);
+        contents += fields.join(separator) + '\n';
+    }
+    return contents;
+}
+
+QByteArray asBundled()
+{
+    return changed([](int, const QByteArray &field) { return field; });
+}
+
+// The bundled foods with field k of food 1 written as given.
+QByteArray withFoodOneField(int field, const QByteArray &text)
+{
+    QList<QByteArray> lines = bundledLines();
+    QList<QByteArray> fields = fieldsOf(lines[0]);
+    fields[field - 1] = text;
+    lines[0] = fields.join(',');
+    return lines.join('\n') + '\n';
+}
+
+QByteArray withFoodOneName(const QByteArray &name)
+{
+    return withFoodOneField(2, name);
+}
+
+// A number written with a decimal comma, as a decimal-comma spreadsheet writes it.
+QByteArray decimalComma(const QByteArray &field)
+{
+    return QByteArray(field).replace('.', ',');
+}
+
 } // namespace
 
 class TestFoodFile : public QObject {
@@ -72,6 +159,9 @@ private slots:
     void badNumbersAreRefusedOnTheirOwnLine();
     void valuesAFoodCanHoldStillLoad();
     void aFoodFileThatIsNotAFileIsRefusedAtOnce();
+    void aTeachersOwnFoodFile_data();
+    void aTeachersOwnFoodFile();
+    void aNameWithQuotesAndASemicolonIsSavedExportedAndPrintedWhole();
 };
 
 void TestFoodFile::kilojoules_data()
@@ -328,24 +418,28 @@ void TestFoodFile::badNumbersAreRefusedOnTheirOwnLine_data()
     QTest::newRow("nan") << 30 << QByteArray("nan") << notANumber("vitamina", "nan");
     QTest::newRow("beyond a double") << 21 << QByteArray("1e999") << notANumber("iron", "1e999");
 
-    // Numbers that no food can hold.
+    // Numbers that no food can hold, quoted as the file writes them.
     const auto beyond = [](const char *word, const char *range, const char *held) {
-        return u"(%1) of food 2 should lie between %2, as no food holds more in 100 g or 100 ml, but the file holds %3"_s
+        return u"(%1) of food 2 should lie between %2, as no food holds more in 100 g or 100 ml, but the file holds \"%3\""_s
             .arg(QString::fromLatin1(word), QString::fromUtf8(range), QString::fromLatin1(held));
     };
-    QTest::newRow("kcal 1e308") << 9 << QByteArray("1e308") << beyond("kcal", "-1000 and 1000 kcal", "1e+308");
+    QTest::newRow("kcal 1e308") << 9 << QByteArray("1e308") << beyond("kcal", "-1000 and 1000 kcal", "1e308");
     QTest::newRow("kcal 1001") << 9 << QByteArray("1001") << beyond("kcal", "-1000 and 1000 kcal", "1001");
     QTest::newRow("fat 150.5") << 11 << QByteArray("150.5") << beyond("fat", "-150 and 150 g", "150.5");
-    QTest::newRow("calcium 1e308") << 20 << QByteArray("1e308") << beyond("calcium", "-150000 and 150000 mg", "1e+308");
+    QTest::newRow("calcium 1e308") << 20 << QByteArray("1e308") << beyond("calcium", "-150000 and 150000 mg", "1e308");
     QTest::newRow("selenium -1e308") << 29 << QByteArray("-1e308")
-                                     << beyond("selenium", "-150000000 and 150000000 \u00b5g", "-1e+308");
+                                     << beyond("selenium", "-150000000 and 150000000 \u00b5g", "-1e308");
     QTest::newRow("vitamin K in µg") << 34 << QByteArray("2e8")
-                                     << beyond("vitamink", "-150000000 and 150000000 \u00b5g", "2e+08");
+                                     << beyond("vitamink", "-150000000 and 150000000 \u00b5g", "2e8");
     QTest::newRow("a quoted number counts as its number")
-        << 24 << QByteArray("\"2e5\"") << beyond("potassium", "-150000 and 150000 mg", "200000");
+        << 24 << QByteArray("\" 2e5 \"") << beyond("potassium", "-150000 and 150000 mg", " 2e5 ");
     QTest::newRow("avgserving 1e308")
         << 5 << QByteArray("1e308")
-        << u"(avgserving) of food 2 should lie between -100000 and 100000, as no serving is larger than 100 kg or 100 l, but the file holds 1e+308"_s;
+        << u"(avgserving) of food 2 should lie between -100000 and 100000, as no serving is larger than 100 kg or 100 l, but the file holds \"1e308\""_s;
+    // A quoted decimal comma would read as a thousands separator: 13.81 g as 1381 g.
+    QTest::newRow("carbohydrate with a decimal comma")
+        << 16 << QByteArray("\"13,81\"")
+        << u"(carbohydrate) of food 2 should be a number with a decimal point and no comma, but the file holds \"13,81\""_s;
 }
 
 void TestFoodFile::badNumbersAreRefusedOnTheirOwnLine()
@@ -399,9 +493,164 @@ void TestFoodFile::aFoodFileThatIsNotAFileIsRefusedAtOnce()
     Shared shared;
     const StartupOutcome outcome = runStartupLoad(shared, path, temp.path(), home.path());
     QVERIFY(!outcome.ok);
-    const QString refused = u"%1 cannot be read: it is a named pipe, not a data file"_s.arg(path);
-    QCOMPARE(outcome.firstFailure, refused);
-    QCOMPARE(outcome.retryFailure, refused);
+    QCOMPARE(outcome.dataFailure, u"%1 cannot be read: it is a named pipe, not a data file"_s.arg(path));
+    QVERIFY(QDir(temp.path()).isEmpty());
+    QVERIFY(QDir(home.path()).isEmpty());
+}
+
+void TestFoodFile::aTeachersOwnFoodFile_data()
+{
+    // Variants of the bundled file as an editor or a spreadsheet saves them. Accepted: food 1
+    // with its name, avgserving, protein and fat, and food 2 with its name. Refused: the message.
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("avgserving");
+    QTest::addColumn<double>("protein");
+    QTest::addColumn<double>("fat");
+    QTest::addColumn<QString>("secondName");
+
+    const QString apple = u"Apple, raw, with skin"_s;
+    const QString peeled = u"Apple, raw, peeled"_s;
+    const auto accepted = [&](const char *row, const QByteArray &contents,
+                              const QString &name = u"Apple, raw, with skin"_s,
+                              const QString &secondName = u"Apple, raw, peeled"_s) {
+        QTest::newRow(row) << contents << QString() << name << 182.0 << 0.26 << 0.17 << secondName;
+    };
+    const auto refused = [](const char *row, const QByteArray &contents, const QString &refusal) {
+        QTest::newRow(row) << contents << u"tellarindata.csv, "_s + refusal << QString() << 0.0 << 0.0 << 0.0
+                           << QString();
+    };
+
+    accepted("as bundled", asBundled());
+    accepted("UTF-8 with a byte-order mark",
+             "\xef\xbb\xbf" +
+                 withFoodOneName("\"Cr\xc3\xa8me fra\xc3\xae"
+                                 "che\""),
+             u"Cr\u00e8me fra\u00eeche"_s);
+    accepted("Windows line ends", asBundled().replace("\n", "\r\n"));
+    accepted("no line end after the end record", asBundled().chopped(1));
+    accepted("blank lines and rows of commas after the end record", asBundled() + "\n\n,,,,,\n,,\r\n");
+    accepted("an amount with an exponent", withFoodOneField(5, "1.82E+2"));
+    accepted("a quoted number with blanks", withFoodOneField(10, "\" 0.26 \""));
+    accepted("Latin-1 accents", withFoodOneName("\"P\xe2t\xe9, de foie\""), u"P\u00e2t\u00e9, de foie"_s);
+    const QString eighty = u"Crispbread, rye, wholemeal, with sesame seeds and sunflower seeds, lightly salted"_s;
+    accepted("an 80-character name", withFoodOneName('"' + eighty.toUtf8() + '"'), eighty);
+    accepted("a doubled quote inside a name", withFoodOneName("\"Cheese \"\"Brie\"\" soft\""),
+             u"Cheese \"Brie\" soft"_s);
+    accepted("a doubled quote before a comma",
+             withFoodOneName("\"Cr\xc3\xa8me fra\xc3\xae"
+                             "che \"\"light\"\", 5\xe2\x82\xac\""),
+             u"Cr\u00e8me fra\u00eeche \"light\", 5\u20ac"_s);
+    // A line added in Windows-1252 to a file of UTF-8 letters.
+    QByteArray mixed = withFoodOneName("\"Cr\xe8me fra\xee"
+                                       "che \x93light\x94 \x96 5\x80\"");
+    mixed.replace("\"Apple, raw, peeled\"",
+                  "\"Pur\xc3\xa9"
+                  "e, apple\"");
+    accepted("Windows-1252 beside UTF-8", mixed, u"Cr\u00e8me fra\u00eeche \u201clight\u201d \u2013 5\u20ac"_s,
+             u"Pur\u00e9e, apple"_s);
+    accepted("a tab and a byte Windows-1252 leaves undefined", withFoodOneName("\"Cheese\tsoft\x81\""),
+             u"Cheese soft "_s);
+    accepted("every field quoted",
+             changed([](int, const QByteArray &field) { return isQuoted(field) ? field : '"' + field + '"'; }));
+    // A spreadsheet's own save quotes a text only where it holds a comma or a quote.
+    accepted("texts quoted only where they hold a comma", changed([](int, const QByteArray &field) {
+                 return field.contains(',') ? field : QByteArray(field).replace("\"", "");
+             }));
+
+    const QString protein = u"line 1: field 10 (protein) of food 1 should be a number with a decimal point and no "
+                            "comma, but the file holds \"0,26\""_s;
+    refused("a quoted decimal comma", withFoodOneField(10, "\"0,26\""), protein);
+    refused("every decimal quoted with a decimal comma", changed([](int, const QByteArray &field) {
+                return isDecimal(field) ? '"' + decimalComma(field) + '"' : field;
+            }),
+            protein);
+    refused("an unquoted decimal comma", withFoodOneField(10, "0,26"),
+            protein + u", which reads as two fields: the line holds 43 fields where a record has 42"_s);
+    refused("every decimal with an unquoted decimal comma",
+            changed([](int, const QByteArray &field) { return isDecimal(field) ? decimalComma(field) : field; }),
+            protein + u", which reads as two fields: the line holds 64 fields where a record has 42"_s);
+    const QString separator = u"line 1: the fields are separated by %1, but the programs want commas between fields "
+                              "(and a decimal point in numbers)"_s;
+    refused("semicolons and decimal commas",
+            changed([](int, const QByteArray &field) { return isDecimal(field) ? decimalComma(field) : field; }, ";"),
+            separator.arg(u"semicolons"_s));
+    refused("tabs", changed([](int, const QByteArray &field) { return field; }, "\t"), separator.arg(u"tabs"_s));
+    refused("a name with a comma, unquoted", withFoodOneName("Apple, raw"),
+            u"line 1: field 3 (shelf) of food 1 should be a number, but the file holds \"raw\""_s);
+}
+
+void TestFoodFile::aTeachersOwnFoodFile()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, refusal);
+    QFETCH(QString, name);
+    QFETCH(double, avgserving);
+    QFETCH(double, protein);
+    QFETCH(double, fat);
+    QFETCH(QString, secondName);
+    Shared shared;
+    QCOMPARE(load(contents, shared), refusal);
+    if (!refusal.isEmpty())
+        return;
+    const auto &t = shared.foods.foodtab;
+    QCOMPARE(t.at(1, col::name).toText(), name);
+    QCOMPARE(t.at(2, col::name).toText(), secondName);
+    // Stored as numbers, so that nothing later reads a text's comma as a thousands separator.
+    for (const int column : {col::avgserving, col::protein, col::fat, col::kcal, col::vitaminc})
+        QVERIFY2(t.at(1, column).isNumber(), qPrintable(QString::number(column)));
+    QCOMPARE(t.at(1, col::avgserving).toNumber(), avgserving);
+    QCOMPARE(t.at(1, col::protein).toNumber(), protein);
+    QCOMPARE(t.at(1, col::fat).toNumber(), fat);
+    QCOMPARE(t.at(1, col::kj).toNumber(), 217.0);
+    QCOMPARE(t.at(1, col::vitaminc).toNumber(), 4.6);
+    QCOMPARE(shared.foods.foodcount, common::Value(2));
+    QCOMPARE(shared.current.foodno, common::Value(-999));
+}
+
+void TestFoodFile::aNameWithQuotesAndASemicolonIsSavedExportedAndPrintedWhole()
+{
+    // Written as the programs' own export writes a text.
+    const QString name = u"Cheese \"Brie\"; soft, 45% fat"_s;
+    Shared shared;
+    QCOMPARE(load(recordWith(food(1, {{col::kcal, u"300"_s}, {col::protein, u"20"_s}}),
+                             {{2, common::csvField(name).toUtf8()}}) +
+                      fixture::endRecord(),
+                  shared),
+             QString());
+    QCOMPARE(shared.foods.foodtab.at(1, col::name).toText(), name);
+
+    CurrentFood current;
+    current.foodno = 1;
+    current.foodname = shared.foods.foodtab.at(1, col::name);
+    current.foodamount = 100;
+    current.servingunit = u"g"_s;
+    Meals meals;
+    QVERIFY(countFoodForMeal(meals, 1));
+    QVERIFY(storeFood(meals, 1, current, portionValues(shared.foods.foodtab, 1, 100)));
+
+    common::LineBuffer summary;
+    const ColumnValues none {};
+    writeSavedSummary(summary, {1, 1, meals.mealtab[1], mealTotals(meals.mealtab[1], 1), none, none});
+    const QByteArray saved = (summary.lines().join(u'\n') + u"\nfinished\n"_s).toUtf8();
+    common::FieldReader summaries(saved, u"foodout2.txt"_s);
+    fixture::RecordingPrinter printer;
+    printSavedSummaries(printer, summaries, u"Ann"_s);
+    const QStringList printed = printer.pages().value(0).filter(u"Brie"_s);
+    QCOMPARE(printed.size(), 1);
+    QVERIFY2(printed[0].startsWith(u"    "_s + name + u"  100 g"_s), qPrintable(printed[0]));
+
+    // The export's row of the food reads back with the name whole.
+    common::LineBuffer exported;
+    writeMealExport(exported, meals);
+    const QStringList rows = exported.lines().filter(u"Brie"_s);
+    QCOMPARE(rows.size(), 1);
+    common::FieldReader row(rows[0].toUtf8(), u"foodout.csv"_s);
+    QStringList fields;
+    while (!row.atEnd())
+        fields.append(row.readField().toText());
+    QVERIFY2(fields.contains(name), qPrintable(rows[0]));
 }
 
 QTEST_APPLESS_MAIN(TestFoodFile)

@@ -65,7 +65,7 @@ private slots:
     void loadCreatesBothResultsFilesEmpty();
     void aSecondRunReplacesTheResultsFiles();
     void missingTemporaryFolderMovesResultsHome();
-    void failingFoodFileIsRetriedThenReported();
+    void aRefusedFoodFileLeavesEveryResultsFileAlone();
     void choosingTheReferenceValues();
     void beforeAChoiceOnlyTheOptionsAndEndReact();
     void endBeforeAChoiceShowsTheEndWindow();
@@ -82,7 +82,7 @@ void TestStartup::theWindowIsPaintedBeforeTheFoodFileIsRead_data()
     QTest::addColumn<QString>("shownAfterTheLoad");
     QTest::addColumn<QString>("hiddenAfterTheLoad");
     QTest::newRow("food file read") << oneFood() << u"Frame1"_s << u"startupfailure"_s;
-    QTest::newRow("food file failing twice") << fixture::record(fixture::Food()) << u"startupfailure"_s << u"Frame1"_s;
+    QTest::newRow("food file refused") << fixture::record(fixture::Food()) << u"startupfailure"_s << u"Frame1"_s;
 }
 
 void TestStartup::theWindowIsPaintedBeforeTheFoodFileIsRead()
@@ -162,23 +162,42 @@ void TestStartup::missingTemporaryFolderMovesResultsHome()
     QVERIFY(program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
 }
 
-void TestStartup::failingFoodFileIsRetriedThenReported()
+void TestStartup::aRefusedFoodFileLeavesEveryResultsFileAlone()
 {
-    fixture::Program program(fixture::record(fixture::Food())); // no end record
-    program.start();
+    // A decimal comma, as a decimal-comma spreadsheet writes it.
+    fixture::Food food;
+    food.nutrients = {{col::protein, u"\"0,26\""_s}};
+    fixture::Program program(fixture::record(food) + fixture::endRecord());
+    // What an earlier run left in the temporary folder and in the fallback folder.
+    const QByteArray exported = "\"Apple, raw\",150,g\n";
+    const QByteArray summaries = "a summary of an earlier run\nnewpage\nfinished\n";
+    for (const QTemporaryDir *folder : {&program.temp, &program.home}) {
+        fixture::writeFile(folder->filePath(u"foodout.csv"_s), exported);
+        fixture::writeFile(folder->filePath(u"foodout2.txt"_s), summaries);
+    }
+
+    common::Form *form = program.start();
+    QVERIFY(QTest::qWaitForWindowActive(form));
     QVERIFY(program.shared.results.startupFailed);
-    // The retry put the results files in the fallback folder before failing the same way.
-    QCOMPARE(program.shared.results.csvpath, program.home.filePath(u"foodout.csv"_s));
     auto *message = program.control<QLabel>(window::a1browse, u"startupfailure"_s);
     QVERIFY(message->isVisible());
-    QVERIFY2(message->text().contains(
-                 u"tellarindata.csv, line 2: the file ends where a food number or the end record -999 was expected"_s),
-             qPrintable(message->text()));
+    // The data error alone: the results files went nowhere.
+    QCOMPARE(
+        message->text(),
+        u"Tellarin cannot start.\n\ntellarindata.csv, line 1: field 10 (protein) of food 1 should be a number with "
+        u"a decimal point and no comma, but the file holds \"0,26\"\n\nClose this window or click \"end\" to "
+        u"leave the program."_s);
     QVERIFY(!program.control<QGroupBox>(window::a1browse, u"Frame1"_s)->isVisible());
+    QVERIFY(!program.shared.results.exportFile.isOpen());
 
-    program.control<QPushButton>(window::a1browse, u"end"_s)->click();
+    QTest::mouseClick(program.control<QPushButton>(window::a1browse, u"end"_s), Qt::LeftButton);
     QCOMPARE(program.quits, 1);
     QVERIFY(!fixture::isVisible(*program.windows, window::zendform));
+    for (const QTemporaryDir *folder : {&program.temp, &program.home}) {
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), (QStringList {u"foodout.csv"_s, u"foodout2.txt"_s}));
+        QCOMPARE(fixture::readFile(folder->filePath(u"foodout.csv"_s)), exported);
+        QCOMPARE(fixture::readFile(folder->filePath(u"foodout2.txt"_s)), summaries);
+    }
 }
 
 void TestStartup::choosingTheReferenceValues()
