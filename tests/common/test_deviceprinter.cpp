@@ -2,10 +2,10 @@
 #include "common/ui/deviceprinter.h"
 
 #include "filesizelimit.h"
+#include "testscheduler.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -89,6 +89,12 @@ QString joined(const QList<Word> &words)
     return texts.join(u' ');
 }
 
+// A printer on the default printer of the print service, else into the PDF at path.
+PrintoutPlaces placesFor(const QString &path, const QString &fallbackFolder = {})
+{
+    return {fixture::printModule(), path, fallbackFolder};
+}
+
 QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -110,15 +116,13 @@ private slots:
 
 void TestDevicePrinter::withoutAPrinterThePrintoutGoesToAPdf()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a default printer");
     QTemporaryDir dir;
     const QString path = dir.filePath(u"foodout.pdf"_s);
     {
-        DevicePrinter printer(path, u"Tellarin"_s);
+        DevicePrinter printer(placesFor(path), u"Tellarin"_s);
         QVERIFY(printer.isOpen());
-        QVERIFY(printer.printsToFile());
-        QCOMPARE(printer.destination(), path);
+        QCOMPARE(printer.delivery().way, Delivery::Way::savedNoPrinter);
+        QCOMPARE(printer.delivery().file, path);
         printer.setFont(u"courier"_s, 10);
         for (int i = 0; i < 5; ++i)
             printer.line(Tab {10}, u"line ", i);
@@ -135,11 +139,9 @@ void TestDevicePrinter::withoutAPrinterThePrintoutGoesToAPdf()
 
 void TestDevicePrinter::unwritablePdfIsReported()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a default printer");
     QTemporaryDir dir;
     const QString path = dir.filePath(u"missing folder/foodout.pdf"_s);
-    DevicePrinter printer(path, u"Quenby"_s);
+    DevicePrinter printer(placesFor(path), u"Quenby"_s);
     QVERIFY(!printer.isOpen());
     QCOMPARE(printer.errorString(),
              u"The printout could not be written to %1: %2."_s.arg(path, qt_error_string(ENOENT)));
@@ -156,8 +158,6 @@ void TestDevicePrinter::pdfThatDoesNotFitTheDiskIsReported_data()
 
 void TestDevicePrinter::pdfThatDoesNotFitTheDiskIsReported()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a default printer");
     QFETCH(QByteArray, earlier);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"foodout.pdf"_s);
@@ -167,7 +167,7 @@ void TestDevicePrinter::pdfThatDoesNotFitTheDiskIsReported()
         file.write(earlier);
     }
     {
-        DevicePrinter printer(path, u"Tellarin"_s);
+        DevicePrinter printer(placesFor(path), u"Tellarin"_s);
         QVERIFY(printer.isOpen());
         for (int i = 0; i < 200; ++i)
             printer.line(Tab {10}, u"a printout larger than the room that is left, line "_s, i);
@@ -201,8 +201,6 @@ void TestDevicePrinter::characterSizeFitsTheWidestLine_data()
 
 void TestDevicePrinter::characterSizeFitsTheWidestLine()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a default printer");
     QFETCH(QPageSize::PageSizeId, pageSize);
     QFETCH(int, columns);
     QFETCH(bool, atTenPoints);
@@ -214,7 +212,7 @@ void TestDevicePrinter::characterSizeFitsTheWidestLine()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"foodout.pdf"_s);
     {
-        DevicePrinter printer(path, u"Quenby"_s, QPageSize(pageSize));
+        DevicePrinter printer(placesFor(path), u"Quenby"_s, QPageSize(pageSize));
         printer.setFont(u"courier"_s, 10);
         printer.line(u"margin");
         printer.line(Tab {10}, common::rule(75));

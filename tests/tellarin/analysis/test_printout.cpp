@@ -9,10 +9,10 @@
 #include "common/ui/deviceprinter.h"
 
 #include "../../common/recordingprinter.h"
+#include "../../common/testscheduler.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -251,10 +251,8 @@ void TestPrintout::printingEndsTheProgram()
 
 void TestPrintout::withoutAPrinterThePrintoutGoesToAPdfFile()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("This machine has a default printer.");
     EndRun program;
-    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
+    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared, fixture::printModule()); };
     const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
     int quitsWhileTheBoxWasOpen = -1;
     QString boxText;
@@ -275,10 +273,8 @@ void TestPrintout::withoutAPrinterThePrintoutGoesToAPdfFile()
 
 void TestPrintout::pdfThatDoesNotFitTheDiskIsToldAsFailed()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("This machine has a default printer.");
     EndRun program;
-    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
+    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared, fixture::printModule()); };
     const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
     auto toldAsSaved = std::make_shared<bool>(false);
     analysisfixture::answerNameDialog(u"Ann"_s);
@@ -302,11 +298,12 @@ void TestPrintout::pdfThatDoesNotFitTheDiskIsToldAsFailed()
 
 void TestPrintout::printerThatCannotBeUsedIsReported()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("This machine has a default printer.");
     EndRun program;
     const QString pdf = program.temp.filePath(u"no such folder/foodout.pdf"_s);
-    program.shared.openPrinter = [pdf] { return std::make_unique<common::DevicePrinter>(pdf, u"Tellarin"_s); };
+    program.shared.openPrinter = [pdf] {
+        return std::make_unique<common::DevicePrinter>(common::PrintoutPlaces {fixture::printModule(), pdf, QString()},
+                                                       u"Tellarin"_s);
+    };
     analysisfixture::answerNameDialog(u"Ann"_s);
     program.click(window::zendform, u"Command1"_s);
 
