@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+
 namespace fixture {
 
 using Qt::StringLiterals::operator""_s;
@@ -57,29 +59,18 @@ public:
     const QString &queue() const { return m_queue; }
     QString socket() const { return m_dir.filePath(u"cups.sock"_s); }
 
-    /// Runs one of CUPS's commands (lpadmin, cupsreject, cupsdisable, lpstat) on this scheduler;
-    /// its output, or a null text when it failed.
-    QString command(const QString &program, const QStringList &arguments) const
+    /// Runs one of CUPS's commands (lpadmin, cupsreject, cupsdisable) on this scheduler; false
+    /// when it failed.
+    bool command(const QString &program, const QStringList &arguments) const
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"CUPS_SERVER"_s, socket());
-        process.setProcessEnvironment(environment);
-        process.start(find(program), arguments);
-        if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
-            process.exitCode() != 0) {
-            qWarning("%s %s: %s", qPrintable(program), qPrintable(arguments.join(u' ')),
-                     process.readAllStandardError().constData());
-            return {};
-        }
-        return QString::fromUtf8(process.readAllStandardOutput());
+        return run(program, arguments).has_value();
     }
 
     /// The numbers of the queue's jobs, done or waiting.
     QList<int> jobs() const
     {
         QList<int> numbers;
-        const QString listed = command(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s, m_queue});
+        const QString listed = run(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s, m_queue}).value_or(QString());
         for (const QString &line : listed.split(u'\n', Qt::SkipEmptyParts))
             numbers << line.section(u' ', 0, 0).section(u'-', -1).toInt();
         return numbers;
@@ -88,7 +79,7 @@ public:
     QList<int> waitingJobs() const
     {
         QList<int> numbers;
-        const QString listed = command(u"lpstat"_s, {u"-W"_s, u"not-completed"_s, u"-o"_s, m_queue});
+        const QString listed = run(u"lpstat"_s, {u"-W"_s, u"not-completed"_s, u"-o"_s, m_queue}).value_or(QString());
         for (const QString &line : listed.split(u'\n', Qt::SkipEmptyParts))
             numbers << line.section(u' ', 0, 0).section(u'-', -1).toInt();
         return numbers;
@@ -113,6 +104,23 @@ public:
     }
 
 private:
+    // What the command wrote, or nothing when it failed.
+    std::optional<QString> run(const QString &program, const QStringList &arguments) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"CUPS_SERVER"_s, socket());
+        process.setProcessEnvironment(environment);
+        process.start(find(program), arguments);
+        if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0) {
+            qWarning("%s %s: %s", qPrintable(program), qPrintable(arguments.join(u' ')),
+                     process.readAllStandardError().constData());
+            return std::nullopt;
+        }
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
     static QString find(const QString &program)
     {
         const QString found = QStandardPaths::findExecutable(program);
@@ -174,11 +182,10 @@ private:
         }
         // A queue without a driver, on Letter paper, that prints into nothing: the scheduler
         // keeps what it was sent.
-        if (command(u"lpadmin"_s,
-                    {u"-p"_s, m_queue, u"-v"_s, u"file:///dev/null"_s, u"-m"_s, u"raw"_s, u"-o"_s,
-                     u"media-default=na_letter_8.5x11in"_s, u"-E"_s})
-                .isNull() ||
-            command(u"lpadmin"_s, {u"-d"_s, m_queue}).isNull()) {
+        if (!command(u"lpadmin"_s,
+                     {u"-p"_s, m_queue, u"-v"_s, u"file:///dev/null"_s, u"-m"_s, u"raw"_s, u"-o"_s,
+                      u"media-default=na_letter_8.5x11in"_s, u"-E"_s}) ||
+            !command(u"lpadmin"_s, {u"-d"_s, m_queue})) {
             m_failure = u"the queue could not be set up: "_s + QString::fromUtf8(read(u"logs/error_log"_s));
             return false;
         }
