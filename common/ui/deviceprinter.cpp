@@ -280,6 +280,12 @@ void DevicePrinter::sendToPrinter(const QByteArray &pdf)
 
 void DevicePrinter::savePdf(const QByteArray &pdf)
 {
+    // The folder of the results may have gone since the file was opened there.
+    if (!QFileInfo(QFileInfo(m_delivery.file).absolutePath()).isDir()) {
+        m_pdfFile.reset();
+        if (!openPdf())
+            return;
+    }
     const QString &path = m_delivery.file;
     QString failure;
     if (!(writeCompletely(*m_pdfFile, pdf) && m_pdfFile->commit()))

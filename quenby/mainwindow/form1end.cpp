@@ -71,11 +71,11 @@ void Form1::tellWhatIsKept(bool allSaved)
     Picture8->clear();
     for (const auto &[file, what] : files) {
         if (const QString gone = file->checkWhole(); !gone.isEmpty())
-            Picture8->line(u"  ", what, u" are not kept: ", gone, u'.');
+            Picture8->line(u"  ", what, u" are not kept: ", gone, u".");
         else if (file->failed())
             Picture8->line(u"  Not everything could be saved: ", file->errorString());
         else
-            Picture8->line(u"  ", what, u" are kept in ", QDir::toNativeSeparators(file->path()), u'.');
+            Picture8->line(u"  ", what, u" are kept in ", QDir::toNativeSeparators(file->path()), u".");
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include "common/ui/deviceprinter.h"
 
-#include "../../common/messageboxes.h"
+#include "../../common/modaldialogs.h"
 #include "../../common/pdftext.h"
 #include "../../common/recordingprinter.h"
 #include "../../common/testscheduler.h"
@@ -315,15 +315,14 @@ void TestPrintout::pdfThatDoesNotFitTheDiskIsToldAsFailed()
     program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared, fixture::printModule()); };
     const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
     // A box that should not open is closed with the test, not left to wait for the next one.
-    const fixture::MessageBoxes boxes;
-    analysisfixture::answerNameDialog(u"Ann"_s);
+    const fixture::ModalDialogs dialogs(u"Ann"_s);
     {
         // Room for the results files, written already, but not for the printout.
         const FileSizeLimit limit(4096);
         program.click(window::zendform, u"Command1"_s);
     }
 
-    QCOMPARE(boxes.names, QStringList());
+    QCOMPARE(dialogs.names, QStringList {u"inputbox"_s});
     QCOMPARE(program.endMessage(),
              u"The printout could not be completed: The printout could not be written to %1: %2.\n\nClick \"end "
              u"without printing\" to leave the program."_s.arg(QDir::toNativeSeparators(pdf), qt_error_string(EFBIG)));
@@ -356,11 +355,14 @@ void TestPrintout::unreadableSummariesAreReported()
 {
     EndRun program;
     QVERIFY(QFile::remove(program.shared.results.txtpath));
-    analysisfixture::answerNameDialog(u"Ann"_s);
+    const fixture::ModalDialogs opened(u"Ann"_s);
     program.click(window::zendform, u"Command1"_s);
     QCOMPARE(program.quits, 0);
     QCOMPARE(program.printersOpened, 0);
-    QVERIFY2(program.endMessage().startsWith(u"The saved results could not be read back for printing: "_s),
+    // No name is asked for a printout that cannot be made.
+    QCOMPARE(opened.names, QStringList());
+    QVERIFY2(program.endMessage().startsWith(u"The saved results could not be read back for printing: %1 is no "
+                                             u"longer there."_s.arg(program.shared.results.txtpath)),
              qPrintable(program.endMessage()));
 }
 
@@ -368,9 +370,7 @@ void TestPrintout::theEndTellsWhatThePrinterDid_data()
 {
     QTest::addColumn<PrinterAtTheEnd>("printer");
     QTest::addColumn<QString>("box"); // the box's name; empty when none opens
-    // %1 stands for the PDF's path, %2 for the print service's words (in the user's language) that
-    // name the printer.
-    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("told"); // as fixture::says() reads it
     QTest::addColumn<bool>("onThePrinter"); // the printout is a job of the queue
     using P = PrinterAtTheEnd;
     QTest::newRow("accepting") << P::accepting << QString() << QString() << true;
@@ -424,29 +424,17 @@ void TestPrintout::theEndTellsWhatThePrinterDid()
         break;
     }
 
-    const fixture::MessageBoxes boxes([&program] { return program.quits; });
-    analysisfixture::answerNameDialog(u"Ann"_s);
+    const fixture::ModalDialogs dialogs(u"Ann"_s, [&program] { return program.quits; });
     clickPrint(program);
 
     const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
-    QCOMPARE(boxes.names, box.isEmpty() ? QStringList() : QStringList {box});
-    QCOMPARE(boxes.texts.size(), told.isEmpty() ? 0 : 1);
-    if (!told.isEmpty()) {
-        static const QRegularExpression placeholder(u"%[12]"_s);
-        QString pattern;
-        qsizetype at = 0;
-        for (auto it = placeholder.globalMatch(told); it.hasNext();) {
-            const QRegularExpressionMatch found = it.next();
-            pattern += QRegularExpression::escape(told.mid(at, found.capturedStart() - at));
-            pattern += found.captured() == u"%1" ? QRegularExpression::escape(pdf) : u"[^\n]*Classroom[^\n]*"_s;
-            at = found.capturedEnd();
-        }
-        pattern += QRegularExpression::escape(told.mid(at));
-        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(boxes.texts[0]).hasMatch(),
-                 qPrintable(boxes.texts[0]));
-    }
+    const QStringList dialogsOpened = box.isEmpty() ? QStringList {u"inputbox"_s} : QStringList {u"inputbox"_s, box};
+    QCOMPARE(dialogs.names, dialogsOpened);
+    if (!told.isEmpty())
+        QVERIFY2(fixture::says(dialogs.told().value(0), told, pdf, scheduler.queue()),
+                 qPrintable(dialogs.told().value(0)));
     // Closing the box ends the run, as a printout does.
-    QCOMPARE(boxes.counts, box.isEmpty() ? QList<int>() : QList<int> {0});
+    QCOMPARE(dialogs.counts, QList<int>(dialogsOpened.size(), 0));
     QCOMPARE(program.quits, 1);
     QCOMPARE(program.endMessage(), QString());
 
@@ -490,9 +478,9 @@ void TestPrintout::aVanishedResultsFolderIsToldAtTheEnd()
     QCOMPARE(program.lines(window::zendform, u"Picture1"_s), QStringList());
 
     // No name is asked for a printout that cannot be made.
-    const fixture::MessageBoxes boxes;
+    const fixture::ModalDialogs dialogs;
     clickPrint(program);
-    QCOMPARE(boxes.names, QStringList());
+    QCOMPARE(dialogs.names, QStringList());
     QCOMPARE(printersOpened, 0);
     QVERIFY2(message->text().endsWith(
                  u"The saved results could not be read back for printing: the folder %1 is no "
