@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <memory>
 
 using namespace common;
 using namespace Qt::StringLiterals;
@@ -112,6 +113,10 @@ private slots:
     void pdfThatDoesNotFitTheDiskIsReported();
     void characterSizeFitsTheWidestLine_data();
     void characterSizeFitsTheWidestLine();
+    void thePdfGoesHomeWhenTheResultsFolderIsGone_data();
+    void thePdfGoesHomeWhenTheResultsFolderIsGone();
+    void withoutThePrintModuleThePrintoutIsSavedAndToldWhy();
+    void aPrinterRemovedBeforeTheJobIsToldByName();
 };
 
 void TestDevicePrinter::withoutAPrinterThePrintoutGoesToAPdf()
@@ -242,6 +247,82 @@ void TestDevicePrinter::characterSizeFitsTheWidestLine()
         // The largest size that fits: the widest line reaches to within a character of the edge.
         QVERIFY2(line.last().right > rightEdge - pitch, qPrintable(QString::number(line.last().right)));
     }
+}
+
+void TestDevicePrinter::thePdfGoesHomeWhenTheResultsFolderIsGone_data()
+{
+    QTest::addColumn<bool>("beforeOpening"); // else after the printer was opened, while printing
+    QTest::newRow("gone before the printout") << true;
+    QTest::newRow("gone while printing") << false;
+}
+
+void TestDevicePrinter::thePdfGoesHomeWhenTheResultsFolderIsGone()
+{
+    QFETCH(bool, beforeOpening);
+    QTemporaryDir home;
+    auto results = std::make_unique<QTemporaryDir>();
+    const QString beside = results->filePath(u"foodout.pdf"_s);
+    if (beforeOpening)
+        results.reset();
+    DevicePrinter printer(placesFor(beside, home.path()), u"Quenby"_s);
+    QVERIFY(printer.isOpen());
+    printer.line(Tab {10}, u"saved all the same");
+    results.reset();
+    QVERIFY2(printer.finish(), qPrintable(printer.errorString()));
+    const QString pdf = home.filePath(u"foodout.pdf"_s);
+    QCOMPARE(printer.delivery().way, Delivery::Way::savedNoPrinter);
+    QCOMPARE(printer.delivery().file, pdf);
+    QCOMPARE(deliveryText(printer.delivery()),
+             u"No printer is set up on this computer, so the printout has been saved as\n%1"_s.arg(pdf));
+    QFile saved(pdf);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith("%PDF"));
+}
+
+void TestDevicePrinter::withoutThePrintModuleThePrintoutIsSavedAndToldWhy()
+{
+    // An install that lost its print module prints nothing, and says why.
+    fixture::TestScheduler scheduler;
+    QVERIFY2(scheduler.failure().isEmpty(), qPrintable(scheduler.failure()));
+    QTemporaryDir dir;
+    const QString module = dir.filePath(u"lib/foodprograms/printqueue.so"_s);
+    const QString path = dir.filePath(u"foodout.pdf"_s);
+    DevicePrinter printer({module, path, QString()}, u"Tellarin"_s);
+    QVERIFY(printer.isOpen());
+    printer.line(u"a printout");
+    QVERIFY(printer.finish());
+    const Delivery delivery = printer.delivery();
+    QCOMPARE(delivery.way, Delivery::Way::savedNoPrinting);
+    QVERIFY2(delivery.reason.contains(module), qPrintable(delivery.reason));
+    QCOMPARE(deliveryText(delivery),
+             u"Nothing was printed: the program's printing could not be loaded (%1).\n\nThe printout has been saved "
+             u"as\n%2"_s.arg(delivery.reason, path));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(scheduler.jobs(), QList<int>());
+}
+
+void TestDevicePrinter::aPrinterRemovedBeforeTheJobIsToldByName()
+{
+    // The default of the print service itself, which is forgotten with its printer.
+    fixture::TestScheduler scheduler;
+    QVERIFY2(scheduler.failure().isEmpty(), qPrintable(scheduler.failure()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"foodout.pdf"_s);
+    DevicePrinter printer(placesFor(path), u"Quenby"_s);
+    QVERIFY(printer.isOpen());
+    QCOMPARE(printer.delivery().printer, scheduler.queue());
+    printer.line(Tab {10}, u"printed after the printer went");
+    QVERIFY(scheduler.command(u"lpadmin"_s, {u"-x"_s, scheduler.queue()}));
+    QVERIFY2(printer.finish(), qPrintable(printer.errorString()));
+    QCOMPARE(printer.delivery().way, Delivery::Way::savedPrinterGone);
+    QCOMPARE(deliveryText(printer.delivery()),
+             u"The default printer Classroom no longer exists.\n\nThe printout has been saved as\n%1"_s.arg(path));
+    const PdfText text = readPdfText(path);
+    if (text.words.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed to read the printed PDF");
+    // Drawn for the printer's paper, Letter.
+    QVERIFY(std::abs(text.pageWidth - 612) < 1);
+    QCOMPARE(joined(lineStartingWith(text, u"printed"_s)), u"printed after the printer went"_s);
 }
 
 QTEST_MAIN(TestDevicePrinter)
