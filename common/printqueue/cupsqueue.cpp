@@ -55,14 +55,21 @@ std::string defaultIn(const std::string &path)
     return found;
 }
 
+// A printer's name without the instance that may follow it ("Classroom/duplex").
+std::string withoutInstance(const char *name)
+{
+    const std::string whole(name);
+    return whole.substr(0, whole.find('/'));
+}
+
 // The default printer that the environment or the client settings name, as CUPS reads them:
 // LPDEST, PRINTER (other than "lp"), the user's lpoptions, then the system's.
 std::string namedDefault()
 {
     if (const char *lpdest = std::getenv("LPDEST"); lpdest && *lpdest)
-        return lpdest;
+        return withoutInstance(lpdest);
     if (const char *printer = std::getenv("PRINTER"); printer && *printer && std::strcmp(printer, "lp") != 0)
-        return printer;
+        return withoutInstance(printer);
     if (const char *home = std::getenv("HOME"); home && *home) {
         if (std::string user = defaultIn(std::string(home) + "/.cups/lpoptions"); !user.empty())
             return user;

@@ -14,10 +14,6 @@
 #include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
-#include <algorithm>
-#include <iterator>
-#include <utility>
-
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
@@ -26,6 +22,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 

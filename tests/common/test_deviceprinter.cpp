@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <list>
 #include <memory>
 
 using namespace common;
@@ -96,6 +97,30 @@ PrintoutPlaces placesFor(const QString &path, const QString &fallbackFolder = {}
     return {fixture::printModule(), path, fallbackFolder};
 }
 
+// Sets an environment variable while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const QByteArray &name, const QByteArray &value)
+        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name.constData())), m_old(qgetenv(name.constData()))
+    {
+        qputenv(m_name.constData(), value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name.constData(), m_old);
+        else
+            qunsetenv(m_name.constData());
+    }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    QByteArray m_name;
+    bool m_wasSet;
+    QByteArray m_old;
+};
+
 QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -117,6 +142,8 @@ private slots:
     void thePdfGoesHomeWhenTheResultsFolderIsGone();
     void withoutThePrintModuleThePrintoutIsSavedAndToldWhy();
     void aPrinterRemovedBeforeTheJobIsToldByName();
+    void theDefaultPrinterIsNamedAsCupsNamesIt_data();
+    void theDefaultPrinterIsNamedAsCupsNamesIt();
 };
 
 void TestDevicePrinter::withoutAPrinterThePrintoutGoesToAPdf()
@@ -323,6 +350,51 @@ void TestDevicePrinter::aPrinterRemovedBeforeTheJobIsToldByName()
     // Drawn for the printer's paper, Letter.
     QVERIFY(std::abs(text.pageWidth - 612) < 1);
     QCOMPARE(joined(lineStartingWith(text, u"printed"_s)), u"printed after the printer went"_s);
+}
+
+void TestDevicePrinter::theDefaultPrinterIsNamedAsCupsNamesIt_data()
+{
+    // NAME=value for the environment; a value of a file lands in it (user: ~/.cups/lpoptions,
+    // system: lpoptions of the client settings' folder).
+    QTest::addColumn<QStringList>("set");
+    QTest::addColumn<QString>("named"); // empty: none
+    QTest::newRow("nothing named") << QStringList() << QString();
+    QTest::newRow("LPDEST, with an instance") << QStringList {u"LPDEST=Lab/duplex"_s} << u"Lab"_s;
+    QTest::newRow("PRINTER") << QStringList {u"PRINTER=Office"_s} << u"Office"_s;
+    QTest::newRow("PRINTER lp names none") << QStringList {u"PRINTER=lp"_s} << QString();
+    QTest::newRow("the user's settings") << QStringList {u"user=Default Office/draft"_s} << u"Office"_s;
+    QTest::newRow("the system's settings") << QStringList {u"system=Dest Lab\nDefault Hall"_s} << u"Hall"_s;
+    QTest::newRow("the user's before the system's")
+        << QStringList {u"user=Default Office"_s, u"system=Default Hall"_s} << u"Office"_s;
+    QTest::newRow("LPDEST before the settings") << QStringList {u"LPDEST=Lab"_s, u"user=Default Office"_s} << u"Lab"_s;
+}
+
+void TestDevicePrinter::theDefaultPrinterIsNamedAsCupsNamesIt()
+{
+    QFETCH(QStringList, set);
+    QFETCH(QString, named);
+    // No print service answers: what is named is all there is to tell.
+    QTemporaryDir home;
+    QTemporaryDir settings;
+    const ScopedVariable homeFolder("HOME", QFile::encodeName(home.path()));
+    const ScopedVariable clientSettings("CUPS_SERVERROOT", QFile::encodeName(settings.path()));
+    std::list<ScopedVariable> variables;
+    for (const QString &entry : set) {
+        const QString name = entry.section(u'=', 0, 0);
+        const QByteArray value = entry.section(u'=', 1).toUtf8();
+        if (name == u"user" || name == u"system") {
+            if (name == u"user")
+                QVERIFY(QDir(home.path()).mkpath(u".cups"_s));
+            QFile file(name == u"user" ? home.filePath(u".cups/lpoptions"_s) : settings.filePath(u"lpoptions"_s));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(value + '\n') == value.size() + 1);
+        } else {
+            variables.emplace_back(name.toLatin1(), value);
+        }
+    }
+    DevicePrinter printer(placesFor(home.filePath(u"foodout.pdf"_s)), u"Quenby"_s);
+    const Delivery delivery = printer.delivery();
+    QCOMPARE(delivery.way, named.isEmpty() ? Delivery::Way::savedNoPrinter : Delivery::Way::savedNoService);
+    QCOMPARE(delivery.printer, named);
 }
 
 QTEST_MAIN(TestDevicePrinter)
