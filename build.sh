@@ -13,13 +13,15 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config qt6-base-dev libxcb-damage0-dev fonts-liberation2 python3
+    libcups2-dev                                           # the print service's client library
     qt6-svg-dev desktop-file-utils appstream dpkg-dev file # icons, menu entries, the package
     help2man)                                              # the manual pages
-# The tests' extras: pdftotext to read a printout back, lintian to check the package, man to read
-# the manual pages, locales for the locales below, lld to link the tests faster; clang-format,
-# whichever version the release has; and clang, libFuzzer and clang's sanitizers
-# (libclang-rt-dev brings those of the release's clang).
-test_packages=(clang-format poppler-utils lintian man-db locales lld)
+# The tests' extras: pdftotext to read a printout back, a print scheduler of their own and its
+# commands (cups-daemon, cups-client), lintian to check the package, man to read the manual pages,
+# locales for the locales below, lld to link the tests faster; clang-format, whichever version the
+# release has; and clang, libFuzzer and clang's sanitizers (libclang-rt-dev brings those of the
+# release's clang).
+test_packages=(clang-format poppler-utils cups-daemon cups-client lintian man-db locales lld)
 clang_packages=(clang libclang-rt-dev)
 # The tests run again under these, which write a decimal comma, to show that no number changes.
 test_locales=(de_DE.UTF-8 fr_FR.UTF-8)

@@ -15,6 +15,8 @@ function(add_program name)
 
   qt_add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_gui project_options)
+  # Loaded, not linked: built with the program all the same.
+  add_dependencies(${name} printqueue)
   # What --version and --help say.
   target_compile_definitions(${name} PRIVATE PROGRAM_NAME="${name}" PROGRAM_VERSION="${PROJECT_VERSION}")
 endfunction()

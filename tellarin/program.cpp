@@ -36,9 +36,9 @@ void defineWindows(common::WindowRegistry &windows, Shared &shared)
     });
 }
 
-std::unique_ptr<common::ReportPrinter> openDefaultPrinter(const Shared &shared)
+std::unique_ptr<common::ReportPrinter> openDefaultPrinter(const Shared &shared, const QString &printModule)
 {
-    return common::openPrinterBeside(shared.results.txtpath, programTitle);
+    return common::openPrinterBeside(shared.results.txtpath, programTitle, printModule);
 }
 
 } // namespace tellarin

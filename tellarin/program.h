@@ -11,7 +11,8 @@ namespace tellarin {
 /// Defines every window of tellarin in the registry and what a window's close box does.
 void defineWindows(common::WindowRegistry &windows, Shared &shared);
 
-/// The default printer, or foodout.pdf beside the results files when there is none.
-std::unique_ptr<common::ReportPrinter> openDefaultPrinter(const Shared &shared);
+/// The default printer through the print module at printModule, or foodout.pdf beside the
+/// results files when it cannot print.
+std::unique_ptr<common::ReportPrinter> openDefaultPrinter(const Shared &shared, const QString &printModule);
 
 } // namespace tellarin

@@ -7,6 +7,37 @@
 
 namespace common {
 
+/// What became of a finished printout.
+struct Delivery {
+    enum class Way {
+        /// The printer took it.
+        printed,
+        /// The printer took it but is stopped: the job waits there.
+        waiting,
+        /// Saved as a PDF: no default printer is named anywhere.
+        savedNoPrinter,
+        /// Saved as a PDF: the default printer named no longer exists.
+        savedPrinterGone,
+        /// Saved as a PDF: the print service does not answer.
+        savedNoService,
+        /// Saved as a PDF: the printer refused the job.
+        savedRefused,
+        /// Saved as a PDF: the program's printing could not be loaded.
+        savedNoPrinting,
+    };
+    Way way = Way::printed;
+    /// The printer's name, where one is named.
+    QString printer;
+    /// The print service's words: why it refused, what a stopped printer says.
+    QString reason;
+    /// The job's number on the printer.
+    int job = 0;
+    /// The PDF's path, when it was saved.
+    QString file;
+
+    bool savedToFile() const { return way != Way::printed && way != Way::waiting; }
+};
+
 /// The printer as the programs use it: a font chosen by name, text at tab columns, new
 /// pages. A page that runs full is broken by the printer itself.
 class ReportPrinter : public TextOutput {
@@ -20,10 +51,8 @@ public:
     virtual QString errorString() const = 0;
     /// False when the printer or the file could not be opened; errorString() says why.
     virtual bool isOpen() const = 0;
-    /// True when the printout goes into a file rather than to a printer.
-    virtual bool printsToFile() const = 0;
-    /// Where the printout goes: the printer's name, or the path of the file.
-    virtual QString destination() const = 0;
+    /// Once finished: where the printout went.
+    virtual Delivery delivery() const = 0;
 };
 
 } // namespace common

@@ -2,10 +2,40 @@
 #include "resultsfile.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
 namespace common {
+
+namespace {
+
+FileIdentity identityOf(const struct stat &status)
+{
+    return {static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino)};
+}
+
+} // namespace
+
+QString checkFileHolds(const QString &path, qint64 size, const FileIdentity *identity)
+{
+    const QFileInfo file(path);
+    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
+    if (!file.exists()) {
+        const QString folder = file.absolutePath();
+        if (!QFileInfo(folder).isDir())
+            return u"the folder %1 is no longer there"_s.arg(QDir::toNativeSeparators(folder));
+        return u"%1 is no longer there"_s.arg(shown);
+    }
+    struct stat status {};
+    if (identity && (::stat(QFile::encodeName(path).constData(), &status) != 0 || !(identityOf(status) == *identity)))
+        return u"%1 is another file now, not the one written"_s.arg(shown);
+    if (file.size() != size)
+        return u"%1 holds %2 bytes, not the %3 written to it"_s.arg(shown).arg(file.size()).arg(size);
+    return {};
+}
 
 ResultsFile::~ResultsFile()
 {
@@ -16,6 +46,9 @@ bool ResultsFile::create(const QString &path)
 {
     close();
     m_error.clear();
+    m_written = 0;
+    m_identity = {};
+    m_created = false;
     discardPendingLine();
     m_file.setFileName(path);
     // Unbuffered: each line reaches the system as it is written.
@@ -23,7 +56,17 @@ bool ResultsFile::create(const QString &path)
         m_error = u"%1 could not be created: %2"_s.arg(QDir::toNativeSeparators(path), m_file.errorString());
         return false;
     }
+    if (struct stat status {}; ::fstat(m_file.handle(), &status) == 0)
+        m_identity = identityOf(status);
+    m_created = true;
     return true;
+}
+
+QString ResultsFile::checkWhole() const
+{
+    if (!m_created)
+        return m_error.isEmpty() ? u"the results file was never made"_s : m_error;
+    return checkFileHolds(m_file.fileName(), m_written, m_identity == FileIdentity {} ? nullptr : &m_identity);
 }
 
 bool ResultsFile::close()
@@ -54,7 +97,10 @@ void ResultsFile::write(const QString &text)
                 QDir::toNativeSeparators(m_file.fileName()));
         return;
     }
-    if (!writeCompletely(m_file, text.toUtf8()) && m_error.isEmpty())
+    const bool whole = writeCompletely(m_file, text.toUtf8());
+    // Unbuffered, the position is what the system took, also of a write that stopped part-way.
+    m_written = m_file.pos();
+    if (!whole && m_error.isEmpty())
         m_error =
             u"%1 could not be written: %2"_s.arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
 }

@@ -9,6 +9,18 @@
 
 namespace common {
 
+/// Which file a path named when it was looked at: its device and inode.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+/// Why the file at path does not hold the size bytes written to it (naming the folder when that
+/// is gone, the file when it is gone or of another size), or the empty text. With an identity,
+/// another file put at the path counts as not whole too.
+QString checkFileHolds(const QString &path, qint64 size, const FileIdentity *identity = nullptr);
+
 /// A results file written line by line. Every finished line goes straight to the file,
 /// so nothing written is lost however the program ends; the file is closed when this
 /// object is destroyed.
@@ -32,6 +44,12 @@ public:
     /// What went wrong first, naming the file.
     const QString &errorString() const { return m_error; }
 
+    /// The bytes that reached the file since it was created.
+    qint64 bytesWritten() const { return m_written; }
+    /// Why the file is not what was written to it: gone from its path (or its folder gone),
+    /// replaced by another, or of another size. Empty when it is still there, whole.
+    QString checkWhole() const;
+
 protected:
     void lineFinished(const QString &line) override;
 
@@ -40,6 +58,10 @@ private:
 
     QFile m_file;
     QString m_error;
+    qint64 m_written = 0;
+    bool m_created = false;
+    // The file that create() made, told apart from another one later put at its path.
+    FileIdentity m_identity;
 };
 
 /// Writes all of bytes to an unbuffered file. False when that failed; the file's

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "commandline.h"
+#include "printservice.h"
 #include "windowregistry.h"
 
 #include "common/text/datafolder.h"
@@ -32,17 +33,17 @@ int runApplication(int &argc, char **argv, const ProgramAbout &about, const QStr
 /// Runs the application's event loop until the program ends.
 int runEventLoop();
 
-/// How a program starts: the windows it defines, the printer its printouts go to and the
-/// window it shows first.
+/// How a program starts: the windows it defines, the printer its printouts go to (through the
+/// print module at the path given) and the window it shows first.
 template<typename Shared> struct ProgramStart {
     void (*defineWindows)(WindowRegistry &, Shared &);
-    std::unique_ptr<ReportPrinter> (*openPrinter)(const Shared &);
+    std::unique_ptr<ReportPrinter> (*openPrinter)(const Shared &, const QString &);
     QString firstWindow;
 };
 
 /// A program's main: its command line, its application, then its state shared by the
-/// windows (with the data folder installed beside the executable), its windows, the first
-/// of them shown, and the event loop.
+/// windows (with the data folder and the print module installed beside the executable), its
+/// windows, the first of them shown, and the event loop.
 template<typename Shared>
 int runProgram(int &argc, char **argv, const ProgramAbout &about, const QString &programTitle,
                const ProgramStart<Shared> &start)
@@ -50,7 +51,9 @@ int runProgram(int &argc, char **argv, const ProgramAbout &about, const QString 
     return runApplication(argc, argv, about, programTitle, [&start, &about] {
         Shared shared;
         shared.installedDataFolder = installedDataFolder(QCoreApplication::applicationDirPath(), about.name);
-        shared.openPrinter = [&shared, &start] { return start.openPrinter(shared); };
+        shared.openPrinter = [&shared, &start, printModule = printModulePath(QCoreApplication::applicationDirPath())] {
+            return start.openPrinter(shared, printModule);
+        };
         WindowRegistry windows;
         start.defineWindows(windows, shared);
         windows.show(start.firstWindow);

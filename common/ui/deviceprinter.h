@@ -1,50 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "printservice.h"
+
 #include "../text/reportprinter.h"
 
 #include <QFont>
 #include <QList>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
-class QBuffer;
 class QPagedPaintDevice;
 class QPainter;
-class QPdfWriter;
-class QPrinter;
 class QSaveFile;
 class QWidget;
 
 namespace common {
 
-/// Prints on the default printer, or into a PDF file when there is no printer.
+/// Where a printout may go.
+struct PrintoutPlaces {
+    /// The print module, by its absolute path.
+    QString printModule;
+    /// The PDF file made when nothing is printed: foodout.pdf beside the results.
+    QString pdfPath;
+    /// Where the PDF goes instead when the folder of pdfPath is gone: the home folder.
+    QString fallbackFolder;
+};
+
+/// Prints on the default printer of the print service, or into a PDF file when it cannot.
 ///
-/// The report is kept until finish(), then printed at one character size for all of it:
-/// the size asked for (10 points) when every line fits the printable width of the page in
-/// use, else the largest size at which the widest line fits, so that nothing is cut off.
+/// The report is kept until finish(), then drawn into a PDF on the printer's own paper at one
+/// character size for all of it: the size asked for (10 points) when every line fits the
+/// printable width of the page, else the largest size at which the widest line fits, so that
+/// nothing is cut off. The PDF goes to the printer as one job; with no printer, or when the
+/// printer refuses it, into the PDF file, which appears under its name only when written whole.
 class DevicePrinter : public ReportPrinter {
 public:
-    /// Opens the default printer, or the PDF file at pdfPath, of pdfPageSize, when the
-    /// system has none.
-    explicit DevicePrinter(const QString &pdfPath, const QString &documentName,
-                           const QPageSize &pdfPageSize = QPageSize(QPageSize::A4));
+    /// Asks the print service for its default printer; with none that can be used, opens the PDF
+    /// file, of pdfPageSize.
+    DevicePrinter(const PrintoutPlaces &places, const QString &documentName,
+                  const QPageSize &pdfPageSize = QPageSize(QPageSize::A4));
     ~DevicePrinter() override;
 
     void setFont(const QString &name, double pointSize = 0) override;
     void newPage() override;
-    /// Prints the report and sends it; the PDF file appears under its name only when it
-    /// was written whole. False when any of that failed.
+    /// Draws the report and sends it, or saves it. False when that failed.
     bool finish() override;
     QString errorString() const override { return m_error; }
-    bool isOpen() const override;
-    /// True when the output goes to the PDF file.
-    bool printsToFile() const override { return m_toFile; }
-    /// The default printer's name, or the path of the PDF file.
-    QString destination() const override { return m_toFile ? m_pdfPath : m_printerName; }
+    bool isOpen() const override { return m_open; }
+    /// Before finish(): where the printout is to go; after: where it went.
+    Delivery delivery() const override { return m_delivery; }
 
 protected:
     void lineFinished(const QString &line) override;
@@ -55,30 +63,40 @@ private:
         QString text;
     };
 
-    bool openPdf(const QPageSize &pageSize, const QString &documentName);
+    bool openPdf();
+    QByteArray drawPdf();
     double fittingScale() const;
     void printPages(double scale);
-    void savePdf();
+    void sendToPrinter(const QByteArray &pdf);
+    void savePdf(const QByteArray &pdf);
 
-    std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QBuffer> m_pdf;
-    std::unique_ptr<QPdfWriter> m_pdfWriter;
+    PrintService m_service;
+    PrintoutPlaces m_places;
+    QString m_documentName;
+    QPageLayout m_layout;
     std::unique_ptr<QSaveFile> m_pdfFile;
     QPagedPaintDevice *m_device = nullptr;
-    std::unique_ptr<QPainter> m_painter;
+    QPainter *m_painter = nullptr;
     QList<QList<Line>> m_pages;
     QFont m_font;
-    QString m_pdfPath;
-    QString m_printerName;
     QString m_error;
-    bool m_toFile = false;
+    Delivery m_delivery;
+    bool m_open = false;
+    bool m_finished = false;
 };
 
-/// The default printer; with none, foodout.pdf in the folder of the results file at
-/// resultsPath, which is where the user looks for what the program wrote.
-std::unique_ptr<ReportPrinter> openPrinterBeside(const QString &resultsPath, const QString &documentName);
+/// The default printer; without one, foodout.pdf in the folder of the results file at
+/// resultsPath, which is where the user looks for what the program wrote, or in the home
+/// folder when that folder is gone.
+std::unique_ptr<ReportPrinter> openPrinterBeside(const QString &resultsPath, const QString &documentName,
+                                                 const QString &printModule);
 
-/// Tells the user where a printout written to a file lies; returns when the box is closed.
-void showPrintoutFile(QWidget *parent, const QString &caption, const QString &pdfPath);
+/// What the user is told of a printout that did not simply print: where the PDF lies and why,
+/// or that the job waits on a stopped printer.
+QString deliveryText(const Delivery &delivery);
+
+/// Tells the user what became of a printout that did not simply print; returns when the box is
+/// closed.
+void showDelivery(QWidget *parent, const QString &caption, const Delivery &delivery);
 
 } // namespace common

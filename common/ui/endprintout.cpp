@@ -44,9 +44,9 @@ PrintoutResult printAtTheEnd(QWidget *window, const QString &caption, const EndP
         result.failure = PrintoutFailure::unfinished;
         result.why = printer.errorString();
     }
-    if (result.failure == PrintoutFailure::none && printer.printsToFile()) {
+    if (result.failure == PrintoutFailure::none && printer.delivery().way != Delivery::Way::printed) {
         setNormalPointer();
-        showPrintoutFile(window, caption, printer.destination());
+        showDelivery(window, caption, printer.delivery());
     }
     return result;
 }

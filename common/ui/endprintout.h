@@ -45,8 +45,9 @@ struct PrintoutResult {
 };
 
 /// The printout at the end of a run, in both programs: reads the saved results back, opens
-/// the printer, prepares it, composes the printout and sends it. When it went into a file,
-/// a box over `window` tells where, with the normal pointer, and returns when it is closed.
+/// the printer, prepares it, composes the printout and sends it. When it went into a file or
+/// waits on a stopped printer, a box over `window` tells so, with the normal pointer, and
+/// returns when it is closed.
 /// What failed is returned for the program to tell in its own words; a printout cut short by
 /// a file that reads wrong is still sent.
 PrintoutResult printAtTheEnd(QWidget *window, const QString &caption, const EndPrintout &printout);

@@ -58,6 +58,8 @@ private:
     void showLoadFailure(const QString &heading, const QString &failure);
     /// Another run holds the results folder: this one offers nothing but its end.
     void refuseSecondRun(const QString &folder);
+    /// Says at the end where the results files are, or why they are not kept.
+    void tellWhatIsKept(bool allSaved);
     void printAndReport();
     void tellUser(const QString &objectName, const QString &text);
 

@@ -27,7 +27,7 @@ bool isCode(const common::Value &field, int code)
 } // namespace
 
 void printSavedResults(common::FieldReader &results, PrintChoice choice, const QString &name,
-                       common::ReportPrinter &printer)
+                       common::ReportPrinter &printer, const QString &incomplete)
 {
     int page = 1;
     int sectionsOnPage = 0;
@@ -76,6 +76,11 @@ void printSavedResults(common::FieldReader &results, PrintChoice choice, const Q
         previousWasMeal = meal;
     }
 
+    // The paper must not pass for whole what the screen told was not.
+    if (!incomplete.isEmpty()) {
+        printer.line();
+        printer.line(Tab {printColumn}, u"This printout is incomplete: ", incomplete);
+    }
     printer.line();
     printer.line();
     printer.line(Tab {printColumn}, u"End of printout for ", name);

@@ -58,7 +58,8 @@ void printEndLines(common::ReportPrinter &printer, const QString &name)
 
 } // namespace
 
-void printSavedSummaries(common::ReportPrinter &printer, common::FieldReader &summaries, const QString &name)
+void printSavedSummaries(common::ReportPrinter &printer, common::FieldReader &summaries, const QString &name,
+                         const QString &incomplete)
 {
     printer.setFont(u"courier new"_s, 10);
     printFirstPageHeading(printer, name);
@@ -77,6 +78,11 @@ void printSavedSummaries(common::ReportPrinter &printer, common::FieldReader &su
         } else {
             printer.line(Tab {margin}, line);
         }
+    }
+    // The paper must not pass for whole what the screen told was not.
+    if (!incomplete.isEmpty()) {
+        printer.endLine();
+        printer.line(Tab {margin}, u"This printout is incomplete: ", incomplete);
     }
     printEndLines(printer, name);
 }

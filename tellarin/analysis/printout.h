@@ -12,7 +12,9 @@ namespace tellarin {
 /// with the user's name, every line of the file whole from column 5 (a line of blanks as
 /// an empty line), a new page with its page heading at each "newpage", and the end lines
 /// at "finished" (or at the end of a file that was cut short). The printer font is a
-/// fixed-pitch font at 10 points.
-void printSavedSummaries(common::ReportPrinter &printer, common::FieldReader &summaries, const QString &name);
+/// fixed-pitch font at 10 points. When a save failed (incomplete names why), the end lines
+/// follow a line that says the printout is incomplete.
+void printSavedSummaries(common::ReportPrinter &printer, common::FieldReader &summaries, const QString &name,
+                         const QString &incomplete = {});
 
 } // namespace tellarin

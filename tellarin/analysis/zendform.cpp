@@ -61,13 +61,18 @@ void Zendform::Form_Load()
 {
     m_shared.meals.resultsClosed = true;
     const QString summariesFailure = closeSummariesFile();
-    const QString exportFailure = writeExport();
+    QString exportFailure = writeExport();
+    // Written is not yet kept: the folder may have gone while the program ran.
+    if (exportFailure.isEmpty())
+        exportFailure = m_shared.results.exportFile.checkWhole();
     if (exportFailure.isEmpty())
         tellWhereTheExportLies();
     QStringList failures;
     if (!exportFailure.isEmpty())
         failures << common::saveFailure(u"The foods of the meals"_s, exportFailure) + u'.';
-    if (!summariesFailure.isEmpty())
+    if (const QString gone = m_shared.results.summariesFile.checkWhole(); !gone.isEmpty())
+        failures << u"The saved results are not kept (%1), so they cannot be printed."_s.arg(gone);
+    else if (!summariesFailure.isEmpty())
         failures << u"The saved results may be incomplete (%1)."_s.arg(summariesFailure);
     if (!failures.isEmpty()) {
         endmessage->setText(failures.join(u"\n\n"));
@@ -113,6 +118,11 @@ QString Zendform::writeExport()
 
 void Zendform::Command1_Click()
 {
+    // The name is asked only for a printout that can be made.
+    if (const QString gone = m_shared.results.summariesFile.checkWhole(); !gone.isEmpty()) {
+        showPrintFailure(u"The saved results could not be read back for printing: %1."_s.arg(gone));
+        return;
+    }
     const QString name =
         common::inputBox(this, u"Please enter your name to identify your printout"_s, QString(), QString(), 2000, 5000);
     if (print(name))
@@ -121,13 +131,15 @@ void Zendform::Command1_Click()
 
 bool Zendform::print(const QString &name)
 {
-    common::PrintoutResult printed =
-        common::printAtTheEnd(this, programTitle,
-                              {.savedPath = m_shared.results.txtpath,
-                               .openPrinter = m_shared.openPrinter,
-                               .compose = [&name](common::ReportPrinter &printer, common::FieldReader &summaries) {
-                                   printSavedSummaries(printer, summaries, name);
-                               }});
+    const common::ResultsFile &summaries = m_shared.results.summariesFile;
+    const QString incomplete = summaries.failed() ? summaries.errorString() : QString();
+    common::PrintoutResult printed = common::printAtTheEnd(
+        this, programTitle,
+        {.savedPath = m_shared.results.txtpath,
+         .openPrinter = m_shared.openPrinter,
+         .compose = [&name, &incomplete](common::ReportPrinter &printer, common::FieldReader &saved) {
+             printSavedSummaries(printer, saved, name, incomplete);
+         }});
     // The print job lives with this window until the program ends.
     printer = std::move(printed.printer);
     switch (printed.failure) {

@@ -34,9 +34,8 @@ public:
     }
     QString errorString() const override { return {}; }
     bool isOpen() const override { return true; }
-    bool printsToFile() const override { return false; }
-    /// Nothing leaves the recording: it has no destination.
-    QString destination() const override { return {}; }
+    /// Nothing leaves the recording; it counts as printed.
+    common::Delivery delivery() const override { return {}; }
 
     const QList<QStringList> &pages() const { return m_pages; }
     QString fontName() const { return m_fontName; }

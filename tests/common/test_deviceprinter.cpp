@@ -2,10 +2,10 @@
 #include "common/ui/deviceprinter.h"
 
 #include "filesizelimit.h"
+#include "testscheduler.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -14,6 +14,8 @@
 
 #include <cerrno>
 #include <cmath>
+#include <list>
+#include <memory>
 
 using namespace common;
 using namespace Qt::StringLiterals;
@@ -89,6 +91,36 @@ QString joined(const QList<Word> &words)
     return texts.join(u' ');
 }
 
+// A printer on the default printer of the print service, else into the PDF at path.
+PrintoutPlaces placesFor(const QString &path, const QString &fallbackFolder = {})
+{
+    return {fixture::printModule(), path, fallbackFolder};
+}
+
+// Sets an environment variable while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const QByteArray &name, const QByteArray &value)
+        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name.constData())), m_old(qgetenv(name.constData()))
+    {
+        qputenv(m_name.constData(), value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name.constData(), m_old);
+        else
+            qunsetenv(m_name.constData());
+    }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    QByteArray m_name;
+    bool m_wasSet;
+    QByteArray m_old;
+};
+
 QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -106,19 +138,23 @@ private slots:
     void pdfThatDoesNotFitTheDiskIsReported();
     void characterSizeFitsTheWidestLine_data();
     void characterSizeFitsTheWidestLine();
+    void thePdfGoesHomeWhenTheResultsFolderIsGone_data();
+    void thePdfGoesHomeWhenTheResultsFolderIsGone();
+    void withoutThePrintModuleThePrintoutIsSavedAndToldWhy();
+    void aPrinterRemovedBeforeTheJobIsToldByName();
+    void theDefaultPrinterIsNamedAsCupsNamesIt_data();
+    void theDefaultPrinterIsNamedAsCupsNamesIt();
 };
 
 void TestDevicePrinter::withoutAPrinterThePrintoutGoesToAPdf()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a default printer");
     QTemporaryDir dir;
     const QString path = dir.filePath(u"foodout.pdf"_s);
     {
-        DevicePrinter printer(path, u"Tellarin"_s);
+        DevicePrinter printer(placesFor(path), u"Tellarin"_s);
         QVERIFY(printer.isOpen());
-        QVERIFY(printer.printsToFile());
-        QCOMPARE(printer.destination(), path);
+        QCOMPARE(printer.delivery().way, Delivery::Way::savedNoPrinter);
+        QCOMPARE(printer.delivery().file, path);
         printer.setFont(u"courier"_s, 10);
         for (int i = 0; i < 5; ++i)
             printer.line(Tab {10}, u"line ", i);
@@ -135,11 +171,9 @@ void TestDevicePrinter::withoutAPrinterThePrintoutGoesToAPdf()
 
 void TestDevicePrinter::unwritablePdfIsReported()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a default printer");
     QTemporaryDir dir;
     const QString path = dir.filePath(u"missing folder/foodout.pdf"_s);
-    DevicePrinter printer(path, u"Quenby"_s);
+    DevicePrinter printer(placesFor(path), u"Quenby"_s);
     QVERIFY(!printer.isOpen());
     QCOMPARE(printer.errorString(),
              u"The printout could not be written to %1: %2."_s.arg(path, qt_error_string(ENOENT)));
@@ -156,8 +190,6 @@ void TestDevicePrinter::pdfThatDoesNotFitTheDiskIsReported_data()
 
 void TestDevicePrinter::pdfThatDoesNotFitTheDiskIsReported()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a default printer");
     QFETCH(QByteArray, earlier);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"foodout.pdf"_s);
@@ -167,7 +199,7 @@ void TestDevicePrinter::pdfThatDoesNotFitTheDiskIsReported()
         file.write(earlier);
     }
     {
-        DevicePrinter printer(path, u"Tellarin"_s);
+        DevicePrinter printer(placesFor(path), u"Tellarin"_s);
         QVERIFY(printer.isOpen());
         for (int i = 0; i < 200; ++i)
             printer.line(Tab {10}, u"a printout larger than the room that is left, line "_s, i);
@@ -201,8 +233,6 @@ void TestDevicePrinter::characterSizeFitsTheWidestLine_data()
 
 void TestDevicePrinter::characterSizeFitsTheWidestLine()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a default printer");
     QFETCH(QPageSize::PageSizeId, pageSize);
     QFETCH(int, columns);
     QFETCH(bool, atTenPoints);
@@ -214,7 +244,7 @@ void TestDevicePrinter::characterSizeFitsTheWidestLine()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"foodout.pdf"_s);
     {
-        DevicePrinter printer(path, u"Quenby"_s, QPageSize(pageSize));
+        DevicePrinter printer(placesFor(path), u"Quenby"_s, QPageSize(pageSize));
         printer.setFont(u"courier"_s, 10);
         printer.line(u"margin");
         printer.line(Tab {10}, common::rule(75));
@@ -244,6 +274,127 @@ void TestDevicePrinter::characterSizeFitsTheWidestLine()
         // The largest size that fits: the widest line reaches to within a character of the edge.
         QVERIFY2(line.last().right > rightEdge - pitch, qPrintable(QString::number(line.last().right)));
     }
+}
+
+void TestDevicePrinter::thePdfGoesHomeWhenTheResultsFolderIsGone_data()
+{
+    QTest::addColumn<bool>("beforeOpening"); // else after the printer was opened, while printing
+    QTest::newRow("gone before the printout") << true;
+    QTest::newRow("gone while printing") << false;
+}
+
+void TestDevicePrinter::thePdfGoesHomeWhenTheResultsFolderIsGone()
+{
+    QFETCH(bool, beforeOpening);
+    QTemporaryDir home;
+    auto results = std::make_unique<QTemporaryDir>();
+    const QString beside = results->filePath(u"foodout.pdf"_s);
+    if (beforeOpening)
+        results.reset();
+    DevicePrinter printer(placesFor(beside, home.path()), u"Quenby"_s);
+    QVERIFY(printer.isOpen());
+    printer.line(Tab {10}, u"saved all the same");
+    results.reset();
+    QVERIFY2(printer.finish(), qPrintable(printer.errorString()));
+    const QString pdf = home.filePath(u"foodout.pdf"_s);
+    QCOMPARE(printer.delivery().way, Delivery::Way::savedNoPrinter);
+    QCOMPARE(printer.delivery().file, pdf);
+    QCOMPARE(deliveryText(printer.delivery()),
+             u"No printer is set up on this computer, so the printout has been saved as\n%1"_s.arg(pdf));
+    QFile saved(pdf);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith("%PDF"));
+}
+
+void TestDevicePrinter::withoutThePrintModuleThePrintoutIsSavedAndToldWhy()
+{
+    // An install that lost its print module prints nothing, and says why.
+    fixture::TestScheduler scheduler;
+    QVERIFY2(scheduler.failure().isEmpty(), qPrintable(scheduler.failure()));
+    QTemporaryDir dir;
+    const QString module = dir.filePath(u"lib/foodprograms/printqueue.so"_s);
+    const QString path = dir.filePath(u"foodout.pdf"_s);
+    DevicePrinter printer({module, path, QString()}, u"Tellarin"_s);
+    QVERIFY(printer.isOpen());
+    printer.line(u"a printout");
+    QVERIFY(printer.finish());
+    const Delivery delivery = printer.delivery();
+    QCOMPARE(delivery.way, Delivery::Way::savedNoPrinting);
+    QVERIFY2(delivery.reason.contains(module), qPrintable(delivery.reason));
+    QCOMPARE(deliveryText(delivery),
+             u"Nothing was printed: the program's printing could not be loaded (%1).\n\nThe printout has been saved "
+             u"as\n%2"_s.arg(delivery.reason, path));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(scheduler.jobs(), QList<int>());
+}
+
+void TestDevicePrinter::aPrinterRemovedBeforeTheJobIsToldByName()
+{
+    // The default of the print service itself, which is forgotten with its printer.
+    fixture::TestScheduler scheduler;
+    QVERIFY2(scheduler.failure().isEmpty(), qPrintable(scheduler.failure()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"foodout.pdf"_s);
+    DevicePrinter printer(placesFor(path), u"Quenby"_s);
+    QVERIFY(printer.isOpen());
+    QCOMPARE(printer.delivery().printer, scheduler.queue());
+    printer.line(Tab {10}, u"printed after the printer went");
+    QVERIFY(scheduler.command(u"lpadmin"_s, {u"-x"_s, scheduler.queue()}));
+    QVERIFY2(printer.finish(), qPrintable(printer.errorString()));
+    QCOMPARE(printer.delivery().way, Delivery::Way::savedPrinterGone);
+    QCOMPARE(deliveryText(printer.delivery()),
+             u"The default printer Classroom no longer exists.\n\nThe printout has been saved as\n%1"_s.arg(path));
+    const PdfText text = readPdfText(path);
+    if (text.words.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed to read the printed PDF");
+    // Drawn for the printer's paper, Letter.
+    QVERIFY(std::abs(text.pageWidth - 612) < 1);
+    QCOMPARE(joined(lineStartingWith(text, u"printed"_s)), u"printed after the printer went"_s);
+}
+
+void TestDevicePrinter::theDefaultPrinterIsNamedAsCupsNamesIt_data()
+{
+    // NAME=value for the environment; a value of a file lands in it (user: ~/.cups/lpoptions,
+    // system: lpoptions of the client settings' folder).
+    QTest::addColumn<QStringList>("set");
+    QTest::addColumn<QString>("named"); // empty: none
+    QTest::newRow("nothing named") << QStringList() << QString();
+    QTest::newRow("LPDEST, with an instance") << QStringList {u"LPDEST=Lab/duplex"_s} << u"Lab"_s;
+    QTest::newRow("PRINTER") << QStringList {u"PRINTER=Office"_s} << u"Office"_s;
+    QTest::newRow("PRINTER lp names none") << QStringList {u"PRINTER=lp"_s} << QString();
+    QTest::newRow("the user's settings") << QStringList {u"user=Default Office/draft"_s} << u"Office"_s;
+    QTest::newRow("the system's settings") << QStringList {u"system=Dest Lab\nDefault Hall"_s} << u"Hall"_s;
+    QTest::newRow("the user's before the system's")
+        << QStringList {u"user=Default Office"_s, u"system=Default Hall"_s} << u"Office"_s;
+    QTest::newRow("LPDEST before the settings") << QStringList {u"LPDEST=Lab"_s, u"user=Default Office"_s} << u"Lab"_s;
+}
+
+void TestDevicePrinter::theDefaultPrinterIsNamedAsCupsNamesIt()
+{
+    QFETCH(QStringList, set);
+    QFETCH(QString, named);
+    // No print service answers: what is named is all there is to tell.
+    QTemporaryDir home;
+    QTemporaryDir settings;
+    const ScopedVariable homeFolder("HOME", QFile::encodeName(home.path()));
+    const ScopedVariable clientSettings("CUPS_SERVERROOT", QFile::encodeName(settings.path()));
+    std::list<ScopedVariable> variables;
+    for (const QString &entry : set) {
+        const QString name = entry.section(u'=', 0, 0);
+        const QByteArray value = entry.section(u'=', 1).toUtf8();
+        if (name == u"user" || name == u"system") {
+            if (name == u"user")
+                QVERIFY(QDir(home.path()).mkpath(u".cups"_s));
+            QFile file(name == u"user" ? home.filePath(u".cups/lpoptions"_s) : settings.filePath(u"lpoptions"_s));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(value + '\n') == value.size() + 1);
+        } else {
+            variables.emplace_back(name.toLatin1(), value);
+        }
+    }
+    DevicePrinter printer(placesFor(home.filePath(u"foodout.pdf"_s)), u"Quenby"_s);
+    const Delivery delivery = printer.delivery();
+    QCOMPARE(delivery.way, named.isEmpty() ? Delivery::Way::savedNoPrinter : Delivery::Way::savedNoService);
+    QCOMPARE(delivery.printer, named);
 }
 
 QTEST_MAIN(TestDevicePrinter)

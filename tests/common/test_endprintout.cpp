@@ -30,8 +30,15 @@ public:
     }
     bool isOpen() const override { return open; }
     QString errorString() const override { return open && finishes ? QString() : u"the paper ran out"_s; }
-    bool printsToFile() const override { return toFile; }
-    QString destination() const override { return toFile ? u"/saved/foodout.pdf"_s : QString(); }
+    common::Delivery delivery() const override
+    {
+        common::Delivery delivery;
+        if (toFile) {
+            delivery.way = common::Delivery::Way::savedNoPrinter;
+            delivery.file = u"/saved/foodout.pdf"_s;
+        }
+        return delivery;
+    }
 };
 
 enum class Opener { unset, none, closed, open, failing };

@@ -96,7 +96,12 @@ void TestLightPalette::dialogsKeepBlackTextOnALightGround_data()
     QTest::addColumn<Open>("open");
     QTest::newRow("name dialog") << Open(
         [] { common::inputBox(nullptr, u"Please enter your name"_s, u"Test"_s, u"Ann Smith"_s, 500, 2800); });
-    QTest::newRow("message box") << Open([] { common::showPrintoutFile(nullptr, u"Test"_s, u"/tmp/foodout.pdf"_s); });
+    QTest::newRow("message box") << Open([] {
+        common::Delivery saved;
+        saved.way = common::Delivery::Way::savedNoPrinter;
+        saved.file = u"/tmp/foodout.pdf"_s;
+        common::showDelivery(nullptr, u"Test"_s, saved);
+    });
 }
 
 void TestLightPalette::dialogsKeepBlackTextOnALightGround()

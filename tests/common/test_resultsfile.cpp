@@ -6,6 +6,7 @@
 #include "filefixture.h"
 #include "filesizelimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,10 @@
 
 using namespace common;
 using namespace Qt::StringLiterals;
+
+// What happens to a results file after it was written, before it is looked at.
+enum class AfterWriting { nothing, fileRemoved, folderRemoved, replaced, cutShort, addedTo };
+Q_DECLARE_METATYPE(AfterWriting)
 
 class TestResultsFile : public QObject {
     Q_OBJECT
@@ -26,6 +31,8 @@ private slots:
     void writingAfterCloseIsReportedNotLost();
     void writeFailureGivesTheSystemsReason_data();
     void writeFailureGivesTheSystemsReason();
+    void aFileIsWholeOnlyAsWritten_data();
+    void aFileIsWholeOnlyAsWritten();
     void temporaryFolderLookup_data();
     void temporaryFolderLookup();
     void joinPath();
@@ -127,6 +134,71 @@ void TestResultsFile::writeFailureGivesTheSystemsReason()
     QCOMPARE(file.errorString(), u"%1 could not be written: %2"_s.arg(path, qt_error_string(reason)));
     if (!deviceFull)
         QCOMPARE(fixture::readFile(path), kept);
+    // What the system took is what the file holds: it is whole as written, short as it is.
+    QCOMPARE(file.bytesWritten(), qint64(kept.size()));
+    QCOMPARE(file.checkWhole(), QString());
+}
+
+void TestResultsFile::aFileIsWholeOnlyAsWritten_data()
+{
+    QTest::addColumn<AfterWriting>("after");
+    QTest::addColumn<bool>("closed"); // before it is looked at
+    QTest::addColumn<QString>("why"); // %1 the file's path, %2 its folder
+    using A = AfterWriting;
+    QTest::newRow("left alone, open") << A::nothing << false << QString();
+    QTest::newRow("left alone, closed") << A::nothing << true << QString();
+    QTest::newRow("removed while open") << A::fileRemoved << false << u"%1 is no longer there"_s;
+    QTest::newRow("folder removed") << A::folderRemoved << true << u"the folder %2 is no longer there"_s;
+    // Another file of the same name and size is not the one written.
+    QTest::newRow("replaced") << A::replaced << true << u"%1 is another file now, not the one written"_s;
+    QTest::newRow("cut short") << A::cutShort << true << u"%1 holds 4 bytes, not the 14 written to it"_s;
+    QTest::newRow("added to") << A::addedTo << true << u"%1 holds 19 bytes, not the 14 written to it"_s;
+}
+
+void TestResultsFile::aFileIsWholeOnlyAsWritten()
+{
+    QFETCH(AfterWriting, after);
+    QFETCH(bool, closed);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"results"_s);
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + u"/foodout.txt"_s;
+    ResultsFile file;
+    QVERIFY(file.create(path));
+    file.line(u"one section");
+    QCOMPARE(file.bytesWritten(), qint64(12));
+    file.put(u"an"); // written at the close
+    if (closed)
+        QVERIFY(file.close());
+    switch (after) {
+    case AfterWriting::nothing:
+        break;
+    case AfterWriting::fileRemoved:
+        QVERIFY(QFile::remove(path));
+        break;
+    case AfterWriting::folderRemoved:
+        QVERIFY(QDir(folder).removeRecursively());
+        break;
+    case AfterWriting::replaced:
+        // As an editor saves: the new file is put over the old one.
+        fixture::writeFile(path + u".new"_s, "one section\nan");
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(path + u".new"_s, path));
+        break;
+    case AfterWriting::cutShort:
+        QVERIFY(QFile::resize(path, 4));
+        break;
+    case AfterWriting::addedTo: {
+        QFile other(path);
+        QVERIFY(other.open(QIODevice::Append));
+        other.write("more\n");
+        break;
+    }
+    }
+    if (!closed)
+        file.close();
+    QCOMPARE(file.checkWhole(), QString(why).replace(u"%1"_s, path).replace(u"%2"_s, folder));
 }
 
 void TestResultsFile::temporaryFolderLookup_data()

@@ -11,6 +11,9 @@
 //                        a line break counting as a blank
 //   rows NAME [COUNT]    the list holds at least one row (exactly COUNT rows, when given)
 //   waitfile PATH        wait until the file PATH exists, for as long as it takes
+//   unmapped NAME...     no library whose file name holds NAME is mapped into the program
+//   answer TEXT          from now on, type TEXT into each name dialog that opens and confirm it,
+//                        and close each message box with Return, writing its text as "told: TEXT"
 //   grab FILE            save a picture of the window (into INSTALL_PROBE_GRABS, if set)
 // When every step holds the program is ended with exit code 0; at the first that fails, with 1.
 // Without INSTALL_PROBE_SCRIPT the probe does nothing.
@@ -18,13 +21,17 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -103,6 +110,10 @@ private:
                 QTest::qWait(50);
         else if (command == u"grab")
             grab(rest);
+        else if (command == u"unmapped")
+            expectUnmapped(names);
+        else if (command == u"answer")
+            answerDialogs(rest);
         else
             throw Failure {u"unknown step \"%1\""_s.arg(command)};
     }
@@ -181,6 +192,35 @@ private:
         expect(rows > 0, u"%1 is empty"_s.arg(name));
         expect(count < 0 || rows == count, u"%1 holds %2 rows, not %3"_s.arg(name).arg(rows).arg(count));
         std::fprintf(stderr, "install probe: %s holds %d rows\n", qPrintable(name), rows);
+    }
+
+    static void expectUnmapped(const QStringList &names)
+    {
+        QFile maps(u"/proc/self/maps"_s);
+        expect(maps.open(QIODevice::ReadOnly), u"cannot read /proc/self/maps"_s);
+        for (const QByteArray &line : maps.readAll().split('\n')) {
+            const QString file = QString::fromLocal8Bit(line).section(u'/', -1);
+            for (const QString &name : names)
+                expect(!file.contains(name), u"%1 is mapped: %2"_s.arg(name, QString::fromLocal8Bit(line)));
+        }
+    }
+
+    static void answerDialogs(const QString &name)
+    {
+        auto *poll = new QTimer(QCoreApplication::instance());
+        QObject::connect(poll, &QTimer::timeout, poll, [name] {
+            static QPointer<QDialog> answered;
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog == answered)
+                return;
+            answered = dialog;
+            if (auto *box = qobject_cast<QMessageBox *>(dialog))
+                std::fprintf(stderr, "install probe: told: %s\n", qPrintable(box->text().replace(u'\n', u' ')));
+            else if (auto *edit = dialog->findChild<QLineEdit *>())
+                QTest::keyClicks(edit, name);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        poll->start(10);
     }
 
     void grab(const QString &file) const

@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Installs the build into a temporary root and checks it as a user meets it: the programs,
 without a library search path, their read-only data, their menu entries (valid, starting the
-program in its data folder), icons, metainfo and manual pages; then starts each installed program
-as its menu entry would, and from a folder of no data (holding files named as its libraries),
-offscreen, and drives its first window with the install probe.
+program in its data folder), icons, metainfo and manual pages, and the print module; then starts
+each installed program as its menu entry would, and from a folder of no data (holding files named
+as its libraries), offscreen, and drives its first window with the install probe, and tellarin
+once to a printout at its end.
 
 usage: test_installed_programs.py BUILD_FOLDER SOURCE_DATA_FOLDER PROBE_LIBRARY PROBE_SCRIPTS VERSION"""
 
 import filecmp
+import glob
 import os
 import re
 import shutil
@@ -198,6 +200,43 @@ def check_start(checks, destdir, name, spec, entry, probe, script, scratch):
     checks.expect(data_after == data_before, f"{name}: the data folder changed while the program ran")
 
 
+def check_printout(checks, destdir, entry, probe, scripts, scratch):
+    """The installed tellarin prints at its end through the print module it finds beside it:
+    with no print service, the printout is saved beside the results and the box names it."""
+    results = tempfile.mkdtemp(dir=scratch)
+    home = tempfile.mkdtemp(dir=scratch)
+    run = start_from_menu(destdir, entry, probe, os.path.join(scripts, "tellarin-print.probe"),
+                          {"temp": results, "HOME": home})
+    checks.expect(run.returncode == 0, f"tellarin: printing at its end, the probe says:\n{run.stderr}")
+    told = f"install probe: told: No printer is set up on this computer, so the printout has been saved as " \
+           f"{results}/foodout.pdf"
+    checks.expect(told in run.stderr.splitlines(), f"tellarin: the printout was not told as saved:\n{run.stderr}")
+    pdf = os.path.join(results, "foodout.pdf")
+    head = b""
+    if os.path.isfile(pdf):
+        with open(pdf, "rb") as printout:
+            head = printout.read(5)
+    checks.expect(head == b"%PDF-", f"tellarin: no printout in {pdf}")
+
+
+def check_print_module(checks, destdir):
+    """The print module lies in the package's private folder, readable, not executable, and links the
+    print service's client library, which the programs themselves do not link."""
+    modules = glob.glob(inside(destdir, f"{PREFIX}/lib/*/foodprograms/printqueue.so"))
+    if not checks.expect(len(modules) == 1, f"not one print module in lib/<architecture>/foodprograms: {modules}"):
+        return
+    module = modules[0]
+    mode = stat.S_IMODE(os.stat(module).st_mode)
+    checks.expect(mode == 0o644, f"the print module has mode {mode:o}, not 644")
+    needed = subprocess.run(["objdump", "-p", module], capture_output=True, text=True).stdout
+    checks.expect(re.search(r"NEEDED\s+libcups\.so", needed) is not None, "the print module does not link libcups")
+    for name in PROGRAMS:
+        linked = subprocess.run(["objdump", "-p", inside(destdir, f"{PREFIX}/bin/{name}")], capture_output=True,
+                                text=True).stdout
+        for library in ("libcups", "libQt6PrintSupport"):
+            checks.expect(library not in linked, f"{name} links {library}")
+
+
 def main():
     build, source_data, probe, scripts = (os.path.abspath(argument) for argument in sys.argv[1:5])
     version = sys.argv[5]
@@ -218,6 +257,9 @@ def main():
             if entry and entry.get("Exec") and entry.get("Path"):
                 check_start(checks, destdir, name, spec, entry, probe,
                             os.path.join(scripts, f"{name}.probe"), scratch)
+                if name == "tellarin":
+                    check_printout(checks, destdir, entry, probe, scripts, scratch)
+        check_print_module(checks, destdir)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     return checks.report("installed programs")

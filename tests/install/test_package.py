@@ -19,9 +19,11 @@ import tempfile
 from installtree import (PREFIX, PROGRAMS, Checks, desktop_entry, elf_files, exec_argv, files_under, homepage_missing,
                          install, library_paths)
 
-# Each needed dependency, under any of its names: Debian 13 renamed the Qt core library for its
-# 64-bit time (the new package provides the old name).
-NEEDED = [("libqt6core6", "libqt6core6t64"), ("libqt6gui6",), ("libqt6widgets6",), ("libqt6printsupport6",),
+# Each needed dependency, under any of its names: Debian 13 renamed the Qt core library and the
+# print service's client library for their 64-bit time (the new packages provide the old names).
+# The print service's comes from the print module, which the dependency scan reads as it reads the
+# programs.
+NEEDED = [("libqt6core6", "libqt6core6t64"), ("libqt6gui6",), ("libqt6widgets6",), ("libcups2", "libcups2t64"),
           ("libstdc++6",), ("libc6",), ("fonts-liberation2",)]
 
 

@@ -7,7 +7,8 @@ run's results files as they were, and so is a folder of some of quenby's data fi
 the one it needs; a second
 start with the same results folder leaves the first run's files as they are; the other program
 started with that folder passes it over for the home folder, and with both held cannot start,
-and touches no file; a start after a killed run works.
+and touches no file; a start after a killed run works; a results folder removed while a program
+runs is told as gone at its end.
 
 usage: test_start_folders.py SOURCE_DATA_FOLDER PROBE_LIBRARY PROBE_SCRIPTS TELLARIN QUENBY"""
 
@@ -53,6 +54,16 @@ HOLDING = {
     "tellarin": "window a1browse\nshown Frame1\nwaitfile {release}\n",
     "quenby": "window Form1\nclick Option2\nclick Command4\nclick Option3\nclick Command5\nshown gobrowse\n"
               "waitfile {release}\n",
+}
+# What each program says at its end when the folder of its results was removed while it ran.
+VANISHED = {
+    "tellarin": HOLDING["tellarin"] + "click end\nwindow zendform\n"
+                "contains endmessage The foods of the meals could not be saved (the folder {results} is no longer "
+                "there).\ncontains endmessage The saved results are not kept (the folder {results} is no longer "
+                "there), so they cannot be printed.\n",
+    "quenby": HOLDING["quenby"] + "click Command1\nshown Frame3\n"
+              "contains Picture8 The results you saved to print are not kept: the folder {results} is no longer "
+              "there.\n",
 }
 
 
@@ -285,6 +296,27 @@ def check_second_start(checks, runs, name, programs):
                   f"{name}: after a killed run, the results folder holds {sorted(files_under(results))}")
 
 
+def check_vanished_results(checks, runs, name, program):
+    """A results folder removed while the program runs is told as gone at its end, and the files
+    are not named as kept."""
+    results = runs.folder()
+    release = os.path.join(runs.folder(), "release")
+    script = runs.script(VANISHED[name].format(release=release, results=results))
+    run = runs.start(program, runs.folder(), script, results)
+    try:
+        checks.expect(wait_for(lambda: all(os.path.exists(os.path.join(results, f)) for f in PROGRAMS[name]["results"])),
+                      f"{name}: the run made no results files")
+        shutil.rmtree(results)
+    finally:
+        open(release, "w").close()
+        try:
+            _, said = run.communicate(timeout=60)
+        except subprocess.TimeoutExpired:
+            run.kill()
+            _, said = run.communicate()
+    checks.expect(run.returncode == 0, f"{name}: with its results folder removed, the probe says:\n{said}")
+
+
 def main():
     source, probe, scripts = (os.path.abspath(argument) for argument in sys.argv[1:4])
     programs = {"tellarin": os.path.abspath(sys.argv[4]), "quenby": os.path.abspath(sys.argv[5])}
@@ -295,6 +327,7 @@ def main():
         for name, program in programs.items():
             check_data_folders(checks, runs, source, name, program)
             check_second_start(checks, runs, name, programs)
+            check_vanished_results(checks, runs, name, program)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     return checks.report("start folders")

@@ -50,8 +50,7 @@ public:
     }
     QString errorString() const override { return m_target.errorString(); }
     bool isOpen() const override { return m_target.isOpen(); }
-    bool printsToFile() const override { return m_target.printsToFile(); }
-    QString destination() const override { return m_target.destination(); }
+    common::Delivery delivery() const override { return m_target.delivery(); }
 
 protected:
     void lineFinished(const QString &line) override { m_target.line(line); }

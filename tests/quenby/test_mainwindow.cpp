@@ -2,6 +2,7 @@
 #include "quenbyfixture.h"
 
 #include "../common/filesizelimit.h"
+#include "../common/testscheduler.h"
 
 #include "quenby/mainwindow/dataload.h"
 #include "quenby/mainwindow/form1.h"
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -63,7 +63,7 @@ void endTheProgramChoosing(fixture::Program &program, const QString &printOption
 // everything chosen for the printout.
 void endWithADiaryForTheDefaultPrinter(fixture::Program &program)
 {
-    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
+    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared, fixture::printModule()); };
     program.load();
     saveSection(program.shared, section::diary, u"diary line"_s);
     endTheProgramChoosing(program, u"Option6"_s);
@@ -501,8 +501,6 @@ void TestMainWindow::cancellingTheNameDialogLeavesTheNameEmpty()
 
 void TestMainWindow::withoutAPrinterThePrintoutIsAPdf()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a printer; the test would print on it");
     fixture::Program program;
     endWithADiaryForTheDefaultPrinter(program);
     fixture::answerNameDialog(u"Ann"_s);
@@ -522,8 +520,6 @@ void TestMainWindow::withoutAPrinterThePrintoutIsAPdf()
 
 void TestMainWindow::aPdfThatDoesNotFitTheDiskIsToldAsFailed()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a printer; the test would print on it");
     fixture::Program program;
     endWithADiaryForTheDefaultPrinter(program);
     // After the name, the box that tells how the printout went, whichever it is.
@@ -552,11 +548,12 @@ void TestMainWindow::aPdfThatDoesNotFitTheDiskIsToldAsFailed()
 
 void TestMainWindow::aPrinterThatFailsIsReported()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a printer; the test would print on it");
     fixture::Program program;
     const QString pdf = program.temp.filePath(u"no such folder/foodout.pdf"_s);
-    program.shared.openPrinter = [pdf] { return std::make_unique<common::DevicePrinter>(pdf, u"Quenby"_s); };
+    program.shared.openPrinter = [pdf] {
+        return std::make_unique<common::DevicePrinter>(common::PrintoutPlaces {fixture::printModule(), pdf, QString()},
+                                                       u"Quenby"_s);
+    };
     program.load();
     endTheProgramChoosing(program, u"Option6"_s);
     QString told;

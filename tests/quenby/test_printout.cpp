@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "quenbyfixture.h"
+
 #include "quenby/mainwindow/printout.h"
 #include "quenby/mainwindow/resultssections.h"
 
 #include "common/text/textoutput.h"
+#include "common/ui/picturebox.h"
 
+#include "../common/filesizelimit.h"
+#include "../common/modaldialogs.h"
+#include "../common/pdftext.h"
 #include "../common/recordingprinter.h"
+#include "../common/testscheduler.h"
+#include "../common/userinput.h"
 
 #include <QRegularExpression>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
@@ -83,6 +93,47 @@ QList<QList<int>> sectionsByPage(const QList<QStringList> &pages, QStringList &p
     return result;
 }
 
+// Appends a section as a study would: its code line, its lines, two blank lines.
+void saveSection(Shared &shared, int code, const QString &text)
+{
+    section::begin(shared.resultsFile, code);
+    for (int k = 1; k <= section::length(code); ++k)
+        shared.resultsFile.line(u"%1 %2"_s.arg(text).arg(k));
+    shared.resultsFile.line();
+    shared.resultsFile.line();
+}
+
+// Clicks the main window's control with the mouse, once the window is active.
+void clickOnTheMainWindow(const fixture::Program &program, const QString &name)
+{
+    QWidget *main = program.windows->find(window::Form1);
+    QVERIFY(fixture::waitUntilActive(main));
+    fixture::clickButton(main, name);
+}
+
+// "End the program", "Print all of the saved results", "OK".
+void endPrintingEverything(const fixture::Program &program)
+{
+    for (const QString &control : {u"Command1"_s, u"Option6"_s, u"Command2"_s})
+        clickOnTheMainWindow(program, control);
+}
+
+QString mainWindowText(const fixture::Program &program, const QString &name)
+{
+    const auto *box = program.control<common::PictureBox>(window::Form1, name);
+    return box ? box->text() : u"(no %1)"_s.arg(name);
+}
+
+// The printout of the results file as the program makes it for that name, as read back from paper.
+QList<QStringList> printedFrom(const QString &resultsPath, const QString &name)
+{
+    common::FieldReader results(resultsPath);
+    fixture::RecordingPrinter printer;
+    printSavedResults(results, PrintChoice::all, name, printer);
+    printer.finish();
+    return fixture::asPrinted(printer.pages());
+}
+
 } // namespace
 
 class TestPrintout : public QObject {
@@ -96,6 +147,11 @@ private slots:
     void blankLinesBetweenSectionsAreNeverPrinted();
     void aFileEndingInsideASectionPrintsWhatThereIs();
     void anEmptyNameLeavesTheHeadingsWithoutOne();
+    void theEndTellsWhatThePrinterDid_data();
+    void theEndTellsWhatThePrinterDid();
+    void aVanishedResultsFolderIsToldAndNothingPrinted();
+    void aFullDiskThatKeptNothingIsTold();
+    void aPrintoutOfResultsCutShortSaysSo();
 };
 
 void TestPrintout::pageRules_data()
@@ -184,6 +240,134 @@ void TestPrintout::anEmptyNameLeavesTheHeadingsWithoutOne()
     QCOMPARE(pages[0], heading(1, QString()));
     QCOMPARE(pages[1].mid(0, 3), heading(2, QString()));
     QCOMPARE(pages[1].mid(pages[1].size() - 5), closing(QString()));
+}
+
+void TestPrintout::theEndTellsWhatThePrinterDid_data()
+{
+    QTest::addColumn<bool>("accepting");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QString>("told"); // as fixture::says() reads it
+    QTest::newRow("accepting") << true << QStringList {u"inputbox"_s} << QString();
+    QTest::newRow("rejecting") << false << QStringList {u"inputbox"_s, u"printoutfile"_s}
+                               << u"Nothing was printed: the printer Classroom refused the printout, saying: "
+                                  u"%2\n\nThe printout has been saved as\n%1"_s;
+}
+
+void TestPrintout::theEndTellsWhatThePrinterDid()
+{
+    QFETCH(bool, accepting);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QString, told);
+    fixture::TestScheduler scheduler;
+    QVERIFY2(scheduler.failure().isEmpty(), qPrintable(scheduler.failure()));
+    if (!accepting)
+        QVERIFY(scheduler.command(u"cupsreject"_s, {scheduler.queue()}));
+    fixture::Program program;
+    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared, fixture::printModule()); };
+    program.load();
+    saveSection(program.shared, section::diary, u"diary line"_s);
+    saveSection(program.shared, section::meal, u"meal line"_s);
+
+    const fixture::ModalDialogs opened(u"Ann"_s, [&program] { return program.quits; });
+    endPrintingEverything(program);
+    const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
+    QCOMPARE(opened.names, dialogs);
+    if (!told.isEmpty())
+        QVERIFY2(fixture::says(opened.told().value(0), told, pdf, scheduler.queue()),
+                 qPrintable(opened.told().value(0)));
+    QCOMPARE(opened.counts, QList<int>(dialogs.size(), 0));
+    QCOMPARE(program.quits, 1);
+
+    QCOMPARE(scheduler.jobs(), accepting ? QList<int> {1} : QList<int>());
+    QCOMPARE(QFile::exists(pdf), !accepting);
+    const QByteArray printout = accepting ? scheduler.document(1) : fixture::readFile(pdf);
+    const QList<QStringList> pages = fixture::pdfPages(printout);
+    if (pages.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed to read the printout back");
+    QCOMPARE(pages.size(), 2); // the diary, then the meal on a page of its own
+    QCOMPARE(pages, printedFrom(program.shared.txtpath, u"Ann"_s));
+}
+
+void TestPrintout::aVanishedResultsFolderIsToldAndNothingPrinted()
+{
+    fixture::Program program;
+    program.load();
+    saveSection(program.shared, section::diary, u"diary line"_s);
+    const QString folder = program.temp.path();
+    QVERIFY(QDir(folder).removeRecursively());
+
+    const fixture::ModalDialogs opened(u"Ann"_s, [&program] { return program.quits; });
+    clickOnTheMainWindow(program, u"Command1"_s);
+    // The files named at the start are told to be gone, not kept.
+    QCOMPARE(mainWindowText(program, u"Picture8"_s),
+             u"  The results you saved to print are not kept: the folder %1 is no longer there.\n"
+             u"  The foods you added to meals are not kept: the folder %1 is no longer there."_s.arg(folder));
+    clickOnTheMainWindow(program, u"Option6"_s);
+    clickOnTheMainWindow(program, u"Command2"_s);
+
+    // Told before the end, with no name asked for a printout that cannot be made.
+    QCOMPARE(opened.names, QStringList {u"printfailure"_s});
+    QCOMPARE(opened.told(),
+             QStringList {u"The saved results could not be printed: they cannot be read back (the folder %1 is no "
+                          u"longer there)."_s.arg(folder)});
+    QCOMPARE(opened.counts, QList<int> {0});
+    QCOMPARE(program.printersOpened, 0);
+    QCOMPARE(program.quits, 1);
+}
+
+void TestPrintout::aFullDiskThatKeptNothingIsTold()
+{
+    fixture::Program program;
+    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared, fixture::printModule()); };
+    program.load();
+    const QString results = program.shared.txtpath;
+    const fixture::ModalDialogs opened(u"Ann"_s, [&program] { return program.quits; });
+    {
+        // The disk is full from the first section on, and stays so to the end.
+        const FileSizeLimit limit(0);
+        saveSection(program.shared, section::diary, u"diary line"_s);
+        endPrintingEverything(program);
+    }
+    const QString full = qt_error_string(EFBIG);
+    const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
+    QCOMPARE(opened.names, (QStringList {u"inputbox"_s, u"printfailure"_s}));
+    QCOMPARE(opened.told(),
+             QStringList {u"The saved results could not be printed: The printout could not be written to %1: %2.\n\n"
+                          u"None of them could be kept: %3 could not be written: %2"_s.arg(pdf, full, results)});
+    QCOMPARE(fixture::readFile(results), QByteArray());
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(program.quits, 1);
+}
+
+void TestPrintout::aPrintoutOfResultsCutShortSaysSo()
+{
+    fixture::Program program;
+    program.load();
+    saveSection(program.shared, section::diary, u"diary line"_s);
+    {
+        // The disk fills in the middle of the meal section.
+        const FileSizeLimit limit(QFileInfo(program.shared.txtpath).size() + 200);
+        saveSection(program.shared, section::meal, u"meal line"_s);
+    }
+    const QString error = program.shared.resultsFile.errorString();
+    QCOMPARE(error, u"%1 could not be written: %2"_s.arg(program.shared.txtpath, qt_error_string(EFBIG)));
+    const fixture::ModalDialogs opened(u"Ann"_s);
+    endPrintingEverything(program);
+    // The screen tells it, and so does the paper.
+    QVERIFY2(mainWindowText(program, u"Picture8"_s).endsWith(u"  Not everything could be saved: "_s + error),
+             qPrintable(mainWindowText(program, u"Picture8"_s)));
+    QCOMPARE(opened.names, QStringList {u"inputbox"_s});
+    QCOMPARE(program.quits, 1);
+
+    const QList<QStringList> &pages = program.printed.pages();
+    QCOMPARE(pages.size(), 2);
+    const QStringList &last = pages[1];
+    QCOMPARE(last.mid(0, 3), heading(2, u"Ann"_s));
+    QCOMPARE(last.value(3), u"         meal line 1"_s);
+    QVERIFY2(last.size() < 3 + section::length(section::meal), "the meal section was printed whole");
+    const QStringList closingLines =
+        QStringList {QString(), u"         This printout is incomplete: "_s + error} + closing(u"Ann"_s);
+    QCOMPARE(last.mid(last.size() - 7), closingLines);
 }
 
 QTEST_MAIN(TestPrintout)

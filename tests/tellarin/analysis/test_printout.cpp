@@ -8,11 +8,14 @@
 
 #include "common/ui/deviceprinter.h"
 
+#include "../../common/modaldialogs.h"
+#include "../../common/pdftext.h"
 #include "../../common/recordingprinter.h"
+#include "../../common/testscheduler.h"
+#include "../../common/userinput.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -80,6 +83,20 @@ QList<QStringList> printout(const QByteArray &contents, const QString &name)
     return printer.pages();
 }
 
+// Clicks the button of the end window with the mouse, once the window is active.
+void clickOnTheEndWindow(const Run &program, const QString &button)
+{
+    QWidget *end = program.windows->find(window::zendform);
+    QVERIFY(fixture::waitUntilActive(end));
+    fixture::clickButton(end, button);
+}
+
+// Clicks "print saved results and end".
+void clickPrint(const Run &program)
+{
+    clickOnTheEndWindow(program, u"Command1"_s);
+}
+
 // A program at the end window with meal 2 summarised and saved once, printing into a
 // recording printer that it keeps.
 class EndRun : public Run {
@@ -108,11 +125,28 @@ public:
         return label && label->isVisible() ? label->text() : QString();
     }
 
+    /// Prints on the default printer of the print service, as the program does.
+    void printOnTheDefaultPrinter()
+    {
+        shared.openPrinter = [this] { return openDefaultPrinter(shared, fixture::printModule()); };
+    }
+
     fixture::RecordingPrinter *recorded = nullptr;
     int printersOpened = 0;
 };
 
+// The printout as the end window makes it of meal 2 saved once, for a user of that name.
+QList<QStringList> printedPages(const QString &name)
+{
+    return {firstPageHeading(name) + printedMealTwo(), pageHeading + endLines(name)};
+}
+
+// What the default printer is at the end of a run.
+enum class PrinterAtTheEnd { accepting, rejecting, stopped, deleted, noScheduler };
+
 } // namespace
+
+Q_DECLARE_METATYPE(PrinterAtTheEnd)
 
 class TestPrintout : public QObject {
     Q_OBJECT
@@ -130,6 +164,10 @@ private slots:
     void pdfThatDoesNotFitTheDiskIsToldAsFailed();
     void printerThatCannotBeUsedIsReported();
     void unreadableSummariesAreReported();
+    void theEndTellsWhatThePrinterDid_data();
+    void theEndTellsWhatThePrinterDid();
+    void aVanishedResultsFolderIsToldAtTheEnd();
+    void aPrintoutOfSummariesCutShortSaysSo();
     void endWithoutPrinting();
     void closeBoxOfTheEndWindowEndsWithoutPrinting();
     void closeBoxOfAnotherWindowShowsTheEndWindow();
@@ -251,10 +289,8 @@ void TestPrintout::printingEndsTheProgram()
 
 void TestPrintout::withoutAPrinterThePrintoutGoesToAPdfFile()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("This machine has a default printer.");
     EndRun program;
-    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
+    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared, fixture::printModule()); };
     const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
     int quitsWhileTheBoxWasOpen = -1;
     QString boxText;
@@ -275,24 +311,18 @@ void TestPrintout::withoutAPrinterThePrintoutGoesToAPdfFile()
 
 void TestPrintout::pdfThatDoesNotFitTheDiskIsToldAsFailed()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("This machine has a default printer.");
     EndRun program;
-    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared); };
+    program.shared.openPrinter = [&program] { return openDefaultPrinter(program.shared, fixture::printModule()); };
     const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
-    auto toldAsSaved = std::make_shared<bool>(false);
-    analysisfixture::answerNameDialog(u"Ann"_s);
-    analysisfixture::whenModalOpens(u"printoutfile"_s, [toldAsSaved](QWidget *box) {
-        *toldAsSaved = true;
-        QTest::keyClick(box, Qt::Key_Return);
-    });
+    // A box that should not open is closed with the test, not left to wait for the next one.
+    const fixture::ModalDialogs dialogs(u"Ann"_s);
     {
         // Room for the results files, written already, but not for the printout.
         const FileSizeLimit limit(4096);
         program.click(window::zendform, u"Command1"_s);
     }
 
-    QVERIFY(!*toldAsSaved);
+    QCOMPARE(dialogs.names, QStringList {u"inputbox"_s});
     QCOMPARE(program.endMessage(),
              u"The printout could not be completed: The printout could not be written to %1: %2.\n\nClick \"end "
              u"without printing\" to leave the program."_s.arg(QDir::toNativeSeparators(pdf), qt_error_string(EFBIG)));
@@ -302,11 +332,12 @@ void TestPrintout::pdfThatDoesNotFitTheDiskIsToldAsFailed()
 
 void TestPrintout::printerThatCannotBeUsedIsReported()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("This machine has a default printer.");
     EndRun program;
     const QString pdf = program.temp.filePath(u"no such folder/foodout.pdf"_s);
-    program.shared.openPrinter = [pdf] { return std::make_unique<common::DevicePrinter>(pdf, u"Tellarin"_s); };
+    program.shared.openPrinter = [pdf] {
+        return std::make_unique<common::DevicePrinter>(common::PrintoutPlaces {fixture::printModule(), pdf, QString()},
+                                                       u"Tellarin"_s);
+    };
     analysisfixture::answerNameDialog(u"Ann"_s);
     program.click(window::zendform, u"Command1"_s);
 
@@ -324,12 +355,178 @@ void TestPrintout::unreadableSummariesAreReported()
 {
     EndRun program;
     QVERIFY(QFile::remove(program.shared.results.txtpath));
-    analysisfixture::answerNameDialog(u"Ann"_s);
+    const fixture::ModalDialogs opened(u"Ann"_s);
     program.click(window::zendform, u"Command1"_s);
     QCOMPARE(program.quits, 0);
     QCOMPARE(program.printersOpened, 0);
-    QVERIFY2(program.endMessage().startsWith(u"The saved results could not be read back for printing: "_s),
+    // No name is asked for a printout that cannot be made.
+    QCOMPARE(opened.names, QStringList());
+    QVERIFY2(program.endMessage().startsWith(u"The saved results could not be read back for printing: %1 is no "
+                                             u"longer there."_s.arg(program.shared.results.txtpath)),
              qPrintable(program.endMessage()));
+}
+
+void TestPrintout::theEndTellsWhatThePrinterDid_data()
+{
+    QTest::addColumn<PrinterAtTheEnd>("printer");
+    QTest::addColumn<QString>("box"); // the box's name; empty when none opens
+    QTest::addColumn<QString>("told"); // as fixture::says() reads it
+    QTest::addColumn<bool>("onThePrinter"); // the printout is a job of the queue
+    using P = PrinterAtTheEnd;
+    QTest::newRow("accepting") << P::accepting << QString() << QString() << true;
+    QTest::newRow("rejecting")
+        << P::rejecting << u"printoutfile"_s
+        << u"Nothing was printed: the printer Classroom refused the printout, saying: %2\n\nThe printout has been "
+           u"saved as\n%1"_s
+        << false;
+    QTest::newRow("stopped")
+        << P::stopped << u"printoutwaits"_s
+        << u"The printer Classroom is stopped (Out of paper). The printout waits there as job 1 and "
+           u"is printed when the printer is started again."_s
+        << true;
+    QTest::newRow("deleted before the end")
+        << P::deleted << u"printoutfile"_s
+        << u"The default printer Classroom no longer exists.\n\nThe printout has been saved as\n%1"_s << false;
+    QTest::newRow("no scheduler") << P::noScheduler << u"printoutfile"_s
+                                  << u"The print service does not answer, so nothing could be printed on the default "
+                                     u"printer Classroom.\n\nThe printout has been saved as\n%1"_s
+                                  << false;
+}
+
+void TestPrintout::theEndTellsWhatThePrinterDid()
+{
+    QFETCH(PrinterAtTheEnd, printer);
+    QFETCH(QString, box);
+    QFETCH(QString, told);
+    QFETCH(bool, onThePrinter);
+
+    fixture::TestScheduler scheduler;
+    QVERIFY2(scheduler.failure().isEmpty(), qPrintable(scheduler.failure()));
+    EndRun program;
+    program.printOnTheDefaultPrinter();
+    // The user's own settings name the default printer, which outlives the printer itself.
+    QVERIFY(QDir(program.home.path()).mkpath(u".cups"_s));
+    fixture::writeFile(program.home.filePath(u".cups/lpoptions"_s), "Default Classroom\n");
+    switch (printer) {
+    case PrinterAtTheEnd::accepting:
+        break;
+    case PrinterAtTheEnd::rejecting:
+        QVERIFY(scheduler.command(u"cupsreject"_s, {scheduler.queue()}));
+        break;
+    case PrinterAtTheEnd::stopped:
+        QVERIFY(scheduler.command(u"cupsdisable"_s, {u"-r"_s, u"Out of paper"_s, scheduler.queue()}));
+        break;
+    case PrinterAtTheEnd::deleted:
+        QVERIFY(scheduler.command(u"lpadmin"_s, {u"-x"_s, scheduler.queue()}));
+        break;
+    case PrinterAtTheEnd::noScheduler:
+        scheduler.stop();
+        break;
+    }
+
+    const fixture::ModalDialogs dialogs(u"Ann"_s, [&program] { return program.quits; });
+    clickPrint(program);
+
+    const QString pdf = program.temp.filePath(u"foodout.pdf"_s);
+    const QStringList dialogsOpened = box.isEmpty() ? QStringList {u"inputbox"_s} : QStringList {u"inputbox"_s, box};
+    QCOMPARE(dialogs.names, dialogsOpened);
+    if (!told.isEmpty())
+        QVERIFY2(fixture::says(dialogs.told().value(0), told, pdf, scheduler.queue()),
+                 qPrintable(dialogs.told().value(0)));
+    // Closing the box ends the run, as a printout does.
+    QCOMPARE(dialogs.counts, QList<int>(dialogsOpened.size(), 0));
+    QCOMPARE(program.quits, 1);
+    QCOMPARE(program.endMessage(), QString());
+
+    QCOMPARE(QFile::exists(pdf), !onThePrinter);
+    const QByteArray printout = onThePrinter ? scheduler.document(1) : fixture::readFile(pdf);
+    if (printer != PrinterAtTheEnd::deleted && printer != PrinterAtTheEnd::noScheduler)
+        QCOMPARE(scheduler.jobs(), onThePrinter ? QList<int> {1} : QList<int>());
+    if (printer == PrinterAtTheEnd::stopped)
+        QCOMPARE(scheduler.waitingJobs(), QList<int> {1});
+    const QList<QStringList> pages = fixture::pdfPages(printout);
+    if (pages.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed to read the printout back");
+    QCOMPARE(pages, fixture::asPrinted(printedPages(u"Ann"_s)));
+    // The queue's own paper, or the file's.
+    QCOMPARE(fixture::pdfPageSize(printout),
+             onThePrinter || printer == PrinterAtTheEnd::rejecting ? QSizeF(612, 792) : QSizeF(595, 842));
+}
+
+void TestPrintout::aVanishedResultsFolderIsToldAtTheEnd()
+{
+    Run program;
+    program.addFood(7, 150, 2);
+    program.toSummary();
+    program.summarise(2);
+    program.click(window::ymeals, u"savethese"_s);
+    const QString folder = QDir::toNativeSeparators(program.temp.path());
+    QVERIFY(QDir(program.temp.path()).removeRecursively());
+    int printersOpened = 0;
+    program.shared.openPrinter = [&printersOpened] {
+        ++printersOpened;
+        return std::make_unique<fixture::RecordingPrinter>();
+    };
+    program.click(window::ymeals, u"end"_s);
+
+    auto *message = program.control<QLabel>(window::zendform, u"endmessage"_s);
+    QVERIFY(message && message->isVisible());
+    QCOMPARE(message->text(),
+             u"The foods of the meals could not be saved (the folder %1 is no longer there).\n\nThe saved results are "
+             u"not kept (the folder %1 is no longer there), so they cannot be printed."_s.arg(folder));
+    // Nothing is said to be saved that is not.
+    QCOMPARE(program.lines(window::zendform, u"Picture1"_s), QStringList());
+
+    // No name is asked for a printout that cannot be made.
+    const fixture::ModalDialogs dialogs;
+    clickPrint(program);
+    QCOMPARE(dialogs.names, QStringList());
+    QCOMPARE(printersOpened, 0);
+    QVERIFY2(message->text().endsWith(
+                 u"The saved results could not be read back for printing: the folder %1 is no "
+                 u"longer there.\n\nClick \"end without printing\" to leave the program."_s.arg(folder)),
+             qPrintable(message->text()));
+    clickOnTheEndWindow(program, u"end"_s);
+    QCOMPARE(program.quits, 1);
+}
+
+void TestPrintout::aPrintoutOfSummariesCutShortSaysSo()
+{
+    Run program;
+    program.addFood(7, 150, 2);
+    program.addFood(12, 40, 2);
+    program.toSummary();
+    program.summarise(2);
+    program.click(window::ymeals, u"savethese"_s);
+    const qint64 saved = QFileInfo(program.shared.results.txtpath).size();
+    {
+        // The disk fills in the middle of the second summary.
+        const FileSizeLimit limit(saved + 300);
+        program.click(window::ymeals, u"savethese"_s);
+    }
+    const QString error = program.shared.results.summariesFile.errorString();
+    QCOMPARE(error, u"%1 could not be written: %2"_s.arg(program.shared.results.txtpath, qt_error_string(EFBIG)));
+    fixture::RecordingPrinter *recorded = nullptr;
+    program.shared.openPrinter = [&recorded] {
+        auto printer = std::make_unique<fixture::RecordingPrinter>();
+        recorded = printer.get();
+        return printer;
+    };
+    program.click(window::ymeals, u"end"_s);
+    analysisfixture::answerNameDialog(u"Ann"_s);
+    clickPrint(program);
+
+    QCOMPARE(program.quits, 1);
+    QVERIFY(recorded);
+    const QList<QStringList> pages = recorded->pages();
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[0], firstPageHeading(u"Ann"_s) + printedMealTwo());
+    // What the file kept of the second summary, then the end lines after the failure.
+    const QStringList last = pages[1];
+    QCOMPARE(last.mid(0, pageHeading.size()), pageHeading);
+    QCOMPARE(last.mid(last.size() - 5),
+             (QStringList {QString(), u"    This printout is incomplete: "_s + error} + endLines(u"Ann"_s)));
+    QVERIFY2(last.size() > pageHeading.size() + 5, "nothing of the second summary was printed");
 }
 
 void TestPrintout::endWithoutPrinting()
