@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windowwalksteps.h"
+
+#include "common/ui/application.h"
+
+#include "../common/filefixture.h"
+#include "../common/textfit.h"
+#include "../common/userinput.h"
+#include "../common/windowwalk.h"
+
+#include <QRadioButton>
+
+using namespace quenby;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString bundled = QString::fromUtf8(BUNDLED_DATA_DIR);
+
+// A teacher's own food with the longest name the programs take, and the longest serving
+// text, unit and amount of the data beside it.
+const QString longestName = u"Home-made chicken and leek casserole with mushrooms, new potatoes, carrot, gravy"_s;
+constexpr int ownFood = 857;
+// The longest name of both databases: the small one's foods are all in the large one.
+constexpr int longestBundledFood = 824;
+constexpr int soupsAndStews = 56;
+
+// The bundled 856 foods, then the teacher's food, which takes the nutrients of the one before.
+QByteArray foodsWithTheLongestName()
+{
+    QByteArray foods = fixture::readFile(bundled + u"/mtwcomp.csv"_s);
+    const qsizetype end = foods.indexOf("\n9000,");
+    const qsizetype lastStart = foods.lastIndexOf('\n', end - 1) + 1;
+    const QList<QByteArray> last = foods.mid(lastStart, end - lastStart).split(',');
+    const QByteArray nutrients = last.mid(last.size() - (col::count - col::avgserving - 1)).join(',');
+    const QByteArray own = QByteArray::number(ownFood) + ',' + QByteArray::number(soupsAndStews) + ",0,0,\"" +
+        longestName.toUtf8() + "\",\"1 leg (thigh and drumstick)\",\"ml\",1999," + nutrients;
+    foods.insert(end + 1, own + '\n');
+    return foods;
+}
+
+bool wrapsCaption(const QAbstractButton *button)
+{
+    return button->inherits("quenby::WrappingOption");
+}
+
+using Step = fixture::WalkStep<fixture::Program>;
+
+QWidget *windowOf(fixture::Program &program, const QString &window)
+{
+    program.flushUnloaded();
+    QWidget *form = program.windows->find(window);
+    return fixture::waitUntilActive(form) ? form : nullptr;
+}
+
+void clickOn(fixture::Program &program, const QString &window, const QString &name)
+{
+    QWidget *form = windowOf(program, window);
+    QVERIFY2(form, qPrintable(window));
+    fixture::clickButton(form, name);
+}
+
+// The food by its number, then analysed with its average serving.
+std::vector<Step> byNumber(int food, const QString &from)
+{
+    const QString what = u"food %1 "_s.arg(food);
+    return {
+        {what + u"by number"_s, window::addfood,
+         [food, from](fixture::Program &program) {
+             clickOn(program, from, u"gomain"_s);
+             clickOn(program, window::Form1, u"addbyno"_s);
+             clickOn(program, window::addfood, u"Option%1"_s.arg(1 + food / 100));
+             clickOn(program, window::addfood, u"Option%1"_s.arg(11 + food / 10 % 10));
+             clickOn(program, window::addfood, u"Option%1"_s.arg(21 + food % 10));
+             clickOn(program, window::addfood, u"OK"_s);
+         }},
+        {what + u"amount offered"_s, window::analyse,
+         [](fixture::Program &program) { clickOn(program, window::addfood, u"goanalyse"_s); }},
+        {what + u"average serving"_s, window::analyse,
+         [](fixture::Program &program) { clickOn(program, window::analyse, u"useaverage"_s); }},
+        {what + u"analysed"_s, window::analyse,
+         [](fixture::Program &program) { clickOn(program, window::analyse, u"yesamount"_s); }},
+    };
+}
+
+// The food picked from its shelf, then analysed with the largest amount of the pad.
+std::vector<Step> fromTheShelf(int food)
+{
+    const QString what = u"food %1 "_s.arg(food);
+    return {
+        {what + u"picked"_s, window::analyse,
+         [food](fixture::Program &program) {
+             clickOn(program, window::analyse, u"gomain"_s);
+             clickOn(program, window::Form1, u"gobrowse"_s);
+             clickOn(program, window::browse1, u"goprepared"_s);
+             clickOn(program, window::prepare, u"soup"_s);
+             QWidget *form = windowOf(program, window::analyse);
+             QVERIFY(form);
+             auto *list = form->findChild<QListWidget *>(u"List1"_s);
+             QVERIFY(list);
+             const QString number = u"%1  "_s.arg(food, 3, 10, QChar(u'0'));
+             QListWidgetItem *item = nullptr;
+             for (int row = 0; row < list->count() && !item; ++row)
+                 if (list->item(row)->text().startsWith(number))
+                     item = list->item(row);
+             fixture::clickItem(list, item);
+         }},
+        {what + u"amount offered"_s, window::analyse,
+         [](fixture::Program &program) { clickOn(program, window::analyse, u"foodOK"_s); }},
+        {what + u"largest amount"_s, window::analyse,
+         [](fixture::Program &program) {
+             clickOn(program, window::analyse, u"enterserv"_s);
+             for (const QString &digit : {u"Option16"_s, u"Option15"_s, u"Option26"_s, u"Option36"_s, u"Command3"_s})
+                 clickOn(program, window::analyse, digit);
+         }},
+        {what + u"analysed"_s, window::analyse,
+         [](fixture::Program &program) { clickOn(program, window::analyse, u"yesamount"_s); }},
+    };
+}
+
+} // namespace
+
+class TestTextFits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyTextFitsThroughARunWithTheLongestNames();
+};
+
+void TestTextFits::initTestCase()
+{
+    // The fonts and the style of the program's own start.
+    common::setUpApplication(*qApp, programTitle);
+}
+
+void TestTextFits::everyTextFitsThroughARunWithTheLongestNames()
+{
+    fixture::Program program(foodsWithTheLongestName(), fixture::readFile(bundled + u"/food.csv"_s));
+    for (const QString &file : {u"rdatab.csv"_s, u"aacomp.csv"_s})
+        fixture::writeFile(program.data.filePath(file), fixture::readFile(bundled + u'/' + file));
+
+    std::vector<Step> steps = walk::walkThroughEveryWindow();
+    QString from = window::source;
+    for (const int food : {longestBundledFood, ownFood}) {
+        for (Step &step : byNumber(food, from))
+            steps.push_back(std::move(step));
+        from = window::analyse;
+        for (Step &step : fromTheShelf(food))
+            steps.push_back(std::move(step));
+    }
+    QStringList cut;
+    fixture::walkTo(program, steps, steps.size() - 1, [&](const Step &step) {
+        for (const QString &problem : fixture::textsCutIn(program.windows->find(step.window), wrapsCaption))
+            cut << step.what + u": "_s + problem;
+    });
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+QTEST_MAIN(TestTextFits)
+#include "test_textfits.moc"
