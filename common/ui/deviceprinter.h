@@ -24,8 +24,9 @@ namespace common {
 /// Prints on the default printer, or into a PDF file when there is no printer.
 ///
 /// The report is kept until finish(), then printed at one character size for all of it:
-/// the size asked for (10 points) when every line fits the printable width of the page in
-/// use, else the largest size at which the widest line fits, so that nothing is cut off.
+/// the size asked for (10 points) when a line of the layout's width (lineWidth(), else the
+/// widest line) fits the printable width of the page in use, else the largest size at which
+/// it fits, so that nothing is cut off.
 class DevicePrinter : public ReportPrinter {
 public:
     /// Opens the default printer, or the PDF file at pdfPath, of pdfPageSize, when the
