@@ -104,8 +104,9 @@ void Form1::createIntroduction()
 
     Picture2 = new common::PictureBox(this, u"Picture2"_s);
     Picture2->setForeColor(common::colour::grey);
-    // As wide as its longest line, to the outline's edge.
+    // As wide as its longest line, to the outline's edge; the outline shows through its ground.
     common::placeTwips(Picture2, 7800, 1320, 1800, 3972);
+    Picture2->setAutoFillBackground(false);
 
     Picture7 = new common::PictureBox(this, u"Picture7"_s);
     Picture7->setTextFont(common::sansFont(7.5));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowwalksteps.h"
 
+#include "quenby/protein/nutrientsources.h"
+
 #include "common/ui/application.h"
 
 #include "../common/filefixture.h"
@@ -58,6 +60,34 @@ void clickOn(fixture::Program &program, const QString &window, const QString &na
     QWidget *form = windowOf(program, window);
     QVERIFY2(form, qPrintable(window));
     fixture::clickButton(form, name);
+}
+
+// Each nutrient's sources, listed for the first band of intakes.
+std::vector<Step> everyNutrientsSources()
+{
+    std::vector<Step> steps;
+    for (const nutrientsources::Nutrient &nutrient : nutrientsources::nutrients()) {
+        const QString option = nutrient.option;
+        steps.push_back({u"sources of "_s + option, window::source, [option](fixture::Program &program) {
+                             for (const QString &name :
+                                  {option, u"chosennut"_s, nutrientsources::bands().front().option, u"chosenrange"_s})
+                                 clickOn(program, window::source, name);
+                         }});
+        steps.push_back({u"another nutrient after "_s + option, window::source,
+                         [](fixture::Program &program) { clickOn(program, window::source, u"choosenut"_s); }});
+    }
+    return steps;
+}
+
+// A number beyond the last food, refused.
+Step numberRefused()
+{
+    return {u"number refused"_s, window::addfood, [](fixture::Program &program) {
+                clickOn(program, window::source, u"gomain"_s);
+                clickOn(program, window::Form1, u"addbyno"_s);
+                for (const QString &digit : {u"Option9"_s, u"Option20"_s, u"Option30"_s, u"OK"_s})
+                    clickOn(program, window::addfood, digit);
+            }};
 }
 
 // The food by its number, then analysed with its average serving.
@@ -141,7 +171,10 @@ void TestTextFits::everyTextFitsThroughARunWithTheLongestNames()
         fixture::writeFile(program.data.filePath(file), fixture::readFile(bundled + u'/' + file));
 
     std::vector<Step> steps = walk::walkThroughEveryWindow();
-    QString from = window::source;
+    for (Step &step : everyNutrientsSources())
+        steps.push_back(std::move(step));
+    steps.push_back(numberRefused());
+    QString from = window::addfood;
     for (const int food : {longestBundledFood, ownFood}) {
         for (Step &step : byNumber(food, from))
             steps.push_back(std::move(step));
@@ -149,6 +182,10 @@ void TestTextFits::everyTextFitsThroughARunWithTheLongestNames()
         for (Step &step : fromTheShelf(food))
             steps.push_back(std::move(step));
     }
+    steps.push_back({u"print choice"_s, window::Form1, [](fixture::Program &program) {
+                         clickOn(program, window::analyse, u"gomain"_s);
+                         clickOn(program, window::Form1, u"Command1"_s);
+                     }});
     QStringList cut;
     fixture::walkTo(program, steps, steps.size() - 1, [&](const Step &step) {
         for (const QString &problem : fixture::textsCutIn(program.windows->find(step.window), wrapsCaption))
