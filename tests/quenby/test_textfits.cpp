@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowwalksteps.h"
 
+#include "quenby/analysis/populationgroups.h"
 #include "quenby/protein/nutrientsources.h"
 
 #include "common/ui/application.h"
@@ -11,6 +12,9 @@
 #include "../common/windowwalk.h"
 
 #include <QRadioButton>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
@@ -60,6 +64,71 @@ void clickOn(fixture::Program &program, const QString &window, const QString &na
     QWidget *form = windowOf(program, window);
     QVERIFY2(form, qPrintable(window));
     fixture::clickButton(form, name);
+}
+
+// The meal compared with each population group.
+std::vector<Step> everyComparison()
+{
+    std::vector<Step> steps;
+    for (const PopulationGroup &group : populationGroupOptions()) {
+        const QString option = QString::fromUtf16(group.control);
+        steps.push_back({u"meal compared, "_s + option, window::seemeal, [option](fixture::Program &program) {
+                             for (const QString &name : {u"repeatcompar"_s, u"choosemeal"_s, option, u"Command2"_s})
+                                 clickOn(program, window::seemeal, name);
+                         }});
+    }
+    return steps;
+}
+
+// The examples of each class of activity, each box closed again.
+std::vector<Step> everyActivitysExamples()
+{
+    std::vector<Step> steps;
+    for (int k = 1; k <= 7; ++k)
+        steps.push_back({u"examples %1"_s.arg(k), window::Activit, [k](fixture::Program &program) {
+                             if (k > 1)
+                                 clickOn(program, window::Activit, u"Command3"_s);
+                             clickOn(program, window::Activit, u"parex%1"_s.arg(k));
+                         }});
+    steps.push_back({u"examples closed"_s, window::Activit,
+                     [](fixture::Program &program) { clickOn(program, window::Activit, u"Command3"_s); }});
+    return steps;
+}
+
+// A week of the study simulated by its buttons.
+Step aWeek(const QString &window, const QStringList &buttons)
+{
+    return {window + u" week"_s, window, [window, buttons](fixture::Program &program) {
+                for (const QString &button : buttons)
+                    clickOn(program, window, button);
+            }};
+}
+
+// Both foods of the protein quality study chosen from their lists.
+Step bothProteinFoods()
+{
+    return {u"protein quality of both foods"_s, window::protq, [](fixture::Program &program) {
+                QWidget *form = windowOf(program, window::protq);
+                QVERIFY(form);
+                for (const QString &name : {u"List1"_s, u"List2"_s}) {
+                    auto *list = form->findChild<QListWidget *>(name);
+                    QVERIFY(list && list->count() > 0);
+                    // The food of the longest name.
+                    QListWidgetItem *longest = list->item(0);
+                    for (int row = 1; row < list->count(); ++row)
+                        if (list->item(row)->text().size() > longest->text().size())
+                            longest = list->item(row);
+                    fixture::clickItem(list, longest);
+                }
+            }};
+}
+
+// Inserts the steps after the walk's step of that name.
+void insertAfter(std::vector<Step> &steps, const QString &what, std::vector<Step> more)
+{
+    const auto at = std::find_if(steps.begin(), steps.end(), [&what](const Step &step) { return step.what == what; });
+    QVERIFY2(at != steps.end(), qPrintable(what));
+    steps.insert(at + 1, std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
 // Each nutrient's sources, listed for the first band of intakes.
@@ -171,6 +240,11 @@ void TestTextFits::everyTextFitsThroughARunWithTheLongestNames()
         fixture::writeFile(program.data.filePath(file), fixture::readFile(bundled + u'/' + file));
 
     std::vector<Step> steps = walk::walkThroughEveryWindow();
+    insertAfter(steps, u"meal analysed"_s, everyComparison());
+    insertAfter(steps, u"diary"_s, everyActivitysExamples());
+    insertAfter(steps, u"energy balance"_s, {aWeek(window::varyen, {u"Command2"_s})});
+    insertAfter(steps, u"protein requirement"_s, {aWeek(window::protreq, {u"Command2"_s, u"Command3"_s})});
+    insertAfter(steps, u"protein quality"_s, {bothProteinFoods()});
     for (Step &step : everyNutrientsSources())
         steps.push_back(std::move(step));
     steps.push_back(numberRefused());
