@@ -7,6 +7,7 @@
 #include "common/ui/application.h"
 
 #include "../common/filefixture.h"
+#include "../common/reach.h"
 #include "../common/textfit.h"
 #include "../common/userinput.h"
 #include "../common/windowwalk.h"
@@ -52,11 +53,16 @@ bool wrapsCaption(const QAbstractButton *button)
 
 using Step = fixture::WalkStep<fixture::Program>;
 
+// The window active and as large as a usual screen, where it shows every control unscrolled.
 QWidget *windowOf(fixture::Program &program, const QString &window)
 {
     program.flushUnloaded();
     QWidget *form = program.windows->find(window);
-    return fixture::waitUntilActive(form) ? form : nullptr;
+    if (!fixture::waitUntilActive(form))
+        return nullptr;
+    form->resize(1280, 1024);
+    QCoreApplication::processEvents();
+    return form;
 }
 
 void clickOn(fixture::Program &program, const QString &window, const QString &name)
@@ -260,12 +266,16 @@ void TestTextFits::everyTextFitsThroughARunWithTheLongestNames()
                          clickOn(program, window::analyse, u"gomain"_s);
                          clickOn(program, window::Form1, u"Command1"_s);
                      }});
-    QStringList cut;
+    // A control grown for its text covers no other.
+    QStringList faults;
     fixture::walkTo(program, steps, steps.size() - 1, [&](const Step &step) {
-        for (const QString &problem : fixture::textsCutIn(program.windows->find(step.window), wrapsCaption))
-            cut << step.what + u": "_s + problem;
+        QWidget *window = windowOf(program, step.window);
+        for (const QString &problem : fixture::textsCutIn(window, wrapsCaption))
+            faults << step.what + u": "_s + problem;
+        for (const QString &covered : fixture::missedAtCentre(window))
+            faults << step.what + u": "_s + covered;
     });
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_MAIN(TestTextFits)

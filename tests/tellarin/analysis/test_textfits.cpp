@@ -4,6 +4,7 @@
 #include "common/ui/application.h"
 
 #include "../../common/filefixture.h"
+#include "../../common/reach.h"
 #include "../../common/textfit.h"
 #include "../../common/userinput.h"
 #include "../../common/windowwalk.h"
@@ -135,12 +136,16 @@ void TestTextFits::everyTextFitsThroughARunWithTheLongestNames()
     steps.push_back(
         {end.what, end.window, [](fixture::Program &program) { clickOn(program, window::yanalysis, u"end"_s); }});
 
-    QStringList cut;
+    // A control grown for its text covers no other.
+    QStringList faults;
     fixture::walkTo(program, steps, steps.size() - 1, [&](const Step &step) {
-        for (const QString &problem : fixture::textsCutIn(shownWhole(program, step.window)))
-            cut << step.what + u": "_s + problem;
+        QWidget *window = shownWhole(program, step.window);
+        for (const QString &problem : fixture::textsCutIn(window))
+            faults << step.what + u": "_s + problem;
+        for (const QString &covered : fixture::missedAtCentre(window))
+            faults << step.what + u": "_s + covered;
     });
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_MAIN(TestTextFits)
