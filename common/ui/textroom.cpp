@@ -11,14 +11,14 @@ namespace common {
 
 void placeGrowingDown(QLabel *label, const QRect &twips)
 {
-    placeTwips(label, twips.x(), twips.y(), twips.width(), twips.height());
+    placeTwips(label, twips);
     label->setWordWrap(true);
     label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
 }
 
 void placeWidening(QLabel *label, const QRect &twips, int rightLimit)
 {
-    placeTwips(label, twips.x(), twips.y(), twips.width(), twips.height());
+    placeTwips(label, twips);
     label->setWordWrap(false);
     const int oneLine = label->sizeHint().width();
     if (oneLine <= label->width())

@@ -28,6 +28,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace quenby {
 
@@ -36,10 +37,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int padOptionLeft = 120;
-
-// A text that its place cannot hold widens its control at most to here, the window's outline
-// less the margin on its left.
-constexpr int rightLimit = 9480;
+constexpr int padOptionTop = 240;
+constexpr int padOptionPitch = 360;
 
 // As laid out in twips, before a long name needs more room.
 constexpr QRect label1Twips(120, 0, 7455, 255);
@@ -48,12 +47,9 @@ constexpr QRect frame1Twips(120, 1680, 7455, 1335);
 constexpr QRect useaverageTwips(240, 240, 6975, common::buttonHeight);
 constexpr QRect enterservTwips(240, 720, 6975, common::buttonHeight);
 
-void placeAt(QWidget *control, const QRect &twips)
-{
-    common::placeTwips(control, twips.x(), twips.y(), twips.width(), twips.height());
-}
-constexpr int padOptionTop = 240;
-constexpr int padOptionPitch = 360;
+// A text that its place cannot hold widens its control at most to here: the window's outline
+// less the margin on its left.
+constexpr int rightLimit = 9480;
 
 /// The bold labels of this window have their text centred.
 QLabel *centredBoldLabel(QWidget *parent, const QString &name, const QString &text, const QColor &textColor,
@@ -85,7 +81,7 @@ Analyse::Analyse(Shared &shared, common::WindowRegistry &windows)
 void Analyse::createChoiceOfFood()
 {
     Label1 = centredBoldLabel(this, u"Label1"_s, QString(), common::colour::darkPurple, common::colour::lightYellow);
-    placeAt(Label1, label1Twips);
+    common::placeTwips(Label1, label1Twips);
 
     List1 = common::makeListBox(this, u"List1"_s);
     common::placeTwips(List1, 120, 480, 5892, 4125);
@@ -103,18 +99,18 @@ void Analyse::createChoiceOfFood()
 void Analyse::createChoiceOfAmount()
 {
     Frame1 = common::makeFrame(this, u"Frame1"_s, QString(), common::colour::lightYellow);
-    placeAt(Frame1, frame1Twips);
+    common::placeTwips(Frame1, frame1Twips);
     useaverage = common::makeButton(Frame1, u"useaverage"_s, u"useaverage"_s);
-    placeAt(useaverage, useaverageTwips);
+    common::placeTwips(useaverage, useaverageTwips);
     enterserv = common::makeButton(Frame1, u"enterserv"_s, u"enterserv"_s);
-    placeAt(enterserv, enterservTwips);
+    common::placeTwips(enterserv, enterservTwips);
     Frame1->hide();
 
     createAmountPad();
 
     Label2 = centredBoldLabel(this, u"Label2"_s, u"Label2"_s, common::colour::white, common::colour::blue);
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    placeAt(Label2, label2Twips);
+    common::placeTwips(Label2, label2Twips);
     Label2->hide();
     yesamount = common::makeHiddenButton(this, u"yesamount"_s, u"YES this amount"_s);
     common::placeTwips(yesamount, 5280, 3000, 2295, 495);
@@ -294,7 +290,7 @@ void Analyse::List1_Click()
         Label1->setText(u"food  "_s + number + u" :  "_s + name + serving);
     else if (weight > 0)
         Label1->setText(u"food  "_s + number + u" :  "_s + name + serving + u"  ("_s + desc + u')');
-    // The list starts below the room of a second line.
+    // Two lines fit above the list.
     common::placeGrowingDown(Label1, label1Twips);
     foodOK->show();
     another->show();
@@ -338,16 +334,15 @@ void Analyse::offerAmount()
 void Analyse::placeAmountChoice()
 {
     // A caption too long for the buttons widens them and their frame to the right.
-    placeAt(Frame1, frame1Twips);
-    placeAt(useaverage, useaverageTwips);
-    placeAt(enterserv, enterservTwips);
+    common::placeTwips(Frame1, frame1Twips);
+    common::placeTwips(useaverage, useaverageTwips);
+    common::placeTwips(enterserv, enterservTwips);
     int needed = enterserv->sizeHint().width();
     if (!useaverage->isHidden())
         needed = std::max(needed, useaverage->sizeHint().width());
     const int room = common::twipsToPixels(rightLimit) - Frame1->x() - Frame1->width();
     const int wider = std::clamp(needed - enterserv->width(), 0, std::max(room, 0));
-    for (QWidget *control :
-         {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(useaverage), static_cast<QWidget *>(enterserv)})
+    for (QWidget *control : std::initializer_list<QWidget *> {Frame1, useaverage, enterserv})
         control->resize(control->width() + wider, control->height());
 }
 
