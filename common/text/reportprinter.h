@@ -39,7 +39,9 @@ struct Delivery {
 };
 
 /// The printer as the programs use it: a font chosen by name, text at tab columns, new
-/// pages. A page that runs full is broken by the printer itself.
+/// pages. A page that runs full is broken by the printer itself. A printout gives the width
+/// of its layout in columns (setLineWidth): the printer scales its pages to that width, and a
+/// longer line continues on the next line.
 class ReportPrinter : public TextOutput {
 public:
     /// Chooses the font: "courier new" and "courier" are a fixed-pitch font. A size of 0

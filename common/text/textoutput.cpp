@@ -3,7 +3,63 @@
 
 #include "numberformat.h"
 
+#include <utility>
+
 namespace common {
+
+namespace {
+
+qsizetype firstNonBlank(const QString &line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && line.at(i) == u' ')
+        ++i;
+    return i;
+}
+
+// Where the line's marks end: trailing blanks leave none.
+qsizetype visibleEnd(const QString &line)
+{
+    qsizetype end = line.size();
+    while (end > 0 && line.at(end - 1) == u' ')
+        --end;
+    return end;
+}
+
+// The line in pieces that end by the margin. Each round consumes at least one character that
+// leaves a mark, so the pieces come to an end.
+QStringList brokenAtMargin(QString line, int width, int firstColumn)
+{
+    const QString indent(firstColumn > 1 && firstColumn <= width ? firstColumn - 1 : 0, u' ');
+    QStringList pieces;
+    while (visibleEnd(line) > width) {
+        const qsizetype start = firstNonBlank(line);
+        if (start >= width) {
+            // Nothing but blanks before the margin: the text moves to the indent.
+            line = indent + line.mid(start);
+            continue;
+        }
+        qsizetype blank = width;
+        while (blank > start && line.at(blank) != u' ')
+            --blank;
+        if (blank > start) {
+            pieces << line.left(visibleEnd(line.left(blank)));
+            line = indent + line.mid(blank + firstNonBlank(line.mid(blank)));
+        } else {
+            // One word across the margin: it breaks there, never inside a character.
+            const qsizetype at = line.at(width - 1).isHighSurrogate() && width > start + 1 ? width - 1 : width;
+            pieces << line.left(at);
+            line = indent + line.mid(at);
+        }
+    }
+    // Blanks alone pass the margin.
+    if (line.size() > width)
+        line.truncate(width);
+    pieces << line;
+    return pieces;
+}
+
+} // namespace
 
 void TextOutput::textPlaced(int column, const QString &text)
 {
@@ -21,6 +77,8 @@ void TextOutput::print(const QString &text)
         const qsizetype lf = text.indexOf(u'\n', start);
         const QString piece = text.mid(start, lf < 0 ? -1 : lf - start);
         if (!piece.isEmpty()) {
+            if (m_firstColumn == 0)
+                m_firstColumn = currentColumn();
             textPlaced(currentColumn(), piece);
             m_line += piece;
         }
@@ -53,9 +111,14 @@ void TextOutput::tab(int column)
 
 void TextOutput::endLine()
 {
-    const QString finished = m_line;
-    m_line.clear();
-    lineFinished(finished);
+    const QString finished = std::exchange(m_line, QString());
+    const int firstColumn = std::exchange(m_firstColumn, 0);
+    if (m_lineWidth <= 0) {
+        lineFinished(finished);
+        return;
+    }
+    for (const QString &piece : brokenAtMargin(finished, m_lineWidth, firstColumn))
+        lineFinished(piece);
 }
 
 } // namespace common

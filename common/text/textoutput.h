@@ -37,6 +37,12 @@ public:
         endLine();
     }
 
+    /// Lines that would pass this many columns continue on the next line, broken at their last
+    /// blank before the margin (else where the margin falls) and indented to the column of their
+    /// first item; 0, the default, lets lines run as long as they are.
+    void setLineWidth(int columns) { m_lineWidth = columns; }
+    int lineWidth() const { return m_lineWidth; }
+
     /// The 1-based column at which the next item would start.
     int currentColumn() const { return int(m_line.size()) + 1; }
     /// The line printed so far and not yet ended.
@@ -48,7 +54,11 @@ protected:
     /// Called for each piece of text placed on the current line, with its 1-based column.
     virtual void textPlaced(int column, const QString &text);
     /// Drops the line being built without finishing it.
-    void discardPendingLine() { m_line.clear(); }
+    void discardPendingLine()
+    {
+        m_line.clear();
+        m_firstColumn = 0;
+    }
 
 private:
     void putItem(const QString &text) { print(text); }
@@ -61,6 +71,9 @@ private:
     void putItem(Tab t) { tab(t.column); }
 
     QString m_line;
+    // Where the first item of the line being built started; 0 before it.
+    int m_firstColumn = 0;
+    int m_lineWidth = 0;
 };
 
 /// A TextOutput that keeps its finished lines in memory.

@@ -175,8 +175,10 @@ double DevicePrinter::fittingScale() const
                     --end;
                 if (end == 0)
                     continue;
+                // A layout of a given width is scaled to that width: longer lines continue below.
+                const QString measured = lineWidth() > 0 ? QString(lineWidth(), u'0') : line.text.left(end);
                 const QFontMetricsF metrics(scaledFont(line.font, scale), m_device);
-                widest = std::max(widest, metrics.horizontalAdvance(line.text.left(end)));
+                widest = std::max(widest, metrics.horizontalAdvance(measured));
             }
         return widest;
     };

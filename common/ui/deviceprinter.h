@@ -33,10 +33,11 @@ struct PrintoutPlaces {
 /// Prints on the default printer of the print service, or into a PDF file when it cannot.
 ///
 /// The report is kept until finish(), then drawn into a PDF on the printer's own paper at one
-/// character size for all of it: the size asked for (10 points) when every line fits the
-/// printable width of the page, else the largest size at which the widest line fits, so that
-/// nothing is cut off. The PDF goes to the printer as one job; with no printer, or when the
-/// printer refuses it, into the PDF file, which appears under its name only when written whole.
+/// character size for all of it: the size asked for (10 points) when a line of the layout's
+/// width (lineWidth(), else the widest line) fits the printable width of the page, else the
+/// largest size at which it fits, so that nothing is cut off. The PDF goes to the printer as one
+/// job; with no printer, or when the printer refuses it, into the PDF file, which appears under
+/// its name only when written whole.
 class DevicePrinter : public ReportPrinter {
 public:
     /// Asks the print service for its default printer; with none that can be used, opens the PDF

@@ -35,4 +35,10 @@ inline void placeTwips(QWidget *widget, double left, double top, double width, d
     widget->setGeometry(twipsRect(left, top, width, height));
 }
 
+/// Places a control at a rectangle in twips: left, top, width and height.
+inline void placeTwips(QWidget *widget, const QRect &twips)
+{
+    placeTwips(widget, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 } // namespace common

@@ -11,6 +11,20 @@ using namespace Qt::StringLiterals;
 
 namespace common {
 
+namespace {
+
+// A tab or a line end pasted into the field would move or break the line it is printed in.
+QString withBlanksForControls(QString text)
+{
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            c = u' ';
+    return text;
+}
+
+} // namespace
+
 QString inputBox(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultText,
                  int leftTwips, int topTwips)
 {
@@ -26,7 +40,7 @@ QString inputBox(QWidget *parent, const QString &prompt, const QString &title, c
     dialog.move(origin + QPoint(twipsToPixels(leftTwips), twipsToPixels(topTwips)));
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.textValue();
+    return withBlanksForControls(dialog.textValue());
 }
 
 } // namespace common

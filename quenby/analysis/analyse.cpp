@@ -19,12 +19,16 @@
 #include "common/ui/look.h"
 #include "common/ui/mousepointer.h"
 #include "common/ui/picturebox.h"
+#include "common/ui/textroom.h"
 #include "common/ui/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace quenby {
 
@@ -35,6 +39,17 @@ namespace {
 constexpr int padOptionLeft = 120;
 constexpr int padOptionTop = 240;
 constexpr int padOptionPitch = 360;
+
+// As laid out in twips, before a long name needs more room.
+constexpr QRect label1Twips(120, 0, 7455, 255);
+constexpr QRect label2Twips(480, 3000, 4575, 495);
+constexpr QRect frame1Twips(120, 1680, 7455, 1335);
+constexpr QRect useaverageTwips(240, 240, 6975, common::buttonHeight);
+constexpr QRect enterservTwips(240, 720, 6975, common::buttonHeight);
+
+// A text that its place cannot hold widens its control at most to here: the window's outline
+// less the margin on its left.
+constexpr int rightLimit = 9480;
 
 /// The bold labels of this window have their text centred.
 QLabel *centredBoldLabel(QWidget *parent, const QString &name, const QString &text, const QColor &textColor,
@@ -66,7 +81,7 @@ Analyse::Analyse(Shared &shared, common::WindowRegistry &windows)
 void Analyse::createChoiceOfFood()
 {
     Label1 = centredBoldLabel(this, u"Label1"_s, QString(), common::colour::darkPurple, common::colour::lightYellow);
-    common::placeTwips(Label1, 120, 0, 7455, 255);
+    common::placeTwips(Label1, label1Twips);
 
     List1 = common::makeListBox(this, u"List1"_s, u"foods"_s);
     common::placeTwips(List1, 120, 480, 5892, 4125);
@@ -84,16 +99,18 @@ void Analyse::createChoiceOfFood()
 void Analyse::createChoiceOfAmount()
 {
     Frame1 = common::makeFrame(this, u"Frame1"_s, QString(), common::colour::lightYellow);
-    common::placeTwips(Frame1, 120, 1680, 7455, 1335);
-    useaverage = common::makeButtonAt(Frame1, u"useaverage"_s, u"useaverage"_s, 240, 240, 6975);
-    enterserv = common::makeButtonAt(Frame1, u"enterserv"_s, u"enterserv"_s, 240, 720, 6975);
+    common::placeTwips(Frame1, frame1Twips);
+    useaverage = common::makeButton(Frame1, u"useaverage"_s, u"useaverage"_s);
+    common::placeTwips(useaverage, useaverageTwips);
+    enterserv = common::makeButton(Frame1, u"enterserv"_s, u"enterserv"_s);
+    common::placeTwips(enterserv, enterservTwips);
     Frame1->hide();
 
     createAmountPad();
 
     Label2 = centredBoldLabel(this, u"Label2"_s, u"Label2"_s, common::colour::white, common::colour::blue);
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    common::placeTwips(Label2, 480, 3000, 4575, 495);
+    common::placeTwips(Label2, label2Twips);
     Label2->hide();
     yesamount = common::makeHiddenButton(this, u"yesamount"_s, u"YES this amount"_s);
     common::placeTwips(yesamount, 5280, 3000, 2295, 495);
@@ -274,6 +291,8 @@ void Analyse::List1_Click()
         Label1->setText(u"food  "_s + number + u" :  "_s + name + serving);
     else if (weight > 0)
         Label1->setText(u"food  "_s + number + u" :  "_s + name + serving + u"  ("_s + desc + u')');
+    // Two lines fit above the list.
+    common::placeGrowingDown(Label1, label1Twips);
     foodOK->show();
     another->show();
 }
@@ -309,7 +328,23 @@ void Analyse::offerAmount()
     const QString name = m_shared.foodname.toText();
     enterserv->setText(u"enter the amount of "_s + name);
     Frame1->setTitle(u"food "_s + m_shared.foodno.toText() + u" : "_s + name);
+    placeAmountChoice();
     Frame1->show();
+}
+
+void Analyse::placeAmountChoice()
+{
+    // A caption too long for the buttons widens them and their frame to the right.
+    common::placeTwips(Frame1, frame1Twips);
+    common::placeTwips(useaverage, useaverageTwips);
+    common::placeTwips(enterserv, enterservTwips);
+    int needed = enterserv->sizeHint().width();
+    if (!useaverage->isHidden())
+        needed = std::max(needed, useaverage->sizeHint().width());
+    const int room = common::twipsToPixels(rightLimit) - Frame1->x() - Frame1->width();
+    const int wider = std::clamp(needed - enterserv->width(), 0, std::max(room, 0));
+    for (QWidget *control : std::initializer_list<QWidget *> {Frame1, useaverage, enterserv})
+        control->resize(control->width() + wider, control->height());
 }
 
 void Analyse::useaverage_Click()
@@ -345,8 +380,10 @@ void Analyse::confirmAmount()
     const QString amount = m_shared.foodamount.toText() + u' ' + m_shared.servingunit.toText();
     const QString name = m_shared.foodname.toText();
     Label1->setText(amount + u" of "_s + name);
+    common::placeGrowingDown(Label1, label1Twips);
     Label1->show();
     Label2->setText(amount + u"\n of "_s + name);
+    common::placeGrowingDown(Label2, label2Twips);
     Label2->show();
     yesamount->show();
     noamount->show();
@@ -366,6 +403,8 @@ void Analyse::yesamount_Click()
     yesamount->hide();
     noamount->hide();
     Label2->hide();
+    // The analysis stands right below: a long name widens the label rather than wrapping.
+    common::placeWidening(Label1, label1Twips, rightLimit);
     analyseFood(m_shared);
     drawAnalysis(*Picture1, *Picture2, m_shared, EmptyEnergyPie::Omitted);
     Picture2->show();

@@ -47,6 +47,7 @@ private:
     void createWaysOut();
     void listShelf();
     void offerAmount();
+    void placeAmountChoice();
     void confirmAmount();
     void resetPad();
     void saveFoodResults();

@@ -62,7 +62,8 @@ Browse1::Browse1(Shared &shared, common::WindowRegistry &windows)
         {u"gofish", u"Fish and seafood", window::fish, 4680, 3720, 2760},
         {u"gosnacks", u"Sweets, nuts and snacks", window::snacks, 240, 5160, 2280},
         {u"gobeverages", u"Beverages and juices", window::bevers, 2760, 5160, 2280},
-        {u"gocanned", u"Canned, bottled and dried food", window::canned, 5280, 5160, 2280},
+        // Wider than the two beside it, which its caption needs.
+        {u"gocanned", u"Canned, bottled and dried food", window::canned, 5280, 5160, 2400},
     };
     for (const EntranceButton &entrance : buttons) {
         QPushButton *button =

@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace quenby {
 
 using namespace Qt::StringLiterals;
@@ -103,7 +105,9 @@ void Form1::createIntroduction()
 
     Picture2 = new common::PictureBox(this, u"Picture2"_s);
     Picture2->setForeColor(common::colour::grey);
-    common::placeTwips(Picture2, 7800, 1320, 1770, 3972);
+    // As wide as its longest line, to the outline's edge; the outline shows through its ground.
+    common::placeTwips(Picture2, 7800, 1320, 1800, 3972);
+    Picture2->setAutoFillBackground(false);
     Picture2->setAccessibleName(u"note on screen resolution"_s);
 
     Picture7 = new common::PictureBox(this, u"Picture7"_s);
@@ -161,6 +165,8 @@ void Form1::createReferenceChoice()
         const ReferenceSetWords &words = wordsOf(set);
         QRadioButton *option = common::makeOption(Frame2, words.control, words.option);
         common::placeTwips(option, 120, top, 4215, 375);
+        // A caption longer than that widens its option to the right.
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
         common::onSelected(option, this, [this, set] { referenceOption_Click(set); });
         top += pitch;
     }
@@ -318,7 +324,14 @@ void Form1::Command5_Click()
 void Form1::printResultsPlace()
 {
     Picture8->line();
-    Picture8->line(u"  The results you save to print are saved in  ", m_shared.txtpath, u" and ", m_shared.csvpath);
+    // Long paths continue on the next line, indented as the line.
+    const QString indent = u"  "_s;
+    const QString place =
+        u"The results you save to print are saved in  "_s + m_shared.txtpath + u" and "_s + m_shared.csvpath;
+    const QFont font = Picture8->textFont();
+    for (const QString &line :
+         wrapped(place, font, Picture8->width() - 8 - QFontMetrics(font).horizontalAdvance(indent)))
+        Picture8->line(indent + line);
     Picture8->line(u"  These files are erased and created again each time the program is started.");
 }
 

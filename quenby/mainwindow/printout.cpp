@@ -10,13 +10,14 @@ namespace {
 using common::Tab;
 
 constexpr int printColumn = 10;
+constexpr int ruleLength = 75;
 constexpr int sectionsOnAPage = 4;
 
 void printHeading(common::ReportPrinter &printer, int page, const QString &name)
 {
-    printer.line(Tab {printColumn}, common::rule(75));
+    printer.line(Tab {printColumn}, common::rule(ruleLength));
     printer.line(Tab {printColumn}, u"Quenby : page", page, u"of printout for ", name);
-    printer.line(Tab {printColumn}, common::rule(75));
+    printer.line(Tab {printColumn}, common::rule(ruleLength));
 }
 
 bool isCode(const common::Value &field, int code)
@@ -39,6 +40,8 @@ void printSavedResults(common::FieldReader &results, PrintChoice choice, const Q
         printHeading(printer, page, name);
     };
 
+    // The rule is the widest line of the layout.
+    printer.setLineWidth(printColumn - 1 + ruleLength);
     printHeading(printer, page, name);
     bool complete = true;
     while (complete && !results.atEnd()) {
@@ -85,7 +88,7 @@ void printSavedResults(common::FieldReader &results, PrintChoice choice, const Q
     printer.line();
     printer.line(Tab {printColumn}, u"End of printout for ", name);
     printer.line();
-    printer.line(Tab {printColumn}, common::rule(75));
+    printer.line(Tab {printColumn}, common::rule(ruleLength));
 }
 
 } // namespace quenby

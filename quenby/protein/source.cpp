@@ -113,7 +113,8 @@ void Source::createTextsAndPictures()
 {
     Picture1 = new common::PictureBox(this, u"Picture1"_s);
     Picture1->setForeColor(common::colour::blue);
-    common::placeTwips(Picture1, 3240, 120, 5160, 2880);
+    // From just beside the choice to the pictures: the longest lines of the texts need it all.
+    common::placeTwips(Picture1, 3180, 120, 5340, 2880);
     Picture1->setAccessibleName(u"about the nutrient"_s);
     Picture2 = new common::PictureBox(this, u"Picture2"_s);
     Picture2->setForeColor(common::colour::red);

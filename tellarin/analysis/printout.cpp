@@ -16,10 +16,11 @@ namespace {
 using common::Tab;
 
 constexpr int margin = 5;
+constexpr int ruleLength = 80;
 
 void printRule(common::ReportPrinter &printer)
 {
-    printer.line(Tab {margin}, common::rule(80));
+    printer.line(Tab {margin}, common::rule(ruleLength));
 }
 
 void printFirstPageHeading(common::ReportPrinter &printer, const QString &name)
@@ -62,6 +63,8 @@ void printSavedSummaries(common::ReportPrinter &printer, common::FieldReader &su
                          const QString &incomplete)
 {
     printer.setFont(u"courier new"_s, 10);
+    // The rule is the widest line of the layout.
+    printer.setLineWidth(margin - 1 + ruleLength);
     printFirstPageHeading(printer, name);
     // Each line is printed whole: a food's name may hold commas, and the columns of the
     // values stay where the summary put them.

@@ -2,6 +2,7 @@
 #include "common/ui/deviceprinter.h"
 
 #include "filesizelimit.h"
+#include "pdftext.h"
 #include "testscheduler.h"
 
 #include <QDir>
@@ -22,74 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int pdfPageCount(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray pdf = file.readAll();
-    // Each page object says "/Type /Page" and the page tree "/Type /Pages".
-    return int(pdf.count("/Type /Page")) - int(pdf.count("/Type /Pages"));
-}
-
-struct Word {
-    QString text;
-    double left;
-    double right;
-    double top;
-};
-
-struct PdfText {
-    double pageWidth = 0;
-    QList<Word> words; // of the first page
-};
-
-// The words of the first page where they stand on it, in points, as a PDF reader finds
-// them; empty when no reader is installed.
-PdfText readPdfText(const QString &pdf)
-{
-    const QString reader = QStandardPaths::findExecutable(u"pdftotext"_s);
-    if (reader.isEmpty())
-        return {};
-    QProcess process;
-    process.start(reader, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
-    if (!process.waitForFinished(30000))
-        return {};
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    PdfText text;
-    const QRegularExpression page(uR"re(<page width="([\d.]+)")re"_s);
-    text.pageWidth = page.match(out).captured(1).toDouble();
-    const QRegularExpression word(
-        uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"_s);
-    for (auto it = word.globalMatch(out); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        text.words.append(
-            {m.captured(4), m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble()});
-    }
-    return text;
-}
-
-// The words of the line that begins with the word first, left to right.
-QList<Word> lineStartingWith(const PdfText &text, const QString &first)
-{
-    QList<Word> line;
-    for (const Word &word : text.words) {
-        if (line.isEmpty() && word.text != first)
-            continue;
-        if (!line.isEmpty() && std::abs(word.top - line.first().top) > 1)
-            break;
-        line.append(word);
-    }
-    return line;
-}
-
-QString joined(const QList<Word> &words)
-{
-    QStringList texts;
-    for (const Word &word : words)
-        texts.append(word.text);
-    return texts.join(u' ');
-}
+using fixture::lineStartingWith;
+using fixture::PdfText;
+using fixture::readPdfText;
+using fixture::Word;
 
 // A printer on the default printer of the print service, else into the PDF at path.
 PrintoutPlaces placesFor(const QString &path, const QString &fallbackFolder = {})
@@ -136,8 +73,8 @@ private slots:
     void unwritablePdfIsReported();
     void pdfThatDoesNotFitTheDiskIsReported_data();
     void pdfThatDoesNotFitTheDiskIsReported();
-    void characterSizeFitsTheWidestLine_data();
-    void characterSizeFitsTheWidestLine();
+    void characterSizeFitsTheLayoutsWidth_data();
+    void characterSizeFitsTheLayoutsWidth();
     void thePdfGoesHomeWhenTheResultsFolderIsGone_data();
     void thePdfGoesHomeWhenTheResultsFolderIsGone();
     void withoutThePrintModuleThePrintoutIsSavedAndToldWhy();
@@ -166,7 +103,7 @@ void TestDevicePrinter::withoutAPrinterThePrintoutGoesToAPdf()
     }
     QVERIFY(QFile::exists(path));
     // One page before the explicit break, then at least two for the 150 lines.
-    QVERIFY(pdfPageCount(path) >= 3);
+    QVERIFY(fixture::pdfPageCount(path) >= 3);
 }
 
 void TestDevicePrinter::unwritablePdfIsReported()
@@ -218,37 +155,38 @@ void TestDevicePrinter::pdfThatDoesNotFitTheDiskIsReported()
     }
 }
 
-void TestDevicePrinter::characterSizeFitsTheWidestLine_data()
+void TestDevicePrinter::characterSizeFitsTheLayoutsWidth_data()
 {
     QTest::addColumn<QPageSize::PageSizeId>("pageSize");
-    QTest::addColumn<int>("columns"); // where the widest line ends
+    QTest::addColumn<int>("columns"); // the layout's width, where its rule ends
     QTest::addColumn<bool>("atTenPoints");
-    // A4 takes about 95 columns at 10 points between its margins, Letter about 98.
+    // A4 takes about 95 columns at 10 points between its margins, Letter about 98, A5 about 66.
     QTest::newRow("84 columns on A4") << QPageSize::A4 << 84 << true;
+    QTest::newRow("84 columns on Letter") << QPageSize::Letter << 84 << true;
     QTest::newRow("96 columns on Letter") << QPageSize::Letter << 96 << true;
     QTest::newRow("96 columns on A4") << QPageSize::A4 << 96 << false;
-    QTest::newRow("109 columns on A4") << QPageSize::A4 << 109 << false;
-    QTest::newRow("109 columns on Letter") << QPageSize::Letter << 109 << false;
+    QTest::newRow("84 columns on A5") << QPageSize::A5 << 84 << false;
 }
 
-void TestDevicePrinter::characterSizeFitsTheWidestLine()
+void TestDevicePrinter::characterSizeFitsTheLayoutsWidth()
 {
     QFETCH(QPageSize::PageSizeId, pageSize);
     QFETCH(int, columns);
     QFETCH(bool, atTenPoints);
-    // The longest line of the protein quality section, printed from column 10.
+    // The longest line of the protein quality section, printed from column 10: wider than
+    // every layout here, it continues on the next line and leaves the size as it is.
     const QString longLine = u"Essential amino acids expressed as percentage of requirement for complete "
                              u"utilisation of the protein"_s;
-    QCOMPARE(longLine.size(), 100);
-    const QString widest = longLine.left(columns - 9);
+    const QString rule = common::rule(columns - 9);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"foodout.pdf"_s);
     {
         DevicePrinter printer(placesFor(path), u"Quenby"_s, QPageSize(pageSize));
         printer.setFont(u"courier"_s, 10);
+        printer.setLineWidth(columns);
         printer.line(u"margin");
-        printer.line(Tab {10}, common::rule(75));
-        printer.line(Tab {10}, widest, u"    "); // trailing blanks leave no mark
+        printer.line(Tab {10}, rule);
+        printer.line(Tab {10}, longLine, u"    "); // trailing blanks leave no mark
         printer.line(Tab {10}, u"short");
         QVERIFY(printer.finish());
     }
@@ -257,22 +195,32 @@ void TestDevicePrinter::characterSizeFitsTheWidestLine()
         QSKIP("pdftotext (poppler-utils) is needed to read the printed PDF");
     QVERIFY(std::abs(text.pageWidth - QPageSize(pageSize).size(QPageSize::Point).width()) < 1);
 
-    const QList<Word> line = lineStartingWith(text, widest.section(u' ', 0, 0));
-    QCOMPARE(joined(line), widest); // nothing lost at the right edge
-    const double pitch = (line.last().right - line.first().left) / widest.size();
+    const QList<Word> ruleLine = lineStartingWith(text, rule);
+    QCOMPARE(ruleLine.size(), 1);
+    const double pitch = (ruleLine.first().right - ruleLine.first().left) / rule.size();
     const double leftMargin = lineStartingWith(text, u"margin"_s).first().left;
-    QVERIFY(std::abs(line.first().left - (leftMargin + 9 * pitch)) < 0.5); // still from column 10
+    QVERIFY(std::abs(ruleLine.first().left - (leftMargin + 9 * pitch)) < 0.5); // from column 10
     const double rightEdge = text.pageWidth - leftMargin;
     for (const Word &word : std::as_const(text.words))
         QVERIFY2(word.right <= rightEdge + 0.5,
                  qPrintable(u"%1 ends at %2 of %3"_s.arg(word.text).arg(word.right).arg(rightEdge)));
+    // The long line whole, over two lines from column 10.
+    QStringList words;
+    bool inLongLine = false;
+    for (const Word &word : std::as_const(text.words)) {
+        inLongLine = (inLongLine || word.text == u"Essential"_s) && word.text != u"short"_s;
+        if (inLongLine)
+            words << word.text;
+    }
+    QCOMPARE(words.join(u' '), longLine);
+    QVERIFY(lineStartingWith(text, u"Essential"_s).last().right <= ruleLine.first().right + 0.5);
     // Liberation Mono is 0.6 em wide, DejaVu Sans Mono 0.602: 6 points a character at 10 points.
     if (atTenPoints) {
         QVERIFY2(pitch > 5.995 && pitch < 6.03, qPrintable(QString::number(pitch)));
     } else {
         QVERIFY2(pitch < 5.995, qPrintable(QString::number(pitch)));
-        // The largest size that fits: the widest line reaches to within a character of the edge.
-        QVERIFY2(line.last().right > rightEdge - pitch, qPrintable(QString::number(line.last().right)));
+        // The largest size that fits: the rule reaches to within a character of the edge.
+        QVERIFY2(ruleLine.first().right > rightEdge - pitch, qPrintable(QString::number(ruleLine.first().right)));
     }
 }
 

@@ -9,8 +9,10 @@
 #include "windowstate.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +46,9 @@ private slots:
     void fixedFontIsFixedPitch();
     void busyPointer();
     void inputBoxReturnsTextOrEmpty();
+    void controlCharactersPastedIntoTheInputBoxBecomeBlanks_data();
+    void controlCharactersPastedIntoTheInputBoxBecomeBlanks();
+    void tabInTheInputBoxMovesTheFocus();
     void optionSelectionRunsHandlerOnlyOnChange();
     void randomNumbersStayBelowOne();
 };
@@ -96,6 +101,52 @@ void TestPlatform::inputBoxReturnsTextOrEmpty()
     QCOMPARE(inputBox(nullptr, u"Please enter your name"_s, u"Quenby"_s, {}, 500, 2800), u"Ann Smith"_s);
     answerNextDialog(u"typed then cancelled"_s, false);
     QCOMPARE(inputBox(nullptr, u"Please enter your name"_s, {}, {}, 2000, 5000), QString());
+}
+
+void TestPlatform::controlCharactersPastedIntoTheInputBoxBecomeBlanks_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a tab") << u"Ann\tSmith"_s << u"Ann Smith"_s;
+    QTest::newRow("a line end") << u"Ann\r\nSmith\n"_s << u"Ann  Smith "_s;
+    QTest::newRow("a bell and a delete") << u"\aAnn\u007f"_s << u" Ann "_s;
+    QTest::newRow("a control of Latin-1") << u"Ann\u0085Smith"_s << u"Ann Smith"_s;
+    QTest::newRow("a line separator") << u"Ann\u2028Smith\u2029"_s << u"Ann Smith "_s;
+    QTest::newRow("letters of every kind stay") << u"Zoë Ω 山田"_s << u"Zoë Ω 山田"_s;
+}
+
+void TestPlatform::controlCharactersPastedIntoTheInputBoxBecomeBlanks()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, name);
+    QApplication::clipboard()->setText(pasted);
+    QTimer::singleShot(50, [] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        if (auto *edit = dialog->findChild<QLineEdit *>())
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    QCOMPARE(inputBox(nullptr, u"Please enter your name"_s, {}, {}, 500, 2800), name);
+}
+
+void TestPlatform::tabInTheInputBoxMovesTheFocus()
+{
+    QString focusedAfterTab;
+    QTimer::singleShot(50, [&focusedAfterTab] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        auto *edit = dialog->findChild<QLineEdit *>();
+        QTest::keyClicks(edit, u"Ann"_s);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        auto *focused = qobject_cast<QPushButton *>(dialog->focusWidget());
+        focusedAfterTab = focused ? focused->text().remove(u'&') : QString();
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Space); // "OK" has the focus
+    });
+    QCOMPARE(inputBox(nullptr, u"Please enter your name"_s, {}, {}, 500, 2800), u"Ann"_s);
+    QCOMPARE(focusedAfterTab, u"OK"_s);
 }
 
 void TestPlatform::optionSelectionRunsHandlerOnlyOnChange()

@@ -13,6 +13,7 @@
 #include "common/ui/picturebox.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -219,10 +220,21 @@ void TestMainWindow::dataLoadShowsTheStudiesAndWhereResultsGo()
 
     QCOMPARE(s.txtpath, program.temp.filePath(u"foodout.txt"_s));
     QCOMPARE(s.csvpath, program.temp.filePath(u"foodout.csv"_s));
-    QCOMPARE(
-        pictureText(program, u"Picture8"_s),
-        u"\n  The results you save to print are saved in  %1 and %2\n"
-        "  These files are erased and created again each time the program is started."_s.arg(s.txtpath, s.csvpath));
+    // The line of the two paths continues on the next lines where it passes the box's width.
+    const auto *results = program.control<common::PictureBox>(window::Form1, u"Picture8"_s);
+    QStringList lines = results->lines();
+    QVERIFY(lines.size() >= 3);
+    QCOMPARE(lines.takeFirst(), QString());
+    QCOMPARE(lines.takeLast(), u"  These files are erased and created again each time the program is started."_s);
+    const QFontMetrics metrics(results->textFont());
+    QString joined = lines.first();
+    for (const QString &continued : lines.mid(1)) {
+        QVERIFY2(continued.startsWith(u"  "_s) && continued.at(2) != u' ', qPrintable(continued));
+        joined += u' ' + continued.mid(2);
+    }
+    QCOMPARE(joined, u"  The results you save to print are saved in  %1 and %2"_s.arg(s.txtpath, s.csvpath));
+    for (const QString &line : std::as_const(lines))
+        QVERIFY2(metrics.horizontalAdvance(line) <= results->width(), qPrintable(line));
     QVERIFY(s.resultsFile.isOpen());
     QVERIFY(s.exportFile.isOpen());
     QCOMPARE(fixture::readFile(s.txtpath), QByteArray());

@@ -10,6 +10,7 @@
 #include "../common/filesizelimit.h"
 #include "../common/modaldialogs.h"
 #include "../common/pdftext.h"
+#include "../common/printedonpaper.h"
 #include "../common/recordingprinter.h"
 #include "../common/testscheduler.h"
 #include "../common/userinput.h"
@@ -152,6 +153,7 @@ private slots:
     void aVanishedResultsFolderIsToldAndNothingPrinted();
     void aFullDiskThatKeptNothingIsTold();
     void aPrintoutOfResultsCutShortSaysSo();
+    void longNamesContinueBelowAtTheSizeOfTheLayout();
 };
 
 void TestPrintout::pageRules_data()
@@ -368,6 +370,63 @@ void TestPrintout::aPrintoutOfResultsCutShortSaysSo()
     const QStringList closingLines =
         QStringList {QString(), u"         This printout is incomplete: "_s + error} + closing(u"Ann"_s);
     QCOMPARE(last.mid(last.size() - 7), closingLines);
+}
+
+// A line printed over several: the line and the ones below it that continue it at its column,
+// up to a rule.
+QString joinedFrom(const QStringList &page, qsizetype first, int column)
+{
+    QString joined = page.value(first);
+    const QString indent(column - 1, u' ');
+    for (qsizetype i = first + 1; i < page.size() && page[i].startsWith(indent) && page[i].size() >= column &&
+         page[i].at(column - 1) != u' ' && page[i].at(column - 1) != u'_';
+         ++i)
+        joined += u' ' + page[i];
+    return joined.simplified();
+}
+
+void TestPrintout::longNamesContinueBelowAtTheSizeOfTheLayout()
+{
+    // A name of 200 characters, words and then one word too long for a line.
+    const QString name = (u"Annabel Wilhelmina Theodora "_s.repeated(5) + QString(200, u'x')).left(200);
+    const QString food = u"Home-made chicken and leek casserole with mushrooms, new potatoes, carrot, gravy"_s;
+    QCOMPARE(food.size(), 80);
+    const QString foodLine = u"meal 1  food 1 :  1999 ml of "_s + food + u" [ # 857 ]"_s;
+    QByteArray foodSection = sectionText(0, section::food);
+    foodSection.replace("  s0 line 4, code 1", foodLine.toUtf8());
+    const QByteArray contents = foodSection + sectionText(1, section::meal) + sectionText(2, 3) + sectionText(3, 3);
+
+    const fixture::PrintedTwice printed = fixture::printTwice([&](common::ReportPrinter &printer) {
+        printer.setFont(u"courier"_s, 10);
+        common::FieldReader reader(contents, u"foodout.txt"_s);
+        printSavedResults(reader, PrintChoice::all, name, printer);
+    });
+    const QStringList faults = fixture::faultsOnPaper(printed, 84);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+    // The pages break between the sections as with short names: the food section, the meal
+    // section, then the two diaries.
+    const QList<QStringList> &pages = printed.recorded;
+    static const QRegularExpression first(u"^ {11}s(\\d+) line 1, code \\d$"_s);
+    QList<QList<int>> sections;
+    for (const QStringList &page : pages) {
+        sections.append(QList<int>());
+        for (const QString &line : page)
+            if (const auto match = first.match(line); match.hasMatch())
+                sections.last().append(match.captured(1).toInt());
+    }
+    QCOMPARE(sections, (QList<QList<int>> {{0}, {1}, {2, 3}}));
+    // Each page's heading, between its rules, and the food line, whole over their lines.
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        QCOMPARE(pages[p].first(), rule);
+        QCOMPARE(joinedFrom(pages[p], 1, 10), u"Quenby : page %1 of printout for %2"_s.arg(p + 1).arg(name));
+    }
+    const qsizetype meal = pages[0].indexOf(QRegularExpression(u" {9}meal 1 .*"_s));
+    QCOMPARE(joinedFrom(pages[0], meal, 10), foodLine.simplified());
+    const qsizetype end = pages.last().indexOf(QRegularExpression(u" {9}End of printout.*"_s));
+    QCOMPARE(joinedFrom(pages.last(), end, 10), u"End of printout for "_s + name);
+    if (printed.paper.isEmpty())
+        QSKIP("the printout on paper needs no default printer and pdftotext (poppler-utils) to be read back");
 }
 
 QTEST_MAIN(TestPrintout)

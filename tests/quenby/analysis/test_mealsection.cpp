@@ -344,7 +344,13 @@ void TestMealSection::printedByThePrintout()
         return printed;
     };
     const QStringList foodLines = atColumn10(food.mid(1));
-    const QStringList mealLines = atColumn10(mealTwoSection.mid(1, 35));
+    QStringList mealLines = atColumn10(mealTwoSection.mid(1, 35));
+    // The line naming the meal is wider than the printout's 84 columns: it continues below.
+    const qsizetype naming = mealLines.indexOf(
+        u"         Meal number  2  ( 3  foods added) : comparison with RNI for a man aged 25 - 50 y"_s);
+    QVERIFY(naming > 0);
+    mealLines[naming] = u"         Meal number  2  ( 3  foods added) : comparison with RNI for a man aged 25 -"_s;
+    mealLines.insert(naming + 1, u"         50 y"_s);
     const QList<QStringList> &pages = printer.pages();
     const auto body = [&](int page) { return pages[page].mid(3); };
     if (choice == PrintChoice::all) {

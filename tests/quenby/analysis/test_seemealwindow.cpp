@@ -433,11 +433,13 @@ void TestSeemealWindow::theWholeRunPrintsTheSections()
     QCOMPARE(pages[0].size(), 3 + 20 + 20);
     QCOMPARE(pages[0][3 + 3], u"         meal 1  food 1 :  150 g of Rich food [ # 42 ]"_s);
     QCOMPARE(pages[0][23 + 3], u"         meal 3  food 1 :  200 ml of Milk [ # 10 ]"_s);
-    QCOMPARE(pages[1][3 + 3],
-             u"         Meal number  3  ( 1  foods added) : comparison with RNI for a man aged 25 - 50 y"_s);
-    QCOMPARE(pages[1][3 + 34], u"         "_s + QString(75, u'_'));
-    QCOMPARE(pages[1][3 + 35], QString());
-    QCOMPARE(pages[1][3 + 37], u"         End of printout for Ann"_s);
+    // The line naming the meal is wider than the printout's 84 columns: it continues below.
+    QCOMPARE(pages[1].mid(3 + 3, 2),
+             (QStringList {u"         Meal number  3  ( 1  foods added) : comparison with RNI for a man aged 25 -"_s,
+                           u"         50 y"_s}));
+    QCOMPARE(pages[1][3 + 35], u"         "_s + QString(75, u'_'));
+    QCOMPARE(pages[1][3 + 36], QString());
+    QCOMPARE(pages[1][3 + 38], u"         End of printout for Ann"_s);
 }
 
 QTEST_MAIN(TestSeemealWindow)

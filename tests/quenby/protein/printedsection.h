@@ -35,4 +35,18 @@ inline QStringList atColumn10(const QStringList &lines)
     return printed;
 }
 
+/// The printed lines of a copied protein quality section: its heading of the amino acid
+/// table, wider than the printout's 84 columns, continues on the next line.
+inline QStringList withAminoAcidHeadingBroken(QStringList printed)
+{
+    const qsizetype heading = printed.indexOf(
+        u"         Essential amino acids expressed as percentage of requirement for complete utilisation of the "
+        "protein"_s);
+    if (heading >= 0) {
+        printed[heading] = u"         Essential amino acids expressed as percentage of requirement for complete"_s;
+        printed.insert(heading + 1, u"         utilisation of the protein"_s);
+    }
+    return printed;
+}
+
 } // namespace proteinfixture

@@ -148,10 +148,13 @@ void TestProteinQualitySection::thePrintoutCopiesTheSectionWhole()
         results += "energy " + QByteArray::number(k) + '\n';
     const QList<QStringList> pages = proteinfixture::printedPages(results);
     QCOMPARE(pages.size(), 1);
-    QCOMPARE(pages[0].mid(3, 20), proteinfixture::atColumn10(section.mid(1, 20)));
-    QCOMPARE(pages[0][22], u"         "_s + rule);
-    QCOMPARE(pages[0][23], u"         energy 1"_s);
-    QCOMPARE(pages[0][42], u"         energy 20"_s);
+    const QStringList copied =
+        proteinfixture::withAminoAcidHeadingBroken(proteinfixture::atColumn10(section.mid(1, 20)));
+    QCOMPARE(copied.size(), 21);
+    QCOMPARE(pages[0].mid(3, 21), copied);
+    QCOMPARE(pages[0][23], u"         "_s + rule);
+    QCOMPARE(pages[0][24], u"         energy 1"_s);
+    QCOMPARE(pages[0][43], u"         energy 20"_s);
 }
 
 QTEST_MAIN(TestProteinQualitySection)

@@ -283,7 +283,8 @@ void TestProtq::savingTheSection()
     QCOMPARE(saved.value(8), u"               score = 0.50        score = 0.50        score = 0.75"_s);
 
     const QStringList printed = proteinfixture::printEverything(q.program);
-    QCOMPARE(printed.mid(3, 20), proteinfixture::atColumn10(saved.mid(1, 20)));
+    QCOMPARE(printed.mid(3, 21),
+             proteinfixture::withAminoAcidHeadingBroken(proteinfixture::atColumn10(saved.mid(1, 20))));
 }
 
 void TestProtq::aSecondSaveAfterComingBackWritesTheSameFoods()

@@ -10,6 +10,7 @@
 
 #include "../../common/modaldialogs.h"
 #include "../../common/pdftext.h"
+#include "../../common/printedonpaper.h"
 #include "../../common/recordingprinter.h"
 #include "../../common/testscheduler.h"
 #include "../../common/userinput.h"
@@ -157,6 +158,7 @@ private slots:
     void everySummaryEndsItsPage();
     void linesOfTheFileArePrintedWhole();
     void aFoodWithCommasInItsNameKeepsItsLine();
+    void longNamesContinueBelowAtTheSizeOfTheLayout();
     void fileCutShortStillEndsThePrintout();
     void printingEndsTheProgram_data();
     void printingEndsTheProgram();
@@ -245,6 +247,50 @@ void TestPrintout::aFoodWithCommasInItsNameKeepsItsLine()
     QCOMPARE(calcium.indexOf(u" 34 mg"_s) + 1, 34);
     QCOMPARE(calcium.indexOf(u" 3.4 %DV"_s) + 1, 54);
     QCOMPARE(calcium.indexOf(u" 4.2 %RDA"_s) + 1, 69);
+}
+
+// The text of the lines, their blanks left out: a line continued reads as it was.
+QString withoutBlanks(const QStringList &lines)
+{
+    return lines.join(QString()).remove(u' ');
+}
+
+void TestPrintout::longNamesContinueBelowAtTheSizeOfTheLayout()
+{
+    // A name of 200 characters, words and then one word too long for a line.
+    const QString name = (u"Annabel Wilhelmina Theodora "_s.repeated(5) + QString(200, u'x')).left(200);
+    const QString food = u"Home-made chicken and leek casserole with mushrooms, new potatoes, carrot, gravy"_s;
+    QCOMPARE(food.size(), 80);
+    QStringList saved = savedMealTwo;
+    saved[2] = food + u"  1999 ml"_s;
+    const QByteArray contents = (saved.join(u'\n') + u"\nfinished\n"_s).toUtf8();
+
+    const fixture::PrintedTwice printed = fixture::printTwice([&](common::ReportPrinter &printer) {
+        common::FieldReader reader(contents, u"foodout2.txt"_s);
+        printSavedSummaries(printer, reader, name);
+    });
+    const QStringList faults = fixture::faultsOnPaper(printed, 84);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+    // Two pages as with a short name, every line of the summary on the first.
+    const QList<QStringList> &pages = printed.recorded;
+    QCOMPARE(pages.size(), 2);
+    const QStringList &page = pages[0];
+    const QStringList heading = firstPageHeading(name);
+    const qsizetype nameAt = heading.size() - 2;
+    QCOMPARE(page.mid(0, nameAt), heading.mid(0, nameAt));
+    const qsizetype nameEnd = page.indexOf(QString(), nameAt);
+    QCOMPARE(withoutBlanks(page.mid(nameAt, nameEnd - nameAt)), withoutBlanks({heading[nameAt]}));
+    const qsizetype foodAt = nameEnd + 3;
+    const qsizetype foodEnd = page.indexOf(u"    Lacking food  40 g"_s, foodAt);
+    QVERIFY(foodEnd > foodAt + 1);
+    QCOMPARE(withoutBlanks(page.mid(foodAt, foodEnd - foodAt)), withoutBlanks({saved[2]}));
+    const QStringList rest = printedSummary(saved).mid(3);
+    QCOMPARE(page.mid(page.size() - rest.size()), rest);
+    QCOMPARE(pages[1].mid(0, pageHeading.size()), pageHeading);
+    QCOMPARE(withoutBlanks(pages[1].mid(pageHeading.size())), withoutBlanks(endLines(name)));
+    if (printed.paper.isEmpty())
+        QSKIP("the printout on paper needs no default printer and pdftotext (poppler-utils) to be read back");
 }
 
 void TestPrintout::fileCutShortStillEndsThePrintout()
