@@ -147,4 +147,13 @@ inline QList<Word> lineStartingWith(const PdfText &text, const QString &first)
     return line;
 }
 
+/// The words' texts, a blank between each.
+inline QString joined(const QList<Word> &words)
+{
+    QStringList texts;
+    for (const Word &word : words)
+        texts.append(word.text);
+    return texts.join(u' ');
+}
+
 } // namespace fixture

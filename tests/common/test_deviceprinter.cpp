@@ -23,6 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using fixture::joined;
 using fixture::lineStartingWith;
 using fixture::PdfText;
 using fixture::readPdfText;

@@ -135,6 +135,19 @@ QList<QStringList> printedFrom(const QString &resultsPath, const QString &name)
     return fixture::asPrinted(printer.pages());
 }
 
+// A line printed over several: the line and the ones below it that continue it at its column,
+// up to a rule.
+QString joinedFrom(const QStringList &page, qsizetype first, int column)
+{
+    QString joined = page.value(first);
+    const QString indent(column - 1, u' ');
+    for (qsizetype i = first + 1; i < page.size() && page[i].startsWith(indent) && page[i].size() >= column &&
+         page[i].at(column - 1) != u' ' && page[i].at(column - 1) != u'_';
+         ++i)
+        joined += u' ' + page[i];
+    return joined.simplified();
+}
+
 } // namespace
 
 class TestPrintout : public QObject {
@@ -367,22 +380,12 @@ void TestPrintout::aPrintoutOfResultsCutShortSaysSo()
     QCOMPARE(last.mid(0, 3), heading(2, u"Ann"_s));
     QCOMPARE(last.value(3), u"         meal line 1"_s);
     QVERIFY2(last.size() < 3 + section::length(section::meal), "the meal section was printed whole");
-    const QStringList closingLines =
-        QStringList {QString(), u"         This printout is incomplete: "_s + error} + closing(u"Ann"_s);
-    QCOMPARE(last.mid(last.size() - 7), closingLines);
-}
-
-// A line printed over several: the line and the ones below it that continue it at its column,
-// up to a rule.
-QString joinedFrom(const QStringList &page, qsizetype first, int column)
-{
-    QString joined = page.value(first);
-    const QString indent(column - 1, u' ');
-    for (qsizetype i = first + 1; i < page.size() && page[i].startsWith(indent) && page[i].size() >= column &&
-         page[i].at(column - 1) != u' ' && page[i].at(column - 1) != u'_';
-         ++i)
-        joined += u' ' + page[i];
-    return joined.simplified();
+    // The note, over as many lines as its path needs, after a blank line and before the usual end.
+    const qsizetype note = last.indexOf(QRegularExpression(u" {9}This printout is incomplete: .*"_s));
+    QVERIFY(note > 3);
+    QCOMPARE(last.value(note - 1), QString());
+    QCOMPARE(joinedFrom(last, note, 10), (u"This printout is incomplete: "_s + error).simplified());
+    QCOMPARE(last.mid(last.size() - 5), closing(u"Ann"_s));
 }
 
 void TestPrintout::longNamesContinueBelowAtTheSizeOfTheLayout()

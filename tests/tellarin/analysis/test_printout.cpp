@@ -570,8 +570,14 @@ void TestPrintout::aPrintoutOfSummariesCutShortSaysSo()
     // What the file kept of the second summary, then the end lines after the failure.
     const QStringList last = pages[1];
     QCOMPARE(last.mid(0, pageHeading.size()), pageHeading);
-    QCOMPARE(last.mid(last.size() - 5),
-             (QStringList {QString(), u"    This printout is incomplete: "_s + error} + endLines(u"Ann"_s)));
+    // The note, over as many lines as its path needs, after a blank line and before the end lines.
+    const QStringList end = endLines(u"Ann"_s);
+    QCOMPARE(last.mid(last.size() - end.size()), end);
+    const qsizetype note = last.indexOf(QRegularExpression(u" {4}This printout is incomplete: .*"_s));
+    QVERIFY(note > 0);
+    QCOMPARE(last.value(note - 1), QString());
+    QCOMPARE(last.mid(note, last.size() - end.size() - note).join(u' ').simplified(),
+             (u"This printout is incomplete: "_s + error).simplified());
     QVERIFY2(last.size() > pageHeading.size() + 5, "nothing of the second summary was printed");
 }
 
