@@ -117,8 +117,12 @@ void TextOutput::endLine()
         lineFinished(finished);
         return;
     }
-    for (const QString &piece : brokenAtMargin(finished, m_lineWidth, firstColumn))
-        lineFinished(piece);
+    const QStringList pieces = brokenAtMargin(finished, m_lineWidth, firstColumn);
+    for (qsizetype k = 0; k < pieces.size(); ++k) {
+        m_continuing = k > 0;
+        lineFinished(pieces[k]);
+    }
+    m_continuing = false;
 }
 
 } // namespace common

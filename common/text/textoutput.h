@@ -53,6 +53,8 @@ protected:
     virtual void lineFinished(const QString &line) = 0;
     /// Called for each piece of text placed on the current line, with its 1-based column.
     virtual void textPlaced(int column, const QString &text);
+    /// True while lineFinished() is given a piece that continues the line before it.
+    bool continuesLine() const { return m_continuing; }
     /// Drops the line being built without finishing it.
     void discardPendingLine()
     {
@@ -64,6 +66,8 @@ private:
     void putItem(const QString &text) { print(text); }
     void putItem(const char16_t *text) { print(QString::fromUtf16(text)); }
     void putItem(QChar c) { print(QString(c)); }
+    // Without it, u'.' would take the int overload and print 46.
+    void putItem(char16_t c) { print(QString(QChar(c))); }
     void putItem(const Value &value) { printValue(value); }
     void putItem(double number) { printNumber(number); }
     void putItem(int number) { printNumber(number); }
@@ -74,6 +78,7 @@ private:
     // Where the first item of the line being built started; 0 before it.
     int m_firstColumn = 0;
     int m_lineWidth = 0;
+    bool m_continuing = false;
 };
 
 /// A TextOutput that keeps its finished lines in memory.

@@ -48,8 +48,9 @@ void TestTextOutput::tabAtCurrentPositionStaysOnLine()
 void TestTextOutput::itemsOfEveryKind()
 {
     LineBuffer out;
-    out.line(u"Summary of meal ", 2, u" with ", Value(3), u" foods", Value(), QChar(u'!'));
-    QCOMPARE(out.lines().first(), u"Summary of meal  2  with  3  foods!"_s);
+    out.line(u"Summary of meal ", 2, u" with ", Value(3), u" foods", Value(), QChar(u'!'), u'.');
+    // A character is printed as itself, never as the number of its code.
+    QCOMPARE(out.lines().first(), u"Summary of meal  2  with  3  foods!."_s);
     QCOMPARE(out.currentColumn(), 1);
     out.put(u"ab");
     QCOMPARE(out.currentColumn(), 3);

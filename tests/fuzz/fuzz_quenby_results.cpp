@@ -27,18 +27,21 @@ qsizetype longestPage(qsizetype page)
 
 // Whatever the file holds, the printout is whole: a numbered heading on every page, every
 // line at column 10, and the closing lines.
-void checkPrintout(const QList<QStringList> &pages, PrintChoice choice)
+void checkPrintout(const fixture::RecordingPrinter &printer, PrintChoice choice)
 {
+    const QList<QStringList> &pages = printer.pages();
     const QStringList closing {QString(), QString(), margin + u"End of printout for "_s + name, QString(), rule};
     const auto headingOf = [](qsizetype p) {
         return QStringList {rule, margin + u"Quenby : page %1 of printout for %2"_s.arg(p + 1).arg(name), rule};
     };
     fuzz::requirePages(
         pages, headingOf, closing, u" of choice %1"_s.arg(int(choice)),
-        [choice](const QString &page, const QStringList &lines, qsizetype from, qsizetype to, qsizetype p) {
+        [choice, &printer](const QString &page, const QStringList &lines, qsizetype from, qsizetype to, qsizetype p) {
             fuzz::requireAtMargin(lines, from, to, margin, page, false);
-            if (choice == PrintChoice::all && to - from > longestPage(p))
-                fuzz::fail(u"%1 holds %2 lines of sections"_s.arg(page).arg(to - from));
+            // A line too long for the page continues below: the lines of the file are counted.
+            const qsizetype fileLines = to - from - printer.continuedLines().value(p);
+            if (choice == PrintChoice::all && fileLines > longestPage(p))
+                fuzz::fail(u"%1 holds %2 lines of sections"_s.arg(page).arg(fileLines));
         });
 }
 
@@ -54,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             continue;
         if (!printer.finish())
             fuzz::fail(u"the printout could not be finished: "_s + printer.errorString());
-        checkPrintout(printer.pages(), choice);
+        checkPrintout(printer, choice);
     }
     return 0;
 }
