@@ -67,29 +67,11 @@ public:
     }
 
     /// The numbers of the queue's jobs, done or waiting.
-    QList<int> jobs() const
-    {
-        QList<int> numbers;
-        const QString listed = run(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s, m_queue}).value_or(QString());
-        for (const QString &line : listed.split(u'\n', Qt::SkipEmptyParts))
-            numbers << line.section(u' ', 0, 0).section(u'-', -1).toInt();
-        return numbers;
-    }
+    QList<int> jobs() const { return jobsListed(u"all"_s); }
     /// The numbers of the queue's jobs not yet printed.
-    QList<int> waitingJobs() const
-    {
-        QList<int> numbers;
-        const QString listed = run(u"lpstat"_s, {u"-W"_s, u"not-completed"_s, u"-o"_s, m_queue}).value_or(QString());
-        for (const QString &line : listed.split(u'\n', Qt::SkipEmptyParts))
-            numbers << line.section(u' ', 0, 0).section(u'-', -1).toInt();
-        return numbers;
-    }
+    QList<int> waitingJobs() const { return jobsListed(u"not-completed"_s); }
     /// The document of a job, as the scheduler keeps it.
-    QByteArray document(int job) const
-    {
-        QFile file(m_dir.filePath(u"spool/d%1-001"_s.arg(job, 5, 10, QChar(u'0'))));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray document(int job) const { return read(u"spool/d%1-001"_s.arg(job, 5, 10, QChar(u'0'))); }
 
     /// Ends the scheduler by its process id: the print service stops answering.
     void stop()
@@ -104,6 +86,16 @@ public:
     }
 
 private:
+    // The numbers of the queue's jobs that lpstat lists as `which` (its -W).
+    QList<int> jobsListed(const QString &which) const
+    {
+        QList<int> numbers;
+        const QString listed = run(u"lpstat"_s, {u"-W"_s, which, u"-o"_s, m_queue}).value_or(QString());
+        for (const QString &line : listed.split(u'\n', Qt::SkipEmptyParts))
+            numbers << line.section(u' ', 0, 0).section(u'-', -1).toInt();
+        return numbers;
+    }
+
     // What the command wrote, or nothing when it failed.
     std::optional<QString> run(const QString &program, const QStringList &arguments) const
     {

@@ -39,6 +39,18 @@ void walkTo(Run &program, const std::vector<WalkStep<Run>> &steps, std::size_t l
     }
 }
 
+/// Takes the steps up to and with the one of that name.
+template<typename Run>
+void walkToStep(Run &program, const std::vector<WalkStep<Run>> &steps, const QString &what,
+                const std::type_identity_t<std::function<void(const WalkStep<Run> &)>> &atEachStep = {})
+{
+    std::size_t last = 0;
+    while (last < steps.size() && steps[last].what != what)
+        ++last;
+    QVERIFY2(last < steps.size(), qPrintable(what));
+    walkTo(program, steps, last, atEachStep);
+}
+
 /// Every visible, enabled control of every state of the walk takes the pointer at its centre.
 template<typename Run>
 void verifyEveryControlWithinReachThroughTheWalk(Run &program, const std::vector<WalkStep<Run>> &steps)

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quenby/mainwindow/resultssections.h"
 #include "quenby/program.h"
 #include "quenby/shared.h"
 #include "quenby/windownames.h"
 
 #include "common/ui/form.h"
+#include "common/ui/picturebox.h"
 #include "common/ui/windowregistry.h"
 
 #include "../common/programfixture.h"
@@ -142,5 +144,22 @@ public:
     fixture::RecordingPrinter printed;
     int printersOpened = 0;
 };
+
+/// Appends a section as a study would: its code line, its lines, two blank lines.
+inline void saveSection(quenby::Shared &shared, int code, const QString &text)
+{
+    quenby::section::begin(shared.resultsFile, code);
+    for (int k = 1; k <= quenby::section::length(code); ++k)
+        shared.resultsFile.line(u"%1 %2"_s.arg(text).arg(k));
+    shared.resultsFile.line();
+    shared.resultsFile.line();
+}
+
+/// The text of the main window's picture box of that name, or a note that there is none.
+inline QString mainWindowText(const Program &program, const QString &name)
+{
+    const auto *box = program.control<common::PictureBox>(quenby::window::Form1, name);
+    return box ? box->text() : u"(no %1)"_s.arg(name);
+}
 
 } // namespace fixture

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each chart tells a screen reader its values in words, as its description.
+#include "analysis/analysisdata.h"
 #include "protein/aminoacidtable.h"
 
 #include "quenby/analysis/analysischarts.h"
@@ -20,6 +21,7 @@
 #include <memory>
 
 using namespace quenby;
+using analysisfixture::derivedPortion;
 using namespace Qt::StringLiterals;
 
 using Grams = std::array<double, 4>;
@@ -31,23 +33,6 @@ namespace {
 QString describedBy(common::PictureBox &picture)
 {
     return QAccessible::queryAccessibleInterface(&picture)->text(QAccessible::Description);
-}
-
-// The working values of a portion with these grams and fatty acids, and what derives from them.
-std::unique_ptr<Shared> portion(double protein, double carbohydrate, double fat, double alcohol, Acids acids)
-{
-    auto state = std::make_unique<Shared>();
-    Shared &shared = *state;
-    shared.refgroup = labelgroup;
-    shared.nutval[col::protein] = protein;
-    shared.nutval[col::carbohydrate] = carbohydrate;
-    shared.nutval[col::fat] = fat;
-    shared.nutval[col::alcohol] = alcohol;
-    shared.nutval[col::satfat] = acids[0];
-    shared.nutval[col::monofat] = acids[1];
-    shared.nutval[col::polyfat] = acids[2];
-    derivenutval(shared, shared.refint, shared.refgroup);
-    return state;
 }
 
 } // namespace
@@ -85,7 +70,7 @@ void TestChartWords::energyAndFatPies()
     QFETCH(Grams, grams);
     QFETCH(Acids, acids);
     QFETCH(QString, words);
-    const auto shared = portion(grams[0], grams[1], grams[2], grams[3], acids);
+    const auto shared = derivedPortion(grams[0], grams[1], grams[2], grams[3], acids);
     common::PictureBox picture;
     drawEnergyCharts(picture, *shared, EmptyEnergyPie::Omitted);
     QCOMPARE(describedBy(picture), words);

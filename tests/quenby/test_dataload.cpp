@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenbydata.h"
 
+#include "../common/csvlines.h"
 #include "../common/filefixture.h"
 #include "../common/refusal.h"
 
@@ -13,7 +14,11 @@
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
+using fixture::decimalComma;
+using fixture::eachField;
 using fixture::Food;
+using fixture::isDecimal;
+using fixture::quoted;
 
 namespace {
 
@@ -62,64 +67,21 @@ QList<QByteArray> bundledLines()
     };
 }
 
-// The fields of a line, each as written, quotes kept; a quoted comma stays in its field.
-QList<QByteArray> fieldsOf(const QByteArray &line)
-{
-    QList<QByteArray> fields {QByteArray()};
-    bool quoted = false;
-    for (const char c : line) {
-        if (c == '"')
-            quoted = !quoted;
-        if (c == ',' && !quoted)
-            fields.append(QByteArray());
-        else
-            fields.last().append(c);
-    }
-    return fields;
-}
-
-bool isQuoted(const QByteArray &field)
-{
-    return field.startsWith('"');
-}
-
-bool isDecimal(const QByteArray &field)
-{
-    return !isQuoted(field) && field.contains('.');
-}
-
-// Each field of the lines through the change, the lines joined again by the separator.
-template<typename Change>
-QByteArray changed(const QList<QByteArray> &lines, Change change, const QByteArray &separator = ",")
-{
-    QByteArray contents;
-    for (const QByteArray &line : lines) {
-        QList<QByteArray> fields = fieldsOf(line);
-        for (QByteArray &field : fields)
-            field = change(field);
-        contents += fields.join(separator) + '\n';
-    }
-    return contents;
-}
-
 QByteArray asBundled()
 {
-    return bundledLines().join('\n') + '\n';
+    return fixture::asFile(bundledLines());
 }
 
 // The bundled foods with field k of food 1 written as given.
 QByteArray withFoodOneField(int field, const QByteArray &text)
 {
-    QList<QByteArray> lines = bundledLines();
-    QList<QByteArray> fields = fieldsOf(lines[1]);
-    fields[field - 1] = text;
-    lines[1] = fields.join(',');
-    return lines.join('\n') + '\n';
+    return fixture::withField(bundledLines(), 1, field, text);
 }
 
-QByteArray decimalComma(const QByteArray &field)
+// The contents with each `from` written as `to`.
+QByteArray replaced(QByteArray contents, const QByteArray &from, const QByteArray &to)
 {
-    return QByteArray(field).replace('.', ',');
+    return contents.replace(from, to);
 }
 
 } // namespace
@@ -416,15 +378,11 @@ void TestDataLoad::referenceFailures_data()
     QTest::newRow("ends in the skipped block")
         << fixture::referenceFile(1) << ReferenceSet::eu
         << u"rdatab.csv, line 21: the file ends where the USA block of reference intakes was expected"_s;
-    QByteArray textual = fixture::referenceFile();
-    textual.replace(",10305,", ",\"none\",");
     QTest::newRow("a text for a value")
-        << textual << ReferenceSet::uk
+        << replaced(fixture::referenceFile(), ",10305,", ",\"none\",") << ReferenceSet::uk
         << u"rdatab.csv, line 4: the vitaminb1 value of population group 3 of the UK block should be a number, but the file holds \"none\""_s;
-    QByteArray empty = fixture::referenceFile();
-    empty.replace(",10305,", ",,");
     QTest::newRow("an empty value")
-        << empty << ReferenceSet::uk
+        << replaced(fixture::referenceFile(), ",10305,", ",,") << ReferenceSet::uk
         << u"rdatab.csv, line 4: the vitaminb1 value of population group 3 of the UK block should be a number, but the file holds an empty field"_s;
     // Each blank line is one empty field: 15 for the heading, a label, then the first value.
     QTest::newRow("blank lines")
@@ -478,9 +436,7 @@ void TestDataLoad::aminoAcidFailures_data()
     QTest::addColumn<QString>("message");
     // Record r stands on line r + 2; its value c is r * 100 + c + 0.5.
     const auto changed = [](const QByteArray &from, const QByteArray &to) {
-        QByteArray contents = fixture::aminoAcidFile();
-        contents.replace(from, to);
-        return contents;
+        return replaced(fixture::aminoAcidFile(), from, to);
     };
     // Three blank lines for the dropped fields of the heading, then the first name.
     QTest::newRow("blank lines")
@@ -671,6 +627,7 @@ void TestDataLoad::aTeachersOwnCompositionFile_data()
         QTest::newRow(row) << contents << u"food.csv, "_s + refusal << QString() << QString();
     };
     const auto same = [](const QByteArray &field) { return field; };
+    const auto commaForPoint = [](const QByteArray &field) { return isDecimal(field) ? decimalComma(field) : field; };
 
     accepted("as bundled", asBundled());
     QByteArray withMark = "\xef\xbb\xbf" +
@@ -688,12 +645,10 @@ void TestDataLoad::aTeachersOwnCompositionFile_data()
              u"Cr\u00e8me fra\u00eeche \"light\", 5\u20ac"_s);
     accepted("Windows-1252 and a tab", withFoodOneField(5, "\"Cr\xe8me \x93light\x94\t\x96 5\x80\""),
              u"Cr\u00e8me \u201clight\u201d \u2013 5\u20ac"_s);
-    accepted("every field quoted", changed(bundledLines(), [](const QByteArray &field) {
-                 return isQuoted(field) ? field : '"' + field + '"';
-             }));
+    accepted("every field quoted", eachField(bundledLines(), quoted));
     // A spreadsheet's own save quotes a text only where it holds a comma or a quote: the
     // heading and the units come out bare.
-    accepted("texts quoted only where they hold a comma", changed(bundledLines(), [](const QByteArray &field) {
+    accepted("texts quoted only where they hold a comma", eachField(bundledLines(), [](const QByteArray &field) {
                  return field.contains(',') ? field : QByteArray(field).replace("\"", "");
              }));
 
@@ -703,19 +658,14 @@ void TestDataLoad::aTeachersOwnCompositionFile_data()
     refused("an unquoted decimal comma", withFoodOneField(12, "0,26"),
             protein + u", which reads as two fields: the line holds 38 fields where a record has 37"_s);
     QList<QByteArray> germanFoodOne = bundledLines();
-    germanFoodOne[1] = changed({germanFoodOne[1]}, [](const QByteArray &field) {
-                           return isDecimal(field) ? decimalComma(field) : field;
-                       }).chopped(1);
-    refused("every decimal of a food with an unquoted decimal comma", germanFoodOne.join('\n') + '\n',
+    germanFoodOne[1] = eachField({germanFoodOne[1]}, commaForPoint).chopped(1);
+    refused("every decimal of a food with an unquoted decimal comma", fixture::asFile(germanFoodOne),
             protein + u", which reads as two fields: the line holds 55 fields where a record has 37"_s);
     // The heading of texts alone would run over lines 1 to 3: the separator is told at line 1.
-    refused("semicolons and decimal commas",
-            changed(
-                bundledLines(), [](const QByteArray &field) { return isDecimal(field) ? decimalComma(field) : field; },
-                ";"),
+    refused("semicolons and decimal commas", eachField(bundledLines(), commaForPoint, ";"),
             u"line 1: the fields are separated by semicolons, but the programs want commas between fields (and a "
             "decimal point in numbers)"_s);
-    refused("tabs", changed(bundledLines(), same, "\t"),
+    refused("tabs", eachField(bundledLines(), same, "\t"),
             u"line 1: the fields are separated by tabs, but the programs want commas between fields (and a decimal "
             "point in numbers)"_s);
     refused("a comma too many at the end of a line", withFoodOneField(37, "0,"),
@@ -753,35 +703,27 @@ void TestDataLoad::aTeachersOwnReferenceAndAminoAcidFiles_data()
     QTest::addColumn<QString>("refusal"); // empty: read as written
     const auto quoteNumbers = [](const QByteArray &contents) {
         QList<QByteArray> lines = contents.trimmed().split('\n');
-        return changed(lines, [](const QByteArray &field) { return isQuoted(field) ? field : '"' + field + '"'; });
+        return eachField(lines, quoted);
     };
     QTest::newRow("reference intakes, every field quoted")
         << u"rdatab.csv"_s << quoteNumbers(fixture::referenceFile()) << QString();
     QTest::newRow("amino acids, every field quoted")
         << u"aacomp.csv"_s << quoteNumbers(fixture::aminoAcidFile()) << QString();
-    QByteArray semicolons = fixture::referenceFile();
-    semicolons.replace(',', ';');
     QTest::newRow("reference intakes with semicolons")
-        << u"rdatab.csv"_s << semicolons
+        << u"rdatab.csv"_s << replaced(fixture::referenceFile(), ",", ";")
         << u"rdatab.csv, line 1: the fields are separated by semicolons, but the programs want commas between fields "
            "(and a decimal point in numbers)"_s;
-    QByteArray quotedComma = fixture::aminoAcidFile();
-    quotedComma.replace(",503.5,", ",\"503,5\",");
     QTest::newRow("amino acids, a quoted decimal comma")
-        << u"aacomp.csv"_s << quotedComma
+        << u"aacomp.csv"_s << replaced(fixture::aminoAcidFile(), ",503.5,", ",\"503,5\",")
         << u"aacomp.csv, line 7: value 3 of record 5 should be a number with a decimal point and no comma, but the "
            "file holds \"503,5\""_s;
-    QByteArray bareComma = fixture::aminoAcidFile();
-    bareComma.replace(",503.5,", ",503,5,");
     QTest::newRow("amino acids, an unquoted decimal comma")
-        << u"aacomp.csv"_s << bareComma
+        << u"aacomp.csv"_s << replaced(fixture::aminoAcidFile(), ",503.5,", ",503,5,")
         << u"aacomp.csv, line 7: value 3 of record 5 should be a number with a decimal point and no comma, but the "
            "file holds \"503,5\", which reads as two fields: the line holds 13 fields where a record has 12"_s;
     // In a block before the chosen one, a line of too many fields would move the chosen block.
-    QByteArray skipped = fixture::referenceFile();
-    skipped.replace(",10305,", ",10305,\"x\",");
     QTest::newRow("reference intakes, a field too many in the UK block")
-        << u"rdatab.csv"_s << skipped
+        << u"rdatab.csv"_s << replaced(fixture::referenceFile(), ",10305,", ",10305,\"x\",")
         << u"rdatab.csv, line 4: the record of population group 3 of the UK block holds 16 fields on its line, but a "
            "record has 15; a text that holds a comma needs double quotes around it"_s;
 }

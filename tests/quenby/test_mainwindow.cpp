@@ -25,32 +25,18 @@
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
+using fixture::mainWindowText;
+using fixture::saveSection;
 
 namespace {
 
 const QStringList studyButtonNames {u"gobrowse"_s,  u"addbyno"_s, u"goactivity"_s,
                                     u"goprotreq"_s, u"goprotq"_s, u"gosources"_s};
 
-QString pictureText(const fixture::Program &program, const QString &name)
-{
-    const auto *box = program.control<common::PictureBox>(window::Form1, name);
-    return box ? box->text() : u"(no %1)"_s.arg(name);
-}
-
 bool shown(const fixture::Program &program, const QString &name)
 {
     const QWidget *control = program.control<QWidget>(window::Form1, name);
     return control && control->isVisible();
-}
-
-// Appends a section as a study would: its code line, its lines, two blank lines.
-void saveSection(Shared &shared, int code, const QString &text)
-{
-    section::begin(shared.resultsFile, code);
-    for (int k = 1; k <= section::length(code); ++k)
-        shared.resultsFile.line(u"%1 %2"_s.arg(text).arg(k));
-    shared.resultsFile.line();
-    shared.resultsFile.line();
 }
 
 // Clicks "End the program", then the option of what to print.
@@ -127,11 +113,11 @@ void TestMainWindow::loadSetsTheDefaultsAndTheIntroduction()
     QCOMPARE(s.diary.actmins, (PerActivityClass<int> {}));
     QVERIFY(!fixture::isBusyPointer());
 
-    QCOMPARE(pictureText(program, u"Picture7"_s),
+    QCOMPARE(mainWindowText(program, u"Picture7"_s),
              u"As you use this program, you will be offered the chance of saving the results of\n"
              "your investigations to print - when you finish you will be offered the chance to\n"
              "print the saved results or not, as you choose."_s);
-    QCOMPARE(pictureText(program, u"Picture2"_s),
+    QCOMPARE(mainWindowText(program, u"Picture2"_s),
              u"This area is only\nvisible if you are\nusing a high screen\nresolution.\n\n"
              "All the essential\ninformation will be in\nthe box to the left\n\n"
              "This area will contain\nadditional information,\nand sometimes pictures.\n\n"
@@ -208,7 +194,7 @@ void TestMainWindow::dataLoadShowsTheStudiesAndWhereResultsGo()
     const Shared &s = program.shared;
     QVERIFY(!shown(program, u"Frame2"_s));
     QVERIFY(!shown(program, u"Picture1"_s));
-    QCOMPARE(pictureText(program, u"Picture1"_s), u"Please wait while the data files are read into memory"_s);
+    QCOMPARE(mainWindowText(program, u"Picture1"_s), u"Please wait while the data files are read into memory"_s);
     QVERIFY(shown(program, u"Picture7"_s));
     QVERIFY(shown(program, u"Picture8"_s));
     for (const QString &button : studyButtonNames)
@@ -280,7 +266,7 @@ void TestMainWindow::resultsMoveHomeWhenTempIsMissing()
     program.load();
     QCOMPARE(program.shared.txtpath, program.home.filePath(u"foodout.txt"_s));
     QCOMPARE(program.shared.csvpath, program.home.filePath(u"foodout.csv"_s));
-    QVERIFY(pictureText(program, u"Picture8"_s).contains(program.home.filePath(u"foodout.txt"_s)));
+    QVERIFY(mainWindowText(program, u"Picture8"_s).contains(program.home.filePath(u"foodout.txt"_s)));
     QVERIFY(shown(program, u"gobrowse"_s));
     QVERIFY(!shown(program, u"Picture1"_s));
 }
@@ -364,7 +350,7 @@ void TestMainWindow::aFailedLoadIsReportedAndTheProgramStillEnds()
         fixture::writeFile(program.data.filePath(file), contents);
     program.load();
     QVERIFY(shown(program, u"Picture1"_s));
-    const QString report = pictureText(program, u"Picture1"_s).replace(u'\n', u' ');
+    const QString report = mainWindowText(program, u"Picture1"_s).replace(u'\n', u' ');
     QVERIFY2(report.startsWith(u"The data files could not be read into memory:"_s), qPrintable(report));
     QVERIFY2(report.contains(message), qPrintable(report));
     for (const QString &button : studyButtonNames)
@@ -373,7 +359,7 @@ void TestMainWindow::aFailedLoadIsReportedAndTheProgramStillEnds()
     QVERIFY(!fixture::isBusyPointer());
     // The data are read before any results file is made: a refused one makes none.
     QVERIFY(program.shared.txtpath.isEmpty());
-    QVERIFY(!pictureText(program, u"Picture8"_s).contains(u"are saved in"_s));
+    QVERIFY(!mainWindowText(program, u"Picture8"_s).contains(u"are saved in"_s));
     QCOMPARE(QDir(program.temp.path()).entryList({u"foodout.txt"_s, u"foodout.csv"_s}, QDir::Files), QStringList());
 
     program.click(window::Form1, u"Command1"_s);
@@ -389,7 +375,7 @@ void TestMainWindow::noFolderForTheResults()
     qputenv("temp", program.temp.filePath(u"no such folder"_s).toUtf8());
     qputenv("HOME", program.home.filePath(u"nor this one"_s).toUtf8());
     program.load();
-    const QString report = pictureText(program, u"Picture1"_s).replace(u'\n', u' ');
+    const QString report = mainWindowText(program, u"Picture1"_s).replace(u'\n', u' ');
     // The data files were read first: the message tells of the results files alone, and where.
     const QString heading = u"The results files could not be created, neither in %1 nor in %2:"_s.arg(
         program.temp.filePath(u"no such folder"_s), program.home.filePath(u"nor this one"_s));
@@ -443,7 +429,7 @@ void TestMainWindow::aFullDiskIsReportedAtTheEnd()
     QVERIFY(program.shared.resultsFile.create(u"/dev/full"_s));
     saveSection(program.shared, section::diary, u"diary line"_s);
     program.click(window::Form1, u"Command1"_s);
-    const QString text = pictureText(program, u"Picture8"_s);
+    const QString text = mainWindowText(program, u"Picture8"_s);
     QVERIFY2(
         text.endsWith(u"  Not everything could be saved: /dev/full could not be written: No space left on device"_s),
         qPrintable(text));
@@ -655,7 +641,7 @@ void TestMainWindow::theDataComeFromOneFolder()
         QCOMPARE(program.control<QLabel>(window::Form1, u"Label1"_s)->text(), told);
         return;
     }
-    const QString report = pictureText(program, u"Picture1"_s).replace(u'\n', u' ');
+    const QString report = mainWindowText(program, u"Picture1"_s).replace(u'\n', u' ');
     QVERIFY2(report.startsWith(told), qPrintable(report));
     QVERIFY(!shown(program, u"gobrowse"_s));
     if (installed.isEmpty())
@@ -677,7 +663,7 @@ void TestMainWindow::aSecondStartIsToldAndTouchesNothing()
     QVERIFY(QTest::qWaitForWindowActive(form));
     QVERIFY(!shown(program, u"Frame1"_s));
     QVERIFY(shown(program, u"Picture1"_s));
-    const QString report = pictureText(program, u"Picture1"_s).replace(u'\n', u' ');
+    const QString report = mainWindowText(program, u"Picture1"_s).replace(u'\n', u' ');
     QVERIFY2(report.startsWith(u"Quenby is already running. It keeps its results in %1 and %2. This start leaves "
                                u"them as they are."_s.arg(saved, exported)),
              qPrintable(report));

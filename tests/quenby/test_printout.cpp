@@ -22,6 +22,8 @@
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
+using fixture::mainWindowText;
+using fixture::saveSection;
 
 namespace {
 
@@ -94,16 +96,6 @@ QList<QList<int>> sectionsByPage(const QList<QStringList> &pages, QStringList &p
     return result;
 }
 
-// Appends a section as a study would: its code line, its lines, two blank lines.
-void saveSection(Shared &shared, int code, const QString &text)
-{
-    section::begin(shared.resultsFile, code);
-    for (int k = 1; k <= section::length(code); ++k)
-        shared.resultsFile.line(u"%1 %2"_s.arg(text).arg(k));
-    shared.resultsFile.line();
-    shared.resultsFile.line();
-}
-
 // Clicks the main window's control with the mouse, once the window is active.
 void clickOnTheMainWindow(const fixture::Program &program, const QString &name)
 {
@@ -117,12 +109,6 @@ void endPrintingEverything(const fixture::Program &program)
 {
     for (const QString &control : {u"Command1"_s, u"Option6"_s, u"Command2"_s})
         clickOnTheMainWindow(program, control);
-}
-
-QString mainWindowText(const fixture::Program &program, const QString &name)
-{
-    const auto *box = program.control<common::PictureBox>(window::Form1, name);
-    return box ? box->text() : u"(no %1)"_s.arg(name);
 }
 
 // The printout of the results file as the program makes it for that name, as read back from paper.

@@ -20,20 +20,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The index of the walk's step.
-std::size_t stepOf(const QString &what)
-{
-    const std::vector<walk::Step> &steps = walk::walkThroughEveryWindow();
-    for (std::size_t n = 0; n < steps.size(); ++n)
-        if (steps[n].what == what)
-            return n;
-    return steps.size();
-}
-
 // Walks to the step, doing what the map says once its window is active.
 void walkDoing(fixture::Program &program, const QString &last, const std::map<QString, std::function<void()>> &atSteps)
 {
-    fixture::walkTo(program, walk::walkThroughEveryWindow(), stepOf(last), [&atSteps](const walk::Step &step) {
+    fixture::walkToStep(program, walk::walkThroughEveryWindow(), last, [&atSteps](const walk::Step &step) {
         if (const auto found = atSteps.find(step.what); found != atSteps.end())
             found->second();
     });
@@ -110,7 +100,7 @@ void TestScreenReader::everyWindowNamesItsControlsThroughARun()
 void TestScreenReader::everyConversionPadNamesItsColumns()
 {
     fixture::Program program;
-    fixture::walkTo(program, walk::walkThroughEveryWindow(), stepOf(u"conversion"_s));
+    fixture::walkToStep(program, walk::walkThroughEveryWindow(), u"conversion"_s);
     if (QTest::currentTestFailed())
         return;
     QStringList faults;

@@ -7,10 +7,8 @@
 #include "common/ui/application.h"
 
 #include "../common/filefixture.h"
-#include "../common/reach.h"
-#include "../common/textfit.h"
+#include "../common/textfitwalk.h"
 #include "../common/userinput.h"
-#include "../common/windowwalk.h"
 
 #include <QRadioButton>
 
@@ -19,6 +17,8 @@
 
 using namespace quenby;
 using namespace Qt::StringLiterals;
+using fixture::clickOn;
+using fixture::shownWhole;
 
 namespace {
 
@@ -52,25 +52,6 @@ bool wrapsCaption(const QAbstractButton *button)
 }
 
 using Step = fixture::WalkStep<fixture::Program>;
-
-// The window active and as large as a usual screen, where it shows every control unscrolled.
-QWidget *windowOf(fixture::Program &program, const QString &window)
-{
-    program.flushUnloaded();
-    QWidget *form = program.windows->find(window);
-    if (!fixture::waitUntilActive(form))
-        return nullptr;
-    form->resize(1280, 1024);
-    QCoreApplication::processEvents();
-    return form;
-}
-
-void clickOn(fixture::Program &program, const QString &window, const QString &name)
-{
-    QWidget *form = windowOf(program, window);
-    QVERIFY2(form, qPrintable(window));
-    fixture::clickButton(form, name);
-}
 
 // The meal compared with each population group.
 std::vector<Step> everyComparison()
@@ -114,7 +95,7 @@ Step aWeek(const QString &window, const QStringList &buttons)
 Step bothProteinFoods()
 {
     return {u"protein quality of both foods"_s, window::protq, [](fixture::Program &program) {
-                QWidget *form = windowOf(program, window::protq);
+                QWidget *form = shownWhole(program, window::protq);
                 QVERIFY(form);
                 for (const QString &name : {u"List1"_s, u"List2"_s}) {
                     auto *list = form->findChild<QListWidget *>(name);
@@ -199,7 +180,7 @@ std::vector<Step> fromTheShelf(int food)
              clickOn(program, window::Form1, u"gobrowse"_s);
              clickOn(program, window::browse1, u"goprepared"_s);
              clickOn(program, window::prepare, u"soup"_s);
-             QWidget *form = windowOf(program, window::analyse);
+             QWidget *form = shownWhole(program, window::analyse);
              QVERIFY(form);
              auto *list = form->findChild<QListWidget *>(u"List1"_s);
              QVERIFY(list);
@@ -267,14 +248,7 @@ void TestTextFits::everyTextFitsThroughARunWithTheLongestNames()
                          clickOn(program, window::Form1, u"Command1"_s);
                      }});
     // A control grown for its text covers no other.
-    QStringList faults;
-    fixture::walkTo(program, steps, steps.size() - 1, [&](const Step &step) {
-        QWidget *window = windowOf(program, step.window);
-        for (const QString &problem : fixture::textsCutIn(window, wrapsCaption))
-            faults << step.what + u": "_s + problem;
-        for (const QString &covered : fixture::missedAtCentre(window))
-            faults << step.what + u": "_s + covered;
-    });
+    const QStringList faults = fixture::textFaultsThroughTheWalk(program, steps, wrapsCaption);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fooddata.h"
 
+#include "../common/csvlines.h"
 #include "../common/filefixture.h"
 #include "../common/refusal.h"
 
@@ -25,7 +26,11 @@
 
 using namespace tellarin;
 using namespace Qt::StringLiterals;
+using fixture::decimalComma;
+using fixture::eachField;
 using fixture::Food;
+using fixture::isDecimal;
+using fixture::quoted;
 
 namespace {
 
@@ -67,69 +72,20 @@ QList<QByteArray> bundledLines()
     };
 }
 
-// The fields of a line, each as written, quotes kept; a quoted comma stays in its field.
-QList<QByteArray> fieldsOf(const QByteArray &line)
-{
-    QList<QByteArray> fields {QByteArray()};
-    bool quoted = false;
-    for (const char c : line) {
-        if (c == '"')
-            quoted = !quoted;
-        if (c == ',' && !quoted)
-            fields.append(QByteArray());
-        else
-            fields.last().append(c);
-    }
-    return fields;
-}
-
-bool isQuoted(const QByteArray &field)
-{
-    return field.startsWith('"');
-}
-
-bool isDecimal(const QByteArray &field)
-{
-    return !isQuoted(field) && field.contains('.');
-}
-
-// Each field of each line through the change, the lines joined again by the separator.
-template<typename Change> QByteArray changed(Change change, const QByteArray &separator = ",")
-{
-    QByteArray contents;
-    for (const QByteArray &line : bundledLines()) {
-        QList<QByteArray> fields = fieldsOf(line);
-        for (qsizetype k = 0; k < fields.size(); ++k)
-            fields[k] = change(int(k) + 1, fields[k]);
-        contents += fields.join(separator) + '\n';
-    }
-    return contents;
-}
-
 QByteArray asBundled()
 {
-    return changed([](int, const QByteArray &field) { return field; });
+    return fixture::asFile(bundledLines());
 }
 
 // The bundled foods with field k of food 1 written as given.
 QByteArray withFoodOneField(int field, const QByteArray &text)
 {
-    QList<QByteArray> lines = bundledLines();
-    QList<QByteArray> fields = fieldsOf(lines[0]);
-    fields[field - 1] = text;
-    lines[0] = fields.join(',');
-    return lines.join('\n') + '\n';
+    return fixture::withField(bundledLines(), 0, field, text);
 }
 
 QByteArray withFoodOneName(const QByteArray &name)
 {
     return withFoodOneField(2, name);
-}
-
-// A number written with a decimal comma, as a decimal-comma spreadsheet writes it.
-QByteArray decimalComma(const QByteArray &field)
-{
-    return QByteArray(field).replace('.', ',');
 }
 
 } // namespace
@@ -521,6 +477,8 @@ void TestFoodFile::aTeachersOwnFoodFile_data()
         QTest::newRow(row) << contents << u"tellarindata.csv, "_s + refusal << QString() << 0.0 << 0.0 << 0.0
                            << QString();
     };
+    const auto same = [](const QByteArray &field) { return field; };
+    const auto commaForPoint = [](const QByteArray &field) { return isDecimal(field) ? decimalComma(field) : field; };
 
     accepted("as bundled", asBundled());
     accepted("UTF-8 with a byte-order mark",
@@ -552,31 +510,29 @@ void TestFoodFile::aTeachersOwnFoodFile_data()
              u"Pur\u00e9e, apple"_s);
     accepted("a tab and a byte Windows-1252 leaves undefined", withFoodOneName("\"Cheese\tsoft\x81\""),
              u"Cheese soft "_s);
-    accepted("every field quoted",
-             changed([](int, const QByteArray &field) { return isQuoted(field) ? field : '"' + field + '"'; }));
+    accepted("every field quoted", eachField(bundledLines(), quoted));
     // A spreadsheet's own save quotes a text only where it holds a comma or a quote.
-    accepted("texts quoted only where they hold a comma", changed([](int, const QByteArray &field) {
+    accepted("texts quoted only where they hold a comma", eachField(bundledLines(), [](const QByteArray &field) {
                  return field.contains(',') ? field : QByteArray(field).replace("\"", "");
              }));
 
     const QString protein = u"line 1: field 10 (protein) of food 1 should be a number with a decimal point and no "
                             "comma, but the file holds \"0,26\""_s;
     refused("a quoted decimal comma", withFoodOneField(10, "\"0,26\""), protein);
-    refused("every decimal quoted with a decimal comma", changed([](int, const QByteArray &field) {
-                return isDecimal(field) ? '"' + decimalComma(field) + '"' : field;
-            }),
-            protein);
+    refused(
+        "every decimal quoted with a decimal comma",
+        eachField(bundledLines(),
+                  [](const QByteArray &field) { return isDecimal(field) ? '"' + decimalComma(field) + '"' : field; }),
+        protein);
     refused("an unquoted decimal comma", withFoodOneField(10, "0,26"),
             protein + u", which reads as two fields: the line holds 43 fields where a record has 42"_s);
-    refused("every decimal with an unquoted decimal comma",
-            changed([](int, const QByteArray &field) { return isDecimal(field) ? decimalComma(field) : field; }),
+    refused("every decimal with an unquoted decimal comma", eachField(bundledLines(), commaForPoint),
             protein + u", which reads as two fields: the line holds 64 fields where a record has 42"_s);
     const QString separator = u"line 1: the fields are separated by %1, but the programs want commas between fields "
                               "(and a decimal point in numbers)"_s;
-    refused("semicolons and decimal commas",
-            changed([](int, const QByteArray &field) { return isDecimal(field) ? decimalComma(field) : field; }, ";"),
+    refused("semicolons and decimal commas", eachField(bundledLines(), commaForPoint, ";"),
             separator.arg(u"semicolons"_s));
-    refused("tabs", changed([](int, const QByteArray &field) { return field; }, "\t"), separator.arg(u"tabs"_s));
+    refused("tabs", eachField(bundledLines(), same, "\t"), separator.arg(u"tabs"_s));
     refused("a name with a comma, unquoted", withFoodOneName("Apple, raw"),
             u"line 1: field 3 (shelf) of food 1 should be a number, but the file holds \"raw\""_s);
 }

@@ -10,6 +10,7 @@
 
 #include "common/text/textoutput.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <utility>
@@ -71,6 +72,26 @@ inline QByteArray referenceFile(std::initializer_list<int> zero = {})
             contents += fields.join(u',').toUtf8() + '\n';
         }
     return contents;
+}
+
+/// The working values of a portion with these grams of the energy-giving nutrients and
+/// these fatty acids (saturated, mono- and polyunsaturated), and the values derived from them.
+inline std::unique_ptr<quenby::Shared> derivedPortion(double protein, double carbohydrate, double fat, double alcohol,
+                                                      std::array<double, 3> acids)
+{
+    using namespace quenby;
+    auto state = std::make_unique<Shared>();
+    Shared &shared = *state;
+    shared.refgroup = labelgroup;
+    shared.nutval[col::protein] = protein;
+    shared.nutval[col::carbohydrate] = carbohydrate;
+    shared.nutval[col::fat] = fat;
+    shared.nutval[col::alcohol] = alcohol;
+    shared.nutval[col::satfat] = acids[0];
+    shared.nutval[col::monofat] = acids[1];
+    shared.nutval[col::polyfat] = acids[2];
+    derivenutval(shared, shared.refint, shared.refgroup);
+    return state;
 }
 
 /// A food with the given values per 100 g by column; every other nutrient is 0.

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysisdata.h"
+
 #include "quenby/analysis/analysischarts.h"
 #include "quenby/analysis/nutrientvalues.h"
 #include "quenby/charts.h"
@@ -12,29 +14,11 @@
 #include <numbers>
 
 using namespace quenby;
+using analysisfixture::derivedPortion;
 using common::Primitive;
 using Kind = Primitive::Kind;
 
 namespace {
-
-// The working values of a portion with these grams of the energy-giving nutrients and
-// these fatty acids, and the values derived from them.
-std::unique_ptr<Shared> derived(double protein, double carbohydrate, double fat, double alcohol,
-                                std::array<double, 3> acids)
-{
-    auto state = std::make_unique<Shared>();
-    Shared &shared = *state;
-    shared.refgroup = labelgroup;
-    shared.nutval[col::protein] = protein;
-    shared.nutval[col::carbohydrate] = carbohydrate;
-    shared.nutval[col::fat] = fat;
-    shared.nutval[col::alcohol] = alcohol;
-    shared.nutval[col::satfat] = acids[0];
-    shared.nutval[col::monofat] = acids[1];
-    shared.nutval[col::polyfat] = acids[2];
-    derivenutval(shared, shared.refint, shared.refgroup);
-    return state;
-}
 
 std::vector<Primitive> ofKind(const common::PictureBox &box, Kind kind)
 {
@@ -121,7 +105,7 @@ private slots:
 
 void TestAnalysisCharts::aFoodWithEverything()
 {
-    const auto shared = derived(15, 30, 7.5, 6, {3, 2.25, 0.75});
+    const auto shared = derivedPortion(15, 30, 7.5, 6, {3, 2.25, 0.75});
     common::PictureBox picture;
     drawEnergyCharts(picture, *shared, EmptyEnergyPie::Omitted);
 
@@ -164,7 +148,7 @@ void TestAnalysisCharts::aFoodWithEverything()
 
 void TestAnalysisCharts::noEnergyDrawsNoPieForAFood()
 {
-    const auto shared = derived(0, 0, 0, 0, {0, 0, 0});
+    const auto shared = derivedPortion(0, 0, 0, 0, {0, 0, 0});
     common::PictureBox picture;
     drawEnergyCharts(picture, *shared, EmptyEnergyPie::Omitted);
     QCOMPARE(boxesOf(picture), energyLegend());
@@ -174,7 +158,7 @@ void TestAnalysisCharts::noEnergyDrawsNoPieForAFood()
 
 void TestAnalysisCharts::noEnergyDrawsAnOutlineForAMeal()
 {
-    const auto shared = derived(0, 0, 0, 0, {0, 0, 0});
+    const auto shared = derivedPortion(0, 0, 0, 0, {0, 0, 0});
     common::PictureBox picture;
     drawEnergyCharts(picture, *shared, EmptyEnergyPie::Outlined);
     QCOMPARE(boxesOf(picture), energyLegend());
@@ -188,7 +172,7 @@ void TestAnalysisCharts::noEnergyDrawsAnOutlineForAMeal()
 
 void TestAnalysisCharts::energyWhollyFromFatIsOneRedDisc()
 {
-    const auto shared = derived(0, 0, 10, 0, {0, 0, 0});
+    const auto shared = derivedPortion(0, 0, 10, 0, {0, 0, 0});
     common::PictureBox picture;
     drawEnergyCharts(picture, *shared, EmptyEnergyPie::Omitted);
     const auto arcs = around(ofKind(picture, Kind::Arc), energyCentre);
@@ -203,7 +187,7 @@ void TestAnalysisCharts::energyWhollyFromFatIsOneRedDisc()
 void TestAnalysisCharts::alcoholLeavesAWhiteSectorAndAnOpenBox()
 {
     // 37 kJ from fat and 29 from alcohol: the red sector ends at 56 % of the turn.
-    const auto shared = derived(0, 0, 1, 1, {0, 0, 0});
+    const auto shared = derivedPortion(0, 0, 1, 1, {0, 0, 0});
     common::PictureBox picture;
     drawEnergyCharts(picture, *shared, EmptyEnergyPie::Omitted);
     const auto arcs = around(ofKind(picture, Kind::Arc), energyCentre);
@@ -219,7 +203,7 @@ void TestAnalysisCharts::alcoholLeavesAWhiteSectorAndAnOpenBox()
 void TestAnalysisCharts::withoutFattyAcidsThereIsNoFatPie()
 {
     for (const std::array<double, 3> &acids : {std::array<double, 3> {-1, -1, -1}, std::array<double, 3> {0, 0, 0}}) {
-        const auto shared = derived(5, 5, 5, 0, acids);
+        const auto shared = derivedPortion(5, 5, 5, 0, acids);
         common::PictureBox picture;
         drawEnergyCharts(picture, *shared, EmptyEnergyPie::Omitted);
         QCOMPARE(boxesOf(picture), energyLegend());
@@ -227,7 +211,7 @@ void TestAnalysisCharts::withoutFattyAcidsThereIsNoFatPie()
         QCOMPARE(int(ofKind(picture, Kind::Circle).size()), 1);
     }
     // Fatty acids rescaled to a fat of 0 give shares of 0: nothing to divide.
-    const auto noFat = derived(5, 5, 0, 0, {1, 1, 1});
+    const auto noFat = derivedPortion(5, 5, 0, 0, {1, 1, 1});
     common::PictureBox picture;
     drawEnergyCharts(picture, *noFat, EmptyEnergyPie::Outlined);
     QVERIFY(around(ofKind(picture, Kind::Arc), fatCentre).empty());
@@ -235,7 +219,7 @@ void TestAnalysisCharts::withoutFattyAcidsThereIsNoFatPie()
 
 void TestAnalysisCharts::aFatShareOfZeroDrawsAnEmptySector()
 {
-    const auto shared = derived(0, 0, 4, 0, {1, 1, 0});
+    const auto shared = derivedPortion(0, 0, 4, 0, {1, 1, 0});
     common::PictureBox picture;
     drawEnergyCharts(picture, *shared, EmptyEnergyPie::Omitted);
     const auto arcs = around(ofKind(picture, Kind::Arc), fatCentre);
@@ -248,7 +232,7 @@ void TestAnalysisCharts::aFatShareOfZeroDrawsAnEmptySector()
 void TestAnalysisCharts::missingValuesDoNotStopTheDrawing()
 {
     // A missing protein makes its share negative and carbohydrate's above 100 %.
-    const auto shared = derived(-1, 10, 0, 0, {2, -1, 1});
+    const auto shared = derivedPortion(-1, 10, 0, 0, {2, -1, 1});
     common::PictureBox picture;
     drawEnergyCharts(picture, *shared, EmptyEnergyPie::Omitted);
     const auto arcs = around(ofKind(picture, Kind::Arc), energyCentre);

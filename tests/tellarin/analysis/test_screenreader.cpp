@@ -21,16 +21,6 @@ Q_DECLARE_METATYPE(analysisfixture::ListingOf)
 
 namespace {
 
-// The index of the walk's step.
-std::size_t stepOf(const QString &what)
-{
-    const std::vector<walk::Step> &steps = walk::walkThroughEveryWindow();
-    for (std::size_t n = 0; n < steps.size(); ++n)
-        if (steps[n].what == what)
-            return n;
-    return steps.size();
-}
-
 // A listing as the eye reads it across: the heading of the percentages, then each line
 // with the percentage beside it.
 QStringList readAcross(const QStringList &listing, const QStringList &percentages)
@@ -123,7 +113,7 @@ void TestScreenReader::theListingIsReadWithItsPercentages()
 void TestScreenReader::aShelfRowChosenByAScreenReaderGoesOn()
 {
     fixture::Program program(analysisfixture::standardFoods());
-    fixture::walkTo(program, walk::walkThroughEveryWindow(), stepOf(u"cheese shelf"_s));
+    fixture::walkToStep(program, walk::walkThroughEveryWindow(), u"cheese shelf"_s);
     if (QTest::currentTestFailed())
         return;
     auto *list = program.control<QListWidget>(window::xselection, u"List1"_s);

@@ -4,13 +4,13 @@
 #include "common/ui/application.h"
 
 #include "../../common/filefixture.h"
-#include "../../common/reach.h"
-#include "../../common/textfit.h"
+#include "../../common/textfitwalk.h"
 #include "../../common/userinput.h"
-#include "../../common/windowwalk.h"
 
 using namespace tellarin;
 using namespace Qt::StringLiterals;
+using fixture::clickOn;
+using fixture::shownWhole;
 
 namespace {
 
@@ -49,28 +49,6 @@ QByteArray foodsWithTheLongestName()
 }
 
 using Step = fixture::WalkStep<fixture::Program>;
-
-// The window active and as large as a usual screen, where it shows every control unscrolled.
-QWidget *shownWhole(fixture::Program &program, const QString &window)
-{
-    program.flushUnloaded();
-    QWidget *form = program.windows->find(window);
-    if (!fixture::waitUntilActive(form))
-        return nullptr;
-    form->resize(1280, 1024);
-    QCoreApplication::processEvents();
-    return form;
-}
-
-bool clickOn(fixture::Program &program, const QString &window, const QString &name)
-{
-    QWidget *form = shownWhole(program, window);
-    [&] {
-        QVERIFY2(form, qPrintable(window));
-        fixture::clickButton(form, name);
-    }();
-    return !QTest::currentTestFailed();
-}
 
 // From the shortcuts of the window to the food's shelf, the food picked, analysed in its
 // average serving and put into a meal.
@@ -137,14 +115,7 @@ void TestTextFits::everyTextFitsThroughARunWithTheLongestNames()
         {end.what, end.window, [](fixture::Program &program) { clickOn(program, window::yanalysis, u"end"_s); }});
 
     // A control grown for its text covers no other.
-    QStringList faults;
-    fixture::walkTo(program, steps, steps.size() - 1, [&](const Step &step) {
-        QWidget *window = shownWhole(program, step.window);
-        for (const QString &problem : fixture::textsCutIn(window))
-            faults << step.what + u": "_s + problem;
-        for (const QString &covered : fixture::missedAtCentre(window))
-            faults << step.what + u": "_s + covered;
-    });
+    const QStringList faults = fixture::textFaultsThroughTheWalk(program, steps);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
