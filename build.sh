@@ -134,11 +134,12 @@ test)
     generate_locales "${test_locales[@]}"
     test_with_gcc
     # One clang build serves both: every test under AddressSanitizer and UBSan, and the fuzz
-    # targets, whose coverage needs the readers built the same way.
+    # targets, whose coverage needs the readers built the same way. The runs again under other
+    # locales and at another scale run the same code: the gcc build has run them.
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     build build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DFUZZ=ON -DWARNINGS_AS_ERRORS=ON
-    ctest --test-dir build-clang --output-on-failure -j"$jobs" -LE fuzz-run
+    ctest --test-dir build-clang --output-on-failure -j"$jobs" -LE 'fuzz-run|locale|scaled'
     ctest --test-dir build-clang --output-on-failure -j"$jobs" -L fuzz-run
     ;;
 package)
