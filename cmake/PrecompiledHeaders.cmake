@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Precompiled headers: Qt's headers and the standard library's, parsed once per library and
-# once per folder of tests in place of once per source file. They pay most on a machine
-# that builds from nothing, such as CI's.
+# Precompiled headers: Qt's headers and the standard library's, parsed once per set of Qt
+# modules that the libraries, or the tests, use in place of once per source file. They pay
+# most on a machine that builds from nothing, such as CI's.
 #
-#   precompile_headers_of_libraries(<target>...)  each library its own
+#   precompile_headers_of_libraries(<target>...)  the libraries share one per set of Qt modules
 #   precompile_headers_of_tests(<folder>)         the Qt tests below the folder share one per
 #                                                 set of Qt modules, as the reuse of a
 #                                                 precompiled header needs the same definitions
@@ -71,8 +71,16 @@ function(precompile_headers_of_libraries)
     return()
   endif()
   foreach(target IN LISTS ARGN)
-    headers_for(${target} headers)
-    target_precompile_headers(${target} PRIVATE ${headers})
+    qt_modules_of(${target} modules)
+    string(MAKE_C_IDENTIFIER "${modules}" group)
+    get_property(first GLOBAL PROPERTY precompiled_libraries_${group})
+    if(first)
+      target_precompile_headers(${target} REUSE_FROM ${first})
+    else()
+      set_property(GLOBAL PROPERTY precompiled_libraries_${group} ${target})
+      headers_for(${target} headers)
+      target_precompile_headers(${target} PRIVATE ${headers})
+    endif()
   endforeach()
 endfunction()
 
