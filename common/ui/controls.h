@@ -90,6 +90,8 @@ public:
     explicit Shape(QWidget *parent = nullptr, const QString &name = {});
     void setFill(const QColor &color);
     void setOutline(const QColor &color, int width = 1);
+    QColor fill() const { return m_fill; }
+    QColor outline() const { return m_outline; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

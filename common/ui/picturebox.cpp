@@ -239,6 +239,14 @@ QPointF PictureBox::toPixels(QPointF point) const
     return QPointF(toPixels(point.x()), toPixels(point.y()));
 }
 
+QPointF PictureBox::textOrigin(const Primitive &text)
+{
+    placeFinishedLines();
+    const QFontMetricsF metrics(text.font);
+    const double top = std::size_t(text.line) < m_lineTops.size() ? m_lineTops[std::size_t(text.line)] : 0;
+    return QPointF((text.column - 1) * metrics.averageCharWidth(), top + metrics.ascent());
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
@@ -254,14 +262,10 @@ void PictureBox::paintEvent(QPaintEvent *event)
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         switch (p.kind) {
-        case Primitive::Kind::Text: {
+        case Primitive::Kind::Text:
             painter.setFont(p.font);
-            const QFontMetricsF metrics(p.font);
-            const double top = std::size_t(p.line) < m_lineTops.size() ? m_lineTops[std::size_t(p.line)] : 0;
-            const double x = (p.column - 1) * metrics.averageCharWidth();
-            painter.drawText(QPointF(x, top + metrics.ascent()), p.text);
+            painter.drawText(textOrigin(p), p.text);
             break;
-        }
         case Primitive::Kind::Line:
             painter.drawLine(toPixels(p.a), toPixels(p.b));
             break;

@@ -60,6 +60,7 @@ public:
     void setTextFont(const QFont &font) { m_font = font; }
     QFont textFont() const { return m_font; }
     void setBorder(bool border);
+    bool hasBorder() const { return m_border; }
     /// The width in pixels of lines, arcs and outlines drawn from now on.
     void setDrawWidth(int pixels) { m_drawWidth = pixels < 1 ? 1 : pixels; }
     void setScale(Scale scale) { m_scale = scale; }
@@ -85,6 +86,9 @@ public:
     bool isPicture() const;
     QStringList lines() const;
     const std::vector<Primitive> &drawing() const { return m_drawing; }
+    /// Where a text of the drawing is painted: the left end of its baseline, in pixels. It
+    /// measures the fonts of the lines finished so far, as the paint does.
+    QPointF textOrigin(const Primitive &text);
 
     void drawLine(QPointF from, QPointF to, const QColor &color);
     /// The rectangle between two corners, filled and bordered in the colour.

@@ -6,11 +6,12 @@
 //   [--also LABEL=PROGRAM ...] (more programs in the rounds, such as an earlier build)
 //
 // - Start-up: whole processes, timed from their launch to the first drawing into their first
-//   window as the X server reports it, against a floor program (a Qt main window with one
-//   label, at the size of the program's window), interleaved round-robin in an order that
-//   rotates each round.
+//   window as the X server reports it, against two floor programs at the size of the program's
+//   window: a Qt main window with one label, and one showing the same texts as the program's
+//   first window; interleaved round-robin in an order that rotates each round.
 // - Loads: the first load in a fresh process, and warm repeats in one process.
 // - Window changes: from the click to the new window painted, in this process.
+#include "firstwindowtexts.h"
 #include "launchtimer.h"
 #include "loads.h"
 #include "samples.h"
@@ -26,6 +27,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -69,6 +71,7 @@ struct Program {
     QString path;
     QStringList arguments = {};
     std::size_t floor = 0; // the floor it is compared with: the one of its window's size
+    std::optional<std::size_t> textsFloor = {}; // the floor showing the same texts
     benchmark::Samples firstPaint;
     benchmark::Samples settled;
     benchmark::Samples cpu;
@@ -81,16 +84,31 @@ void printHeading(const QString &text)
 }
 
 void printRow(const QString &label, const benchmark::Samples &samples, std::optional<double> first = {},
-              std::optional<double> ratio = {})
+              std::optional<double> ratio = {}, std::optional<double> textsRatio = {})
 {
     if (samples.empty()) {
         std::printf("  %-76s %5d   (no measurement)\n", qPrintable(label), 0);
         return;
     }
     const QString firstText = first ? QString::number(*first, 'f', 2) : u"-"_s;
-    const QString ratioText = ratio ? QString::number(*ratio, 'f', 3) + u'x' : QString();
-    std::printf("  %-76s %5d %8s %8.2f %8.2f %8.2f %8s\n", qPrintable(label), int(samples.values.size()),
-                qPrintable(firstText), samples.min(), samples.median(), samples.max(), qPrintable(ratioText));
+    const auto ratioText = [](std::optional<double> r) { return r ? QString::number(*r, 'f', 3) + u'x' : QString(); };
+    std::printf("  %-76s %5d %8s %8.2f %8.2f %8.2f %8s %8s\n", qPrintable(label), int(samples.values.size()),
+                qPrintable(firstText), samples.min(), samples.median(), samples.max(), qPrintable(ratioText(ratio)),
+                qPrintable(ratioText(textsRatio)));
+}
+
+// Each program's row of a start-up measure, with its ratios to its floors.
+void printStartupRows(const std::vector<Program> &programs, benchmark::Samples Program::*measure,
+                      const std::function<QString(const Program &)> &label)
+{
+    for (const Program &p : programs) {
+        const benchmark::Samples &samples = p.*measure;
+        const double ratio = benchmark::medianRatio(samples, programs[p.floor].*measure);
+        if (p.textsFloor)
+            printRow(label(p), samples, {}, ratio, benchmark::medianRatio(samples, programs[*p.textsFloor].*measure));
+        else
+            printRow(label(p), samples, {}, ratio);
+    }
 }
 
 // The samples after the first: the warm repeats.
@@ -111,7 +129,7 @@ bool launchRounds(std::vector<Program> &programs, const Options &options, const 
                      qPrintable(timer.error()));
         return false;
     }
-    const QStringList environment {u"temp="_s + scratch, u"XDG_RUNTIME_DIR="_s + scratch, u"QT_QPA_PLATFORM=xcb"_s};
+    const QStringList environment = benchmark::programEnvironment(scratch);
     const int n = int(programs.size());
     for (int round = -options.warmupRounds; round < options.rounds; ++round) {
         std::vector<std::optional<benchmark::Paints>> results(programs.size());
@@ -142,6 +160,7 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::printf("usage: %s [--rounds N] [--runs N] [--processes N] [--also LABEL=PROGRAM ...]\n"
+                        "       %s --first-window-texts tellarin|quenby FILE [--data FOLDER] [--results FOLDER]\n"
                         "Prints one table of what a user of tellarin and quenby waits for, in milliseconds; run it\n"
                         "on an X server ($DISPLAY) with the DAMAGE extension, on a quiet machine.\n"
                         "  --rounds N      start-up rounds, each launching every program once (100)\n"
@@ -149,8 +168,10 @@ int main(int argc, char *argv[])
                         "(50)\n"
                         "  --processes N   fresh processes for each first load (20)\n"
                         "  --also L=P      one more program P, labelled L, in the start-up rounds, such as an "
-                        "earlier build\n",
-                        argv[0]);
+                        "earlier build\n"
+                        "  --first-window-texts  writes what the program's first window shows at its first paint\n"
+                        "                  to FILE, for the floor that shows the same texts (startup_floor --texts)\n",
+                        argv[0], argv[0]);
             return 0;
         }
     const QString dataFolder = QString::fromUtf8(BUNDLED_DATA_DIR);
@@ -161,6 +182,12 @@ int main(int argc, char *argv[])
                                                    textArgument(argc, argv, "--results"));
         std::printf("%.4f\n", ms);
         return ms < 0 ? 1 : 0;
+    }
+    if (argc > 3 && std::strcmp(argv[1], "--first-window-texts") == 0) {
+        const QString data = textArgument(argc, argv, "--data");
+        return benchmark::writeFirstWindowTextsHere(argc, argv, QString::fromLocal8Bit(argv[2]),
+                                                    QString::fromLocal8Bit(argv[3]), data.isEmpty() ? dataFolder : data,
+                                                    textArgument(argc, argv, "--results"));
     }
 
     Options options;
@@ -174,7 +201,8 @@ int main(int argc, char *argv[])
 
     // Without a window manager to maximise them, the windows keep their own sizes, and a
     // larger window costs more to paint and to hand to the X server: each program is
-    // compared with the floor showing a window of its first window's size.
+    // compared with the floors showing a window of its first window's size. The floor with
+    // the same texts is told them by a file written before the rounds.
     const auto program = [](const QString &label, const QString &path, const QStringList &arguments,
                             std::size_t floor) {
         Program p;
@@ -188,9 +216,24 @@ int main(int argc, char *argv[])
     std::vector<Program> programs {
         program(u"floor: a Qt 6 main window with one label, 1025 x 737 as tellarin's"_s, floorProgram, {u"1025x737"_s},
                 0),
-        program(u"floor: a Qt 6 main window with one label, 640 x 456 as quenby's"_s, floorProgram, {u"640x456"_s}, 1),
-        program(u"tellarin"_s, QString::fromUtf8(TELLARIN_PROGRAM), {}, 0),
-        program(u"quenby"_s, QString::fromUtf8(QUENBY_PROGRAM), {}, 1)};
+        program(u"floor: a Qt 6 main window with one label, 640 x 456 as quenby's"_s, floorProgram, {u"640x456"_s}, 1)};
+    std::vector<Program> measured {program(u"tellarin"_s, QString::fromUtf8(TELLARIN_PROGRAM), {}, 0),
+                                   program(u"quenby"_s, QString::fromUtf8(QUENBY_PROGRAM), {}, 1)};
+    for (Program &p : measured) {
+        const QString file = scratch.path() + u'/' + p.label + u"-first-window.txt"_s;
+        const std::optional<benchmark::WindowTexts> texts =
+            benchmark::writeFirstWindowTexts(p.label, file, dataFolder, scratch.path());
+        if (!texts) {
+            std::fprintf(stderr, "benchmark: no floor with the same texts as %s's first window\n", qPrintable(p.label));
+            continue;
+        }
+        p.textsFloor = programs.size();
+        programs.push_back(program(u"floor: a Qt 6 main window showing the same texts as %1's, %2 x %3"_s.arg(p.label)
+                                       .arg(texts->size.width())
+                                       .arg(texts->size.height()),
+                                   floorProgram, {u"--texts"_s, file}, p.floor));
+    }
+    programs.insert(programs.end(), measured.begin(), measured.end());
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--also") == 0) {
             const QString also = QString::fromLocal8Bit(argv[i + 1]);
@@ -226,25 +269,23 @@ int main(int argc, char *argv[])
                 "load average %s before and %s after (a quiet machine has well under one per core)\n\n",
                 qgetenv("DISPLAY").constData(), QThread::idealThreadCount(), qPrintable(loadBefore),
                 qPrintable(loadAfter));
-    std::printf("  %-76s %5s %8s %8s %8s %8s %8s\n", "", "runs", "first", "min", "median", "max", "ratio");
+    std::printf("  %-76s %5s %8s %8s %8s %8s %8s %8s\n", "", "runs", "first", "min", "median", "max", "ratio", "texts");
     printHeading(
         u"Launch of the process to the first paint of its first window (%1 rounds round-robin, order rotating "
-        u"each round, after %2 rounds not counted; ratio: median of each round's ratio to the floor of its size)"_s
-            .arg(options.rounds)
+        u"each round, after %2 rounds not counted; ratio: median of each round's ratio to the one-label floor of its "
+        u"size; texts: the same to the floor showing the same texts)"_s.arg(options.rounds)
             .arg(options.warmupRounds));
-    for (const Program &p : programs)
-        printRow(p.label, p.firstPaint, {}, benchmark::medianRatio(p.firstPaint, programs[p.floor].firstPaint));
+    const auto label = [](const Program &p) { return p.label; };
+    printStartupRows(programs, &Program::firstPaint, label);
     printHeading(u"Launch to the window complete: its last paint before %1 ms without one"_s.arg(options.quietMs));
-    for (const Program &p : programs)
-        printRow(p.label == u"tellarin" ? u"tellarin, with its choice of reference values"_s : p.label, p.settled, {},
-                 benchmark::medianRatio(p.settled, programs[p.floor].settled));
+    printStartupRows(programs, &Program::settled, [](const Program &p) {
+        return p.label == u"tellarin" ? u"tellarin, with its choice of reference values"_s : p.label;
+    });
     printHeading(u"CPU time of the process, launch to the window complete (less troubled by other work than the "
                  u"times above)"_s);
-    for (const Program &p : programs)
-        printRow(p.label, p.cpu, {}, benchmark::medianRatio(p.cpu, programs[p.floor].cpu));
+    printStartupRows(programs, &Program::cpu, label);
     printHeading(u"Page faults of the process, launch to the window complete (a count, not milliseconds)"_s);
-    for (const Program &p : programs)
-        printRow(p.label, p.pageFaults, {}, benchmark::medianRatio(p.pageFaults, programs[p.floor].pageFaults));
+    printStartupRows(programs, &Program::pageFaults, label);
     printHeading(u"Loads: the first load in a fresh process, and warm repeats in one process after a first load"_s);
     for (const LoadRow &row : loads)
         printRow(row.label, row.samples);

@@ -4,7 +4,7 @@
 # included) to its first paint: the first call of QBackingStore::flush, which hands the first
 # painted window to the X server. Unlike milliseconds, the counts hold on a loaded machine.
 #   tests/benchmark/count-startup-instructions.sh [build folder] [LABEL=PROGRAM ...]   (more programs, each
-#   compared with the floor listed last before it)
+#   compared with the floors listed last before it)
 # Needs valgrind and an X server on $DISPLAY; keeps the profiles for callgrind_annotate.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -13,13 +13,20 @@ build=${1:-build}
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: start an X server first (Xvfb :99 &, DISPLAY=:99)" >&2; exit 2; }
 command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 2; }
 
-# Each program is compared with the floor at the size of its window, as in the benchmark.
+# Each program is compared with the floors at the size of its window, as in the benchmark: the
+# one with one label, and the one showing the same texts as its first window, which the
+# benchmark describes to it.
 floor=$build/tests/benchmark/startup_floor
-programs=("floor-tellarin-size=$floor 1025x737" "tellarin=$build/tellarin/tellarin"
-    "floor-quenby-size=$floor 640x456" "quenby=$build/quenby/quenby" "$@")
 profiles=$(mktemp -d)
 scratch=$(mktemp -d)
 chmod 700 "$scratch"
+for program in tellarin quenby; do
+    "$build/tests/benchmark/benchmark" --first-window-texts $program "$scratch/$program-first-window.txt" \
+        --data "$PWD/data" --results "$scratch"
+done
+programs=("floor-tellarin-size=$floor 1025x737" "floor-tellarin-texts=$floor --texts $scratch/tellarin-first-window.txt"
+    "tellarin=$build/tellarin/tellarin" "floor-quenby-size=$floor 640x456"
+    "floor-quenby-texts=$floor --texts $scratch/quenby-first-window.txt" "quenby=$build/quenby/quenby" "$@")
 
 count() { # label program [argument]: prints the instructions to the first paint
     local label=$1 program arguments=("${@:3}")
@@ -40,14 +47,19 @@ count() { # label program [argument]: prints the instructions to the first paint
     sed -n 's/^summary: //p' "$profiles/$label.first-paint"
 }
 
-base=
-printf '%-20s %14s %8s\n' "" instructions "ratio to the floor before it"
+ratio() { awk -v n="$1" -v f="$2" 'BEGIN { if (f) printf "%.3fx", n / f }'; }
+base= textbase=
+printf '%-20s %14s %8s %8s\n' "" instructions ratio texts
+echo "(ratio: to the one-label floor before it; texts: to the floor showing the same texts before it)"
 for entry in "${programs[@]}"; do
     label=${entry%%=*}
     read -r -a command <<<"${entry#*=}"
     n=$(count "$label" "${command[@]}")
-    case "$label" in floor*) base=$n ;; esac
-    printf '%-20s %14s %8s\n' "$label" "$n" "$(awk -v n="$n" -v f="$base" 'BEGIN { printf "%.3fx", n / f }')"
+    case "$label" in
+    floor*-texts) printf '%-20s %14s %8s\n' "$label" "$n" "$(ratio "$n" "$base")"; textbase=$n; continue ;;
+    floor*) base=$n textbase= ;;
+    esac
+    printf '%-20s %14s %8s %8s\n' "$label" "$n" "$(ratio "$n" "$base")" "$(ratio "$n" "$textbase")"
 done
 echo "profiles to the first paint: $profiles/*.first-paint (callgrind_annotate --inclusive=yes FILE)"
 rm -rf "$scratch"
