@@ -5,6 +5,8 @@
 #include "floorwidgets.h"
 #include "windowtexts.h"
 
+#include "../common/screenreader.h"
+
 #include "quenby/mainwindow/wrappingoption.h"
 
 #include "common/ui/controls.h"
@@ -58,17 +60,6 @@ QList<QWidget *> shownWidgets(QWidget &root)
         if (w->isVisibleTo(&root))
             shown << w;
     return shown;
-}
-
-QString textOf(const QWidget *w)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(w))
-        return label->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
-        return button->text();
-    if (const auto *box = qobject_cast<const QGroupBox *>(w))
-        return box->title();
-    return {};
 }
 
 // The kind of Qt widget the floor builds for each of ours.
@@ -239,7 +230,7 @@ void TestFloorTexts::theFloorBuildsTheShownWidgetsOfAWindow()
         const QWidget *o = ours[i];
         const QWidget *b = built[i];
         const QByteArray what = o->objectName().toUtf8() + " (" + o->metaObject()->className() + ')';
-        QCOMPARE(textOf(b), textOf(o));
+        QCOMPARE(fixture::caption(b), fixture::caption(o));
         QVERIFY2(o->inherits("common::Shape") || o->inherits("common::PictureBox") || qtKindOf(b) == qtKindOf(o),
                  what.constData());
         QCOMPARE(b->mapTo(&floor, QPoint()), o->mapTo(&program.window, QPoint()));
